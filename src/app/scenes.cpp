@@ -1,0 +1,1 @@
+// the game's scenes are listed here

@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Fails when a file of a layer includes a project header outside the folders it may lean on.
+
+usage: check_layers.py LAYER_DIR SRC_ROOT "allowed/dir,other/dir"
+"""
+import pathlib, re, sys
+
+layer, root, allowed = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3]
+own = layer.resolve().relative_to(root.resolve()).as_posix()
+allowed = [own] + [a for a in allowed.split(",") if a]
+include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+bad = []
+for f in sorted(layer.rglob("*")):
+    if f.suffix not in (".h", ".cpp"):
+        continue
+    for name in include.findall(f.read_text(errors="ignore")):
+        if "/" not in name or not (root / name).exists():
+            continue
+        if not any(name == a or name.startswith(a + "/") for a in allowed):
+            bad.append(f"{f}: includes {name}, which {own} may not use")
+if bad:
+    print("\n".join(bad), file=sys.stderr)
+    sys.exit(1)
