@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -117,7 +118,9 @@ class Container {
 
   template <class C, class D, class... Args>
   void Call(C& target, void (D::*method)(Args...), std::string_view requester) {
-    (static_cast<D&>(target).*method)(Resolve<std::remove_cvref_t<Args>>(requester)...);
+    // A braced list resolves the parameters left to right, so the first missing one is named.
+    std::tuple<std::remove_cvref_t<Args>&...> args{Resolve<std::remove_cvref_t<Args>>(requester)...};
+    std::apply([&](auto&... a) { (static_cast<D&>(target).*method)(a...); }, args);
   }
 
   Container* parent;
