@@ -32,6 +32,10 @@ struct Lifecycle {
   static void CallLateTick(Component& c) { Invoke(c, "LateTick", &Component::LateTick); }
   static void CallPhysicsTick(Component& c) { Invoke(c, "PhysicsTick", &Component::PhysicsTick); }
   static void CallPause(Component& c, bool paused);
+  // The raw pointer channel, for the input module.
+  static void CallMousePressed(Component& c) { Invoke(c, "MousePressed", &Component::MousePressed); }
+  static void CallMouseDragged(Component& c) { Invoke(c, "MouseDragged", &Component::MouseDragged); }
+  static void CallMouseReleased(Component& c) { Invoke(c, "MouseReleased", &Component::MouseReleased); }
   static void CallStart(Component& c) { Invoke(c, "OnSceneStart", &Component::OnSceneStart); }
   static bool Created(const Component& c) { return c.created; }
   static bool Running(const Component& c) { return c.running; }
