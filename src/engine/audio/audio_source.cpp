@@ -49,7 +49,7 @@ void AudioSource::SetSpatial(bool spatial) {
 }
 
 void AudioSource::Changed() {
-  if (auto* audio = Engine::Exists() ? Engine::Current().system<AudioSystem>() : nullptr) audio->SyncSource(*this);
+  if (auto* audio = AudioSystem::Find()) audio->SyncSource(*this);
 }
 
 void AudioSource::Play() {
@@ -68,7 +68,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   startTime = 0.0;
-  if (auto* audio = Engine::Exists() ? Engine::Current().system<AudioSystem>() : nullptr) audio->EndWhere(*this, {}, false);
+  if (auto* audio = AudioSystem::Find()) audio->EndWhere(*this, {}, false);
 }
 
 void AudioSource::Stop(std::string_view clipName) { AudioSystem::Current().EndWhere(*this, clipName, false); }
@@ -97,12 +97,12 @@ void AudioSource::PlayOneShot(const std::string& clipName, float volume) {
 }
 
 bool AudioSource::isPlaying() const {
-  auto* audio = Engine::Exists() ? Engine::Current().system<AudioSystem>() : nullptr;
+  auto* audio = AudioSystem::Find();
   return !isPaused && audio && audio->AnyVoice(*this);
 }
 
 double AudioSource::time() const {
-  auto* audio = Engine::Exists() ? Engine::Current().system<AudioSystem>() : nullptr;
+  auto* audio = AudioSystem::Find();
   const auto* voice = audio ? audio->MainVoice(*this) : nullptr;
   return voice ? voice->position : 0.0;
 }

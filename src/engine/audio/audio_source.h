@@ -35,6 +35,7 @@ class AudioSource : public Component {
   AudioSource(const AudioSource& other);
 
   const ClipRef& clip() const { return clipRef; }
+  /// The clip the next Play plays; what plays now plays on.
   void SetClip(ClipRef clip);
   void SetClip(const std::string& name);
   float volume() const { return settings.volume; }

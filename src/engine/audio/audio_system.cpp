@@ -34,6 +34,8 @@ AudioSystem::~AudioSystem() {
   for (auto& v : voices) device.Destroy(v.deviceVoice);
 }
 
+AudioSystem* AudioSystem::Find() { return Engine::Exists() ? Engine::Current().system<AudioSystem>() : nullptr; }
+
 AudioSystem& AudioSystem::Current() {
   auto* audio = Engine::Current().system<AudioSystem>();
   if (!audio) throw std::logic_error("the engine has no AudioSystem");

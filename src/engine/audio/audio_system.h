@@ -39,6 +39,8 @@ class AudioSystem : public System {
 
   /// The current engine's audio system; throws when the engine has none.
   static AudioSystem& Current();
+  /// The same, or nullptr when there is no engine or it has no audio system.
+  static AudioSystem* Find();
 
   /// The clip named after assets/sound/NAME.ogg, decoded on first use and kept. A missing or
   /// unreadable clip is logged once as an error and gives nullptr (playing nullptr is silent).
