@@ -43,6 +43,7 @@ const char* const kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="
 </defs>
 <rect width="200" height="100" fill="#123456"/>
 <use href="#crate" x="100" y="80"/>
+<g id="flag" data-box="-10 -10 10 10"><rect x="-10" y="-10" width="10" height="10" fill="#ffff00"/></g>
 </svg>
 )svg";
 
@@ -128,7 +129,7 @@ TEST_F(BakeTest, ManifestCarriesBoxesAnchorsSlicesAndOtherData) {
 
   std::vector<std::string> ids;
   for (const auto& [id, sprite] : m["sprites"].items()) ids.push_back(id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"crate", "dot", "half", "veil", "strip", "nothing", "spill"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"crate", "dot", "half", "veil", "strip", "nothing", "spill", "flag"}));
 
   const Json& crate = m["sprites"]["crate"];
   EXPECT_EQ(crate["box"], Json::parse("[-20, -30, 40, 30]"));
@@ -170,6 +171,9 @@ TEST_F(BakeTest, SpritesLandInTheirRectsWithThePivotWhereTheBoxSays) {
   for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 59}, {79, 59}, {40, 30}}) {
     EXPECT_TRUE(Same(page.At(crate[0] + x, crate[1] + y), {0, 255, 0, 255})) << x << "," << y;
   }
+
+  std::vector<int> flag = rectOf("flag");  // drawn in the composition rather than kept in defs
+  EXPECT_TRUE(Same(page.At(flag[0] + 10, flag[1] + 10), {255, 255, 0, 255}));
 
   // The clip keeps the left half; the gradient runs red to blue across the whole shape.
   auto [hx, hy] = pivotOf("half");

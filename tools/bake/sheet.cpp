@@ -140,18 +140,17 @@ struct Walker {
   std::set<std::string> sharedIds;
   std::vector<pugi::xml_node> spriteNodes;
 
-  void Visit(const pugi::xml_node& node, bool insideResource) {
+  // A sprite drawn in the composition is kept too, so a page can draw it round its pivot.
+  void Visit(const pugi::xml_node& node, bool kept) {
     for (pugi::xml_node child : Elements(node)) {
-      std::string_view tag = child.name();
-      bool resource = insideResource || IsResource(tag);
-      if (resource && !insideResource) {
+      bool sprite = std::string_view(child.name()) == "g" && child.attribute("id") && child.attribute("data-box");
+      bool keep = kept || sprite || IsResource(child.name());
+      if (keep && !kept) {
         shared += Serialise(child);
         CollectIds(child, sharedIds);
       }
-      if (resource && tag == "g" && child.attribute("id") && child.attribute("data-box")) {
-        spriteNodes.push_back(child);
-      }
-      Visit(child, resource);
+      if (sprite) spriteNodes.push_back(child);
+      Visit(child, keep);
     }
   }
 };
