@@ -40,6 +40,7 @@ const char* const kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="
   </g>
   <g id="nothing" data-box="0 0 10 10"/>
   <g id="spill" data-box="0 0 20 20"><rect width="40" height="20" fill="#00ff00"/></g>
+  <g id="ghost" data-box="0 0 5 5"><use href="#shape_gone"/></g>
 </defs>
 <rect width="200" height="100" fill="#123456"/>
 <use href="#crate" x="100" y="80"/>
@@ -129,7 +130,7 @@ TEST_F(BakeTest, ManifestCarriesBoxesAnchorsSlicesAndOtherData) {
 
   std::vector<std::string> ids;
   for (const auto& [id, sprite] : m["sprites"].items()) ids.push_back(id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"crate", "dot", "half", "veil", "strip", "nothing", "spill", "flag"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"crate", "dot", "half", "veil", "strip", "nothing", "spill", "ghost", "flag"}));
 
   const Json& crate = m["sprites"]["crate"];
   EXPECT_EQ(crate["box"], Json::parse("[-20, -30, 40, 30]"));
@@ -227,11 +228,12 @@ TEST_F(BakeTest, PaddingRepeatsEdgesAndWrapsTiles) {
   EXPECT_TRUE(Same(tiled.At(s[0] - 1, s[1] - 1), blue));  // the corner wraps along x and repeats along y
 }
 
-TEST_F(BakeTest, EmptyAndSpillingSpritesAreWarnings) {
+TEST_F(BakeTest, ArtFaultsAreWarningsNotErrors) {
   Outcome run;
   BakeTiny(1.0, &run);
   EXPECT_NE(run.errors.find("tiny/nothing: renders empty"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("tiny/spill: draws 16 px or more outside its box"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("tiny/ghost: refers to #shape_gone"), std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("tiny/crate"), std::string::npos) << run.errors;
 }
 

@@ -20,9 +20,10 @@
 //   and from the box's edges; tile ("x", "y" or "xy", from data-tile or the settings) when the
 //   picture repeats. Each key is there only when the sheet gives it.
 // - Any other data-NAME attribute is copied as NAME: a number, a list of numbers, or the text.
+// - Sprites are listed in the order the sheet has them.
 //
-// A sheet that does not parse stops with an error naming it; a sprite that draws nothing, or that
-// refers to a piece the sheet lacks, is a warning.
+// A sheet that does not parse stops with an error naming it. A sprite that draws nothing, draws
+// past its box (the bake cuts it there) or refers to a piece the sheet lacks is a warning.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
