@@ -264,7 +264,12 @@ double Progress(const TweenRecord& r) {
 /// Positions a sequence step at `time` into its own run (delay excluded).
 void Goto(State& s, TweenRecord& r, double time) {
   if (r.leg <= kSlack) {
-    ApplyAt(s, r, FinalPass(r), 1.0);
+    // An instant step is either before its moment (rewound, or passed on the way back) or after it.
+    if (time <= 0.0) {
+      ApplyAt(s, r, 0, 0.0);
+    } else {
+      ApplyAt(s, r, FinalPass(r), 1.0);
+    }
     return;
   }
   int passes = std::max(1, r.loops);
@@ -299,9 +304,10 @@ void Advance(State& s, TweenRecord& r, double dt) {
     if (over < -kSlack) return;
     used = dt - std::max(over, 0.0);
     StartRecord(s, r);
-    if (r.killed || !Alive(r)) return;
+    if (!Live(r)) return;
   }
   NotifyStart(s, r);
+  if (!Live(r)) return;
   if (r.appliedAtOnce || r.leg <= kSlack) {
     s.windowFrom = s.windowTo = frac(used);
     if (!r.appliedAtOnce) ApplyAt(s, r, FinalPass(r), 1.0);
@@ -323,7 +329,7 @@ void Advance(State& s, TweenRecord& r, double dt) {
     s.windowTo = passEnd;
     bool last = r.stopAfterLeg || (r.loops >= 0 && r.pass + 1 >= r.loops);
     ApplyAt(s, r, r.pass, 1.0);
-    if (r.killed) return;
+    if (!Live(r)) return;
     if (last) {
       r.finished = true;
       r.legTime = r.leg;
@@ -332,19 +338,21 @@ void Advance(State& s, TweenRecord& r, double dt) {
       return;
     }
     Emit(s, passEnd, r, r.onStepComplete);
+    if (!Live(r)) return;
     ++r.pass;
     r.legTime = over;
     s.windowFrom = passEnd;
   }
   s.windowTo = frac(dt);
   ApplyAt(s, r, r.pass, r.legTime / r.leg);
-  Update(s, r, Progress(r));
+  if (Live(r)) Update(s, r, Progress(r));
 }
 
 void CompleteNow(State& s, TweenRecord& r) {
   std::vector<DueEvent> events;
   auto* outerSink = s.sink;
   auto* outerTop = s.top;
+  double outerFrom = s.windowFrom, outerTo = s.windowTo;
   s.sink = &events;
   s.top = &r;
   s.windowFrom = s.windowTo = 0.0;
@@ -358,6 +366,8 @@ void CompleteNow(State& s, TweenRecord& r) {
   }
   s.sink = outerSink;
   s.top = outerTop;
+  s.windowFrom = outerFrom;
+  s.windowTo = outerTo;
   if (r.killed) return;
   r.finished = true;
   FireAll(s, events);

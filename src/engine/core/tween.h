@@ -6,7 +6,7 @@
 //   tween::DelayedCall(0.2f, [this] { Wave(); });
 //   tween::Sequence().Append(tween::ScaleTo(transform(), 1.2f, 0.1f)).Append(tween::ScaleTo(transform(), 1.0f, 0.1f));
 //
-// The rules game code leans on (docs/architecture.md has them all):
+// The rules game code leans on:
 // - A tween has an owner object and dies with it or with its target, never on deactivation. The
 //   owner is the object of the component whose callback made it, else the owner of the tween whose
 //   callback made it, else the target's object; `.Owner(o)` names another. Services that live for
@@ -18,6 +18,7 @@
 //   property. Completions due in the same tick run in the order of their due time, then creation.
 // - Ids are never reused.
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,8 +110,16 @@ TweenId MakeTween(std::unique_ptr<TweenTrack> track, float duration, Object* tar
 /// Tells the tween being applied that its path reached a waypoint.
 void ReportWaypoint(int index);
 
+// A type without arithmetic (a colour struct, say) can still be tweened if its namespace offers a
+// Mix(a, b, t); it then has no incremental loops and no relative end.
+template <class T>
+concept Arithmetic = requires(const T& a, float k) {
+  { a + (a - a) * k } -> std::convertible_to<T>;
+};
+
 // Written as a * (1 - t) + b * t so that t = 1 gives exactly b. Whole numbers round.
 template <class T>
+  requires std::is_integral_v<T> || Arithmetic<T>
 T Mix(const T& a, const T& b, float t) {
   if constexpr (std::is_integral_v<T>) {
     return static_cast<T>(std::lround(static_cast<double>(a) * (1.0 - t) + static_cast<double>(b) * t));
@@ -125,9 +134,19 @@ T StepValue(const T& from, const T& to, const TweenStep& s) {
   float k = static_cast<float>(s.lap) + s.eased;
   if constexpr (std::is_integral_v<T>) {
     return static_cast<T>(std::lround(static_cast<double>(from) + static_cast<double>(to - from) * k));
-  } else {
+  } else if constexpr (Arithmetic<T>) {
     return from + (to - from) * k;
+  } else {
+    return Mix(from, to, s.eased);
   }
+}
+
+template <class T>
+T RelativeEnd(const T& from, const T& end, bool relative) {
+  if constexpr (Arithmetic<T>) {
+    if (relative) return from + end;
+  }
+  return end;
 }
 
 template <class T, class Get, class Set>
@@ -136,7 +155,7 @@ class AccessorTrack final : public TweenTrack {
   AccessorTrack(Get get, Set set, T end) : get(std::move(get)), set(std::move(set)), end(end) {}
   void Start(bool relative) override {
     from = get();
-    to = relative ? from + end : end;
+    to = RelativeEnd(from, end, relative);
   }
   void Apply(const TweenStep& s) override { set(StepValue(from, to, s)); }
 
@@ -152,7 +171,7 @@ template <class T>
 class ValueTrack final : public TweenTrack {
  public:
   ValueTrack(T from, T end, std::function<void(T)> update) : from(from), end(end), update(std::move(update)) {}
-  void Start(bool relative) override { to = relative ? from + end : end; }
+  void Start(bool relative) override { to = RelativeEnd(from, end, relative); }
   void Apply(const TweenStep& s) override {
     if (update) update(StepValue(from, to, s));
   }
@@ -306,7 +325,8 @@ Tween ShakePosition(Transform& t, float duration, glm::vec3 strength, ShakeSetti
 Tween ShakeRotation(Transform& t, float duration, glm::vec3 strength, ShakeSettings settings = {});
 Tween ShakeScale(Transform& t, float duration, glm::vec3 strength, ShakeSettings settings = {});
 
-/// Any value with a getter and a setter: float, glm vectors, or a type with +, - and * by a float.
+/// Any value with a getter and a setter: numbers, glm vectors, or a type with +, - and * by a float
+/// (or a Mix(a, b, t) beside it).
 template <class Get, class Set>
 Tween To(Get get, Set set, std::decay_t<std::invoke_result_t<Get&>> to, float duration) {
   using T = std::decay_t<std::invoke_result_t<Get&>>;

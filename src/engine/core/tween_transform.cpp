@@ -28,6 +28,7 @@ std::unordered_map<uint64_t, WrittenAngles>& Written() {
   static std::unordered_map<uint64_t, WrittenAngles> written;
   return written;
 }
+size_t pruneAt = 256;  // entries of dead objects are swept when the table grows past this
 
 uint64_t Key(HandleId h) { return (static_cast<uint64_t>(h.slot) << 32) | h.generation; }
 
@@ -49,8 +50,9 @@ glm::vec3 LocalDegrees(Object& o) {
 void SetLocalDegrees(Object& o, glm::vec3 d) {
   o.transform().SetLocalEuler(d);
   auto& written = Written();
-  if (written.size() > 256) {
+  if (written.size() > pruneAt) {
     std::erase_if(written, [](const auto& entry) { return !detail::IsAlive(entry.second.object); });
+    pruneAt = std::max<size_t>(256, written.size() * 2);
   }
   written[Key(o.handleId())] = WrittenAngles{o.handleId(), o.transform().localRotation(), d};
 }

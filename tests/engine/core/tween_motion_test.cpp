@@ -227,16 +227,21 @@ TEST_F(TweenMotionTest, ALoopingSequenceRewindsItsStepsAndCallsAgain) {
   int calls = 0, laps = 0;
   auto id = tween::Sequence()
                 .Append(tween::LocalMoveX(t(), 2.0f, 0.5f))
+                .Append(tween::LocalMoveY(t(), 3.0f, 0.0f))  // an instant step waits for its moment
                 .InsertCallback(0.25f, [&] { ++calls; })
                 .Loops(2)
                 .OnStepComplete([&] { ++laps; })
                 .id();
-  e.RunTicks(31);
+  EXPECT_EQ(Pos().y, 0.0f);
+  e.RunTicks(20);
+  EXPECT_EQ(Pos().y, 0.0f);
+  e.RunTicks(11);  // the lap ended in tick 30 and the next one began in it
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Pos().y, 0.0f);
   EXPECT_NEAR(Pos().x, 2.0f / 30.0f, 1e-4f);  // back at the start, one tick into the second lap
   e.RunTicks(29);
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(Pos().x, 2.0f);
+  EXPECT_EQ(Pos(), (glm::vec3{2.0f, 3.0f, 0.0f}));
   EXPECT_EQ(laps, 1);
   EXPECT_FALSE(tween::IsRunning(id));
 }
@@ -253,6 +258,16 @@ TEST_F(TweenMotionTest, OnlyFreshTweensJoinASequence) {
 struct Tint : Component {
   glm::vec4 colour{1.0f};
 };
+
+/// A colour with no arithmetic of its own, only a Mix beside it.
+struct Rgba {
+  float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+  bool operator==(const Rgba&) const = default;
+};
+Rgba Mix(const Rgba& x, const Rgba& y, float t) {
+  auto m = [t](float p, float q) { return p * (1.0f - t) + q * t; };
+  return {m(x.r, y.r), m(x.g, y.g), m(x.b, y.b), m(x.a, y.a)};
+}
 
 TEST_F(TweenMotionTest, GetterSetterTweensDieWithTheComponentTheyBelongTo) {
   auto& tint = thing->Add<Tint>();
@@ -277,6 +292,13 @@ TEST_F(TweenMotionTest, GetterSetterTweensDieWithTheComponentTheyBelongTo) {
                     .id();
   tween::CancelAll(*thing);  // the component's object counts as the target
   EXPECT_FALSE(tween::IsRunning(second));
+
+  Rgba paint{1.0f, 1.0f, 1.0f, 1.0f};
+  tween::To([&] { return paint; }, [&](Rgba c) { paint = c; }, Rgba{0.0f, 0.5f, 1.0f, 0.0f}, 0.5f).Loops(2, Loop::Incremental);
+  e.RunTicks(15);
+  EXPECT_NEAR(paint.g, 0.75f, 1e-5f);
+  e.RunTicks(45);
+  EXPECT_EQ(paint, (Rgba{0.0f, 0.5f, 1.0f, 0.0f}));  // no arithmetic, so each pass is a plain one
 }
 
 class TweenShakeTest : public EngineTest {
