@@ -9,8 +9,9 @@
 // The rules game code leans on:
 // - A tween has an owner object and dies with it or with its target, never on deactivation. The
 //   owner is the object of the component whose callback made it, else the owner of the tween whose
-//   callback made it, else the target's object; `.Owner(o)` names another. Services that live for
-//   the whole run pass their own (persistent) object.
+//   callback made it, else the target's object; `.Owner(o)` names another. A service on a
+//   persistent object owns what it makes in its own callbacks; when a scene's component calls into
+//   it, it passes `.Owner(object())` for a tween that must outlive the scene.
 // - A tween made during a tick first moves on the next tick; it reads its start value then (or when
 //   its delay runs out). A delay of 0 means the next tick. A duration of 0 sets the end value inside
 //   the creating call; its completion runs in the next tween phase.
@@ -261,8 +262,9 @@ class Tween : public detail::TweenOptions<Tween> {
   Tween& OnWaypoint(std::function<void(int)> fn) { return Do([&] { detail::SetOnWaypoint(tweenId, std::move(fn)); }); }
 };
 
-/// Tweens, intervals and calls laid out on one timeline. Steps must be fresh (made in this tick and
-/// not yet moved); each reads its start value when the timeline reaches it.
+/// Tweens, intervals and calls laid out on one timeline, played by the sequence's own clock, loops
+/// and ease. Steps must be tweens that have not moved yet; each reads its start value when the
+/// timeline reaches it. A ping-pong sequence makes its calls on the way out only.
 class TweenSequence : public detail::TweenOptions<TweenSequence> {
  public:
   using TweenOptions::TweenOptions;

@@ -45,7 +45,7 @@ class TweenTest : public EngineTest {
 
 TEST_F(TweenTest, FirstMovesOnTheNextTickAndLandsExactlyOnTheEnd) {
   bool done = false;
-  tween::MoveTo(thing->transform(), glm::vec3{3.0f, -1.7f, 0.3f}, 0.5f).OnComplete([&] { done = true; });
+  tween::MoveTo(thing->transform(), {3.0f, -1.7f, 0.3f}, 0.5f).OnComplete([&] { done = true; });
   EXPECT_EQ(X(), 0.0f);
   e.Tick();
   EXPECT_NEAR(X(), 3.0f / 30.0f, 1e-5f);
