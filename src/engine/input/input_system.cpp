@@ -71,6 +71,15 @@ void InputSystem::Feed(int finger, PointerPhase phase, glm::vec2 windowPixels) {
   queue.push_back(s);
 }
 
+void InputSystem::Feed(int finger, PointerPhase phase) {
+  Sample s;
+  s.kind = Sample::Kind::Pointer;
+  s.finger = finger;
+  s.phase = phase;
+  s.hasPosition = false;
+  queue.push_back(s);
+}
+
 void InputSystem::FeedKey(KeyCode key, bool down) {
   Sample s;
   s.kind = Sample::Kind::Key;
@@ -122,19 +131,22 @@ void InputSystem::Apply(const Sample& s) {
       break;
   }
   seenPointer = true;
+  auto known = pointers.find(s.finger);
+  if (!s.hasPosition && known == pointers.end()) return;  // nowhere to put it
+  glm::vec2 at = s.hasPosition ? s.window : known->second.window;
   switch (s.phase) {
     case PointerPhase::Down:
-      Press(s.finger, s.window);
+      Press(s.finger, at);
       return;
     case PointerPhase::Move:
-      Move(s.finger, s.window);
+      Move(s.finger, at);
       return;
     case PointerPhase::Up:
     case PointerPhase::Cancel: {
       auto it = pointers.find(s.finger);
       if (it == pointers.end() || !it->second.held) return;
       bool cancelled = s.phase == PointerPhase::Cancel;
-      if (!cancelled) Move(s.finger, s.window);
+      if (!cancelled) Move(s.finger, at);
       Release(it->second, cancelled);
       return;
     }

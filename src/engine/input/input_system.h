@@ -46,6 +46,8 @@ class InputSystem : public System {
 
   // Raw samples, positions in window pixels from the top left.
   void Feed(int finger, PointerPhase phase, glm::vec2 windowPixels);
+  /// At the finger's last position (the driver's `up [FINGER]`).
+  void Feed(int finger, PointerPhase phase);
   void FeedKey(KeyCode key, bool down);
   /// The window lost focus: everything held is released as a cancel, every key goes up.
   void LoseFocus();
@@ -98,6 +100,7 @@ class InputSystem : public System {
     int finger = 0;
     PointerPhase phase = PointerPhase::Move;
     glm::vec2 window{0.0f};
+    bool hasPosition = true;
     KeyCode key = KeyCode::Left;
     bool down = false;
   };

@@ -86,7 +86,7 @@ TEST_F(PointerEventsTest, DragsComeOnlyOnMovementAtMostOnceATickAndEndAfterTheRe
   EXPECT_EQ(Take(), (Journal{"Item:Exit", "Bin:Enter", "Item:Drag"}));
   EXPECT_EQ(item->dragDeltas.back(), glm::vec2(660, 0));
 
-  Up({1200, 500});
+  input->Feed(0, PointerPhase::Up);  // where it last was, as the driver's `up`
   engine.Tick();
   EXPECT_EQ(Take(), (Journal{"Item:Up", "Bin:Drop", "Item:EndDrag", "Bin:Exit"}));
 }
