@@ -216,7 +216,7 @@ void InputSystem::Move(int finger, glm::vec2 window) {
     if (!Follows(finger)) return;
     if (found != pointers.end() && found->second.window == window) return;
     Pointer& p = pointers[finger];
-    p.finger = finger;
+    p.finger = p.data.finger = finger;
     p.window = p.tickStart = window;
     p.screen = screenSpace.ToScreen(window);
     p.moved = true;

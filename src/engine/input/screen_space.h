@@ -6,17 +6,17 @@
 
 namespace engine {
 
-inline constexpr float kScreenHeight = 1080.0f;
-
 class ScreenSpace {
  public:
+  static constexpr float kHeight = 1080.0f;
+
   /// Ignores sizes below one pixel (a minimised window reports 0).
   void SetWindowSize(int width, int height);
   glm::ivec2 windowSize() const { return window; }
 
   /// The logical screen's width for this window: 1080 times the aspect.
   float width() const { return static_cast<float>(window.x) * scale(); }
-  glm::vec2 size() const { return {width(), kScreenHeight}; }
+  glm::vec2 size() const { return {width(), kHeight}; }
 
   glm::vec2 ToScreen(glm::vec2 windowPixels) const;
   glm::vec2 ToWindow(glm::vec2 screenPoint) const;
@@ -24,7 +24,7 @@ class ScreenSpace {
   glm::vec2 SizeToWindow(glm::vec2 screenSize) const { return screenSize / scale(); }
 
  private:
-  float scale() const { return kScreenHeight / static_cast<float>(window.y); }
+  float scale() const { return kHeight / static_cast<float>(window.y); }
 
   glm::ivec2 window{1920, 1080};
 };
