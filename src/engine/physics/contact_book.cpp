@@ -144,8 +144,8 @@ void ContactBook::Clear() {
   queue.clear();
 }
 
-void ContactBook::DeliverSide(Channel channel, Phase phase, const Ref<Component>& self, const Ref<Component>& other,
-                              const SolidInfo& info, bool selfIsA) {
+void ContactBook::DeliverSide(Channel channel, Phase phase, Ref<Component> self, Ref<Component> other, SolidInfo info,
+                              bool selfIsA) {
   if (!self || !other) return;
   Object& object = self->object();
   if (!object.activeInHierarchy()) return;

@@ -76,8 +76,9 @@ class ContactBook {
   using Key = std::tuple<Channel, uint64_t, uint64_t>;
 
   Pair* Live(Channel channel, PairKey key, uint64_t generation);
-  static void DeliverSide(Channel channel, Phase phase, const Ref<Component>& self, const Ref<Component>& other,
-                          const SolidInfo& info, bool selfIsA);
+  // Takes its own copies: a callback may end the pair they came from.
+  static void DeliverSide(Channel channel, Phase phase, Ref<Component> self, Ref<Component> other, SolidInfo info,
+                          bool selfIsA);
 
   std::map<Key, Pair> pairs;
   std::vector<Queued> queue;

@@ -109,6 +109,21 @@ TEST_F(Contacts, DestroyingTheObjectRaisesExitOnTheOtherOnly) {
   EXPECT_EQ(Changes(logs["Ball"]), Log{"enter:Zone"});
 }
 
+TEST_F(Contacts, AnUnloadingSceneHearsNothingWhileThoseWhoStayHearTheExit) {
+  Start([&](Scene& s) {
+    Thing(s, logs, "Zone", {0, 0}).Add<BoxCollider2D>(BoxCollider2D::Settings{.size = {2, 2}, .isTrigger = true});
+    Object& player = Thing(s, logs, "Player", {0.5f, 0});
+    player.Add<CircleCollider2D>();
+    player.MarkPersistent();
+  });
+  e.RegisterScene("B", [](Scene&) {});
+  e.RunTicks(2);
+  e.LoadScene("B");
+  e.RunTicks(2);
+  EXPECT_EQ(Changes(logs["Player"]), (Log{"enter:Zone", "exit:Zone"}));
+  EXPECT_EQ(Changes(logs["Zone"]), Log{"enter:Player"});
+}
+
 TEST_F(Contacts, ReparentingAndResizingInsideTheCallbackRaiseNothingNew) {
   StartOverlapping();
   Object& holder = e.activeScene().Create("Holder");

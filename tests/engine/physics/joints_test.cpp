@@ -141,5 +141,32 @@ TEST_F(Joints, AJointIsMadeAgainWhenItsBodiesComeBack) {
   EXPECT_NEAR(glm::length(glm::vec2(tip)), 0.0f, 0.02f);
 }
 
+TEST_F(Joints, FixedAndDistanceJointsHoldTheirBodies) {
+  Start([&](Scene& s) {
+    Object& lamp = s.Create("Lamp");
+    lamp.transform().SetPosition(0.0f, -2.0f);
+    lamp.Add<Rigidbody2D>();
+    lamp.Add<CircleCollider2D>();
+    lamp.Add<DistanceJoint2D>(DistanceJoint2D::Settings{.connectedAnchor = {1, 0}});  // hung from (1, 0)
+    Object& frame = s.Create("Frame");
+    frame.transform().SetPosition(5.0f, 0.0f);
+    frame.Add<Rigidbody2D>();
+    frame.Add<BoxCollider2D>();
+    Object& picture = s.Create("Picture");
+    picture.transform().SetPosition(6.0f, 0.0f);
+    picture.Add<Rigidbody2D>();
+    picture.Add<BoxCollider2D>();
+  });
+  Find("Picture").Add<FixedJoint2D>(FixedJoint2D::Settings{.connectedBody = Find("Frame").Get<Rigidbody2D>()});
+  e.RunSeconds(1.0);
+  glm::vec2 lamp(Find("Lamp").transform().position());
+  EXPECT_NEAR(glm::distance(lamp, glm::vec2(1, 0)), std::sqrt(5.0f), 0.02f);
+  EXPECT_GT(lamp.x, 0.2f);  // it swung on its string rather than falling straight
+  glm::vec2 frame(Find("Frame").transform().position()), picture(Find("Picture").transform().position());
+  EXPECT_LT(frame.y, -3.0f);  // they fall together
+  EXPECT_NEAR(glm::distance(frame, picture), 1.0f, 0.01f);
+  EXPECT_NEAR(Find("Frame").Get<Rigidbody2D>()->rotation(), Find("Picture").Get<Rigidbody2D>()->rotation(), 0.1f);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -129,6 +129,18 @@ TEST_F(Queries, CollidersFollowScaleFlipsAndOffsets) {
   EXPECT_NEAR(b.max.y, 0.5f, 0.02f);
 }
 
+TEST_F(Queries, AClonedColliderIsANewOneMadeLater) {
+  Start([&](Scene& s) {
+    Object& coin = s.Create("Coin");
+    coin.Add<CircleCollider2D>(CircleCollider2D::Settings{.isTrigger = true});
+  });
+  Object& copy = e.activeScene().Clone(Find("Coin"));
+  copy.SetName("Copy");
+  EXPECT_EQ(Names(world().OverlapPointAll({0, 0})), (Log{"Coin", "Copy"}));
+  Find("Coin").SetActive(false);
+  EXPECT_EQ(Names(world().OverlapPointAll({0, 0})), Log{"Copy"});
+}
+
 TEST_F(Queries, ConcaveOutlinesHoldOnlyTheirInside) {
   Start([&](Scene& s) {
     // An L: the notch at the top right is empty.
