@@ -60,7 +60,9 @@ void Collider::SetDensity(float d) {
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {
-  return record && record->owner ? record->owner->rigidbody : nullptr;
+  if (!record) return nullptr;
+  record->world->Sync();  // a body added since the last step counts
+  return record->owner ? record->owner->rigidbody : nullptr;
 }
 
 PhysicsWorld* Collider::world() const { return record ? record->world->home : nullptr; }

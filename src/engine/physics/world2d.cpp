@@ -314,7 +314,7 @@ void World2D::SyncCollider(ColliderRecord& c) {
       glm::vec3 p = t.position();
       if (Finite(p)) {
         c.body->SetTransform(b2Vec2(p.x, p.y), FlatAngle(t.rotation()));
-        WakeTouching(*c.body);
+        if (!col.trigger) WakeTouching(*c.body);  // a trigger pushes nothing, so it wakes nothing
       }
     }
     const b2Transform& xf = c.body->GetTransform();

@@ -125,8 +125,7 @@ bool World3D::Solid(const Collider3DRecord& c) const {
   return !rb || rb->settings.isKinematic;
 }
 
-bool World3D::Resolve(Rigidbody3D& rb, float seconds, bool adjust) {
-  (void)seconds;
+World3D::Footing World3D::Resolve(Rigidbody3D& rb, bool adjust) {
   Transform& t = rb.transform();
   glm::vec3 up = glm::length(gravity) > 0.0f ? -glm::normalize(gravity) : glm::vec3(0.0f, 1.0f, 0.0f);
   std::vector<Collider3D*> own, others;
@@ -138,7 +137,7 @@ bool World3D::Resolve(Rigidbody3D& rb, float seconds, bool adjust) {
       others.push_back(c->collider);
     }
   }
-  bool supported = false;
+  Footing footing;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
     bool pushed = false;
     for (Collider3D* mine : own) {
@@ -150,8 +149,11 @@ bool World3D::Resolve(Rigidbody3D& rb, float seconds, bool adjust) {
         if (!adjust) Shift(*a, -up * kSupportProbe);
         auto push = Overlap(*b, *a);  // from the other towards this body
         if (!push) continue;
-        if (glm::dot(push->normal, up) > kGroundNormal) supported = true;
-        if (!adjust) continue;
+        if (glm::dot(push->normal, up) > kGroundNormal) footing.supported = true;
+        if (!adjust) {
+          footing.sunk |= push->depth > 2.0f * kSupportProbe;
+          continue;
+        }
         pushed = true;
         t.SetPosition(t.position() + push->normal * push->depth);
         glm::vec3 v = rb.settings.velocity;
@@ -167,7 +169,7 @@ bool World3D::Resolve(Rigidbody3D& rb, float seconds, bool adjust) {
     }
     if (!pushed) break;
   }
-  return supported;
+  return footing;
 }
 
 void World3D::Simulate(float seconds) {
@@ -183,11 +185,13 @@ void World3D::Simulate(float seconds) {
     }
     if (t.changeStamp() != b.stamp) rb.asleep = false;  // the game moved it
     if (rb.asleep) {
-      if (Resolve(rb, seconds, false)) {
+      Footing f = Resolve(rb, false);
+      if (f.supported && !f.sunk) {
         b.stamp = t.changeStamp();
         continue;
       }
       rb.asleep = false;
+      rb.restTime = 0.0f;
     }
     glm::vec3 a = rb.pendingAcceleration + rb.pendingForce / s.mass + (s.useGravity ? gravity : glm::vec3(0.0f));
     rb.pendingForce = rb.pendingAcceleration = glm::vec3(0.0f);
@@ -196,7 +200,7 @@ void World3D::Simulate(float seconds) {
     if (speed > s.maxSpeed) v *= s.maxSpeed / speed;
     s.velocity = v;
     t.SetPosition(t.position() + v * seconds);
-    bool supported = Resolve(rb, seconds, true);
+    bool supported = Resolve(rb, true).supported;
     speed = glm::length(s.velocity);
     if (speed > s.maxSpeed) s.velocity *= s.maxSpeed / speed;
     if (supported && glm::length(s.velocity) < kRestSpeed) {

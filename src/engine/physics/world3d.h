@@ -64,8 +64,12 @@ class World3D {
  private:
   static std::optional<Shape3> ShapeOf(const Collider3D& c);
   bool Solid(const Collider3DRecord& c) const;
-  /// Pushes a dynamic body out of every solid thing it sinks into; returns whether it stands on one.
-  bool Resolve(Rigidbody3D& rb, float seconds, bool adjust);
+  struct Footing {
+    bool supported = false;  // stands on something
+    bool sunk = false;       // something has moved into it
+  };
+  /// Pushes a dynamic body out of every solid thing it sinks into; with `adjust` off, only looks.
+  Footing Resolve(Rigidbody3D& rb, bool adjust);
 
   WorldShared& common;
   std::vector<std::unique_ptr<Collider3DRecord>> colliders;

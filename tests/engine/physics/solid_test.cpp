@@ -99,7 +99,10 @@ TEST_F(Solid, BoxesFallAndRestOnStaticBoxes) {
   e.RunSeconds(1.0);
   EXPECT_EQ(Find("Crate").transform().position(), rest);
 
-  // Taking the floor away wakes it.
+  // A floor that rises into it wakes it and lifts it; one taken away lets it fall.
+  Find("Floor").transform().Translate({0, 0.2f, 0});
+  e.RunSeconds(0.1);
+  EXPECT_NEAR(Find("Crate").transform().position().y, 0.7f, 0.01f);
   Find("Floor").SetActive(false);
   e.RunSeconds(0.5);
   EXPECT_LT(Find("Crate").transform().position().y, 0.0f);
