@@ -125,6 +125,7 @@ void Canvas::EnsureLayout() {
 }
 
 bool Canvas::ScreenToLocal(const Transform& t, glm::vec2 screen, glm::vec2& local) const {
+  const_cast<Canvas&>(*this).EnsureLayout();
   Ray ray;
   bool overlay = rootCanvas().config.mode == Mode::Overlay;
   if (overlay) {
@@ -149,6 +150,7 @@ bool Canvas::ScreenToLocal(const Transform& t, glm::vec2 screen, glm::vec2& loca
 }
 
 glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
+  const_cast<Canvas&>(*this).EnsureLayout();
   if (rootCanvas().config.mode == Mode::Overlay) return {world.x, world.y};
   if (Camera* cam = eventCamera()) return glm::vec2(cam->WorldToScreenPoint(world));
   return {world.x, world.y};
@@ -179,7 +181,7 @@ void Canvas::Emit(DrawList& list) const {
   StencilMode outside = maskInteraction() == MaskInteraction::VisibleInsideMask    ? StencilMode::Inside
                         : maskInteraction() == MaskInteraction::VisibleOutsideMask ? StencilMode::Outside
                                                                                    : StencilMode::Off;
-  CanvasDrawing::Draw(CanvasDrawing::Gather(*this), list, outside);
+  CanvasDrawing::Draw(CanvasDrawing::Gather(*this), list, outside, rootCanvas().transform());
 }
 
 void Canvas::OnActivated() { MarkLayoutChanged(); }

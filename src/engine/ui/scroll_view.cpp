@@ -50,6 +50,10 @@ ScrollView* EnclosingScrollView(const Object& o) {
 
 RectTransform& ScrollView::viewport() const {
   if (RectTransform* v = settings.viewport.get()) return *v;
+  return rect();
+}
+
+RectTransform& ScrollView::rect() const {
   if (auto* rt = object().Get<RectTransform>()) return *rt;
   return object().Add<RectTransform>();
 }
@@ -68,6 +72,7 @@ Rect ScrollView::ViewBox() const { return viewport().rect(); }
 Rect ScrollView::ContentBox() const {
   RectTransform* c = settings.content.get();
   if (!c) return {};
+  viewport().rect();  // lays out first: the window itself may move
   glm::mat4 toView = viewport().transform().worldToLocal();
   glm::vec2 lo(INFINITY), hi(-INFINITY);
   for (const glm::vec3& w : c->WorldCorners()) {
@@ -193,6 +198,7 @@ void ScrollView::GoToPage(int index, bool animate) {
 
 void ScrollView::ScrollToItem(const RectTransform& item, float seconds) {
   if (!settings.content) return;
+  viewport().rect();
   glm::mat4 toView = viewport().transform().worldToLocal();
   glm::vec2 lo(INFINITY), hi(-INFINITY);
   for (const glm::vec3& w : item.WorldCorners()) {

@@ -60,6 +60,8 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   /// Scrolls another content from now on (where it stands); any glide stops.
   void SetContent(RectTransform& content);
   RectTransform& viewport() const;
+  /// The scroll view's own rectangle, to place it.
+  RectTransform& rect() const;
   const Settings& values() const { return settings; }
 
   /// Canvas pixels a second, in the window's space.

@@ -68,7 +68,7 @@ void DrawOverlayCanvases(DrawList& list) {
     SortKey key;
     key.parts[0] = {canvas->sortingLayer(), canvas->sortingOrder(), 0.0f, sequence++};
     list.Begin(key);
-    CanvasDrawing::Draw(CanvasDrawing::Gather(*canvas), list, StencilMode::Off);
+    CanvasDrawing::Draw(CanvasDrawing::Gather(*canvas), list, StencilMode::Off, canvas->rootCanvas().transform());
   }
 }
 

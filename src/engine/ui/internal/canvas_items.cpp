@@ -102,36 +102,34 @@ struct Gatherer {
 
 glm::vec3 At(const glm::mat4& m, glm::vec2 p) { return glm::vec3(m * glm::vec4(p, 0.0f, 1.0f)); }
 
-// A rect mask's shape, cut to the rect masks round it where both are square to each other.
-Rect MaskRect(const CanvasItem& it) {
-  const Object& o = it.mask->object();
-  Rect r = o.Get<RectTransform>() ? o.Get<RectTransform>()->rect() : Rect{};
-  glm::mat4 toLocal = o.transform().worldToLocal();
-  for (const Component* outer : it.masks) {
-    if (!dynamic_cast<const RectMask*>(outer)) continue;
-    auto* ort = outer->object().Get<RectTransform>();
-    if (!ort) continue;
-    auto c = ort->WorldCorners();
-    glm::vec2 a = glm::vec2(toLocal * glm::vec4(c[0], 1.0f)), b = glm::vec2(toLocal * glm::vec4(c[2], 1.0f));
-    glm::vec2 side = glm::vec2(toLocal * glm::vec4(c[1], 1.0f));
-    if (std::abs(side.y - a.y) > 1e-3f) continue;  // turned against this one: left to the stencil
-    glm::vec2 lo = glm::max(r.min, glm::min(a, b)), hi = glm::min(r.max(), glm::max(a, b));
-    r = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
-  }
-  return r;
-}
+// Further than any canvas reaches, in canvas pixels.
+constexpr float kEverywhere = 1e6f;
 
 void DrawMaskShape(const CanvasItem& it, DrawList& list) {
   if (it.graphic) {
     CanvasDrawing::DrawGraphic(*it.graphic, list, Color::White());
     return;
   }
-  Rect r = MaskRect(it);
+  const Object& o = it.mask->object();
+  Rect r = o.Get<RectTransform>() ? o.Get<RectTransform>()->rect() : Rect{};
   if (r.size.x <= 0.0f || r.size.y <= 0.0f) return;
-  const glm::mat4& m = it.mask->object().transform().localToWorld();
+  const glm::mat4& m = o.transform().localToWorld();
   glm::vec2 uv(0.5f);
   list.AddQuad(nullptr, {At(m, r.min), At(m, {r.max().x, r.min.y}), At(m, r.max()), At(m, {r.min.x, r.max().y})}, {uv, uv, uv, uv},
                Color::White());
+}
+
+// A quad over the whole canvas plane and beyond.
+void DrawEverywhere(const Transform& root, DrawList& list) {
+  const glm::mat4& m = root.localToWorld();
+  glm::vec2 uv(0.5f);
+  float e = kEverywhere;
+  list.AddQuad(nullptr, {At(m, {-e, -e}), At(m, {e, -e}), At(m, {e, e}), At(m, {-e, e})}, {uv, uv, uv, uv}, Color::White());
+}
+
+float CutoffOf(const CanvasItem& it) {
+  auto* shaped = dynamic_cast<const Mask*>(it.mask);
+  return shaped ? shaped->alphaCutoff() : 0.0f;
 }
 
 bool ContainsOnScreen(const Canvas& canvas, const Component& mask, glm::vec2 screen) {
@@ -172,8 +170,11 @@ std::vector<CanvasItem> CanvasDrawing::Gather(const Canvas& canvas) {
   return std::move(g.items);
 }
 
-void CanvasDrawing::Draw(const std::vector<CanvasItem>& items, DrawList& list, StencilMode outside) {
-  int depth = 0;
+// The stencil is kept at exactly 1 over the overlap of the masks open now and 0 elsewhere: a new
+// mask adds its shape, then everything takes one away; a closing mask clears its shape and the
+// ones still open are laid again. The stencil's own test (at least 1) then clips to the overlap.
+void CanvasDrawing::Draw(const std::vector<CanvasItem>& items, DrawList& list, StencilMode outside, const Transform& root) {
+  std::vector<const CanvasItem*> open;
   for (const CanvasItem& it : items) {
     try {
       switch (it.kind) {
@@ -182,21 +183,35 @@ void CanvasDrawing::Draw(const std::vector<CanvasItem>& items, DrawList& list, S
           Color c = it.graphic->color();
           c.a *= it.alpha;
           if (c.a <= 0.0f) break;
-          list.SetStencil(depth > 0 ? StencilMode::Inside : outside);
+          list.SetStencil(open.empty() ? outside : StencilMode::Inside);
           list.SetGreyscale(it.graphic->greyscale());
-          CanvasDrawing::DrawGraphic(*it.graphic, list, c);
+          DrawGraphic(*it.graphic, list, c);
           break;
         }
         case CanvasItem::Kind::MaskBegin:
-        case CanvasItem::Kind::MaskEnd: {
-          bool begin = it.kind == CanvasItem::Kind::MaskBegin;
-          auto* shaped = dynamic_cast<const Mask*>(it.mask);
           list.SetGreyscale(false);
-          list.SetStencil(begin ? StencilMode::AddMask : StencilMode::RemoveMask, shaped ? shaped->alphaCutoff() : 0.0f);
+          list.SetStencil(StencilMode::AddMask, CutoffOf(it));
           DrawMaskShape(it, list);
-          depth += begin ? 1 : -1;
+          if (!open.empty()) {
+            list.SetStencil(StencilMode::RemoveMask);
+            DrawEverywhere(root, list);
+          }
+          open.push_back(&it);
           break;
-        }
+        case CanvasItem::Kind::MaskEnd:
+          list.SetGreyscale(false);
+          if (!open.empty()) open.pop_back();
+          list.SetStencil(StencilMode::RemoveMask, CutoffOf(it));
+          DrawMaskShape(it, list);
+          for (size_t i = 0; i < open.size(); ++i) {
+            list.SetStencil(StencilMode::AddMask, CutoffOf(*open[i]));
+            DrawMaskShape(*open[i], list);
+            if (i > 0) {
+              list.SetStencil(StencilMode::RemoveMask);
+              DrawEverywhere(root, list);
+            }
+          }
+          break;
       }
     } catch (const std::exception& e) {
       log::Error("drawing {} failed: {}", it.graphic ? it.graphic->object().path() : it.mask->object().path(), e.what());

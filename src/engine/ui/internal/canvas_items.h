@@ -31,8 +31,9 @@ struct CanvasItem {
 struct CanvasDrawing {
   /// What a canvas that draws on its own draws, nested canvases that do not included.
   static std::vector<CanvasItem> Gather(const Canvas& canvas);
-  /// Adds the items to a draw list; `outside` is how unmasked items meet the stencil.
-  static void Draw(const std::vector<CanvasItem>& items, DrawList& list, StencilMode outside);
+  /// Adds the items to a draw list; `outside` is how unmasked items meet the stencil, `root` the
+  /// transform of the canvas that draws them.
+  static void Draw(const std::vector<CanvasItem>& items, DrawList& list, StencilMode outside, const Transform& root);
   /// Whether a screen point is inside every mask round an item.
   static bool InsideMasks(const Canvas& canvas, const CanvasItem& item, glm::vec2 screen);
   /// The item's rectangle on the logical screen, cut to its masks; false when nothing is left.
