@@ -54,6 +54,7 @@ void PageIndicator::ShowPage(int page, bool animate) {
     if (!dot) continue;
     bool lit = i == page;
     dot->SetColor(lit ? settings.onColor : settings.offColor);
+    dot->SetGreyscale(!lit);
     float scale = lit ? settings.activeScale : 1.0f;
     tween::CancelAll(dot->object());
     if (animate) {

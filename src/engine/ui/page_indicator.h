@@ -17,7 +17,8 @@ class PageIndicator : public Component {
     Ref<ScrollView> scrollView{};
     std::string dot = "ui/loading_dot";
     Color onColor = Color::White();
-    Color offColor = Color{0.62f, 0.66f, 0.78f, 0.7f};
+    /// The other pages' dots are drawn in grey, in this colour.
+    Color offColor = Color{1.0f, 1.0f, 1.0f, 0.75f};
     float spacing = 14.0f;
     float activeScale = 1.3f;
   };

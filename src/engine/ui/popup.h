@@ -28,7 +28,7 @@ class Popup : public Component {
     float closeSeconds = 0.22f;
     /// How far the grow-in overshoots (the back ease's overshoot).
     float overshoot = 1.70158f;
-    Color backdrop = Color::Hex(0x3B2C4A, 0.55f);
+    Color backdrop = Color::Hex(0x3B2C4A, 0.3f);
     float backdropSeconds = 0.25f;
     /// A tap on the backdrop closes it too.
     bool closeOnBackdrop = false;

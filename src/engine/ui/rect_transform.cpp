@@ -58,6 +58,13 @@ void RectTransform::Place(Anchor at, glm::vec2 offset, std::optional<glm::vec2> 
   MarkLayoutChanged();
 }
 
+void RectTransform::CentreOn(Anchor at, glm::vec2 offset) {
+  values.anchorMin = values.anchorMax = AnchorPoint(at);
+  values.pivot = {0.5f, 0.5f};
+  values.anchoredPosition = offset;
+  MarkLayoutChanged();
+}
+
 void RectTransform::Stretch(glm::vec4 margins) {
   values.anchorMin = {0.0f, 0.0f};
   values.anchorMax = {1.0f, 1.0f};

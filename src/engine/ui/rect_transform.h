@@ -69,6 +69,8 @@ class RectTransform : public Component {
   /// Hangs from one point of the parent, pivoted at the same point of itself, `offset` from it:
   /// Place(Anchor::TopRight, {-60, -60}) keeps a button 60 pixels in from the top right corner.
   void Place(Anchor at, glm::vec2 offset = {0.0f, 0.0f}, std::optional<glm::vec2> size = {});
+  /// Centres it on one point of the parent, `offset` from it (a badge on a corner, a cross on a panel).
+  void CentreOn(Anchor at, glm::vec2 offset = {0.0f, 0.0f});
   /// Fills the parent, inset by margins: left, bottom, right, top.
   void Stretch(glm::vec4 margins = glm::vec4(0.0f));
   /// Stretches across the parent's width at one height (a bar along the top, say).

@@ -142,7 +142,7 @@ Popup::Parts BuildPopupFrame(Object& root, const PopupLook& look) {
     if (const Sprite* s = panel.sprite()) {
       if (auto at = s->Anchor("close")) inset = (*at - s->max()) * CanvasPixelsPerUnit(*s);
     }
-    close.rect().Place(Anchor::TopRight, inset);
+    close.rect().CentreOn(Anchor::TopRight, inset);
     parts.close = close;
   }
   return parts;
