@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ void PlayInterfaceSound(std::string_view name) {
 }
 
 bool Control::IsInteractable() const { return Selectable::IsInteractable() && CanvasGroup::AllowsInteraction(object()); }
+
+glm::vec2 Control::NavigationPoint() const {
+  const Canvas* canvas = rect().canvas();
+  if (!canvas) return Selectable::NavigationPoint();
+  auto c = rect().WorldCorners();
+  return canvas->WorldToScreen((c[0] + c[2]) * 0.5f);
+}
 
 RectTransform& Control::rect() const {
   if (auto* rt = object().Get<RectTransform>()) return *rt;

@@ -31,6 +31,8 @@ class Control : public Selectable {
  public:
   /// Interactable, enabled, active, and let be by the canvas groups above it.
   bool IsInteractable() const override;
+  /// The middle of its rectangle on the screen, on any kind of canvas.
+  glm::vec2 NavigationPoint() const override;
   /// The object's rectangle (one is added if it has none).
   RectTransform& rect() const;
   /// Whether a finger is holding it down now.
