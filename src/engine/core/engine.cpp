@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -277,7 +278,13 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
-  if (current) Lifecycle::TeardownScene(*current);
+  // Shutting down is an unload like any other: systems hear it first, so nothing raises contacts
+  // or plays sounds on the way out.
+  if (current) {
+    for (auto& s : systems) s->SceneUnloading(*current);
+    Lifecycle::TeardownScene(*current);
+  }
+  for (auto& s : systems) s->SceneUnloading(*persistent);
   current.reset();
   Lifecycle::TeardownScene(*persistent);
   systems.clear();
@@ -447,6 +454,8 @@ void Engine::RunDestruction() {
 }
 
 void Engine::Tick() {
+  using Clock = std::chrono::steady_clock;
+  auto tickStart = Clock::now();
   inTick = true;
   ++tickCount;
   game += kTickSeconds * scale;
@@ -469,12 +478,15 @@ void Engine::Tick() {
     Component* c = s.all[i].get();
     if (c && Lifecycle::Ticking(*c)) Lifecycle::CallLateTick(*c);
   }
+  auto drawStart = Clock::now();
   for (auto& sys : systems) sys->Draw();
+  times.draw = std::chrono::duration<double>(Clock::now() - drawStart).count();
   detail::RunRoutines(true);
   RunDestruction();
   for (auto& sys : systems) sys->Commit();
   SwitchScene();
   inTick = false;
+  times.total = std::chrono::duration<double>(Clock::now() - tickStart).count();
 }
 
 void Engine::SetPaused(bool p) {
