@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "engine/audio/audio_system.h"
+#include "engine/runtime/advert_card.h"
+#include "engine/services/adverts.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_system.h"
@@ -78,7 +80,7 @@ void GameApp::Build() {
   render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
   render.size = {opts.width, opts.height};
   render.assets = std::make_shared<AssetStore>(opts.assetsDir);
-  eng->AddSystem<RenderSystem>(render);
+  ShowAdvertCards(eng->AddSystem<RenderSystem>(render), *eng->system<ServicesSystem>());
   if (def.setup) def.setup(*eng, opts);
   eng->Start(opts.scene.empty() ? def.firstScene : opts.scene);
 }
