@@ -105,7 +105,7 @@ void InputSystem::LoseFocus() {
 
 void InputSystem::PointerEvents() {
   BeginTick();
-  // A handler may feed more samples (the driver does not, but a test might); those wait a tick.
+  // Samples fed while these are handled wait for the next tick.
   std::vector<Sample> batch = std::exchange(queue, {});
   for (const Sample& s : batch) Apply(s);
   for (auto& [finger, p] : pointers) {

@@ -7,6 +7,7 @@
 //     topmost collider's own object, whatever interface graphic covers it. It follows the primary
 //     pointer only; MouseDragged comes each tick the pointer is held and has moved, and
 //     MouseReleased also after a cancel. On each sample the raw channel goes first;
+//     disabled components hear nothing on it either;
 //   - polled state (input.h).
 //
 // Samples queue up between ticks and are taken in order, so a tap fed between two ticks is a
