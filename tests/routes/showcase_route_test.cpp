@@ -79,7 +79,9 @@ std::string Play(const std::filesystem::path& dir, const std::filesystem::path& 
   std::string stream;
   for (const char* line : {"wait 0.5", "drag 900 500 500 500 0.3", "tap 640 300", "wait 1.5", "targets"}) {
     stream += p.Run(line).ToJson() + "\n";
-    if (drawAlong) EXPECT_TRUE(p.Shot((dir / "along.png").string()).errors.empty());
+    if (drawAlong) {
+      EXPECT_TRUE(p.Shot((dir / "along.png").string()).errors.empty());
+    }
   }
   stream += p.Shot(shot.string()).ToJson() + "\n";
   stream += p.Quit().ToJson() + "\n";
