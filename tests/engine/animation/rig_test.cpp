@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "animation_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::AnimationTest;
+
+class RigTest : public AnimationTest {};
+
+void ExpectAt(const Object& o, float x, float y) {
+  glm::vec3 p = o.transform().position();
+  EXPECT_NEAR(p.x, x, 1e-4f) << o.path();
+  EXPECT_NEAR(p.y, y, 1e-4f) << o.path();
+}
+
+TEST_F(RigTest, BonesAreObjectsPlacedAsDrawnAndSlotsAreTheirChildren) {
+  Object& bob = Make("Bob");
+  bob.transform().SetLocalPosition({5, 0, 0});
+  Rig& rig = MakeRig(bob);
+
+  // Drawing pixels (y down) at 100 to the unit, y up in the world.
+  ExpectAt(*rig.Bone("body"), 5.0f, 1.0f);
+  ExpectAt(*rig.Bone("arm"), 5.2f, 1.4f);
+  ExpectAt(*rig.Bone("hand"), 5.2f, 1.1f);
+  EXPECT_NEAR(rig.AnchorPosition("palm").y, 1.0f, 1e-5f);
+
+  Slot* arm = rig.FindSlot("arm");
+  ASSERT_NE(arm, nullptr);
+  EXPECT_EQ(arm->object().parent(), rig.Bone("arm"));
+  // A slot carries what the game hangs on it, and a tint.
+  Object& badge = arm->object().CreateChild("badge");
+  arm->SetTint({1, 0, 0, 1});
+  EXPECT_EQ(arm->look().colour, glm::vec4(1, 0, 0, 1));
+  ExpectAt(badge, 5.2f, 1.4f);
+  // Hiding the picture leaves the slot's own children alone.
+  arm->SetVisible(false);
+  EXPECT_FALSE(arm->look().visible);
+  EXPECT_TRUE(badge.activeInHierarchy());
+}
+
+TEST_F(RigTest, ASkinIsTheCharactersPartsWithGarmentsLaidOver) {
+  struct Case {
+    const char* character;
+    std::vector<std::string> garments;
+    std::map<std::string, std::string> shown;
+  };
+  std::vector<Case> cases = {
+      {"bob", {}, {{"tail", ""}, {"body", "bob_body"}, {"arm", "bob_arm"}, {"eyes", "face_eyes_open"}, {"hat", ""}}},
+      {"tess", {"hat_cap"}, {{"tail", "tess_tail"}, {"body", "tess_body"}, {"hat", "hat_cap"}}},
+      {"bob", {"coat", "hat_cap"}, {{"body", "coat_body"}, {"arm", "coat_arm"}, {"hat", "hat_cap"}}},
+      // Tess takes only hats from the dressing room.
+      {"tess", {"coat"}, {{"body", "tess_body"}, {"arm", "tess_arm"}}},
+  };
+  for (auto& c : cases) {
+    Object& o = Make(c.character);
+    Rig& rig = MakeRig(o, c.character, c.garments);
+    for (auto& [slot, attachment] : c.shown) {
+      EXPECT_EQ(rig.FindSlot(slot)->attachment(), attachment) << c.character << " " << slot;
+      EXPECT_EQ(rig.FindSlot(slot)->look().sprite, attachment.empty() ? "" : "toy/" + attachment);
+    }
+  }
+
+  // Changing clothes on a live rig, one hat at a time.
+  Rig& rig = MakeRig(Make(), "bob");
+  rig.Wear("coat");
+  rig.Wear("hat_cap");
+  EXPECT_EQ(rig.FindSlot("body")->attachment(), "coat_body");
+  rig.TakeOff("coat");
+  EXPECT_EQ(rig.FindSlot("body")->attachment(), "bob_body");
+  EXPECT_EQ(rig.FindSlot("hat")->attachment(), "hat_cap");
+
+  // Sprites by category and label.
+  EXPECT_EQ(rig.Sprite("eyes", "closed"), "face_eyes_closed");
+  EXPECT_EQ(rig.Sprite("hats", "hat_cap"), "hat_cap");
+  EXPECT_EQ(rig.Sprite("body", "bob"), "bob_body");
+  EXPECT_EQ(rig.Sprite("tail", "bob"), std::nullopt);
+  rig.ShowSprite("eyes", "closed");
+  EXPECT_EQ(rig.FindSlot("eyes")->attachment(), "face_eyes_closed");
+  rig.ClearSprite("eyes");
+  EXPECT_EQ(rig.FindSlot("eyes")->attachment(), "face_eyes_open");
+}
+
+TEST_F(RigTest, MissingPartsAreLoggedOnceByNameAndTheRestShows) {
+  Rig& rig = MakeRig(Make(), "bob", {"cape", "hat_cap"});
+  rig.Wear("cape");
+  EXPECT_EQ(rig.Bone("wing"), nullptr);
+  EXPECT_EQ(rig.Bone("wing"), nullptr);
+  EXPECT_EQ(rig.FindSlot("hat")->attachment(), "hat_cap");
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("\"cape\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("\"wing\""), std::string::npos) << errors[1];
+
+  Rig& stranger = MakeRig(Make(), "nobody");
+  errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"nobody\""), std::string::npos);
+  EXPECT_EQ(stranger.FindSlot("body")->attachment(), "");
+  EXPECT_EQ(stranger.FindSlot("eyes")->attachment(), "face_eyes_open");
+}
+
+TEST_F(RigTest, CharactersBringTheirOwnBonePositionsAndSize) {
+  Rig& tess = MakeRig(Make(), "tess");
+  ExpectAt(*tess.Bone("arm"), 0.6f, 2.8f);
+  // Her size is at the root; the hand hangs 30 px below the arm, doubled.
+  ExpectAt(*tess.Bone("hand"), 0.6f, 2.2f);
+}
+
+TEST_F(RigTest, FacingLeftMirrorsThePoseAboutTheFeet) {
+  Object& right = Make("right");
+  Object& left = Make("left");
+  Rig& r = MakeRig(right);
+  Rig& l = MakeRig(left);
+  l.SetFacingLeft(true);
+  right.Add<Armature>().GotoAndStop("wave", 0.5f);
+  left.Add<Armature>().GotoAndStop("wave", 0.5f);
+  for (const char* bone : {"body", "arm", "hand"}) {
+    glm::vec3 a = r.Bone(bone)->transform().position();
+    glm::vec3 b = l.Bone(bone)->transform().position();
+    EXPECT_NEAR(a.x, -b.x, 1e-5f) << bone;
+    EXPECT_NEAR(a.y, b.y, 1e-5f) << bone;
+  }
+  // The arm turned 45 degrees clockwise: its hand swung left of the shoulder and up.
+  EXPECT_LT(r.Bone("hand")->transform().position().x, 0.2f);
+  EXPECT_GT(l.Bone("hand")->transform().position().x, -0.2f);
+  l.SetFacingLeft(false);
+  EXPECT_NEAR(l.Bone("hand")->transform().position().x, r.Bone("hand")->transform().position().x, 1e-5f);
+}
+
+TEST_F(RigTest, StretchLengthensTheBoneAndMovesItsChildrenOut) {
+  Object& o = Make();
+  Rig& rig = MakeRig(o);
+  o.Add<Armature>().GotoAndStop("reach", 0.0f);
+  // The arm turned a quarter clockwise (pointing left) and doubled: the hand is 60 px left.
+  ExpectAt(*rig.Bone("hand"), 0.2f + 0.1f - 0.6f, 1.4f);
+  EXPECT_EQ(rig.FindSlot("arm")->transform().localScale().y, 2.0f);
+  EXPECT_EQ(rig.FindSlot("hand")->transform().localScale().y, 1.0f);
+  EXPECT_NEAR(rig.Bone("hand")->transform().lossyScale().y, 1.0f, 1e-6f);
+}
+
+TEST_F(RigTest, AnUnreadableRigIsLoggedAndItsObjectStaysStill) {
+  animation->library().AddRig("broken", R"({"bones": [{"name": "root"}, {"name": "leg", "parent": "knee"}]})");
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"broken\""), std::string::npos) << errors[0];
+
+  Object& o = Make();
+  Rig& rig = o.Add<Rig>(Rig::Settings{.rig = "broken"});
+  Armature& armature = o.Add<Armature>(Armature::Settings{.clips = "toy"});
+  EXPECT_FALSE(rig.ready());
+  EXPECT_TRUE(armature.Play("wave"));
+  engine->RunTicks(10);
+  EXPECT_EQ(o.childCount(), 0u);
+  EXPECT_TRUE(Errors().empty());
+
+  // A rig nobody wrote.
+  Object& ghost = Make();
+  ghost.Add<Rig>(Rig::Settings{.rig = "ghost"});
+  errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"ghost\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
