@@ -50,6 +50,7 @@ inline constexpr const char* kToyClips = R"({"clips": {
   "thrice": {"duration": 0.5, "times": 3, "bones": {"arm": {"rotate": [[0, 0], [0.5, 90]]}}},
   "up": {"duration": 1, "times": 0, "bones": {"arm": {"rotate": [[0, 90]]}}, "events": [{"t": 0.5, "name": "up"}]},
   "down": {"duration": 1, "times": 0, "bones": {"arm": {"rotate": [[0, 0]]}}},
+  "lean": {"duration": 1, "bones": {"root": {"rotate": [[0, 20]], "move": [[0, [15, 0]]]}, "arm": {"rotate": [[0, 45]]}}},
   "reach": {"duration": 1, "bones": {"arm": {"rotate": [[0, 90]], "stretch": [[0, 2]]}, "root": {"move": [[0, [10, 0]]]}}},
   "blink": {"duration": 1, "times": 0, "slots": {"eyes": {"attachment": [[0, "open"], [0.5, "closed"]]},
                                                  "hat": {"attachment": [[0, null]], "colour": [[0, "#FF000080"]]}}},

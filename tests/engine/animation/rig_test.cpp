@@ -116,17 +116,17 @@ TEST_F(RigTest, FacingLeftMirrorsThePoseAboutTheFeet) {
   Rig& r = MakeRig(right);
   Rig& l = MakeRig(left);
   l.SetFacingLeft(true);
-  right.Add<Armature>().GotoAndStop("wave", 0.5f);
-  left.Add<Armature>().GotoAndStop("wave", 0.5f);
+  // Leaning on the whole body, stepped aside, the arm turned.
+  right.Add<Armature>().GotoAndStop("lean", 0.0f);
+  left.Add<Armature>().GotoAndStop("lean", 0.0f);
   for (const char* bone : {"body", "arm", "hand"}) {
     glm::vec3 a = r.Bone(bone)->transform().position();
     glm::vec3 b = l.Bone(bone)->transform().position();
     EXPECT_NEAR(a.x, -b.x, 1e-5f) << bone;
     EXPECT_NEAR(a.y, b.y, 1e-5f) << bone;
   }
-  // The arm turned 45 degrees clockwise: its hand swung left of the shoulder and up.
-  EXPECT_LT(r.Bone("hand")->transform().position().x, 0.2f);
-  EXPECT_GT(l.Bone("hand")->transform().position().x, -0.2f);
+  // Leaning clockwise puts the body right of the feet; facing left, to their left.
+  EXPECT_GT(r.Bone("body")->transform().position().x, 0.15f);
   l.SetFacingLeft(false);
   EXPECT_NEAR(l.Bone("hand")->transform().position().x, r.Bone("hand")->transform().position().x, 1e-5f);
 }
