@@ -174,5 +174,15 @@ TEST_F(ArmatureTest, SlotKeysSwapAttachmentsByLabelAndColourThem) {
   EXPECT_EQ(rig.FindSlot("body")->attachment(), "bob_body");
 }
 
+TEST_F(ArmatureTest, ACutSceneTimelineIsAClipPlayedForItsEventsWithoutARig) {
+  Object& director = Make("Director");
+  Armature& timeline = director.Add<Armature>(Armature::Settings{.clips = "toy", .play = "wave"});
+  std::vector<std::pair<std::string, std::string>> signals;
+  timeline.OnEvent.Add([&](const ClipEvent& e) { signals.emplace_back(e.name, e.stringValue); });
+  engine->RunTicks(70);
+  EXPECT_EQ(signals, (std::vector<std::pair<std::string, std::string>>{{"start", ""}, {"mid", "hi"}, {"end", ""}}));
+  EXPECT_FALSE(timeline.isPlaying());
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "animation_fixture.h"
+#include "engine/animation/bone_follower.h"
 
 namespace engine {
 namespace {
@@ -163,6 +164,45 @@ TEST_F(RigTest, AnUnreadableRigIsLoggedAndItsObjectStaysStill) {
   errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("\"ghost\""), std::string::npos);
+}
+
+TEST_F(RigTest, AFollowerStaysOnItsBoneAsItMoves) {
+  Object& o = Make("Bob");
+  Rig& rig = MakeRig(o);
+  Armature& armature = o.Add<Armature>();
+  Object& balloon = Make("Balloon");
+  balloon.transform().SetLocalPosition({0, 0, -1});
+  balloon.Add<BoneFollower>(BoneFollower::Settings{.rig = rig, .target = "palm", .followRotation = true});
+  Object& badge = Make("Badge");
+  badge.Add<BoneFollower>(BoneFollower::Settings{.rig = rig, .target = "arm", .offset = {0, 15}});
+  armature.Play("wave");
+  for (int tick = 0; tick < 40; ++tick) {
+    engine->Tick();
+    EXPECT_NEAR(glm::distance(glm::vec2(balloon.transform().position()), glm::vec2(rig.AnchorPosition("palm"))), 0.0f, 1e-5f);
+    EXPECT_EQ(balloon.transform().position().z, -1.0f);
+  }
+  // Half way down the arm, which has turned by two thirds of a right angle.
+  glm::vec3 mid = rig.Bone("arm")->transform().TransformPoint({0, -0.15f, 0});
+  EXPECT_NEAR(glm::distance(badge.transform().position(), mid), 0.0f, 1e-5f);
+  EXPECT_NEAR(-balloon.transform().euler().z + 360.0f, 60.0f, 1e-2f);
+  rig.SetFacingLeft(true);
+  engine->Tick();
+  EXPECT_GT(balloon.transform().position().x, 0.1f);
+}
+
+TEST_F(RigTest, ACloneIsARigOfItsOwn) {
+  Object& bob = Make("Bob");
+  Rig& rig = MakeRig(bob, "bob", {"hat_cap"});
+  bob.Add<Armature>();
+  Object& twin = engine->activeScene().Clone(bob);
+  Rig& copy = *twin.Get<Rig>();
+  twin.Get<Armature>()->GotoAndStop("wave", 1.0f);
+  copy.TakeOff("hat_cap");
+  EXPECT_NEAR(ClockwiseAngle(copy, "arm"), 90.0f, 1e-3f);
+  EXPECT_EQ(ClockwiseAngle(rig, "arm"), 0.0f);
+  EXPECT_TRUE(copy.Bone("arm")->IsChildOf(twin));
+  EXPECT_EQ(copy.FindSlot("hat")->attachment(), "");
+  EXPECT_EQ(rig.FindSlot("hat")->attachment(), "hat_cap");
 }
 
 }  // namespace
