@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -447,6 +448,8 @@ void Engine::RunDestruction() {
 }
 
 void Engine::Tick() {
+  using Clock = std::chrono::steady_clock;
+  auto tickStart = Clock::now();
   inTick = true;
   ++tickCount;
   game += kTickSeconds * scale;
@@ -469,12 +472,15 @@ void Engine::Tick() {
     Component* c = s.all[i].get();
     if (c && Lifecycle::Ticking(*c)) Lifecycle::CallLateTick(*c);
   }
+  auto drawStart = Clock::now();
   for (auto& sys : systems) sys->Draw();
+  times.draw = std::chrono::duration<double>(Clock::now() - drawStart).count();
   detail::RunRoutines(true);
   RunDestruction();
   for (auto& sys : systems) sys->Commit();
   SwitchScene();
   inTick = false;
+  times.total = std::chrono::duration<double>(Clock::now() - tickStart).count();
 }
 
 void Engine::SetPaused(bool p) {

@@ -110,6 +110,13 @@ class Engine {
   float timeScale() const { return scale; }
   void SetTimeScale(float s) { scale = s < 0.0f ? 0.0f : s; }
 
+  /// How long the last tick took, and how much of it was drawing (for the benchmarks).
+  struct TickTimes {
+    double total = 0.0;
+    double draw = 0.0;
+  };
+  const TickTimes& lastTickTimes() const { return times; }
+
   /// Raises OnPause(paused) on every component and tells the systems (minimising, closing, signals).
   void SetPaused(bool paused);
   bool paused() const { return isPaused; }
@@ -150,6 +157,7 @@ class Engine {
   float scale = 1.0f;
   bool isPaused = false;
   bool inTick = false;
+  TickTimes times;
 };
 
 // Free functions over the current engine.

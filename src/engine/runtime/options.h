@@ -26,8 +26,6 @@ struct RunOptions {
   bool headless = false;
 };
 
-/// The per-user data folder when none is given.
-std::string DefaultDataDir();
 /// The folder of the running executable.
 std::string ExecutableDir();
 

@@ -1,0 +1,14 @@
+#pragma once
+// The game as the runtime starts it: its scenes, its services and where it begins.
+#include "engine/runtime/game_app.h"
+#include "engine/runtime/options.h"
+
+namespace app {
+
+engine::GameDefinition Game();
+
+/// Reads the options shared by the game and the playtest driver; returns false (after printing
+/// why) when they cannot be read, with `exitCode` set.
+bool ReadOptions(int argc, char** argv, const char* program, engine::RunOptions& options, int& exitCode);
+
+}  // namespace app

@@ -1,1 +1,0 @@
-// the game's scenes are listed here

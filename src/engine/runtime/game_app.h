@@ -1,0 +1,58 @@
+#pragma once
+// The running game: the engine with all its systems, the data folder, and the frame loop of a
+// window or the fixed steps of the playtest driver.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/runtime/options.h"
+
+namespace engine {
+
+class ManualClock;
+
+/// What the game itself brings: its scenes and services, and where it starts.
+struct GameDefinition {
+  std::string firstScene;
+  std::function<void(Engine&, const RunOptions&)> setup;
+};
+
+class GameApp {
+ public:
+  GameApp(RunOptions options, GameDefinition game);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  /// False when the game cannot run (another instance holds the data folder...); see error().
+  bool ok() const { return failure.empty(); }
+  const std::string& error() const { return failure; }
+
+  Engine& engine() { return *eng; }
+  const RunOptions& options() const { return opts; }
+
+  /// Opens the window and plays until it is closed or a signal asks to stop. Returns the exit code.
+  int RunWindowed();
+  /// Headless: advances the clock and runs this many ticks.
+  void Step(int ticks = 1);
+  /// As minimising or closing the window does: the pause callback first, then everything saved.
+  void Pause();
+  void Resume();
+  /// Saves as closing the window does and stops the game.
+  void Shutdown();
+
+ private:
+  void Build();
+
+  RunOptions opts;
+  GameDefinition def;
+  std::string failure;
+  struct Platform;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Engine> eng;
+  ManualClock* manualClock = nullptr;
+  bool stopped = false;
+};
+
+}  // namespace engine

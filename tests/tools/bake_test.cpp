@@ -1,0 +1,334 @@
+// The art baker, run as the build runs it, on small sheets written here; pages are read back with cairo.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;  // keeps the sheet's order, which the manifest promises
+
+// Pivot at the bottom middle of the crate, off-centre for the dot: both are where a wrong
+// rect or a flipped pivot would show.
+const char* const kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+<defs>
+  <linearGradient id="grad_fade" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>
+  </linearGradient>
+  <clipPath id="clip_left"><rect x="-20" y="-20" width="20" height="40"/></clipPath>
+  <rect id="shape_block" x="-20" y="-20" width="40" height="40"/>
+  <g id="g_not_a_sprite"><rect width="5" height="5"/></g>
+  <g id="crate" data-box="-20 -30 40 30" data-anchor-top="0 -30" data-anchor-side="20 -15" data-slice="4 5 6 7"
+     data-order="3" data-label="wooden crate">
+    <rect x="-20" y="-30" width="40" height="30" fill="#00ff00"/>
+  </g>
+  <g id="dot" data-box="-30 -10 40 20"><rect x="-2" y="-2" width="4" height="4" fill="#ffffff"/></g>
+  <g id="half" data-box="-20 -20 40 40"><use href="#shape_block" fill="url(#grad_fade)" clip-path="url(#clip_left)"/></g>
+  <g id="veil" data-box="0 0 10 10"><rect width="10" height="10" fill="#ffffff" fill-opacity="0.5"/></g>
+  <g id="strip" data-box="0 0 20 10">
+    <rect width="10" height="10" fill="#ff0000"/><rect x="10" width="10" height="10" fill="#0000ff"/>
+  </g>
+  <g id="nothing" data-box="0 0 10 10"/>
+  <g id="spill" data-box="0 0 20 20"><rect width="40" height="20" fill="#00ff00"/></g>
+  <g id="ghost" data-box="0 0 5 5"><use href="#shape_gone"/></g>
+</defs>
+<rect width="200" height="100" fill="#123456"/>
+<use href="#crate" x="100" y="80"/>
+<g id="flag" data-box="-10 -10 10 10"><rect x="-10" y="-10" width="10" height="10" fill="#ffff00"/></g>
+</svg>
+)svg";
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+struct Pixel {
+  int r = 0, g = 0, b = 0, a = 0;  // premultiplied, as cairo loads a PNG
+};
+
+class Page {
+ public:
+  explicit Page(const fs::path& png) : surface(cairo_image_surface_create_from_png(png.c_str())) {}
+  bool Loaded() const { return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS; }
+  int Width() const { return cairo_image_surface_get_width(surface.get()); }
+  int Height() const { return cairo_image_surface_get_height(surface.get()); }
+  Pixel At(int x, int y) const {
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get());
+    uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff), int(p >> 24)};
+  }
+
+ private:
+  struct Destroy {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  };
+  std::unique_ptr<cairo_surface_t, Destroy> surface;
+};
+
+bool Same(Pixel p, Pixel q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+
+class BakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("bake_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "out");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+
+  Outcome Bake(const std::string& arguments) {
+    std::string command = std::string("'") + PUDDLEWICK_BAKE + "' " + arguments + " 2> '" + (dir / "errors").string() + "'";
+    Outcome run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(dir / "errors");
+    std::stringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    return run;
+  }
+
+  // Bakes the sheet above as "tiny" at the given scale and returns its manifest.
+  Json BakeTiny(double scale, Outcome* run = nullptr) {
+    fs::path svg = Write("tiny.svg", kSheet);
+    fs::path settings = Write("sheets.json", R"({"tiny": {"scale": )" + std::to_string(scale) + "}}");
+    Outcome result = Bake("--settings '" + settings.string() + "' --out '" + (dir / "out").string() + "' '" + svg.string() + "'");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    if (run) *run = result;
+    std::ifstream in(dir / "out" / "tiny.atlas.json");
+    return Json::parse(in);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(BakeTest, ManifestCarriesBoxesAnchorsSlicesAndOtherData) {
+  Json m = BakeTiny(1.0);
+  EXPECT_EQ(m["sheet"], "tiny");
+  EXPECT_EQ(m["scale"], 1.0);
+  EXPECT_EQ(m["pixelsPerUnit"], 100);
+  EXPECT_EQ(m["pages"], Json::parse(R"(["tiny_0.png"])"));
+
+  std::vector<std::string> ids;
+  for (const auto& [id, sprite] : m["sprites"].items()) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"crate", "dot", "half", "veil", "strip", "nothing", "spill", "ghost", "flag"}));
+
+  const Json& crate = m["sprites"]["crate"];
+  EXPECT_EQ(crate["box"], Json::parse("[-20, -30, 40, 30]"));
+  EXPECT_EQ(crate["anchors"], Json::parse(R"({"top": [0, -30], "side": [20, -15]})"));
+  EXPECT_EQ(crate["slice"], Json::parse("[4, 5, 6, 7]"));
+  EXPECT_EQ(crate["order"], 3);
+  EXPECT_EQ(crate["label"], "wooden crate");
+  EXPECT_EQ(crate["rect"][2], 40);
+  EXPECT_EQ(crate["rect"][3], 30);
+
+  const Json& dot = m["sprites"]["dot"];
+  EXPECT_FALSE(dot.contains("anchors"));
+  EXPECT_FALSE(dot.contains("slice"));
+}
+
+TEST_F(BakeTest, SpritesLandInTheirRectsWithThePivotWhereTheBoxSays) {
+  const double scale = 2.0;
+  Json m = BakeTiny(scale);
+  Page page(dir / "out" / "tiny_0.png");
+  ASSERT_TRUE(page.Loaded());
+  auto rectOf = [&](const char* id) { return m["sprites"][id]["rect"].get<std::vector<int>>(); };
+  auto pivotOf = [&](const char* id) {
+    std::vector<int> r = rectOf(id);
+    std::vector<double> box = m["sprites"][id]["box"].get<std::vector<double>>();
+    return std::pair<int, int>{r[0] + int(-box[0] * scale), r[1] + int(-box[1] * scale)};
+  };
+
+  std::vector<int> dot = rectOf("dot");
+  EXPECT_EQ(dot[2], 80);
+  EXPECT_EQ(dot[3], 40);
+  auto [px, py] = pivotOf("dot");
+  for (auto [dx, dy] : {std::pair{-3, -3}, {2, 2}, {-3, 2}, {2, -3}}) {
+    EXPECT_TRUE(Same(page.At(px + dx, py + dy), {255, 255, 255, 255})) << dx << "," << dy;
+  }
+  EXPECT_EQ(page.At(px - 6, py).a, 0);
+  EXPECT_EQ(page.At(dot[0], dot[1]).a, 0);
+
+  std::vector<int> crate = rectOf("crate");
+  for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 59}, {79, 59}, {40, 30}}) {
+    EXPECT_TRUE(Same(page.At(crate[0] + x, crate[1] + y), {0, 255, 0, 255})) << x << "," << y;
+  }
+
+  std::vector<int> flag = rectOf("flag");  // drawn in the composition rather than kept in defs
+  EXPECT_TRUE(Same(page.At(flag[0] + 10, flag[1] + 10), {255, 255, 0, 255}));
+
+  // The clip keeps the left half; the gradient runs red to blue across the whole shape.
+  auto [hx, hy] = pivotOf("half");
+  Pixel farLeft = page.At(hx - 38, hy), nearMiddle = page.At(hx - 2, hy);
+  EXPECT_EQ(farLeft.a, 255);
+  EXPECT_GT(farLeft.r, 220);
+  EXPECT_LT(farLeft.b, 35);
+  EXPECT_NEAR(nearMiddle.r, nearMiddle.b, 20);
+  EXPECT_EQ(page.At(hx + 2, hy).a, 0);
+  EXPECT_EQ(page.At(hx + 30, hy - 30).a, 0);
+
+  // Straight alpha on disk: half-covered white loads back as half-grey premultiplied.
+  std::vector<int> veil = rectOf("veil");
+  Pixel v = page.At(veil[0] + 5, veil[1] + 5);
+  EXPECT_NEAR(v.a, 128, 2);
+  EXPECT_NEAR(v.r, v.a, 2);
+}
+
+TEST_F(BakeTest, PaddingRepeatsEdgesAndWrapsTiles) {
+  Write("out/tiny_1.png", "left over from a bake with more pages");
+  Write("out/tiny_2.png", "left over from a bake with more pages");
+  Json m = BakeTiny(1.0);
+  EXPECT_FALSE(fs::exists(dir / "out" / "tiny_1.png"));
+  EXPECT_FALSE(fs::exists(dir / "out" / "tiny_2.png"));
+
+  Page page(dir / "out" / "tiny_0.png");
+  ASSERT_TRUE(page.Loaded());
+  std::vector<int> c = m["sprites"]["crate"]["rect"].get<std::vector<int>>();
+  const Pixel green{0, 255, 0, 255};
+  for (int d = 1; d <= 4; ++d) {
+    EXPECT_TRUE(Same(page.At(c[0] - d, c[1] + 10), green)) << d;
+    EXPECT_TRUE(Same(page.At(c[0] + c[2] - 1 + d, c[1] + 10), green)) << d;
+    EXPECT_TRUE(Same(page.At(c[0] + 10, c[1] - d), green)) << d;
+    EXPECT_TRUE(Same(page.At(c[0] - d, c[1] + c[3] - 1 + d), green)) << d;
+  }
+
+  // The strip is red on the left and blue on the right: told to tile along x, its padding wraps.
+  fs::path settings = Write("sheets.json", R"({"tiny": {"tile": {"strip": "x"}}})");
+  Outcome run = Bake("--settings '" + settings.string() + "' --out '" + (dir / "out").string() + "' '" +
+                 (dir / "tiny.svg").string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(dir / "out" / "tiny.atlas.json");
+  m = Json::parse(in);
+  EXPECT_EQ(m["sprites"]["strip"]["tile"], "x");
+  Page tiled(dir / "out" / "tiny_0.png");
+  std::vector<int> s = m["sprites"]["strip"]["rect"].get<std::vector<int>>();
+  const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  EXPECT_TRUE(Same(tiled.At(s[0], s[1] + 5), red));
+  EXPECT_TRUE(Same(tiled.At(s[0] - 1, s[1] + 5), blue));
+  EXPECT_TRUE(Same(tiled.At(s[0] + s[2], s[1] + 5), red));
+  EXPECT_TRUE(Same(tiled.At(s[0] - 1, s[1] - 1), blue));  // the corner wraps along x and repeats along y
+}
+
+TEST_F(BakeTest, ArtFaultsAreWarningsNotErrors) {
+  Outcome run;
+  BakeTiny(1.0, &run);
+  EXPECT_NE(run.errors.find("tiny/nothing: renders empty"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("tiny/spill: draws 16 px or more outside its box"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("tiny/ghost: refers to #shape_gone"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("tiny/crate"), std::string::npos) << run.errors;
+}
+
+TEST_F(BakeTest, ManySpritesPackIntoPagesWithoutOverlapping) {
+  // A spread of sizes, three of them so large that a second page is needed.
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs>)";
+  const int count = 150;
+  for (int i = 0; i < count; ++i) {
+    int w = i < 3 ? 3000 : 8 + (i * 37) % 180, h = i < 3 ? 1500 : 8 + (i * 53) % 140;
+    svg += "<g id=\"s" + std::to_string(i) + "\" data-box=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+           "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"rgb(" +
+           std::to_string(i) + ",7,9)\"/></g>";
+  }
+  svg += "</defs></svg>";
+  fs::path sheet = Write("many.svg", svg);
+  Outcome run = Bake("--out '" + (dir / "out").string() + "' '" + sheet.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::ifstream in(dir / "out" / "many.atlas.json");
+  Json m = Json::parse(in);
+  ASSERT_EQ(m["pages"].size(), 2u);
+  std::vector<Page> pages;
+  for (const auto& name : m["pages"]) pages.emplace_back(dir / "out" / name.get<std::string>());
+
+  struct Cell {
+    int page, x0, y0, x1, y1;
+  };
+  std::vector<Cell> cells;
+  for (int i = 0; i < count; ++i) {
+    const Json& sprite = m["sprites"]["s" + std::to_string(i)];
+    std::vector<int> r = sprite["rect"].get<std::vector<int>>();
+    int p = sprite["page"];
+    const Page& page = pages[p];
+    ASSERT_GE(r[0] - 4, 0);
+    ASSERT_GE(r[1] - 4, 0);
+    ASSERT_LE(r[0] + r[2] + 4, page.Width());
+    ASSERT_LE(r[1] + r[3] + 4, page.Height());
+    ASSERT_LE(page.Width(), 4096);
+    ASSERT_LE(page.Height(), 4096);
+    EXPECT_TRUE(Same(page.At(r[0] + r[2] / 2, r[1] + r[3] / 2), {i, 7, 9, 255})) << "s" << i;
+    EXPECT_TRUE(Same(page.At(r[0] - 4, r[1] - 4), {i, 7, 9, 255})) << "s" << i;
+    cells.push_back({p, r[0] - 4, r[1] - 4, r[0] + r[2] + 4, r[1] + r[3] + 4});
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      const Cell &a = cells[i], &b = cells[j];
+      bool apart = a.page != b.page || a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+      EXPECT_TRUE(apart) << "s" << i << " and s" << j << " overlap";
+    }
+  }
+}
+
+TEST_F(BakeTest, FaultySheetsFailNamingTheSheetAndSprite) {
+  struct Case {
+    const char* body;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"a\" data-box=\"0 0 1 1\"></defs></svg>",
+       "the sheet does not parse"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"lid\" data-box=\"0 0 10\"/></defs></svg>",
+       "sprite lid: data-box"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"lid\" data-box=\"0 0 10 x\"/></defs></svg>",
+       "sprite lid: data-box"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"bar\" data-box=\"0 0 10 10\" data-slice=\"6 0 6 0\"/>"
+       "</defs></svg>",
+       "sprite bar: data-slice"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"pin\" data-box=\"0 0 10 10\" data-anchor-tip=\"3\"/>"
+       "</defs></svg>",
+       "sprite pin: data-anchor-tip"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"wall\" data-box=\"0 0 5000 10\"/></defs></svg>",
+       "sprite wall: 5000x10 px"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"twin\" data-box=\"0 0 1 1\"/>"
+       "<g id=\"twin\" data-box=\"0 0 1 1\"/></defs></svg>",
+       "sprite twin: the id is used twice"},
+  };
+  for (const Case& c : cases) {
+    fs::path sheet = Write("faulty.svg", c.body);
+    Outcome run = Bake("--out '" + (dir / "out").string() + "' '" + sheet.string() + "'");
+    EXPECT_NE(run.status, 0) << c.says;
+    EXPECT_NE(run.errors.find("faulty.svg: "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(dir / "out" / "faulty.atlas.json")) << c.says;
+  }
+}
+
+TEST_F(BakeTest, PreviewDrawsTheCompositionOnly) {
+  fs::path sheet = Write("tiny.svg", kSheet);
+  Outcome run = Bake("--preview '" + (dir / "preview.png").string() + "' '" + sheet.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Page preview(dir / "preview.png");
+  ASSERT_TRUE(preview.Loaded());
+  EXPECT_EQ(preview.Width(), 200);
+  EXPECT_EQ(preview.Height(), 100);
+  EXPECT_TRUE(Same(preview.At(5, 5), {0x12, 0x34, 0x56, 255}));    // the backdrop; no sprite drawn at 0,0
+  EXPECT_TRUE(Same(preview.At(100, 70), {0, 255, 0, 255}));        // the crate placed at 100,80
+}
+
+}  // namespace

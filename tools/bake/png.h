@@ -1,0 +1,12 @@
+// A small PNG encoder for atlas pages: 8-bit RGBA, straight alpha.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bake {
+
+/// The PNG file for width x height pixels given as rows of R, G, B, A bytes, `stride` bytes apart.
+std::string EncodePng(const uint8_t* rgba, int width, int height, size_t stride);
+
+}  // namespace bake

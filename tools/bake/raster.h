@@ -1,0 +1,59 @@
+// Rendering SVG text to pixels with librsvg and cairo, and writing the pixels out as PNG.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct _cairo_surface;
+
+namespace bake {
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Premultiplied 8-bit ARGB pixels, as cairo draws them.
+class Image {
+ public:
+  Image(int width, int height);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  uint32_t& At(int x, int y) { return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x]; }
+  uint32_t At(int x, int y) const {
+    return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
+  }
+  _cairo_surface* Surface() const { return surface.get(); }
+
+  bool IsClear(PixelRect r) const;
+  /// Copies the rectangle's edge pixels outward over `padding` pixels, so filtering at its edge
+  /// never reaches a neighbour. A picture that repeats wraps round instead, along `tile`.
+  void Extrude(PixelRect r, int padding, const std::string& tile);
+  /// Writes a straight-alpha RGBA PNG, through a temporary file so a broken run leaves no half page.
+  /// The pixels are turned into the file's in place, so the image is used up.
+  void WritePng(const std::filesystem::path& file) &&;
+
+ private:
+  struct Destroy {
+    void operator()(_cairo_surface* s) const;
+  };
+  std::unique_ptr<_cairo_surface, Destroy> surface;
+  int width;
+  int height;
+  unsigned char* data;
+  int stride;
+};
+
+/// Renders a whole SVG document into width x height pixels.
+Image RenderSvg(const std::string& svg, int width, int height);
+
+/// Renders a document at the size it asks for, times `scale`.
+Image RenderAtOwnSize(const std::string& svg, double scale);
+
+}  // namespace bake

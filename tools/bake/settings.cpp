@@ -1,0 +1,45 @@
+#include "settings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "sheet.h"
+
+namespace bake {
+
+SheetSettings LoadSettings(const std::filesystem::path& json, const std::string& sheet) {
+  SheetSettings settings;
+  if (json.empty()) return settings;
+  std::ifstream in(json);
+  if (!in) throw BakeError(fmt::format("{}: cannot be read", json.filename().string()));
+  nlohmann::json all;
+  try {
+    all = nlohmann::json::parse(in);
+    if (!all.contains(sheet)) return settings;
+    const nlohmann::json& s = all.at(sheet);
+    for (const auto& [key, value] : s.items()) {
+      if (key == "scale") {
+        settings.scale = value.get<double>();
+      } else if (key == "pixelsPerUnit") {
+        settings.pixelsPerUnit = value.get<double>();
+      } else if (key == "tile") {
+        settings.tiles = value.get<std::map<std::string, std::string>>();
+      } else if (key != "why") {
+        throw BakeError(fmt::format("{}: unknown setting \"{}\" for {}", json.filename().string(), key, sheet));
+      }
+    }
+  } catch (const nlohmann::json::exception& e) {
+    throw BakeError(fmt::format("{}: {}", json.filename().string(), e.what()));
+  }
+  if (!(settings.scale > 0 && settings.scale <= 8)) {
+    throw BakeError(fmt::format("{}: scale of {} should be above 0 and at most 8", json.filename().string(), sheet));
+  }
+  if (!(settings.pixelsPerUnit > 0)) {
+    throw BakeError(fmt::format("{}: pixelsPerUnit of {} should be above 0", json.filename().string(), sheet));
+  }
+  return settings;
+}
+
+}  // namespace bake
