@@ -1,6 +1,7 @@
 #include "engine/animation/rig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/rig_library.h"
@@ -36,26 +37,36 @@ std::string PartOf(const std::string& attachment, size_t brace) {
 }  // namespace
 
 void Slot::SetTint(glm::vec4 tint) {
+  dirty = dirty || tint != tintColour;
   tintColour = tint;
   Refresh();
 }
 
 void Slot::SetVisible(bool visible) {
+  dirty = dirty || visible != shown;
   shown = visible;
   Refresh();
 }
 
 void Slot::Show(const std::string& attachment, glm::vec4 keyedColour) {
-  if (attachment != shownAttachment) shownAttachment = attachment;
-  keyed = keyedColour;
+  if (attachment != shownAttachment) {
+    shownAttachment = attachment;
+    dirty = true;
+  }
+  if (keyedColour != keyed) {
+    keyed = keyedColour;
+    dirty = true;
+  }
   Refresh();
 }
 
 void Slot::Refresh() {
+  if (!dirty) return;
   if (Rig* rig = owner.get()) rig->PaintSlot(*this);
 }
 
 void Rig::PaintSlot(Slot& slot) {
+  slot.dirty = false;
   SlotLook look;
   look.sprite = SpriteId(slot.shownAttachment);
   look.colour = slot.keyed * slot.tintColour;
@@ -112,6 +123,7 @@ void Rig::Build() {
   }
   bones.clear();
   setupPositions.clear();
+  shownAngles.assign(d.bones.size(), std::numeric_limits<float>::quiet_NaN());
   for (auto& b : d.bones) {
     Object& parent = b.parent < 0 ? object() : *bones[static_cast<size_t>(b.parent)];
     bones.emplace_back(parent.CreateChild(b.name));
@@ -343,7 +355,7 @@ void Rig::Sample(const ClipData* clip, float time, Pose& out) {
   }
 }
 
-std::string Rig::Resolve(int slot, const std::string& value) {
+const std::string& Rig::Resolve(int slot, const std::string& value) {
   auto key = std::make_pair(slot, value);
   if (auto it = resolved.find(key); it != resolved.end()) return it->second;
   std::string out = value;
@@ -391,8 +403,10 @@ void Rig::ApplyPose(const Pose& pose) {
       }
     }
     if (t.localPosition() != position) t.SetLocalPosition(position);
-    glm::quat rotation = glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1));
-    if (t.localRotation() != rotation) t.SetLocalRotation(rotation);
+    if (shownAngles[i] != angle) {
+      t.SetLocalRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
+      shownAngles[i] = angle;
+    }
     if (t.localScale() != scale) t.SetLocalScale(scale);
   }
   for (size_t i = 0; i < d.slots.size(); ++i) {
@@ -402,7 +416,8 @@ void Rig::ApplyPose(const Pose& pose) {
     glm::vec3 stretch(1.0f, pose.bones[static_cast<size_t>(d.slots[i].bone)].stretch, 1.0f);
     if (t.localScale() != stretch) t.SetLocalScale(stretch);
     const SlotPose& s = pose.slots[i];
-    std::string attachment = s.attachment ? (*s.attachment ? Resolve(static_cast<int>(i), **s.attachment) : std::string()) : skin[i];
+    static const std::string none;
+    const std::string& attachment = s.attachment ? (*s.attachment ? Resolve(static_cast<int>(i), **s.attachment) : none) : skin[i];
     slot->Show(attachment, s.colour);
   }
 }

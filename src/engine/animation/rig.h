@@ -67,6 +67,7 @@ class Slot : public Component {
   glm::vec4 tintColour{1.0f};
   bool shown = true;
   SlotLook current;
+  bool dirty = true;  // something changed since the look was last worked out
   bool painted = false;
 };
 
@@ -143,7 +144,7 @@ class Rig : public Component {
   void UpdateSkin();
   void PaintSlot(Slot& slot);
   const Binding& BindingFor(const ClipData& clip);
-  std::string Resolve(int slot, const std::string& value);
+  const std::string& Resolve(int slot, const std::string& value);
   void ErrorOnce(const std::string& key, const std::string& message);
 
   friend class Slot;
@@ -154,6 +155,7 @@ class Rig : public Component {
   std::vector<Ref<Object>> bones;
   std::vector<Ref<Slot>> slotRefs;
   std::vector<glm::vec2> setupPositions;  // with the character's own bone positions
+  std::vector<float> shownAngles;         // as last written, to leave unmoved bones untouched
   std::vector<std::string> skin;          // per slot
   std::map<int, std::string> chosen;      // sprites put in slots by the game
   std::map<const ClipData*, Binding> bindings;

@@ -205,5 +205,25 @@ TEST_F(RigTest, ACloneIsARigOfItsOwn) {
   EXPECT_EQ(rig.FindSlot("hat")->attachment(), "hat_cap");
 }
 
+TEST_F(RigTest, WhatDrawsTheSlotsHearsOfEachChangeOnce) {
+  std::vector<std::string> painted;
+  animation->SetPainter([&](Object& slot, const SlotLook& look) {
+    painted.push_back(slot.name() + "=" + look.sprite + (look.visible ? "" : " hidden") + " " + std::to_string(look.order));
+  });
+  Object& o = Make();
+  Rig& rig = o.Add<Rig>(Rig::Settings{.rig = "toy", .character = "bob", .order = 10});
+  EXPECT_EQ(painted, (std::vector<std::string>{"tail= 10", "body=toy/bob_body 11", "arm=toy/bob_arm 12", "hand= 13",
+                                               "eyes=toy/face_eyes_open 14", "hat= 15"}));
+  painted.clear();
+  o.Add<Armature>().Play("blink");
+  engine->RunTicks(50);
+  // The eyes closed half way; the hat's colour was keyed once; nothing else changed.
+  EXPECT_EQ(painted, (std::vector<std::string>{"hat= 15", "eyes=toy/face_eyes_closed 14"}));
+  painted.clear();
+  rig.FindSlot("arm")->SetVisible(false);
+  rig.FindSlot("arm")->SetVisible(false);
+  EXPECT_EQ(painted, (std::vector<std::string>{"arm=toy/bob_arm hidden 12"}));
+}
+
 }  // namespace
 }  // namespace engine
