@@ -184,5 +184,20 @@ TEST_F(ArmatureTest, ACutSceneTimelineIsAClipPlayedForItsEventsWithoutARig) {
   EXPECT_FALSE(timeline.isPlaying());
 }
 
+TEST_F(ArmatureTest, AnUnreadableClipFileIsLoggedAndTheRigStaysStill) {
+  // Keys out of time order.
+  animation->library().AddClips("jumbled", R"({"clips": {"wave": {"bones": {"arm": {"rotate": [[1, 90], [0, 0]]}}}}})");
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"jumbled\""), std::string::npos) << errors[0];
+  Object& o = Make();
+  Rig& rig = MakeRig(o);
+  Armature& armature = o.Add<Armature>(Armature::Settings{.clips = "jumbled"});
+  EXPECT_FALSE(armature.Play("wave"));
+  engine->RunTicks(30);
+  EXPECT_EQ(ClockwiseAngle(rig, "arm"), 0.0f);
+  EXPECT_TRUE(Errors().empty());
+}
+
 }  // namespace
 }  // namespace engine
