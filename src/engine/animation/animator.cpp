@@ -122,8 +122,8 @@ void Animator::CrossFade(const std::string& state, float seconds, float normalis
   if (const StateData* s = FindState(state)) Enter(*s, seconds, normalisedTime, {});
 }
 
-void Animator::AddBehaviour(const std::string& state, std::shared_ptr<StateBehaviour> behaviour) {
-  behaviours[state].push_back(std::move(behaviour));
+void Animator::AddHook(const std::string& state, std::shared_ptr<StateHook> hook) {
+  hooks[state].push_back(std::move(hook));
 }
 
 float Animator::StateRate(const StateData& state) const {
@@ -151,16 +151,16 @@ void Animator::Enter(const StateData& state, float fade, float normalisedTime, s
   // Hooks run once the switch is whole; one of them may switch again.
   if (old) {
     OnStateExited(old->name);
-    if (auto it = behaviours.find(old->name); it != behaviours.end()) {
+    if (auto it = hooks.find(old->name); it != hooks.end()) {
       auto list = it->second;
-      for (auto& b : list) b->OnStateExit(*this, old->name);
+      for (auto& b : list) b->OnExit(*this, old->name);
     }
   }
   if (current != &state) return;
   OnStateEntered(state.name);
-  if (auto it = behaviours.find(state.name); it != behaviours.end()) {
+  if (auto it = hooks.find(state.name); it != hooks.end()) {
     auto list = it->second;
-    for (auto& b : list) b->OnStateEnter(*this, state.name);
+    for (auto& b : list) b->OnEnter(*this, state.name);
   }
 }
 

@@ -17,11 +17,11 @@ namespace engine {
 class Animator;
 
 /// The game's own doings on entering and leaving a state, attached to the state by name.
-class StateBehaviour {
+class StateHook {
  public:
-  virtual ~StateBehaviour() = default;
-  virtual void OnStateEnter(Animator& /*animator*/, const std::string& /*state*/) {}
-  virtual void OnStateExit(Animator& /*animator*/, const std::string& /*state*/) {}
+  virtual ~StateHook() = default;
+  virtual void OnEnter(Animator& /*animator*/, const std::string& /*state*/) {}
+  virtual void OnExit(Animator& /*animator*/, const std::string& /*state*/) {}
 };
 
 class Animator : public RigPlayer {
@@ -63,7 +63,7 @@ class Animator : public RigPlayer {
   float speed() const { return rate; }
   void SetSpeed(float s) { rate = s < 0.0f ? 0.0f : s; }
 
-  void AddBehaviour(const std::string& state, std::shared_ptr<StateBehaviour> behaviour);
+  void AddHook(const std::string& state, std::shared_ptr<StateHook> hook);
   Event<const std::string&> OnStateEntered;
   Event<const std::string&> OnStateExited;
   /// The clip events of the current state, once per pass, with their values.
@@ -91,7 +91,7 @@ class Animator : public RigPlayer {
   std::string transition;
   ClipMixer mixer;
   float rate = 1.0f;
-  std::map<std::string, std::vector<std::shared_ptr<StateBehaviour>>> behaviours;
+  std::map<std::string, std::vector<std::shared_ptr<StateHook>>> hooks;
   std::vector<const ClipEvent*> passed;
 };
 

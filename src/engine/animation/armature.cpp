@@ -57,7 +57,7 @@ bool Armature::Play(const std::string& clip, PlayOptions options) {
   return true;
 }
 
-bool Armature::GotoAndStop(const std::string& clip, float seconds) {
+bool Armature::HoldAt(const std::string& clip, float seconds) {
   autoplay = false;
   const ClipData* c = Find(clip);
   if (!c) return false;
@@ -73,10 +73,10 @@ bool Armature::GotoAndStop(const std::string& clip, float seconds) {
   return true;
 }
 
-bool Armature::GotoAndStopFrame(const std::string& clip, int frame) {
+bool Armature::HoldAtFrame(const std::string& clip, int frame) {
   const ClipData* c = Find(clip);
   if (!c) return false;
-  return GotoAndStop(clip, static_cast<float>(frame) / c->framesPerSecond);
+  return HoldAt(clip, static_cast<float>(frame) / c->framesPerSecond);
 }
 
 void Armature::Stop() {

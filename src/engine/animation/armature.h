@@ -39,9 +39,9 @@ class Armature : public RigPlayer {
     return Play(clip, PlayOptions{.times = times, .fade = fade});
   }
   /// Shows the clip at this moment and holds it there.
-  bool GotoAndStop(const std::string& clip, float seconds);
+  bool HoldAt(const std::string& clip, float seconds);
   /// The same at a frame of the clip's own frame rate.
-  bool GotoAndStopFrame(const std::string& clip, int frame);
+  bool HoldAtFrame(const std::string& clip, int frame);
   /// Holds the pose that shows now.
   void Stop();
 

@@ -168,11 +168,11 @@ TEST_F(AnimatorTest, StateSurvivesDeactivationAndADisabledAnimatorHoldsItsPose) 
   EXPECT_NE(ClockwiseAngle(rig, "arm"), held);
 }
 
-class Journal : public StateBehaviour {
+class Journal : public StateHook {
  public:
   explicit Journal(std::vector<std::string>& lines) : lines(&lines) {}
-  void OnStateEnter(Animator&, const std::string& state) override { lines->push_back("enter " + state); }
-  void OnStateExit(Animator&, const std::string& state) override { lines->push_back("exit " + state); }
+  void OnEnter(Animator&, const std::string& state) override { lines->push_back("enter " + state); }
+  void OnExit(Animator&, const std::string& state) override { lines->push_back("exit " + state); }
   std::vector<std::string>* lines;
 };
 
@@ -182,8 +182,8 @@ TEST_F(AnimatorTest, StateHooksAndClipEventsWithValues) {
   Animator& animator = MakeAnimator(o);
   std::vector<std::string> lines;
   auto journal = std::make_shared<Journal>(lines);
-  animator.AddBehaviour("rest", journal);
-  animator.AddBehaviour("jolt", journal);
+  animator.AddHook("rest", journal);
+  animator.AddHook("jolt", journal);
   animator.OnEvent.Add([&](const ClipEvent& e) {
     lines.push_back(e.name + (e.name == "mid" ? ":" + std::to_string(e.intValue) + ":" + e.stringValue : ""));
   });

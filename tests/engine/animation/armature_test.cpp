@@ -49,13 +49,13 @@ TEST_F(ArmatureTest, StoppingAtAMomentHoldsIt) {
   Armature& armature = o.Add<Armature>();
   armature.Play("spin");
   engine->RunTicks(10);
-  ASSERT_TRUE(armature.GotoAndStop("wave", 0.5f));
+  ASSERT_TRUE(armature.HoldAt("wave", 0.5f));
   EXPECT_NEAR(ClockwiseAngle(rig, "arm"), 45.0f, 1e-3f);
   engine->RunTicks(30);
   EXPECT_NEAR(ClockwiseAngle(rig, "arm"), 45.0f, 1e-3f);
   EXPECT_FALSE(armature.isPlaying());
   // Frame 6 at the clip's 30 frames a second.
-  armature.GotoAndStopFrame("wave", 6);
+  armature.HoldAtFrame("wave", 6);
   EXPECT_NEAR(ClockwiseAngle(rig, "arm"), 18.0f, 1e-3f);
   armature.Play("spin");
   engine->RunTicks(15);

@@ -118,8 +118,8 @@ TEST_F(RigTest, FacingLeftMirrorsThePoseAboutTheFeet) {
   Rig& l = MakeRig(left);
   l.SetFacingLeft(true);
   // Leaning on the whole body, stepped aside, the arm turned.
-  right.Add<Armature>().GotoAndStop("lean", 0.0f);
-  left.Add<Armature>().GotoAndStop("lean", 0.0f);
+  right.Add<Armature>().HoldAt("lean", 0.0f);
+  left.Add<Armature>().HoldAt("lean", 0.0f);
   for (const char* bone : {"body", "arm", "hand"}) {
     glm::vec3 a = r.Bone(bone)->transform().position();
     glm::vec3 b = l.Bone(bone)->transform().position();
@@ -135,7 +135,7 @@ TEST_F(RigTest, FacingLeftMirrorsThePoseAboutTheFeet) {
 TEST_F(RigTest, StretchLengthensTheBoneAndMovesItsChildrenOut) {
   Object& o = Make();
   Rig& rig = MakeRig(o);
-  o.Add<Armature>().GotoAndStop("reach", 0.0f);
+  o.Add<Armature>().HoldAt("reach", 0.0f);
   // The arm turned a quarter clockwise (pointing left) and doubled: the hand is 60 px left.
   ExpectAt(*rig.Bone("hand"), 0.2f + 0.1f - 0.6f, 1.4f);
   EXPECT_EQ(rig.FindSlot("arm")->transform().localScale().y, 2.0f);
@@ -196,7 +196,7 @@ TEST_F(RigTest, ACloneIsARigOfItsOwn) {
   bob.Add<Armature>();
   Object& twin = engine->activeScene().Clone(bob);
   Rig& copy = *twin.Get<Rig>();
-  twin.Get<Armature>()->GotoAndStop("wave", 1.0f);
+  twin.Get<Armature>()->HoldAt("wave", 1.0f);
   copy.TakeOff("hat_cap");
   EXPECT_NEAR(ClockwiseAngle(copy, "arm"), 90.0f, 1e-3f);
   EXPECT_EQ(ClockwiseAngle(rig, "arm"), 0.0f);
