@@ -1,5 +1,5 @@
-# Designer data and rigs are copied as they are.
-file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} data/* rigs/*)
+# Designer data, rigs and fonts are copied as they are.
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} data/* rigs/* fonts/*)
 set(data_outputs)
 foreach(f ${data_files})
   add_custom_command(OUTPUT ${PUDDLEWICK_ASSETS_OUT}/${f}

@@ -57,6 +57,28 @@ struct Lifecycle {
     op.failure = failed;
     if (!failed) op.value = 1.0f;
   }
+
+  // Physics contacts reach a component's private callbacks through these; a throw is logged.
+  enum class Contact { Enter, Stay, Exit };
+  static void DeliverTrigger(Component& c, Collider& other, Contact phase) {
+    switch (phase) {
+      case Contact::Enter: return InvokeWith(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+      case Contact::Stay: return InvokeWith(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+      case Contact::Exit: return InvokeWith(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+    }
+  }
+  /// Solid contacts have no stay.
+  static void DeliverCollision(Component& c, const Collision& collision, Contact phase) {
+    if (phase == Contact::Enter) InvokeWith(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(collision); });
+    if (phase == Contact::Exit) InvokeWith(c, "OnCollisionExit", [&] { c.OnCollisionExit(collision); });
+  }
+  static void DeliverTrigger3D(Component& c, Collider3D& other, Contact phase) {
+    switch (phase) {
+      case Contact::Enter: return InvokeWith(c, "OnTriggerEnter3D", [&] { c.OnTriggerEnter3D(other); });
+      case Contact::Stay: return InvokeWith(c, "OnTriggerStay3D", [&] { c.OnTriggerStay3D(other); });
+      case Contact::Exit: return InvokeWith(c, "OnTriggerExit3D", [&] { c.OnTriggerExit3D(other); });
+    }
+  }
 };
 
 }  // namespace engine::detail

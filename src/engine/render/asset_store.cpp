@@ -1,0 +1,130 @@
+#include "engine/render/asset_store.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/font.h"
+
+namespace engine {
+namespace {
+
+bool Matches(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (size_t i = 0; i <= name.size(); ++i) {
+      if (Matches(pattern.substr(1), name.substr(i))) return true;
+    }
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != '?' && pattern[0] != name[0]) return false;
+  return Matches(pattern.substr(1), name.substr(1));
+}
+
+std::shared_ptr<AssetStore>& defaultStore() {
+  static std::shared_ptr<AssetStore> store;
+  return store;
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::filesystem::path root) : rootFolder(std::move(root)) {}
+AssetStore::~AssetStore() = default;
+
+std::filesystem::path AssetStore::DefaultRoot() {
+  std::filesystem::path base;
+  if (char* p = SDL_GetBasePath()) {
+    base = p;
+    SDL_free(p);
+  } else {
+    base = std::filesystem::current_path();
+  }
+  return base / "assets";
+}
+
+std::filesystem::path AssetStore::Resolve(std::string_view path) const {
+  std::filesystem::path p(path);
+  return p.is_absolute() ? p : rootFolder / p;
+}
+
+bool AssetStore::Exists(std::string_view path) const {
+  std::error_code ec;
+  return std::filesystem::exists(Resolve(path), ec);
+}
+
+std::vector<std::string> AssetStore::List(std::string_view folder, std::string_view pattern) const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(Resolve(folder), ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (Matches(pattern, name)) out.push_back(std::move(name));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool AssetStore::FirstReport(const std::string& what) { return reported.insert(what).second; }
+
+std::shared_ptr<const Atlas> AssetStore::FindSheet(std::string_view sheet) {
+  auto it = sheets.find(sheet);
+  if (it != sheets.end()) return it->second;
+  auto path = Resolve("art/" + std::string(sheet) + ".atlas.json");
+  auto atlas = Atlas::Load(path);
+  if (!atlas && FirstReport("sheet:" + std::string(sheet))) log::Warning("missing sheet {} ({})", sheet, path.string());
+  sheets.emplace(std::string(sheet), atlas);
+  return atlas;
+}
+
+SpriteRef AssetStore::FindSprite(std::string_view name) {
+  auto slash = name.find('/');
+  SpriteRef sprite;
+  if (slash != std::string_view::npos) {
+    if (auto sheet = FindSheet(name.substr(0, slash))) sprite = sheet->Find(name.substr(slash + 1));
+  }
+  if (!sprite && FirstReport("sprite:" + std::string(name))) log::Error("missing picture {}", name);
+  return sprite;
+}
+
+std::shared_ptr<Font> AssetStore::LoadFont(std::string_view path) {
+  auto it = fonts.find(path);
+  if (it != fonts.end()) return it->second;
+  auto font = Font::Load(Resolve(path));
+  if (!font && FirstReport("font:" + std::string(path))) log::Error("missing font {}", path);
+  fonts.emplace(std::string(path), font);
+  return font;
+}
+
+std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path, TextureOptions options) {
+  std::string key = std::string(path) + (options.filter == TextureFilter::Nearest ? "#nearest" : "") +
+                    (options.mipmaps ? "" : "#nomips");
+  auto it = textures.find(key);
+  if (it != textures.end()) return it->second;
+  if (!Exists(path)) {
+    if (FirstReport("texture:" + std::string(path))) log::Error("missing picture {}", path);
+    textures.emplace(key, nullptr);
+    return nullptr;
+  }
+  auto t = Texture::FromFile(Resolve(path), options);
+  textures.emplace(key, t);
+  return t;
+}
+
+std::optional<PixelImage> AssetStore::LoadImage(std::string_view path) const {
+  auto image = PixelImage::Load(Resolve(path));
+  if (!image) log::Error("missing picture {}", path);
+  return image;
+}
+
+AssetStore& AssetStore::Default() {
+  auto& s = defaultStore();
+  if (!s) s = std::make_shared<AssetStore>();
+  return *s;
+}
+
+void AssetStore::SetDefault(std::shared_ptr<AssetStore> store) { defaultStore() = std::move(store); }
+
+}  // namespace engine

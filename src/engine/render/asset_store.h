@@ -1,0 +1,70 @@
+#pragma once
+// Where pictures and fonts come from: the folder "assets" beside the executable unless told
+// otherwise. Sheets load on first use by name. A missing picture is logged once, by name, and
+// draws nothing; play goes on.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/pixel_image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Atlas;
+class Font;
+
+inline constexpr std::string_view kDefaultFont = "fonts/Quicksand-Bold.ttf";
+
+class AssetStore {
+ public:
+  explicit AssetStore(std::filesystem::path root = DefaultRoot());
+  ~AssetStore();
+  AssetStore(const AssetStore&) = delete;
+  AssetStore& operator=(const AssetStore&) = delete;
+
+  /// The folder "assets" beside the running executable.
+  static std::filesystem::path DefaultRoot();
+  const std::filesystem::path& root() const { return rootFolder; }
+  /// A path under the root; an absolute path is taken as it is.
+  std::filesystem::path Resolve(std::string_view path) const;
+
+  bool Exists(std::string_view path) const;
+  /// The names in a folder (files and folders, not recursive) that match a pattern of * and ?,
+  /// sorted. A missing folder lists nothing.
+  std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*") const;
+
+  /// A sprite by sheet and id, "town/cloud_1". Null when missing (logged once per name).
+  SpriteRef FindSprite(std::string_view name);
+  /// A sheet from art/NAME.atlas.json, loaded on first ask. Null when missing (logged once).
+  std::shared_ptr<const Atlas> FindSheet(std::string_view sheet);
+  /// Null when missing (logged once).
+  std::shared_ptr<Font> LoadFont(std::string_view path = kDefaultFont);
+  /// A picture file as a texture (decoded when first drawn).
+  std::shared_ptr<Texture> LoadTexture(std::string_view path, TextureOptions options = {});
+  std::optional<PixelImage> LoadImage(std::string_view path) const;
+
+  /// The store game code reaches through Assets(); made at the default root on first use.
+  static AssetStore& Default();
+  static void SetDefault(std::shared_ptr<AssetStore> store);
+
+ private:
+  bool FirstReport(const std::string& what);
+
+  std::filesystem::path rootFolder;
+  std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> sheets;
+  std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+  std::set<std::string, std::less<>> reported;
+};
+
+/// The default asset store.
+inline AssetStore& Assets() { return AssetStore::Default(); }
+
+}  // namespace engine

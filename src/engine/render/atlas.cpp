@@ -1,0 +1,90 @@
+#include "engine/render/atlas.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+float Number(const nlohmann::json& j, size_t i) { return j.size() > i && j[i].is_number() ? j[i].get<float>() : 0.0f; }
+
+}  // namespace
+
+std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) {
+  std::ifstream f(manifest);
+  if (!f) return nullptr;
+  nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    log::Error("the sheet manifest {} is not valid JSON", manifest.string());
+    return nullptr;
+  }
+  auto atlas = std::make_shared<Atlas>();
+  try {
+    atlas->sheetName = j.value("sheet", manifest.stem().stem().string());
+    atlas->bakeScale = j.value("scale", 1.0f);
+    atlas->svgPixelsPerUnit = j.value("pixelsPerUnit", 100.0f);
+    if (atlas->bakeScale <= 0.0f || atlas->svgPixelsPerUnit <= 0.0f) throw std::runtime_error("scale and pixelsPerUnit must be positive");
+    std::vector<int> pageHeights;
+    const nlohmann::json pages = j.value("pages", nlohmann::json::array());
+    for (auto& page : pages) {
+      auto path = manifest.parent_path() / page.get<std::string>();
+      atlas->pageTextures.push_back(Texture::FromFile(path));
+      auto size = ReadImageSize(path);
+      if (!size) log::Error("missing picture {}", path.string());
+      pageHeights.push_back(size ? size->y : 0);
+    }
+    const float scale = atlas->bakeScale;
+    const float texelsPerUnit = scale * atlas->svgPixelsPerUnit;
+    const nlohmann::json spriteList = j.value("sprites", nlohmann::json::object());
+    for (auto& [id, s] : spriteList.items()) {
+      size_t page = s.value("page", 0u);
+      if (page >= atlas->pageTextures.size()) throw std::runtime_error("sprite " + id + " names a missing page");
+      auto sprite = std::make_shared<Sprite>();
+      sprite->name = atlas->sheetName + "/" + id;
+      sprite->texture = atlas->pageTextures[page];
+      sprite->pixelsPerUnit = texelsPerUnit;
+      const auto& r = s.at("rect");
+      PixelRect rect{static_cast<int>(Number(r, 0)), static_cast<int>(Number(r, 1)), static_cast<int>(Number(r, 2)),
+                     static_cast<int>(Number(r, 3))};
+      // The manifest counts from the page's top left; textures count from the bottom left.
+      rect.y = pageHeights[page] - rect.y - rect.h;
+      sprite->rect = rect;
+      if (s.contains("box")) {
+        const auto& b = s["box"];
+        sprite->pivot = {-Number(b, 0) * scale, static_cast<float>(rect.h) + Number(b, 1) * scale};
+      } else {
+        sprite->pivot = glm::vec2(rect.w, rect.h) * 0.5f;
+      }
+      if (s.contains("slice")) {
+        const auto& m = s["slice"];  // left, top, right, bottom in SVG pixels
+        sprite->border = glm::vec4(Number(m, 0), Number(m, 3), Number(m, 2), Number(m, 1)) * scale;
+      }
+      const nlohmann::json anchors = s.value("anchors", nlohmann::json::object());
+      for (auto& [anchor, at] : anchors.items()) {
+        sprite->anchors.emplace_back(anchor, glm::vec2(Number(at, 0), -Number(at, 1)) / atlas->svgPixelsPerUnit);
+      }
+      atlas->sprites.emplace(id, std::move(sprite));
+    }
+  } catch (const std::exception& e) {
+    log::Error("the sheet manifest {} is malformed: {}", manifest.string(), e.what());
+    return nullptr;
+  }
+  return atlas;
+}
+
+SpriteRef Atlas::Find(std::string_view id) const {
+  auto it = sprites.find(id);
+  return it == sprites.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Atlas::ids() const {
+  std::vector<std::string> out;
+  for (auto& [id, s] : sprites) out.push_back(id);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/internal/gpu.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/internal/gl.h"
+
+namespace engine::gpu {
+namespace {
+
+struct Device {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool tried = false;
+};
+
+// Trivially destructible on purpose: the context is never torn down, the process's end frees it.
+constinit Device theDevice;
+Device& device() { return theDevice; }
+
+void SetAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+bool Acquire() {
+  Device& d = device();
+  if (d.context) return true;
+  if (d.tried) return false;
+  d.tried = true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Info("no video: drawing is off ({})", SDL_GetError());
+    return false;
+  }
+  SetAttributes();
+  d.window = SDL_CreateWindow("Puddlewick", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!d.window) {
+    log::Info("no GL window: drawing is off ({})", SDL_GetError());
+    return false;
+  }
+  d.context = SDL_GL_CreateContext(d.window);
+  if (!d.context) {
+    log::Info("no OpenGL ES 3 context: drawing is off ({})", SDL_GetError());
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    return false;
+  }
+  SDL_GL_MakeCurrent(d.window, d.context);
+  log::Info("drawing with {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+bool Available() { return device().context != nullptr; }
+
+void UseWindow(SDL_Window* window) {
+  Device& d = device();
+  if (!d.context) return;
+  SDL_GL_MakeCurrent(window ? window : d.window, d.context);
+}
+
+SDL_Window* DeviceWindow() { return device().window; }
+
+}  // namespace engine::gpu

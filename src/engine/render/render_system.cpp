@@ -1,0 +1,359 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <numeric>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/asset_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/internal/backend.h"
+#include "engine/render/internal/gpu.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr int kLowest = std::numeric_limits<int>::min();
+constexpr int kHighest = std::numeric_limits<int>::max();
+constexpr uint32_t kLast = std::numeric_limits<uint32_t>::max();
+
+struct GroupNode {
+  int parent = -1;
+  int layer = 0;
+  int order = 0;
+  uint32_t sequence = 0;
+  glm::vec3 point{0.0f};
+};
+
+struct DrawableEntry {
+  const Drawable* drawable;
+  int group;
+  uint32_t sequence;
+};
+
+struct MaskEntry {
+  const SpriteMask* mask;
+  int group;
+};
+
+// What the cameras may draw this frame, in scene-tree order: the active scene, then the
+// persistent objects.
+struct Gathered {
+  std::vector<GroupNode> groups;
+  std::vector<DrawableEntry> drawables;
+  std::vector<MaskEntry> masks;
+  uint32_t sequence = 0;
+
+  void Walk(Object& o, int group) {
+    if (!o.activeSelf()) return;
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+      if (auto* g = dynamic_cast<SortingGroup*>(&o.component(i)); g && g->enabled()) {
+        groups.push_back({group, g->sortingLayer(), g->sortingOrder(), sequence++, o.transform().position()});
+        group = static_cast<int>(groups.size()) - 1;
+        break;
+      }
+    }
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+      Component& c = o.component(i);
+      if (!c.enabled()) continue;
+      if (auto* d = dynamic_cast<const Drawable*>(&c)) {
+        drawables.push_back({d, group, sequence++});
+      } else if (auto* m = dynamic_cast<const SpriteMask*>(&c)) {
+        masks.push_back({m, group});
+      }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), group);
+  }
+
+  void AddScene(Scene& s) {
+    for (size_t i = 0; i < s.rootCount(); ++i) Walk(s.root(i), -1);
+  }
+};
+
+}  // namespace
+
+struct RenderSystem::Impl {
+  RenderSettings settings;
+  std::unique_ptr<Window> window;
+  std::shared_ptr<RenderTexture> output;
+  glm::ivec2 size{0};
+  bool gpu = false;
+  bool drawScreenEachTick = false;
+  std::map<int, std::function<void(DrawList&)>> overlays;
+  int nextOverlay = 1;
+  Stats stats;
+  DrawList list;
+  std::vector<DrawList::Vertex> sortedVertices;
+  std::vector<gpu::Run> runs;
+
+  void SetSize(glm::ivec2 s) {
+    s = glm::max(s, glm::ivec2(1));
+    Screen::SetOutputSize(s);
+    if (s == size && (output || !gpu)) return;
+    size = s;
+    if (gpu) output = RenderTexture::Create(size.x, size.y);
+  }
+
+  void FollowWindow() {
+    if (window && window->drawableSize() != size) SetSize(window->drawableSize());
+  }
+
+  // The sort key for a renderer or mask: its groups from the outermost, then its own step.
+  SortKey KeyFor(const Gathered& g, int group, const SortPart& own, const DrawList::View& view) const {
+    int chain[SortKey::kMaxParts];
+    int n = 0;
+    for (int at = group; at >= 0; at = g.groups[static_cast<size_t>(at)].parent) {
+      if (n < SortKey::kMaxParts - 1) {
+        chain[n++] = at;
+      } else {
+        chain[n - 1] = at;  // deeper than we sort: the outer groups still order correctly
+      }
+    }
+    SortKey key;
+    key.count = 0;
+    for (int i = n - 1; i >= 0; --i) {
+      const GroupNode& node = g.groups[static_cast<size_t>(chain[i])];
+      key.parts[static_cast<size_t>(key.count++)] = {node.layer, node.order, glm::dot(node.point - view.eye, view.forward),
+                                                     node.sequence};
+    }
+    key.parts[static_cast<size_t>(key.count++)] = own;
+    return key;
+  }
+
+  static bool OnLayer(const Camera& cam, const Component& c) {
+    int layer = c.object().layer();
+    return layer >= 0 && layer < 32 && ((cam.settings.cullingMask >> layer) & 1u);
+  }
+
+  void Fill(const Gathered& g, const Camera& cam) {
+    const DrawList::View& view = list.view();
+    for (const DrawableEntry& e : g.drawables) {
+      const Drawable& d = *e.drawable;
+      if (!OnLayer(cam, d)) continue;
+      try {
+        Bounds box;
+        if (!d.WorldBounds(box) || !cam.Sees(box)) {
+          ++stats.culled;
+          continue;
+        }
+        SortPart own{d.sortingLayer(), d.sortingOrder(), glm::dot(d.SortPoint() - view.eye, view.forward), e.sequence};
+        StencilMode stencil = d.maskInteraction() == MaskInteraction::VisibleInsideMask   ? StencilMode::Inside
+                              : d.maskInteraction() == MaskInteraction::VisibleOutsideMask ? StencilMode::Outside
+                                                                                           : StencilMode::Off;
+        list.Begin(KeyFor(g, e.group, own, view), stencil);
+        d.Emit(list);
+        ++stats.drawn;
+      } catch (const std::exception& ex) {
+        log::Error("drawing {} failed: {}", d.object().path(), ex.what());
+      }
+    }
+    for (const MaskEntry& e : g.masks) {
+      const SpriteMask& m = *e.mask;
+      if (!OnLayer(cam, m)) continue;
+      Bounds box;
+      if (!m.WorldBounds(box) || !cam.Sees(box)) continue;
+      const auto& s = m.settings();
+      SortPart add{kLowest, kLowest, kInfinity, 0}, remove{kHighest, kHighest, -kInfinity, kLast};
+      if (s.customRange) {
+        add = {m.back[0], m.back[1], -kInfinity, kLast};
+        remove = {m.front[0], m.front[1], -kInfinity, kLast};
+      }
+      list.Begin(KeyFor(g, e.group, add, view), StencilMode::AddMask, s.alphaCutoff);
+      m.EmitShape(list);
+      list.Begin(KeyFor(g, e.group, remove, view), StencilMode::RemoveMask, s.alphaCutoff);
+      m.EmitShape(list);
+    }
+  }
+
+  // Sorts the list and draws it in runs of one texture and stencil rule.
+  void Submit(const gpu::Pass& pass) {
+    gpu::Backend* backend = gpu::Backend::Get();
+    const auto& items = list.items();
+    std::vector<uint32_t> orderOf(items.size());
+    std::iota(orderOf.begin(), orderOf.end(), 0u);
+    std::stable_sort(orderOf.begin(), orderOf.end(),
+                     [&](uint32_t a, uint32_t b) { return items[a].key.Before(items[b].key); });
+    sortedVertices.clear();
+    runs.clear();
+    const auto& verts = list.vertices();
+    for (uint32_t index : orderOf) {
+      const DrawList::Item& item = items[index];
+      uint32_t texture = 0;
+      if (item.texture) {
+        texture = item.texture->Realize();
+        if (!texture) continue;  // a picture that could not be loaded draws nothing
+      }
+      uint32_t firstQuad = static_cast<uint32_t>(sortedVertices.size() / 4);
+      sortedVertices.insert(sortedVertices.end(), verts.begin() + item.firstVertex,
+                            verts.begin() + item.firstVertex + item.vertexCount);
+      uint32_t quads = item.vertexCount / 4;
+      if (!runs.empty() && runs.back().texture == texture && runs.back().stencil == item.stencil &&
+          runs.back().alphaCutoff == item.alphaCutoff) {
+        runs.back().quadCount += quads;
+      } else {
+        runs.push_back({texture, item.stencil, item.alphaCutoff, firstQuad, quads});
+      }
+    }
+    stats.quads += static_cast<int>(sortedVertices.size() / 4);
+    int before = backend->drawCalls;
+    backend->Begin(pass);
+    backend->Draw(sortedVertices, runs);
+    stats.drawCalls += backend->drawCalls - before;
+  }
+
+  void DrawCamera(const Gathered& g, const Camera& cam) {
+    const auto& s = cam.settings;
+    gpu::Pass pass;
+    glm::ivec4 area;
+    if (s.target) {
+      pass.framebuffer = s.target->framebuffer();
+      area = {0, 0, s.target->width(), s.target->height()};
+    } else {
+      pass.framebuffer = output->framebuffer();
+      area = Screen::layout().area;
+    }
+    glm::vec2 origin = glm::vec2(area.x, area.y) + glm::vec2(s.viewport.x, s.viewport.y) * glm::vec2(area.z, area.w);
+    glm::vec2 extent = glm::vec2(s.viewport.w, s.viewport.h) * glm::vec2(area.z, area.w);
+    glm::ivec2 p0 = glm::ivec2(glm::round(origin)), p1 = glm::ivec2(glm::round(origin + extent));
+    pass.viewport = {p0.x, p0.y, std::max(p1.x - p0.x, 0), std::max(p1.y - p0.y, 0)};
+    if (pass.viewport.z == 0 || pass.viewport.w == 0) return;
+    switch (s.clear) {
+      case Camera::ClearMode::Color:
+        pass.clearColor = true;
+        pass.clear = s.background;
+        break;
+      case Camera::ClearMode::Transparent:
+        pass.clearColor = true;
+        pass.clear = Color::Clear();
+        break;
+      case Camera::ClearMode::DepthOnly: pass.clearDepth = true; break;
+      case Camera::ClearMode::None: break;
+    }
+    pass.viewProjection = cam.viewProjection();
+    list = DrawList(cam.DrawView(glm::vec2(pass.viewport.z, pass.viewport.w)));
+    Fill(g, cam);
+    Submit(pass);
+    ++stats.cameras;
+    if (s.target) s.target->texture()->RefreshMipmaps();
+  }
+
+  void DrawOverlays() {
+    if (overlays.empty()) return;
+    const ScreenLayout& l = Screen::layout();
+    DrawList::View view;
+    view.viewProjection = glm::orthoLH_NO(0.0f, l.logical.x, 0.0f, l.logical.y, -1000.0f, 1000.0f);
+    view.pixelSize = 1.0f / l.scale;
+    list = DrawList(view);
+    list.Begin(SortKey{});
+    for (auto& [token, draw] : overlays) {
+      try {
+        draw(list);
+      } catch (const std::exception& ex) {
+        log::Error("drawing an overlay failed: {}", ex.what());
+      }
+    }
+    gpu::Pass pass;
+    pass.framebuffer = output->framebuffer();
+    pass.viewport = l.area;
+    pass.viewProjection = view.viewProjection;
+    Submit(pass);
+  }
+
+  std::vector<Camera*> Cameras(bool screen, bool targets) {
+    std::vector<Camera*> cams;
+    for (Camera* c : Camera::all()) {
+      if (c->settings.target ? targets : screen) cams.push_back(c);
+    }
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->settings.depth < b->settings.depth; });
+    return cams;
+  }
+
+  void Frame(bool screen, bool targets) {
+    stats = {};
+    if (!gpu || !Engine::Exists()) return;
+    FollowWindow();
+    Gathered g;
+    Engine& e = Engine::Current();
+    if (e.hasActiveScene()) g.AddScene(e.activeScene());
+    g.AddScene(e.persistentScene());
+    if (screen) {
+      // The bars, and a known start for cameras that do not clear.
+      gpu::Pass clear;
+      clear.framebuffer = output->framebuffer();
+      clear.viewport = {0, 0, size.x, size.y};
+      clear.clearColor = true;
+      clear.clear = Color::Black();
+      gpu::Backend::Get()->Begin(clear);
+    }
+    for (Camera* c : Cameras(screen, targets)) DrawCamera(g, *c);
+    if (screen) DrawOverlays();
+    list = DrawList();
+  }
+};
+
+RenderSystem::RenderSystem(RenderSettings settings) : impl(std::make_unique<Impl>()) {
+  impl->settings = std::move(settings);
+  auto& s = impl->settings;
+  if (s.assets) AssetStore::SetDefault(s.assets);
+  impl->drawScreenEachTick = s.drawScreenEachTick.value_or(s.output == RenderSettings::Output::Window);
+  if (s.output == RenderSettings::Output::Window) {
+    impl->window = Window::Open({.title = s.title, .size = s.size, .vsync = s.vsync});
+    impl->gpu = impl->window != nullptr;
+  } else if (s.output == RenderSettings::Output::Offscreen) {
+    impl->gpu = gpu::Acquire();
+  }
+  impl->SetSize(impl->window ? impl->window->drawableSize() : s.size);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::drawing() const { return impl->gpu; }
+Window* RenderSystem::window() const { return impl->window.get(); }
+glm::ivec2 RenderSystem::outputSize() const { return impl->size; }
+void RenderSystem::Resize(glm::ivec2 size) { impl->SetSize(size); }
+const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
+
+void RenderSystem::Draw() {
+  impl->Frame(impl->drawScreenEachTick, true);
+  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+}
+
+void RenderSystem::Render() {
+  impl->Frame(true, true);
+  if (impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+}
+
+PixelImage RenderSystem::ReadPixels() {
+  if (!impl->gpu) return {};
+  impl->Frame(true, false);
+  PixelImage image(impl->size.x, impl->size.y);
+  gpu::ReadPixels(impl->output->framebuffer(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
+  for (Rgba8& p : image.pixels()) p.a = 255;
+  return image;
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& png) {
+  PixelImage image = ReadPixels();
+  if (image.empty()) return false;
+  return image.SavePng(png);
+}
+
+int RenderSystem::AddOverlay(std::function<void(DrawList&)> draw) {
+  int token = impl->nextOverlay++;
+  impl->overlays.emplace(token, std::move(draw));
+  return token;
+}
+
+void RenderSystem::RemoveOverlay(int token) { impl->overlays.erase(token); }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/internal/backend.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/gpu.h"
+
+namespace engine {
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, TextureOptions options) {
+  return std::make_shared<RenderTexture>(Key{}, std::max(width, 1), std::max(height, 1), options);
+}
+
+RenderTexture::RenderTexture(Key, int width, int height, TextureOptions options)
+    : w(width), h(height), colour(Texture::Target(width, height, options)) {}
+
+RenderTexture::~RenderTexture() {
+  if (!gpu::Available()) return;
+  if (fbo) glDeleteFramebuffers(1, &fbo);
+  if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+}
+
+uint32_t RenderTexture::framebuffer() {
+  if (fbo || !gpu::Available()) return fbo;
+  uint32_t tex = colour->Realize();
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(1, &depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log::Error("a {}x{} render texture could not be made", w, h);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return fbo;
+}
+
+void RenderTexture::Clear(Color color) {
+  uint32_t f = framebuffer();
+  if (!f) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, f);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  colour->RefreshMipmaps();
+}
+
+PixelImage RenderTexture::ReadPixels() {
+  uint32_t f = framebuffer();
+  if (!f) return {};
+  PixelImage image(w, h);
+  gpu::ReadPixels(f, w, h, reinterpret_cast<uint8_t*>(image.pixels().data()));
+  for (Rgba8& p : image.pixels()) {
+    if (p.a == 0) {
+      p = {};
+    } else if (p.a < 255) {
+      auto undo = [&](uint8_t c) { return static_cast<uint8_t>(std::min(255u, (c * 255u + p.a / 2u) / p.a)); };
+      p = {undo(p.r), undo(p.g), undo(p.b), p.a};
+    }
+  }
+  return image;
+}
+
+SpriteRef RenderTexture::AsSprite(float pixelsPerUnit, glm::vec2 pivotShare) const {
+  return Sprite::FromTexture(colour, {0, 0, w, h}, glm::vec2(w, h) * pivotShare, pixelsPerUnit);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/gpu.h"
+
+namespace engine {
+namespace {
+
+// Premultiplied with rounding, so a transparent pixel is (0,0,0,0) whatever colour it had.
+std::vector<uint8_t> Premultiplied(const PixelImage& image) {
+  std::vector<uint8_t> out(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4);
+  size_t i = 0;
+  for (const Rgba8& p : image.pixels()) {
+    unsigned a = p.a;
+    out[i++] = static_cast<uint8_t>((p.r * a + 127) / 255);
+    out[i++] = static_cast<uint8_t>((p.g * a + 127) / 255);
+    out[i++] = static_cast<uint8_t>((p.b * a + 127) / 255);
+    out[i++] = p.a;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path path, TextureOptions options) {
+  auto t = std::make_shared<Texture>(Key{}, Kind::File, options);
+  t->file = std::move(path);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, TextureOptions options) {
+  auto t = std::make_shared<Texture>(Key{}, Kind::Image, options);
+  t->Update(image);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Target(int width, int height, TextureOptions options) {
+  auto t = std::make_shared<Texture>(Key{}, Kind::Target, options);
+  t->w = width;
+  t->h = height;
+  t->sizeKnown = true;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Channel(int width, int height) {
+  auto t = std::make_shared<Texture>(Key{}, Kind::Channel, TextureOptions{.filter = TextureFilter::Smooth, .mipmaps = false});
+  t->UpdateChannel(width, height, {});
+  return t;
+}
+
+Texture::Texture(Key, Kind kind, TextureOptions options) : textureKind(kind), opts(options) {}
+
+Texture::~Texture() {
+  if (name && gpu::Available()) glDeleteTextures(1, &name);
+}
+
+void Texture::ReadSize() const {
+  if (sizeKnown) return;
+  sizeKnown = true;
+  if (auto size = ReadImageSize(file)) {
+    w = size->x;
+    h = size->y;
+  } else {
+    broken = true;
+    log::Error("missing picture {}", file.string());
+  }
+}
+
+int Texture::width() const {
+  ReadSize();
+  return w;
+}
+
+int Texture::height() const {
+  ReadSize();
+  return h;
+}
+
+void Texture::SetOptions(const TextureOptions& options) {
+  if (options == opts) return;
+  bool mipsAppear = options.mipmaps && !opts.mipmaps;
+  opts = options;
+  samplingDirty = true;
+  if (mipsAppear && name && gpu::Available() && textureKind != Kind::Channel) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+void Texture::Update(const PixelImage& image) {
+  w = image.width();
+  h = image.height();
+  sizeKnown = true;
+  pending = image;
+}
+
+void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> bytes) {
+  w = width;
+  h = height;
+  sizeKnown = true;
+  channel.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), channel.size()), channel.begin());
+  channelDirty = true;
+}
+
+void Texture::Upload(const PixelImage& straight) {
+  std::vector<uint8_t> bytes = Premultiplied(straight);
+  if (!name) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, straight.width(), straight.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bytes.empty() ? nullptr : bytes.data());
+  if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  samplingDirty = true;
+}
+
+void Texture::UploadChannel() {
+  if (!name) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, channel.data());
+  channelDirty = false;
+  samplingDirty = true;
+}
+
+void Texture::ApplySampling() {
+  bool nearest = opts.filter == TextureFilter::Nearest;
+  bool mips = opts.mipmaps && textureKind != Kind::Channel;
+  GLint min = nearest ? (mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST) : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  samplingDirty = false;
+}
+
+uint32_t Texture::Realize() {
+  if (!gpu::Available() || broken) return 0;
+  switch (textureKind) {
+    case Kind::File:
+      if (!name) {
+        auto image = PixelImage::Load(file);
+        if (!image) {
+          broken = true;
+          log::Error("missing picture {}", file.string());
+          return 0;
+        }
+        w = image->width();
+        h = image->height();
+        sizeKnown = true;
+        Upload(*image);
+      }
+      break;
+    case Kind::Image:
+      if (pending) {
+        Upload(*pending);
+        pending.reset();
+      }
+      break;
+    case Kind::Target:
+      if (!name) {
+        // Starts transparent, never undefined.
+        PixelImage clear(w, h);
+        Upload(clear);
+      }
+      break;
+    case Kind::Channel:
+      if (channelDirty) UploadChannel();
+      break;
+  }
+  if (samplingDirty) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    ApplySampling();
+  }
+  return name;
+}
+
+void Texture::RefreshMipmaps() {
+  if (!name || !opts.mipmaps || !gpu::Available()) return;
+  glBindTexture(GL_TEXTURE_2D, name);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// A picture on the GPU, held by shared_ptr: sprites, images and render targets that show it keep it
+// alive, so replacing or resizing an image never leaves one of them with a freed texture.
+// Pixels are premultiplied when they are uploaded; uploads wait until there is a GPU and the
+// texture is first drawn, so logic without a screen never decodes a picture.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/pixel_image.h"
+
+namespace engine {
+
+/// Smooth: bilinear with mipmaps (pictures, outlines). Nearest: exact pixels (region maps).
+enum class TextureFilter { Smooth, Nearest };
+
+struct TextureOptions {
+  TextureFilter filter = TextureFilter::Smooth;
+  bool mipmaps = true;
+  bool operator==(const TextureOptions&) const = default;
+};
+
+class Texture {
+  struct Key {};
+
+ public:
+  enum class Kind { File, Image, Target, Channel };
+
+  /// Decoded on first use; a missing or broken file is logged once and draws nothing.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path path, TextureOptions options = {});
+  static std::shared_ptr<Texture> FromImage(const PixelImage& image, TextureOptions options = {});
+  /// Storage for a render target (premultiplied RGBA, starting transparent).
+  static std::shared_ptr<Texture> Target(int width, int height, TextureOptions options = {.mipmaps = false});
+  /// One 8-bit channel (glyph distance fields), filled through UpdateChannel.
+  static std::shared_ptr<Texture> Channel(int width, int height);
+
+  Texture(Key, Kind kind, TextureOptions options);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  Kind kind() const { return textureKind; }
+  /// For a file, read from its header on first ask (0 when it cannot be read).
+  int width() const;
+  int height() const;
+  const TextureOptions& options() const { return opts; }
+  void SetOptions(const TextureOptions& options);
+  /// Replaces the pixels; holders show them from the next draw. Any size.
+  void Update(const PixelImage& image);
+  /// A one-channel texture's bytes, row 0 the bottom row; the size may grow.
+  void UpdateChannel(int width, int height, std::span<const uint8_t> bytes);
+  /// The file it came from, for messages ("" when made in memory).
+  const std::filesystem::path& path() const { return file; }
+  bool failed() const { return broken; }
+
+  /// The GL name, uploading first when needed; 0 without a GPU or when it cannot be loaded.
+  uint32_t Realize();
+  /// Remakes mipmaps after drawing into it (render targets).
+  void RefreshMipmaps();
+
+ private:
+  void ReadSize() const;
+  void Upload(const PixelImage& straight);
+  void UploadChannel();
+  void ApplySampling();
+
+  Kind textureKind;
+  TextureOptions opts;
+  std::filesystem::path file;
+  mutable int w = 0;
+  mutable int h = 0;
+  mutable bool sizeKnown = false;
+  mutable bool broken = false;
+  std::optional<PixelImage> pending;
+  std::vector<uint8_t> channel;
+  bool channelDirty = false;
+  bool samplingDirty = true;
+  uint32_t name = 0;
+};
+
+}  // namespace engine
