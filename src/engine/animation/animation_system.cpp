@@ -1,5 +1,6 @@
 #include "engine/animation/animation_system.h"
 
+#include "engine/animation/slot_sprites.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ void RigPlayer::OnCreated() {
     log::Error("{} animates, but the engine has no animation system", object().path());
   }
 }
+
+AnimationSystem::AnimationSystem(std::string rigsFolder) : rigs(std::move(rigsFolder)), defaultPainter(SpritePainter()) {}
 
 AnimationSystem* AnimationSystem::Current() {
   return Engine::Exists() ? Engine::Current().system<AnimationSystem>() : nullptr;

@@ -25,10 +25,10 @@ class RigPlayer : public Component {
 class AnimationSystem : public System {
  public:
   /// `rigsFolder` holds the rigs (assets/rigs).
-  explicit AnimationSystem(std::string rigsFolder = {}) : rigs(std::move(rigsFolder)) {}
+  explicit AnimationSystem(std::string rigsFolder = {});
 
   RigLibrary& library() { return rigs; }
-  /// How slots are drawn unless a rig says otherwise.
+  /// How slots are drawn unless a rig says otherwise: as sprites, or not at all when empty.
   void SetPainter(SlotPainter p) { defaultPainter = std::move(p); }
   const SlotPainter& painter() const { return defaultPainter; }
 

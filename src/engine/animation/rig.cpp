@@ -6,6 +6,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/rig_library.h"
 #include "engine/core/log.h"
+#include "engine/render/sorting_group.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ void Rig::PaintSlot(Slot& slot) {
   look.colour = slot.keyed * slot.tintColour;
   look.visible = slot.shown;
   look.sortingLayer = settings.sortingLayer;
-  look.order = settings.order + slot.slotIndex;
+  look.order = slot.slotIndex;
   if (slot.painted && look == slot.current) return;
   slot.current = std::move(look);
   slot.painted = true;
@@ -121,6 +122,8 @@ void Rig::Build() {
     ErrorOnce("character:" + d.name + ":" + settings.character,
               fmt::format("the rig \"{}\" has no character \"{}\"", d.name, settings.character));
   }
+  // A character of many parts stays whole when another walks in front of it.
+  if (!Get<SortingGroup>()) object().Add<SortingGroup>(SortingGroup::Settings{settings.sortingLayer, settings.order});
   bones.clear();
   setupPositions.clear();
   shownAngles.assign(d.bones.size(), std::numeric_limits<float>::quiet_NaN());

@@ -81,8 +81,8 @@ class Rig : public Component {
     /// Laid over the defaults in this order, a later one winning a shared slot.
     std::vector<std::string> garments{};
     bool facingLeft = false;
-    std::string sortingLayer{};
-    /// The sorting order of the first slot; each later slot draws one above.
+    /// Where the rig sorts among other pictures, as one: its slots sort inside it in rig order.
+    std::string sortingLayer = "Default";
     int order = 0;
     /// Rig data given directly rather than by name.
     std::shared_ptr<const RigData> data{};

@@ -4,6 +4,7 @@
 
 #include "animation_fixture.h"
 #include "engine/animation/bone_follower.h"
+#include "engine/render/sorting_group.h"
 
 namespace engine {
 namespace {
@@ -212,17 +213,20 @@ TEST_F(RigTest, WhatDrawsTheSlotsHearsOfEachChangeOnce) {
   });
   Object& o = Make();
   Rig& rig = o.Add<Rig>(Rig::Settings{.rig = "toy", .character = "bob", .order = 10});
-  EXPECT_EQ(painted, (std::vector<std::string>{"tail= 10", "body=toy/bob_body 11", "arm=toy/bob_arm 12", "hand= 13",
-                                               "eyes=toy/face_eyes_open 14", "hat= 15"}));
+  EXPECT_EQ(painted, (std::vector<std::string>{"tail= 0", "body=toy/bob_body 1", "arm=toy/bob_arm 2", "hand= 3",
+                                               "eyes=toy/face_eyes_open 4", "hat= 5"}));
+  // The rig sorts as one among other pictures.
+  ASSERT_NE(o.Get<SortingGroup>(), nullptr);
+  EXPECT_EQ(o.Get<SortingGroup>()->sortingOrder(), 10);
   painted.clear();
   o.Add<Armature>().Play("blink");
   engine->RunTicks(50);
   // The eyes closed half way; the hat's colour was keyed once; nothing else changed.
-  EXPECT_EQ(painted, (std::vector<std::string>{"hat= 15", "eyes=toy/face_eyes_closed 14"}));
+  EXPECT_EQ(painted, (std::vector<std::string>{"hat= 5", "eyes=toy/face_eyes_closed 4"}));
   painted.clear();
   rig.FindSlot("arm")->SetVisible(false);
   rig.FindSlot("arm")->SetVisible(false);
-  EXPECT_EQ(painted, (std::vector<std::string>{"arm=toy/bob_arm hidden 12"}));
+  EXPECT_EQ(painted, (std::vector<std::string>{"arm=toy/bob_arm hidden 2"}));
 }
 
 }  // namespace
