@@ -348,31 +348,31 @@ ControllerData ReadController(const Json& j, const std::string& name) {
   ctl.name = name;
   if (j.contains("clips")) ctl.clips = Text(j["clips"], "clips");
   if (j.contains("parameters")) {
-    for (auto& [param, spec] : j["parameters"].items()) {
+    for (auto& [param, entry] : j["parameters"].items()) {
       ParameterData p;
       p.name = param;
-      std::string type = spec.is_string() ? spec.get<std::string>() : Text(spec.at("type"), "parameters." + param);
+      std::string type = entry.is_string() ? entry.get<std::string>() : Text(entry.at("type"), "parameters." + param);
       if (type == "bool") p.type = ParameterType::Bool;
       else if (type == "int") p.type = ParameterType::Int;
       else if (type == "float") p.type = ParameterType::Float;
       else if (type == "trigger") p.type = ParameterType::Trigger;
       else Fail("parameters." + param, "unknown type \"" + type + "\"");
-      if (spec.is_object() && spec.contains("default")) {
-        const Json& d = spec["default"];
+      if (entry.is_object() && entry.contains("default")) {
+        const Json& d = entry["default"];
         p.initial = d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : Number(d, "parameters." + param);
       }
       ctl.parameters.push_back(std::move(p));
     }
   }
   if (!j.contains("states") || !j["states"].is_object() || j["states"].empty()) Fail("states", "a controller needs states");
-  for (auto& [state, spec] : j["states"].items()) {
+  for (auto& [state, entry] : j["states"].items()) {
     StateData s;
     s.name = state;
     std::string at = "states." + state;
-    s.clip = spec.contains("clip") ? Text(spec["clip"], at + ".clip") : std::string();
-    s.speed = NumberOr(spec, "speed", 1.0f, at);
-    if (spec.contains("speedParameter")) s.speedParameter = Text(spec["speedParameter"], at);
-    s.loop = spec.contains("loop") ? spec["loop"].get<bool>() : true;
+    s.clip = entry.contains("clip") ? Text(entry["clip"], at + ".clip") : std::string();
+    s.speed = NumberOr(entry, "speed", 1.0f, at);
+    if (entry.contains("speedParameter")) s.speedParameter = Text(entry["speedParameter"], at);
+    s.loop = entry.contains("loop") ? entry["loop"].get<bool>() : true;
     ctl.states.push_back(std::move(s));
   }
   for (auto& s : ctl.states) {
