@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/advert_card.h"
 #include "engine/services/adverts.h"
@@ -76,6 +77,7 @@ void GameApp::Build() {
   auto& input = eng->AddSystem<InputSystem>();
   input.SetWindowSize(opts.width, opts.height);
   eng->AddSystem<TweenSystem>();
+  eng->AddSystem<AnimationSystem>(opts.assetsDir + "/rigs");
   RenderSettings render;
   render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
   render.size = {opts.width, opts.height};
@@ -127,6 +129,26 @@ int FingerIndex(std::vector<SDL_FingerID>& fingers, SDL_FingerID id, bool add) {
   return static_cast<int>(fingers.size() - 1);
 }
 
+std::optional<KeyCode> KeyFor(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_d: return KeyCode::D;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_s: return KeyCode::S;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void GameApp::HandleEvent(const SDL_Event& ev, bool& quit) {
@@ -149,6 +171,12 @@ void GameApp::HandleEvent(const SDL_Event& ev, bool& quit) {
           if (input) input->SetWindowSize(ev.window.data1, ev.window.data2);
           break;
         default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (input && !ev.key.repeat) {
+        if (auto key = KeyFor(ev.key.keysym.sym)) input->FeedKey(*key, ev.type == SDL_KEYDOWN);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
