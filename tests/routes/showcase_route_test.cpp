@@ -74,6 +74,26 @@ TEST(ShowcaseRoute, ATappedBuildingSquashesAndSounds) {
 }
 
 // Drawing along the way (a picture after every step) must not change what happens.
+TEST(ShowcaseRoute, AFriendCanBeLiftedAndPutDownOnTheRoad) {
+  auto dir = Fresh("showcase-friend");
+  engine::Playtest p(routes::Options(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(0.5);
+  const engine::PlaytestTarget* bear = p.FindTarget("Friend torvik");
+  ASSERT_NE(bear, nullptr);
+  float x = bear->x, y = bear->y;
+  // Held by the tummy and carried down over the road, then let go.
+  auto carried = p.Drag(x, y, x + 150, 560, 0.5);
+  EXPECT_NE(std::find(carried.sounds.begin(), carried.sounds.end(), "pop"), carried.sounds.end());
+  auto landed = p.Wait(2.0);
+  EXPECT_NE(std::find(landed.sounds.begin(), landed.sounds.end(), "whoosh"), landed.sounds.end());
+  bear = p.FindTarget("Friend torvik");
+  ASSERT_NE(bear, nullptr);
+  EXPECT_GT(bear->y, y + 100) << "the friend stands lower down the street, on the road";
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 std::string Play(const std::filesystem::path& dir, const std::filesystem::path& shot, bool drawAlong = false) {
   engine::Playtest p(routes::Options(dir), app::Game());
   std::string stream;

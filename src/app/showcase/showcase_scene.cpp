@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "app/showcase/street_friend.h"
 #include "app/showcase/street_life.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "app/showcase/street_scroller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -163,6 +166,21 @@ void AddCar(Scene& s, Object& street, const std::string& kind, float lane, float
                                            .backWheel = engine::Ref<Object>(wb), .frontWheel = engine::Ref<Object>(wf)});
 }
 
+void AddFriend(Scene& s, Object& street, const char* character, float x, bool facingLeft) {
+  Object& friendObject = s.Create(std::string("Friend ") + character, &street);
+  friendObject.transform().SetLocalPosition(x, kPropLine - 0.15f);
+  friendObject.transform().SetLocalScale(0.85f);
+  friendObject.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = character, .facingLeft = facingLeft,
+                                                      .sortingLayer = "Characters"});
+  friendObject.Add<engine::Animator>(engine::Animator::Settings{.controller = "cast"});
+  // The body, from the feet to the top of the head, takes the finger.
+  friendObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.6f, 3.1f}, .offset = {0, 1.55f}, .isTrigger = true});
+  AddSprite(s, &friendObject, "Shadow", "cast/shadow_soft", "Characters", -100, {0, 0});
+  friendObject.Add<StreetFriend>(StreetFriend::Settings{.groundLines = {kPropLine - 0.15f, kBackLane + 0.1f, kFrontLane, kFrontWalkBase + 0.3f},
+                                                        .minX = kStreetMinX + 2,
+                                                        .maxX = kStreetMaxX - 2});
+}
+
 void AddMusic(Scene& s) {
   s.Create("Music").Add<engine::AudioSource>(
       engine::AudioSource::Settings{.clip = "town", .volume = 1.0f, .loop = true, .playOnActivate = true});
@@ -182,6 +200,8 @@ void BuildShowcase(Scene& s) {
   AddStreetPlan(s, street);
   AddCar(s, street, "1", kBackLane, -14.0f, 1.6f, 10);
   AddCar(s, street, "4", kFrontLane, 6.0f, -1.2f, 20);
+  AddFriend(s, street, "torvik", -15.6f, false);
+  AddFriend(s, street, "tibbet", -6.8f, true);
   AddMusic(s);
 }
 
