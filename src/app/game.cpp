@@ -1,11 +1,13 @@
 #include "app/game.h"
 
+#include "app/showcase/showcase_scene.h"
+
 namespace app {
 
 engine::GameDefinition Game() {
   return engine::GameDefinition{
-      .firstScene = "Showcase",
-      .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene("Showcase", [](engine::Scene&) {}); },
+      .firstScene = kShowcaseScene,
+      .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene(kShowcaseScene, BuildShowcase); },
   };
 }
 

@@ -278,7 +278,13 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
-  if (current) Lifecycle::TeardownScene(*current);
+  // Shutting down is an unload like any other: systems hear it first, so nothing raises contacts
+  // or plays sounds on the way out.
+  if (current) {
+    for (auto& s : systems) s->SceneUnloading(*current);
+    Lifecycle::TeardownScene(*current);
+  }
+  for (auto& s : systems) s->SceneUnloading(*persistent);
   current.reset();
   Lifecycle::TeardownScene(*persistent);
   systems.clear();

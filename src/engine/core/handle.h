@@ -80,6 +80,13 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }
 
+  /// Calls `f(target)` only while the target is alive: the form for a call that may arrive after
+  /// its object is gone (a late answer, a delayed call), which then does nothing.
+  template <class F>
+  void IfAlive(F&& f) const {
+    if (T* t = get()) f(*t);
+  }
+
   template <class U>
   Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
 

@@ -8,9 +8,11 @@
 //      (drawn later is on top); higher first in each.
 //   2. World colliders (2D and 3D) under an orthographic camera: the sorting layer and then the
 //      order of the collider object's renderer, higher first, then the distance along the camera
-//      ray, nearer first.
+//      ray, nearer first. A renderer inside a sorting group takes the group's layer and order, and
+//      its own order sorts it among the group's members. Without a renderer: the default layer,
+//      order 0.
 //   3. World colliders under a perspective camera: the distance along the camera ray first, nearer
-//      first, a 2D collider counting at its own depth; then sorting layer and order.
+//      first, a 2D collider counting at its own depth; then as under an orthographic camera.
 //   Hits that tie keep the order their providers gave them, providers in the order they were added.
 // "All hits" (RaycastAll) returns this order. A provider encodes its hits' place in the rule with
 // InterfaceRank or WorldRank; whether a graphic takes presses at all (its pointer-target flag) is
@@ -37,7 +39,7 @@ struct PointerHit {
   Ref<Component> source;
   HitKind kind = HitKind::Interface;
   /// The place in the hit order; larger is nearer the top (see above).
-  std::array<double, 3> rank{};
+  std::array<double, 4> rank{};
   /// Where the hit is in the world, and how far along the camera ray (world hits).
   glm::vec3 worldPosition{0.0f};
   float distance = 0.0f;
@@ -45,8 +47,10 @@ struct PointerHit {
   bool interface() const { return kind == HitKind::Interface; }
   bool collider() const { return kind != HitKind::Interface; }
 
-  static std::array<double, 3> InterfaceRank(int canvasLayer, int canvasOrder, int drawIndex);
-  static std::array<double, 3> WorldRank(bool perspective, int sortingLayer, int order, float distance);
+  static std::array<double, 4> InterfaceRank(int canvasLayer, int canvasOrder, int drawIndex);
+  /// `innerOrder` is the renderer's own order when `sortingLayer` and `order` are its group's.
+  static std::array<double, 4> WorldRank(bool perspective, int sortingLayer, int order, float distance,
+                                         int innerOrder = 0);
 };
 
 /// True when `a` is above `b` in the hit order.

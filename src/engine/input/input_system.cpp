@@ -6,6 +6,7 @@
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/input/collider_hits.h"
 #include "engine/input/selectable.h"
 
 namespace engine {
@@ -59,8 +60,16 @@ bool Usable(Selectable* s) { return s && s->IsInteractable() && s->object().acti
 
 }  // namespace
 
-InputSystem::InputSystem() = default;
+InputSystem::InputSystem() {
+  AddProvider<Collider2DHits>();
+  AddProvider<Collider3DHits>();
+}
 InputSystem::~InputSystem() = default;
+
+void InputSystem::SetWindowSize(int width, int height) {
+  if (width < 1 || height < 1) return;
+  windowLayout = ScreenLayout::For({width, height});
+}
 
 void InputSystem::Feed(int finger, PointerPhase phase, glm::vec2 windowPixels) {
   Sample s;
@@ -96,7 +105,7 @@ void InputSystem::LoseFocus() {
 
 void InputSystem::PointerEvents() {
   BeginTick();
-  // A handler may feed more samples (the driver does not, but a test might); those wait a tick.
+  // Samples fed while these are handled wait for the next tick.
   std::vector<Sample> batch = std::exchange(queue, {});
   for (const Sample& s : batch) Apply(s);
   for (auto& [finger, p] : pointers) {
@@ -175,7 +184,7 @@ void InputSystem::Press(int finger, glm::vec2 window) {
   p.hovered = hovered;
   p.finger = finger;
   p.window = p.tickStart = window;
-  p.screen = p.lastDrag = screenSpace.ToScreen(window);
+  p.screen = p.lastDrag = screen().WindowToScreen(window);
   p.held = true;
   p.downOrder = ++downCounter;
   p.phase = TouchPhase::Began;
@@ -218,7 +227,7 @@ void InputSystem::Move(int finger, glm::vec2 window) {
     Pointer& p = pointers[finger];
     p.finger = p.data.finger = finger;
     p.window = p.tickStart = window;
-    p.screen = screenSpace.ToScreen(window);
+    p.screen = screen().WindowToScreen(window);
     p.moved = true;
     if (primary < 0) primaryWindow = window;
     return;
@@ -226,7 +235,7 @@ void InputSystem::Move(int finger, glm::vec2 window) {
   Pointer& p = found->second;
   if (p.window == window) return;
   p.window = window;
-  p.screen = screenSpace.ToScreen(window);
+  p.screen = screen().WindowToScreen(window);
   p.moved = true;
   if (p.phase != TouchPhase::Began) p.phase = TouchPhase::Moved;
   if (finger == primary) primaryWindow = window;
@@ -357,7 +366,7 @@ void InputSystem::RaiseRaw(Object* target, void (*call)(Component&)) {
 }
 
 std::vector<PointerHit> InputSystem::RaycastAll(glm::vec2 screenPoint) {
-  PointerQuery q{screenPoint, screenSpace.ToWindow(screenPoint)};
+  PointerQuery q{screenPoint, screen().ScreenToWindow(screenPoint)};
   std::vector<PointerHit> hits;
   for (auto& provider : providers) provider->Raycast(q, hits);
   std::erase_if(hits, [](const PointerHit& h) {
@@ -386,7 +395,7 @@ std::vector<PointerTarget> InputSystem::Targets() {
     }
     if (!reached) continue;
     listed.insert(o);
-    out.push_back({o->path(), screenSpace.ToWindow(c.centre), screenSpace.SizeToWindow(c.size)});
+    out.push_back({o->path(), screen().ScreenToWindow(c.centre), c.size * screen().scale});
   }
   return out;
 }
@@ -519,7 +528,7 @@ void InputSystem::RebuildTouches() {
   touchList.clear();
   for (const Pointer* p : live) {
     touchList.push_back({p->finger, p->phase, p->screen, p->window,
-                         p->screen - screenSpace.ToScreen(p->tickStart)});
+                         p->screen - screen().WindowToScreen(p->tickStart)});
   }
 }
 
@@ -528,7 +537,7 @@ bool InputSystem::mouseHeld() const { return primary >= 0; }
 bool InputSystem::pointerOverInterface() {
   if (primary >= 0) return pointerOverInterface(primary);
   if (!seenPointer) return false;
-  auto hits = RaycastAll(screenSpace.ToScreen(primaryWindow));
+  auto hits = RaycastAll(screen().WindowToScreen(primaryWindow));
   return !hits.empty() && hits.front().interface();
 }
 

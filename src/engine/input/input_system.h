@@ -7,6 +7,7 @@
 //     topmost collider's own object, whatever interface graphic covers it. It follows the primary
 //     pointer only; MouseDragged comes each tick the pointer is held and has moved, and
 //     MouseReleased also after a cancel. On each sample the raw channel goes first;
+//     disabled components hear nothing on it either;
 //   - polled state (input.h).
 //
 // Samples queue up between ticks and are taken in order, so a tap fed between two ticks is a
@@ -18,6 +19,7 @@
 // presses, drags and releases on its own, and two fingers may hold the same button.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@
 #include "engine/input/hit_provider.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
-#include "engine/input/screen_space.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -41,6 +43,8 @@ struct PointerTarget {
 
 class InputSystem : public System {
  public:
+  /// Comes with the providers for flat and 3D colliders (collider_hits.h); the interface toolkit
+  /// adds its own.
   InputSystem();
   ~InputSystem() override;
 
@@ -52,9 +56,11 @@ class InputSystem : public System {
   /// The window lost focus: everything held is released as a cancel, every key goes up.
   void LoseFocus();
 
-  ScreenSpace& screen() { return screenSpace; }
-  const ScreenSpace& screen() const { return screenSpace; }
-  void SetWindowSize(int width, int height) { screenSpace.SetWindowSize(width, height); }
+  /// How pointer positions map to the logical screen: the window's layout once its size is known
+  /// (the pointer's pixels may differ from the drawing's on a dense display), else the drawing's.
+  const ScreenLayout& screen() const { return windowLayout ? *windowLayout : Screen::layout(); }
+  /// Ignores sizes below one pixel (a minimised window reports 0).
+  void SetWindowSize(int width, int height);
 
   template <class P, class... A>
   P& AddProvider(A&&... args) {
@@ -83,7 +89,7 @@ class InputSystem : public System {
   bool mouseHeld() const;
   bool mouseDown() const { return primaryDownTick; }
   bool mouseUp() const { return primaryUpTick; }
-  glm::vec2 pointerPosition() const { return screenSpace.ToScreen(primaryWindow); }
+  glm::vec2 pointerPosition() const { return screen().WindowToScreen(primaryWindow); }
   glm::vec2 pointerWindowPosition() const { return primaryWindow; }
   const std::vector<Touch>& touches() const { return touchList; }
   bool keyHeld(KeyCode k) const;
@@ -144,7 +150,7 @@ class InputSystem : public System {
   void RebuildTouches();
   void SetKey(KeyCode k, bool down);
 
-  ScreenSpace screenSpace;
+  std::optional<ScreenLayout> windowLayout;
   std::vector<std::unique_ptr<HitProvider>> providers;
   std::vector<Sample> queue;
   std::map<int, Pointer> pointers;

@@ -79,6 +79,12 @@ std::shared_ptr<const Atlas> AssetStore::FindSheet(std::string_view sheet) {
   return atlas;
 }
 
+void AssetStore::PreloadSheet(std::string_view sheet) {
+  if (auto atlas = FindSheet(sheet)) {
+    for (auto& page : atlas->pages()) page->Realize();
+  }
+}
+
 SpriteRef AssetStore::FindSprite(std::string_view name) {
   auto slash = name.find('/');
   SpriteRef sprite;

@@ -44,6 +44,8 @@ class AssetStore {
   SpriteRef FindSprite(std::string_view name);
   /// A sheet from art/NAME.atlas.json, loaded on first ask. Null when missing (logged once).
   std::shared_ptr<const Atlas> FindSheet(std::string_view sheet);
+  /// Decodes and uploads a sheet's pages now (a loading screen's work), rather than at first draw.
+  void PreloadSheet(std::string_view sheet);
   /// Null when missing (logged once).
   std::shared_ptr<Font> LoadFont(std::string_view path = kDefaultFont);
   /// A picture file as a texture (decoded when first drawn).

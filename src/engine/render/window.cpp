@@ -46,6 +46,11 @@ glm::ivec2 Window::size() const {
 
 uint32_t Window::id() const { return SDL_GetWindowID(window); }
 
+glm::vec2 Window::ToPixels(glm::vec2 point) const {
+  glm::vec2 units(size()), pixels(drawableSize());
+  return units.x > 0 && units.y > 0 ? point * pixels / units : point;
+}
+
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); }
 
 void Window::Present(uint32_t framebuffer, glm::ivec2 size) {

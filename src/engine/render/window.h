@@ -35,6 +35,8 @@ class Window {
   /// In the window system's units, as pointer positions come.
   glm::ivec2 size() const;
   uint32_t id() const;
+  /// A pointer position (window units, top left) in drawable pixels, as the screen layout counts.
+  glm::vec2 ToPixels(glm::vec2 point) const;
   SDL_Window* handle() const { return window; }
   void SetTitle(const std::string& title);
 

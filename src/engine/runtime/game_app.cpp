@@ -6,8 +6,17 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/runtime/advert_card.h"
+#include "engine/services/adverts.h"
 #include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/asset_store.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/services/services_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/instance_lock.h"
@@ -64,6 +73,16 @@ void GameApp::Build() {
   eng->AddSystem<PreferenceSystem>(platform->dataFolder);
   eng->AddSystem<ServicesSystem>(ServicesSettings{.dataFolder = platform->dataFolder});
   eng->AddSystem<AudioSystem>(AudioSystem::Settings{.assetsDir = opts.assetsDir, .device = !opts.headless});
+  eng->AddSystem<PhysicsSystem>();
+  auto& input = eng->AddSystem<InputSystem>();
+  input.SetWindowSize(opts.width, opts.height);
+  eng->AddSystem<TweenSystem>();
+  eng->AddSystem<AnimationSystem>(opts.assetsDir + "/rigs");
+  RenderSettings render;
+  render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
+  render.size = {opts.width, opts.height};
+  render.assets = std::make_shared<AssetStore>(opts.assetsDir);
+  ShowAdvertCards(eng->AddSystem<RenderSystem>(render), *eng->system<ServicesSystem>());
   if (def.setup) def.setup(*eng, opts);
   eng->Start(opts.scene.empty() ? def.firstScene : opts.scene);
 }
@@ -91,8 +110,110 @@ void GameApp::Shutdown() {
   stopped = true;
 }
 
+namespace {
+
+// Fingers come with large ids; the game counts them 0 to 9 in the order they touch.
+int FingerIndex(std::vector<SDL_FingerID>& fingers, SDL_FingerID id, bool add) {
+  for (size_t i = 0; i < fingers.size(); ++i) {
+    if (fingers[i] == id) return static_cast<int>(i);
+  }
+  if (!add) return -1;
+  for (size_t i = 0; i < fingers.size(); ++i) {
+    if (fingers[i] == 0) {
+      fingers[i] = id;
+      return static_cast<int>(i);
+    }
+  }
+  if (fingers.size() >= 10) return -1;
+  fingers.push_back(id);
+  return static_cast<int>(fingers.size() - 1);
+}
+
+std::optional<KeyCode> KeyFor(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_d: return KeyCode::D;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_s: return KeyCode::S;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void GameApp::HandleEvent(const SDL_Event& ev, bool& quit) {
+  auto* input = eng->system<InputSystem>();
+  auto* render = eng->system<RenderSystem>();
+  Window* window = render ? render->window() : nullptr;
+  glm::vec2 windowSize = window ? glm::vec2(window->size()) : glm::vec2(opts.width, opts.height);
+  switch (ev.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT:
+      switch (ev.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: Pause(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: Resume(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (input) input->LoseFocus();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (input) input->SetWindowSize(ev.window.data1, ev.window.data2);
+          break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (input && !ev.key.repeat) {
+        if (auto key = KeyFor(ev.key.keysym.sym)) input->FeedKey(*key, ev.type == SDL_KEYDOWN);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (input && ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+        input->Feed(0, ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                    glm::vec2(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (input && (ev.motion.state & SDL_BUTTON_LMASK) && ev.motion.which != SDL_TOUCH_MOUSEID) {
+        input->Feed(0, PointerPhase::Move, glm::vec2(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (!input) break;
+      int finger = FingerIndex(fingers, ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+      if (finger < 0) break;
+      glm::vec2 at(ev.tfinger.x * windowSize.x, ev.tfinger.y * windowSize.y);
+      PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
+                           : ev.type == SDL_FINGERUP ? PointerPhase::Up
+                                                     : PointerPhase::Move;
+      input->Feed(finger, phase, at);
+      if (ev.type == SDL_FINGERUP) fingers[static_cast<size_t>(finger)] = 0;
+      break;
+    }
+    default: break;
+  }
+}
+
 int GameApp::RunWindowed() {
   if (!ok()) return 1;
+  // Touches come as touches only; the mouse is the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
   using Clock = std::chrono::steady_clock;
@@ -101,13 +222,7 @@ int GameApp::RunWindowed() {
   while (!stopRequested) {
     SDL_Event ev;
     bool quit = false;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) quit = true;
-      if (ev.type == SDL_WINDOWEVENT) {
-        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN) Pause();
-        if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) Resume();
-      }
-    }
+    while (SDL_PollEvent(&ev)) HandleEvent(ev, quit);
     if (quit) break;
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last).count();

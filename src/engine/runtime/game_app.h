@@ -3,7 +3,9 @@
 // window or the fixed steps of the playtest driver.
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/runtime/options.h"
@@ -11,6 +13,9 @@
 namespace engine {
 
 class ManualClock;
+}  // namespace engine
+union SDL_Event;
+namespace engine {
 
 /// What the game itself brings: its scenes and services, and where it starts.
 struct GameDefinition {
@@ -44,6 +49,7 @@ class GameApp {
 
  private:
   void Build();
+  void HandleEvent(const SDL_Event& ev, bool& quit);
 
   RunOptions opts;
   GameDefinition def;
@@ -53,6 +59,7 @@ class GameApp {
   std::unique_ptr<Engine> eng;
   ManualClock* manualClock = nullptr;
   bool stopped = false;
+  std::vector<int64_t> fingers;
 };
 
 }  // namespace engine

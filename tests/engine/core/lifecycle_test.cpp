@@ -242,3 +242,21 @@ TEST_F(LifecycleTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LifecycleTest, CallOnlyIfAliveDoesNothingOnceTheTargetIsGone) {
+  Engine e(testing::ManualSettings());
+  e.RegisterScene("A", [](Scene&) {});
+  e.Start("A");
+  Ref<Object> o = e.activeScene().Create("o");
+  int calls = 0;
+  o.IfAlive([&](Object&) { ++calls; });
+  o->DestroyImmediate();
+  o.IfAlive([&](Object&) { ++calls; });
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engine

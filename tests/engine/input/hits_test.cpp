@@ -55,7 +55,7 @@ TEST_F(HitsTest, TheRawChannelGoesToTheTopColliderOnlyAndSkipsDisabledComponents
 }
 
 TEST_F(HitsTest, AllHitsFollowTheHitOrder) {
-  using R = std::array<double, 3>;
+  using R = std::array<double, 4>;
   struct Case {
     const char* what;
     std::vector<std::pair<HitKind, R>> boxes;  // named 0, 1, 2... in this order
@@ -112,30 +112,6 @@ TEST_F(HitsTest, TargetsListWhatAPressCouldReachInWindowPixels) {
   EXPECT_EQ(targets[0].centre, glm::vec2(200, 440));
   EXPECT_EQ(targets[0].size, glm::vec2(50, 30));
   EXPECT_EQ(targets[1].path, "Duck");
-}
-
-TEST(ScreenSpaceTest, WindowPixelsMapToTheLogicalScreen) {
-  struct Case {
-    glm::ivec2 window;
-    glm::vec2 pixel, screen;
-    float width;
-  };
-  const Case cases[] = {
-      {{1920, 1080}, {0, 0}, {0, 1080}, 1920},
-      {{960, 540}, {480, 540}, {960, 0}, 1920},
-      {{1024, 768}, {512, 384}, {720, 540}, 1440},  // 4:3
-      {{2520, 1080}, {2520, 0}, {2520, 1080}, 2520},  // 21:9
-  };
-  for (const Case& c : cases) {
-    ScreenSpace s;
-    s.SetWindowSize(c.window.x, c.window.y);
-    EXPECT_EQ(s.ToScreen(c.pixel), c.screen);
-    EXPECT_EQ(s.ToWindow(c.screen), c.pixel);
-    EXPECT_EQ(s.width(), c.width);
-  }
-  ScreenSpace s;
-  s.SetWindowSize(0, 0);  // minimised: the last size holds
-  EXPECT_EQ(s.windowSize(), glm::ivec2(1920, 1080));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace engine::testing {
 /// A pressable rectangle on the logical screen, standing in for a graphic or a collider.
 class FakeHitbox : public Component {
  public:
-  FakeHitbox(glm::vec2 centre, glm::vec2 size, HitKind kind = HitKind::Interface, std::array<double, 3> rank = {})
+  FakeHitbox(glm::vec2 centre, glm::vec2 size, HitKind kind = HitKind::Interface, std::array<double, 4> rank = {})
       : centre(centre), size(size), kind(kind), rank(rank) {}
   glm::vec2 centre, size;
   HitKind kind;
-  std::array<double, 3> rank;
+  std::array<double, 4> rank;
 };
 
 class FakeProvider : public HitProvider {
@@ -128,14 +128,14 @@ class InputTest : public EngineTest {
 
   /// A box that takes presses, by its centre and size in logical pixels.
   Object& Box(Scene& s, const std::string& name, glm::vec2 centre, glm::vec2 size = {200, 200},
-              Object* parent = nullptr, HitKind kind = HitKind::Interface, std::array<double, 3> rank = {}) {
+              Object* parent = nullptr, HitKind kind = HitKind::Interface, std::array<double, 4> rank = {}) {
     Object& o = s.Create(name, parent);
     o.Add<FakeHitbox>(centre, size, kind, rank);
     return o;
   }
 
   // Samples at logical points, converted to the window pixels the feed takes.
-  glm::vec2 W(glm::vec2 screen) { return input->screen().ToWindow(screen); }
+  glm::vec2 W(glm::vec2 screen) { return input->screen().ScreenToWindow(screen); }
   void Down(glm::vec2 p, int finger = 0) { input->Feed(finger, PointerPhase::Down, W(p)); }
   void Move(glm::vec2 p, int finger = 0) { input->Feed(finger, PointerPhase::Move, W(p)); }
   void Up(glm::vec2 p, int finger = 0) { input->Feed(finger, PointerPhase::Up, W(p)); }

@@ -89,11 +89,12 @@ TEST_F(SpriteDrawing, TintMultipliesAndGreyscaleTakesLuminance) {
   }
 }
 
-// A red disc whose transparent surroundings are stored black, magnified over white: with straight
-// alpha filtering its rim would turn dark. Premultiplied, every pixel stays a mix of red and white.
-TEST_F(SpriteDrawing, SoftEdgesHaveNoDarkFringe) {
+// A red disc whose transparent surroundings are stored black, magnified over blue. Straight alpha
+// filtered with those black texels gives a dark rim; straight colour blended as premultiplied gives
+// a rim too bright. Premultiplied throughout, every pixel is red and blue in shares that add up.
+TEST_F(SpriteDrawing, SoftEdgesHaveNoFringe) {
   Camera::Settings cs = CameraSettings();
-  cs.background = Color::White();
+  cs.background = Color::Hex(0x0000FF);
   AddCamera(cs);
   auto& disc = AddSprite("disc", {0, 0, 0});
   disc.transform().SetLocalScale(3.3f);
@@ -102,9 +103,9 @@ TEST_F(SpriteDrawing, SoftEdgesHaveNoDarkFringe) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       Rgba8 p = shot.Get(x, y);
-      ASSERT_GE(p.r, 254) << "dark fringe at (" << x << "," << y << "): " << Show(p);
-      ASSERT_NEAR(p.g, p.b, 1) << "at (" << x << "," << y << ")";
-      if (p.g > 20 && p.g < 235) ++partial;
+      ASSERT_NEAR(p.r + p.b, 255, 2) << "fringe at (" << x << "," << y << "): " << Show(p);
+      ASSERT_EQ(p.g, 0) << "at (" << x << "," << y << ")";
+      if (p.r > 20 && p.r < 235) ++partial;
     }
   }
   EXPECT_GT(partial, 20) << "the rim should be soft";

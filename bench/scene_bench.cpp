@@ -1,0 +1,83 @@
+// Whole scenes on the real systems, drawn off screen at 1280x720: the showcase street, and a
+// stress scene of 2,000 sprites and 300 tweens. Logic and drawing are timed apart, per tick.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/game.h"
+#include "engine/core/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/game_app.h"
+#include "tick_stats.h"
+
+namespace {
+
+engine::RunOptions Options(const char* name) {
+  engine::RunOptions o;
+  auto dir = std::filesystem::temp_directory_path() / (std::string("puddlewick-bench-") + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  o.dataDir = dir.string();
+  o.headless = true;
+  o.width = 1280;
+  o.height = 720;
+  o.now = engine::DateTime::Parse("2027-01-31T09:00:00+01:00");
+  return o;
+}
+
+// Off screen the game draws only when a picture is asked for, so each tick is followed by a full
+// draw and a read-back of the picture (which waits for the drawing to finish), timed as drawing.
+void RunScene(benchmark::State& state, engine::GameApp& app) {
+  auto* render = app.engine().system<engine::RenderSystem>();
+  app.Step(60);
+  bench::TickStats stats;
+  for (auto _ : state) {
+    app.Step(1);
+    auto times = app.engine().lastTickTimes();
+    auto start = std::chrono::steady_clock::now();
+    render->Render();
+    benchmark::DoNotOptimize(render->ReadPixels());
+    times.draw += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    times.total += times.draw;
+    stats.Add(times);
+  }
+  stats.Report(state);
+}
+
+void BM_Showcase(benchmark::State& state) {
+  engine::GameApp app(Options("showcase"), app::Game());
+  RunScene(state, app);
+}
+BENCHMARK(BM_Showcase)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BuildStress(engine::Scene& s) {
+  engine::Object& cam = s.Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetLocalPosition({0, 0, -10});
+  cam.Add<engine::Camera>();
+  const char* sprites[] = {"town/cloud_1", "town/prop_hydrant", "town/prop_apple", "town/car_1_wheel_back", "ui/icon_coin"};
+  engine::Random layout(5);
+  for (int i = 0; i < 2000; ++i) {
+    engine::Object& o = s.Create("s" + std::to_string(i));
+    o.transform().SetLocalPosition({layout.Range(-12.0f, 12.0f), layout.Range(-5.0f, 5.0f), 0});
+    o.transform().SetLocalScale(layout.Range(0.4f, 1.0f));
+    o.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = sprites[i % 5], .sortingOrder = i % 7});
+    if (i < 300) {
+      engine::tween::MoveBy(o.transform(), {layout.Range(-1.0f, 1.0f), 1.0f, 0}, 0.8f + 0.001f * static_cast<float>(i))
+          .Loops(-1, engine::Loop::PingPong)
+          .Ease(engine::Ease::InOutSine);
+    }
+  }
+}
+
+void BM_StressSprites(benchmark::State& state) {
+  engine::GameDefinition def{.firstScene = "Stress",
+                             .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene("Stress", BuildStress); }};
+  engine::GameApp app(Options("stress"), def);
+  RunScene(state, app);
+}
+BENCHMARK(BM_StressSprites)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The game's own cast: its rig, clips and state machine, held to what the art asks of them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "animation_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::AnimationTest;
+
+std::set<std::string> SheetSprites(const std::string& sheet) {
+  std::ifstream in(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/art/" + sheet + ".svg");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string svg = text.str();
+  std::set<std::string> ids;
+  std::regex sprite(R"re(<g id="([^"]+)" data-box)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sprite); it != std::sregex_iterator(); ++it) ids.insert((*it)[1]);
+  return ids;
+}
+
+class CastTest : public AnimationTest {
+ protected:
+  Rig& MakeCast(const std::string& who, std::vector<std::string> garments = {}) {
+    Object& o = Make(who);
+    return o.Add<Rig>(Rig::Settings{.rig = "cast", .character = who, .garments = std::move(garments)});
+  }
+  /// World position in drawing pixels, y up.
+  static glm::vec2 Px(Rig& rig, const char* bone) { return glm::vec2(rig.Bone(bone)->transform().position()) * 100.0f; }
+};
+
+TEST_F(CastTest, EveryoneWearsAndPlaysEverythingWithSpritesOfTheSheet) {
+  auto sprites = SheetSprites("cast");
+  ASSERT_GT(sprites.size(), 100u);
+  auto rig = animation->library().Rig("cast");
+  auto clips = animation->library().Clips("cast");
+  ASSERT_TRUE(rig && clips);
+  ASSERT_EQ(rig->characters.size(), 14u);
+  for (auto& who : rig->characters) {
+    // Posy takes only hats and shoes: her own coat stays on.
+    std::vector<std::string> garments = {"hat_party", "sneakers"};
+    if (who.name != "posy") garments.push_back("raincoat");
+    Rig& r = MakeCast(who.name, garments);
+    Armature& armature = r.object().Add<Armature>();
+    for (auto& [name, clip] : clips->clips) {
+      armature.Play(name, 1);
+      for (int tick = 0; tick < clip->duration * 60 + 5; ++tick) {
+        engine->Tick();
+        for (Slot* s : r.slots()) {
+          if (!s->attachment().empty()) {
+            EXPECT_TRUE(sprites.count(s->attachment())) << who.name << " " << name << ": " << s->attachment();
+          }
+        }
+      }
+      EXPECT_FALSE(armature.isPlaying()) << name;
+    }
+    EXPECT_EQ(r.FindSlot("hat")->attachment(), "hat_party");
+    EXPECT_EQ(r.FindSlot("outfit_body")->attachment(), who.name == "posy" ? "" : "outfit_raincoat_body");
+    EXPECT_EQ(r.FindSlot("back")->attachment(), who.name == "dunmo" ? "dunmo_shell" : "");
+    r.object().DestroyImmediate();
+  }
+}
+
+TEST_F(CastTest, IdleBreathesBlinksAndSwingsATail) {
+  Rig& torvik = MakeCast("torvik");
+  Rig& tibbet = MakeCast("tibbet");
+  torvik.object().Add<Armature>().Play("idle");
+  tibbet.object().Add<Armature>().Play("idle");
+  glm::vec2 foot = Px(torvik, "foot_l");
+  float headLow = 1e9f, headHigh = -1e9f, tailLow = 1e9f, tailHigh = -1e9f, fastest = 0.0f;
+  int closedTicks = 0, blinks = 0;
+  bool wasClosed = false;
+  glm::vec2 lastHead = Px(torvik, "head");
+  for (int tick = 0; tick < 450; ++tick) {
+    engine->Tick();
+    glm::vec2 head = Px(torvik, "head");
+    headLow = std::min(headLow, head.y), headHigh = std::max(headHigh, head.y);
+    fastest = std::max(fastest, glm::length(head - lastHead));
+    lastHead = head;
+    float tail = ClockwiseAngle(tibbet, "tail");
+    tailLow = std::min(tailLow, tail), tailHigh = std::max(tailHigh, tail);
+    bool closed = torvik.FindSlot("eyes")->attachment() == "face_eyes_closed";
+    closedTicks += closed;
+    blinks += closed && !wasClosed;
+    wasClosed = closed;
+    EXPECT_EQ(Px(torvik, "foot_l"), foot);
+  }
+  // A head that rises and falls a few pixels, never in a jerk.
+  EXPECT_GT(headHigh - headLow, 2.0f);
+  EXPECT_LT(headHigh - headLow, 6.0f);
+  EXPECT_LT(fastest, 0.5f);
+  // Two blinks in 7.5 s, each about 0.12 s.
+  EXPECT_EQ(blinks, 2);
+  EXPECT_GE(closedTicks, 12);
+  EXPECT_LE(closedTicks, 16);
+  EXPECT_GT(tailHigh - tailLow, 10.0f);
+  EXPECT_EQ(torvik.FindSlot("tail")->attachment(), "");
+  EXPECT_EQ(tibbet.FindSlot("tail")->attachment(), "tibbet_tail");
+}
+
+TEST_F(CastTest, TheCastControllerAnswersTouchesCarryingAndCheers) {
+  Rig& torvik = MakeCast("torvik");
+  Animator& animator = torvik.object().Add<Animator>(Animator::Settings{.controller = "cast"});
+  std::vector<std::string> heard;
+  animator.OnEvent.Add([&](const ClipEvent& e) { heard.push_back(e.name + e.stringValue); });
+  engine->RunTicks(30);
+  EXPECT_EQ(animator.state(), "idle");
+
+  // A touch is answered at once by a squash, then back to idle.
+  animator.SetTrigger("touched");
+  engine->Tick();
+  EXPECT_EQ(animator.state(), "squash");
+  engine->RunTicks(3);
+  EXPECT_GT(torvik.Bone("root")->transform().localScale().x, 1.05f);
+  engine->RunTicks(30);
+  EXPECT_EQ(animator.state(), "idle");
+
+  animator.SetBool("walking", true);
+  engine->RunTicks(40);
+  EXPECT_EQ(animator.state(), "walk");
+  animator.SetBool("walking", false);
+  animator.SetBool("carried", true);
+  engine->Tick();
+  EXPECT_EQ(animator.state(), "lifted");
+  animator.SetBool("carried", false);
+  engine->RunTicks(20);
+  EXPECT_EQ(animator.state(), "idle");
+
+  // A cheer: a jump with the arms overhead, drawn as the sheet draws the reach.
+  heard.clear();
+  animator.SetTrigger("cheer");
+  engine->Tick();
+  EXPECT_EQ(animator.state(), "happy");
+  engine->RunTicks(26);
+  glm::vec2 torso = Px(torvik, "torso");
+  glm::vec2 hand = Px(torvik, "hand_l") - torso;
+  EXPECT_NEAR(hand.x, -95.0f, 1.0f);
+  EXPECT_NEAR(hand.y, 225.5f, 1.0f);
+  EXPECT_GT(Px(torvik, "root").y, 40.0f);
+  EXPECT_EQ(torvik.FindSlot("eyes")->attachment(), "face_eyes_happy");
+  engine->RunTicks(60);
+  EXPECT_EQ(animator.state(), "idle");
+  EXPECT_EQ(heard, (std::vector<std::string>{"jump", "land"}));
+}
+
+// The same input gives the same pictures, tick for tick, from one run to the next.
+TEST_F(CastTest, PlayIsDeterministic) {
+  auto run = [&] {
+    engine.reset();
+    engine = std::make_unique<Engine>(testing::ManualSettings());
+    animation = &engine->AddSystem<AnimationSystem>(PUDDLEWICK_SOURCE_DIR "/assets/rigs");
+    engine->RegisterScene("Test", [](Scene&) {});
+    engine->Start("Test");
+    Rig& rig = MakeCast("gorbin", {"hat_crown"});
+    Animator& animator = rig.object().Add<Animator>(Animator::Settings{.controller = "cast"});
+    std::vector<float> trace;
+    for (int tick = 0; tick < 400; ++tick) {
+      if (tick == 50) animator.SetBool("walking", true);
+      if (tick == 120) animator.SetTrigger("touched");
+      if (tick == 200) animator.SetFloat("walkSpeed", 1.7f);
+      if (tick == 300) animator.SetBool("carried", true);
+      engine->Tick();
+      for (const char* bone : {"hip", "head", "hand_r", "foot_l", "tail"}) {
+        glm::vec3 p = rig.Bone(bone)->transform().position();
+        trace.insert(trace.end(), {p.x, p.y});
+      }
+      trace.push_back(rig.FindSlot("eyes")->attachment().size());
+    }
+    return trace;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,158 @@
+// The render system as a whole: the same scene gives the same bytes, a missing picture is logged
+// once and draws nothing, what no camera sees costs nothing, screenshots, and the null mode.
+#include "render_test_support.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/text_renderer.h"
+
+namespace engine::testing {
+namespace {
+
+using Rendering = RenderTest;
+
+void BuildBusyScene(Scene& scene) {
+  Object& cam = scene.Create("Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  Camera::Settings s;
+  s.orthographicSize = 3;
+  cam.Add<Camera>(s);
+  const char* sprites[] = {"red", "disc", "halves", "frame", "tile"};
+  for (int i = 0; i < 5; ++i) {
+    Object& o = scene.Create(sprites[i]);
+    o.transform().SetPosition({-3.0f + 1.4f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2), 0});
+    o.transform().SetLocalEuler({0, 0, 17.0f * static_cast<float>(i)});
+    o.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = std::string("test/") + sprites[i], .color = {1, 0.8f, 0.9f, 0.9f},
+                                                   .drawMode = i == 3 ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple,
+                                                   .size = {1.7f, 1.1f}});
+  }
+  Object& text = scene.Create("Text");
+  text.transform().SetPosition({0, 2, 0});
+  text.Add<TextRenderer>(TextRenderer::Settings{
+      .text = "Same", .style = {.size = 1.0f, .align = TextAlign::Center, .outline = 0.1f},
+      .font = PUDDLEWICK_SOURCE_DIR "/assets/fonts/Quicksand-Bold.ttf"});
+  scene.Create("Line").Add<LineRenderer>(LineRenderer::Settings{.points = {{-4, -2, 0}, {0, -1, 0}, {4, -2.5f, 0}}, .width = 0.15f});
+  Object& sparks = scene.Create("Sparks");
+  sparks.transform().SetPosition({0, -1, 0});
+  sparks.Add<ParticleEmitter>(ParticleEmitter::Settings{.rate = 40, .spread = 160});
+  Object& mask = scene.Create("Mask");
+  mask.transform().SetPosition({2, 1, 0});
+  mask.Add<SpriteMask>(SpriteMask::Settings{.rectSize = {2, 2}});
+  Object& masked = scene.Create("Masked");
+  masked.transform().SetPosition({2.5f, 1.5f, 0});
+  masked.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = "test/blue", .maskInteraction = MaskInteraction::VisibleInsideMask});
+}
+
+TEST_F(Rendering, TheSameSceneGivesTheSameBytes) {
+  engine->RegisterScene("Busy", BuildBusyScene);
+  auto draw = [&](uint64_t seed) {
+    engine->LoadScene("Busy");
+    engine->Tick();  // the old scene's sparks draw from the generator until it goes
+    engine->random().Seed(seed);
+    engine->RunTicks(30);
+    return render->ReadPixels();
+  };
+  PixelImage first = draw(5);
+  PixelImage again = render->ReadPixels();
+  PixelImage rerun = draw(5);
+  PixelImage otherSeed = draw(6);
+  auto same = [](const PixelImage& a, const PixelImage& b) {
+    return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin(), b.pixels().end());
+  };
+  EXPECT_TRUE(same(first, again)) << "two draws of one moment";
+  EXPECT_TRUE(same(first, rerun)) << "the same seed and ticks from a fresh scene";
+  EXPECT_FALSE(same(first, otherSeed)) << "the sparks follow the seed";
+}
+
+TEST_F(Rendering, AMissingPictureIsLoggedOnceByNameAndDrawsNothing) {
+  AddCamera();
+  AddSprite("Nope", {0, 0, 0}, {.sprite = "test/nope"});
+  AddSprite("Nosheet", {1, 0, 0}, {.sprite = "nosheet/cloud"});
+  AddSprite("Twice", {2, 0, 0}, {.sprite = "test/nope"});
+  engine->RunTicks(3);
+  PixelImage shot = render->ReadPixels();
+  for (const Rgba8& p : shot.pixels()) ASSERT_EQ(p, kBlack);
+  auto errors = log::TakeErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("test/nope"), std::string::npos);
+  EXPECT_NE(errors[1].find("nosheet/cloud"), std::string::npos);
+}
+
+TEST_F(Rendering, WhatNoCameraSeesCostsNothing) {
+  AddCamera();
+  AddSprite("red", {0, 0, 0});
+  AddSprite("blue", {30, 0, 0});
+  AddSprite("green", {0, 0, 0}).object().SetLayer(5);
+  Camera::main();  // no main camera needed for drawing
+  render->Render();
+  EXPECT_EQ(render->stats().drawn, 2);  // red, and green (the camera sees every layer)
+  EXPECT_EQ(render->stats().culled, 1);
+  EXPECT_EQ(render->stats().quads, 2);
+  Camera::all()[0]->settings.cullingMask = ~(1u << 5);
+  render->Render();
+  EXPECT_EQ(render->stats().drawn, 1);
+  EXPECT_EQ(render->stats().quads, 1);
+  EXPECT_EQ(render->stats().drawCalls, 1);
+}
+
+TEST_F(Rendering, BatchesRunsOfOneTexture) {
+  AddCamera();
+  for (int i = 0; i < 20; ++i) AddSprite("red", {-3.0f + 0.3f * static_cast<float>(i), 0, 0}, {.sortingOrder = i});
+  render->Render();
+  EXPECT_EQ(render->stats().quads, 20);
+  EXPECT_EQ(render->stats().drawCalls, 1) << "one sheet, one draw";
+}
+
+TEST_F(Rendering, ScreenshotsAreTopRowFirstPngs) {
+  AddCamera();
+  AddSprite("red", {-3.6f, 2.6f, 0});  // the top-left corner
+  auto path = root / "shot.png";
+  ASSERT_TRUE(render->Screenshot(path));
+  auto file = PixelImage::Load(path);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->width(), kWidth);
+  EXPECT_PIXEL(*file, 0, kHeight - 1, kRed);
+  EXPECT_PIXEL(*file, 0, 0, kBlack);
+}
+
+TEST_F(Rendering, OverlaysDrawOverEveryCameraInScreenPixels) {
+  AddCamera();
+  AddSprite("red", {0, 0, 0}).transform().SetLocalScale(20);
+  int token = render->AddOverlay([](DrawList& list) {
+    // The logical screen here is 1440x1080: this covers its bottom-left quarter.
+    list.AddQuad(nullptr, {glm::vec3(0, 0, 0), {720, 0, 0}, {720, 540, 0}, {0, 540, 0}},
+                 {glm::vec2(0), glm::vec2(0), glm::vec2(0), glm::vec2(0)}, Color::White());
+  });
+  PixelImage shot = render->ReadPixels();
+  EXPECT_PIXEL(shot, 1, 1, kWhite);
+  EXPECT_PIXEL(shot, 39, 29, kWhite);
+  EXPECT_PIXEL(shot, 40, 30, kRed);
+  render->RemoveOverlay(token);
+  EXPECT_PIXEL(render->ReadPixels(), 1, 1, kRed);
+}
+
+using NullRendering = EngineTest;
+
+TEST_F(NullRendering, WithoutAScreenNothingIsDrawnAndLogicRunsOn) {
+  Engine engine(ManualSettings());
+  auto& render = engine.AddSystem<RenderSystem>(RenderSettings{.output = RenderSettings::Output::None, .size = {640, 480}});
+  EXPECT_FALSE(render.drawing());
+  engine.RegisterScene("Logic", [](Scene& s) {
+    s.Create("Camera").Add<Camera>();
+    s.Create("Cloud").Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = "town/cloud_1"});
+    s.Create("Sparks").Add<ParticleEmitter>();
+  });
+  engine.Start("Logic");
+  engine.RunTicks(10);
+  EXPECT_TRUE(render.ReadPixels().empty());
+  EXPECT_FALSE(render.Screenshot("unused.png"));
+  EXPECT_EQ(Screen::width(), 640.0f / 480.0f * 1080.0f) << "the screen's shape still follows the size";
+  EXPECT_GT(FindObjectOfType<ParticleEmitter>()->particleCount(), 0u);
+  log::TakeErrors();  // the sheet does not exist here; that is not what this test is about
+}
+
+}  // namespace
+}  // namespace engine::testing
