@@ -58,7 +58,7 @@ class UiTest : public EngineTest {
   }
 
   // Pointer samples at logical points, fed as the window pixels the driver would send.
-  glm::vec2 W(glm::vec2 screen) const { return input->screen().ToWindow(screen); }
+  glm::vec2 W(glm::vec2 screen) const { return input->screen().ScreenToWindow(screen); }
   void Down(glm::vec2 p) { input->Feed(0, PointerPhase::Down, W(p)); }
   void Move(glm::vec2 p) { input->Feed(0, PointerPhase::Move, W(p)); }
   void Up(glm::vec2 p) { input->Feed(0, PointerPhase::Up, W(p)); }
