@@ -3,7 +3,9 @@
 // output pixel (x / 2, y / 2) from the bottom left.
 #include "ui_fixture.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/pixel_image.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/mask.h"
 
 namespace engine::testing {
@@ -115,6 +117,47 @@ TEST_F(CanvasDrawingTest, MasksClipAndGroupsFade) {
   EXPECT_COLOUR(shot, glm::vec2(990, 460), kBlue) << "an inner mask clips to the overlap";
   EXPECT_COLOUR(shot, glm::vec2(820, 460), kBlack);
   EXPECT_COLOUR(shot, glm::vec2(560, 540), (Rgba8{128, 0, 0, 255})) << "half faded over black";
+}
+
+TEST_F(CanvasDrawingTest, ASpriteShapedMaskClipsToTheSpritesOutline) {
+  Canvas& hud = Hud();
+  Image& window = MakeImage(hud.object(), "ui/loading_dot", "Window");  // a round dot
+  window.rect().SetSizeDelta({300, 300});
+  window.object().Add<Mask>(Mask::Settings{.showGraphic = false});
+  Square(window.object(), Color::Hex(0xFF0000), {300, 300});
+
+  PixelImage shot = render->ReadPixels();
+  EXPECT_COLOUR(shot, glm::vec2(960, 540), kRed);
+  EXPECT_COLOUR(shot, glm::vec2(960 - 140, 540 - 140), kBlack) << "the corner is outside the round shape";
+  EXPECT_COLOUR(shot, glm::vec2(960 - 140, 540), kRed);
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasSortsWithSpritesAndACameraCanvasStandsBeforeItsCamera) {
+  Object& cam = scene().Create("Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({0, 0, -10});
+  cam.Add<Camera>(Camera::Settings{.background = Color::Black()});
+  auto sprite = [&](const char* layer, Color c, glm::vec2 at) {
+    Object& o = scene().Create(layer);
+    o.transform().SetPosition({at, 0});
+    o.transform().SetLocalScale(5.0f);
+    o.Add<SpriteRenderer>(SpriteRenderer::Settings{.spriteRef = plain, .color = c, .sortingLayer = layer});
+  };
+  sprite("Background", Color::Hex(0x0000FF), {-0.4f, 0});
+  sprite("Foreground", Color::Hex(0x00FF00), {0.4f, 0});
+  Canvas& sign = MakeCanvas(scene(), "Sign", {.mode = Canvas::Mode::World, .sortingLayer = "Props"});
+  sign.transform().SetLocalScale(0.01f);
+  sign.Get<RectTransform>()->SetSizeDelta({40, 40});
+  Square(sign.object(), Color::Hex(0xFF0000), {40, 40});
+
+  PixelImage shot = render->ReadPixels();
+  EXPECT_COLOUR(shot, glm::vec2(950, 540), kRed) << "over the background";
+  EXPECT_COLOUR(shot, glm::vec2(970, 540), (Rgba8{0, 255, 0, 255})) << "under the foreground";
+
+  Canvas& board = MakeCanvas(scene(), "Board", {.mode = Canvas::Mode::Camera, .sortingLayer = "Effects"});
+  Square(board.object(), Color::Hex(0xFFFFFF), {100, 100}, {-600, 0});
+  shot = render->ReadPixels();
+  EXPECT_COLOUR(shot, glm::vec2(360, 540), (Rgba8{255, 255, 255, 255})) << "in logical pixels, wherever the camera is";
 }
 
 TEST_F(CanvasDrawingTest, ALabelDrawsItsTextWithMarkupColours) {

@@ -123,6 +123,46 @@ TEST_F(ScrollViewTest, APagedViewSettlesOnTheNearestPageOrTheNextAfterAFlick) {
   }
 }
 
+TEST_F(ScrollViewTest, ThePageIndicatorFollowsThePages) {
+  ScrollView& view = Shelf(10, {.horizontal = true, .vertical = false, .paged = true});
+  PageIndicator& dots = MakePageIndicator(view.object().parent()->Get<RectTransform>()->object(), view);
+  engine->Tick();
+  EXPECT_EQ(dots.pageCount(), 3);
+  EXPECT_EQ(dots.shownPage(), 0);
+
+  Drag(kCentre + glm::vec2(60, 0), kCentre - glm::vec2(60, 0), 3);
+  EXPECT_EQ(dots.shownPage(), 1);
+  for (int i = 0; i < 4; ++i) buttons[static_cast<size_t>(i)]->object().DestroyImmediate();
+  engine->RunSeconds(0.5);
+  EXPECT_EQ(dots.pageCount(), 2) << "fewer slots, fewer pages";
+}
+
+TEST_F(ScrollViewTest, ADragAcrossAnInnerShelfScrollsTheListAroundIt) {
+  Canvas& hud = Hud();
+  ScrollView& list = MakeScrollView(hud.object(), {600, 400}, {.horizontal = false, .vertical = true, .inertia = false});
+  list.content()->object().Add<VerticalLayout>(RowLayout::Settings{.controlChildWidth = true, .expandWidth = true, .fitHeight = true});
+  std::vector<ScrollView*> shelves;
+  for (int row = 0; row < 4; ++row) {
+    ScrollView& s = MakeScrollView(list.content()->object(), {600, 200}, {.horizontal = true, .vertical = false, .inertia = false});
+    s.content()->object().Add<HorizontalLayout>(RowLayout::Settings{.fitWidth = true});
+    for (int i = 0; i < 8; ++i) MakeButton(s.content()->object(), "ui/slot_character", nullptr);
+    shelves.push_back(&s);
+  }
+  engine->Tick();
+  ScrollView& shelf = *shelves[1];
+  glm::vec2 onShelf = CentreOf(shelf.rect());
+  float listTop = list.content()->WorldCorners()[2].y;
+  float shelfLeft = shelf.content()->WorldCorners()[0].x;
+
+  Drag(onShelf, onShelf + glm::vec2(0, 100), 10);  // up, across the shelf
+  EXPECT_NEAR(list.content()->WorldCorners()[2].y - listTop, 100, 0.01f);
+  EXPECT_EQ(shelf.content()->WorldCorners()[0].x, shelfLeft);
+
+  onShelf = CentreOf(shelf.rect());
+  Drag(onShelf, onShelf - glm::vec2(150, 0), 10);  // along it
+  EXPECT_NEAR(shelfLeft - shelf.content()->WorldCorners()[0].x, 150, 0.01f);
+}
+
 TEST_F(ScrollViewTest, AButtonInsideClicksOnATapButNotWhenTheDragIsTaken) {
   ScrollView& view = Shelf(8);
   glm::vec2 slot1 = CentreOf(buttons[1]->rect());
