@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/core/tween.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -71,6 +74,48 @@ void BuildStress(engine::Scene& s) {
     }
   }
 }
+
+// The same, plus 50 friends on their rigs running the cast's state machine and 200 bodies falling
+// and bouncing on a floor.
+int kitParts = 3;  // which of the kit to add (rigs 1, bodies 2), for looking into the figures
+
+void BuildStressKit(engine::Scene& s) {
+  BuildStress(s);
+  const char* cast[] = {"torvik", "tibbet", "dunmo", "jelvy", "grizzet", "scowlox", "dabbit", "lunabel", "fennaby", "zindle"};
+  engine::Random layout(9);
+  for (int i = 0; i < (kitParts & 1 ? 50 : 0); ++i) {
+    engine::Object& o = s.Create("friend" + std::to_string(i));
+    o.transform().SetLocalPosition({layout.Range(-9.0f, 9.0f), layout.Range(-4.0f, 2.0f), 0});
+    o.transform().SetLocalScale(0.5f);
+    o.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = cast[i % 10], .sortingLayer = "Characters"});
+    auto& animator = o.Add<engine::Animator>(engine::Animator::Settings{.controller = "cast"});
+    animator.SetBool("walking", i % 2 == 0);
+  }
+  engine::Object& floor = s.Create("floor");
+  floor.transform().SetLocalPosition({0, -5.2f, 0});
+  floor.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {40, 0.4f}});
+  for (int i = 0; i < (kitParts & 2 ? 200 : 0); ++i) {
+    engine::Object& o = s.Create("body" + std::to_string(i));
+    o.transform().SetLocalPosition({layout.Range(-10.0f, 10.0f), layout.Range(0.0f, 12.0f), 0});
+    o.Add<engine::Rigidbody2D>();
+    auto material = std::make_shared<engine::PhysicsMaterial2D>(0.4f, 0.5f);
+    if (i % 2) {
+      o.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.25f, .material = material});
+    } else {
+      o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .material = material});
+    }
+  }
+}
+
+void BM_StressKit(benchmark::State& state) {
+  kitParts = static_cast<int>(state.range(0));
+  engine::GameDefinition def{.firstScene = "StressKit",
+                             .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene("StressKit", BuildStressKit); }};
+  engine::GameApp app(Options("stress-kit"), def);
+  RunScene(state, app);
+}
+BENCHMARK(BM_StressKit)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_StressKit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_StressSprites(benchmark::State& state) {
   engine::GameDefinition def{.firstScene = "Stress",

@@ -94,6 +94,31 @@ TEST(ShowcaseRoute, AFriendCanBeLiftedAndPutDownOnTheRoad) {
   EXPECT_TRUE(last.errors.empty()) << last.errors.front();
 }
 
+TEST(ShowcaseRoute, TheBallFallsBouncesSettlesAndJumpsWhenTapped) {
+  auto dir = Fresh("showcase-ball");
+  engine::Playtest p(routes::Options(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  auto falling = p.Wait(3.0);
+  EXPECT_GE(std::count(falling.sounds.begin(), falling.sounds.end(), "pop"), 2) << "it bounces on the road";
+  p.Wait(6.0);
+  const engine::PlaytestTarget* ball = p.FindTarget("Street/Ball");
+  ASSERT_NE(ball, nullptr);
+  float x = ball->x, y = ball->y;
+  p.Wait(1.0);
+  ball = p.FindTarget("Street/Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_NEAR(ball->x, x, 1.0f) << "it has come to rest";
+  EXPECT_NEAR(ball->y, y, 1.0f);
+  auto tapped = p.Tap(x, y);
+  EXPECT_NE(std::find(tapped.sounds.begin(), tapped.sounds.end(), "tap"), tapped.sounds.end());
+  p.Wait(0.3);
+  ball = p.FindTarget("Street/Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_LT(ball->y, y - 60) << "a tap sends it up";
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 std::string Play(const std::filesystem::path& dir, const std::filesystem::path& shot, bool drawAlong = false) {
   engine::Playtest p(routes::Options(dir), app::Game());
   std::string stream;

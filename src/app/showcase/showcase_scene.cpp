@@ -3,14 +3,16 @@
 #include <array>
 #include <string>
 
+#include "app/showcase/bouncy_ball.h"
 #include "app/showcase/street_friend.h"
 #include "app/showcase/street_life.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "app/showcase/street_scroller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace app {
@@ -181,6 +183,33 @@ void AddFriend(Scene& s, Object& street, const char* character, float x, bool fa
                                                         .maxX = kStreetMaxX - 2});
 }
 
+void AddBall(Scene& s, Object& street) {
+  // The road's surface, under the back lane, is what the ball lands and rolls on.
+  Object& road = s.Create("Road Surface", &street);
+  road.transform().SetLocalPosition((kStreetMinX + kStreetMaxX) * 0.5f, kBackLane - 0.25f);
+  road.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {kStreetMaxX - kStreetMinX, 0.5f}});
+  for (float x : {kStreetMinX, kStreetMaxX}) {
+    Object& end = s.Create("Street End", &street);
+    end.transform().SetLocalPosition(x, 0);
+    end.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.5f, 12.0f}});
+  }
+
+  Object& shadow = AddSprite(s, &street, "Ball Shadow", "toys/ball_shadow", "Props", 30, {0, kBackLane});
+  Object& look = s.Create("Ball Look", &street);
+  Object& spin = AddSprite(s, &look, "Ball Picture", "toys/ball_beach", "Props", 31, {0, 0});
+  Object& ball = s.Create("Ball", &street);
+  ball.transform().SetLocalPosition(-9.0f, 5.5f);
+  auto material = std::make_shared<engine::PhysicsMaterial2D>(0.6f, 0.62f);
+  // Ranked for presses with its picture, which lives on another object so its squash stays upright.
+  ball.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Props", .sortingOrder = 31});
+  ball.Add<engine::Rigidbody2D>();
+  ball.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.6f, .material = material});
+  ball.Add<BouncyBall>(BouncyBall::Settings{.look = engine::Ref<Object>(look), .spin = engine::Ref<Object>(spin),
+                                            .shadow = engine::Ref<Object>(shadow), .ground = kBackLane - 0.02f});
+  // The picture is drawn 120 sheet pixels across at the toys' own scale: fit it to the body.
+  spin.transform().SetLocalScale(1.2f / 1.26f);
+}
+
 void AddMusic(Scene& s) {
   s.Create("Music").Add<engine::AudioSource>(
       engine::AudioSource::Settings{.clip = "town", .volume = 1.0f, .loop = true, .playOnActivate = true});
@@ -200,6 +229,7 @@ void BuildShowcase(Scene& s) {
   AddStreetPlan(s, street);
   AddCar(s, street, "1", kBackLane, -14.0f, 1.6f, 10);
   AddCar(s, street, "4", kFrontLane, 6.0f, -1.2f, 20);
+  AddBall(s, street);
   AddFriend(s, street, "torvik", -15.6f, false);
   AddFriend(s, street, "tibbet", -6.8f, true);
   AddMusic(s);
