@@ -36,8 +36,6 @@ const Canvas& Canvas::rootCanvas() const {
 
 bool Canvas::drawsOnItsOwn() const { return config.overrideSorting || !parentCanvas(); }
 
-int Canvas::sortBand() const { return CanvasDrawing::RankLayer(*this); }
-
 Camera* Canvas::eventCamera() const {
   const Canvas& root = rootCanvas();
   if (root.config.mode == Mode::Overlay) return nullptr;

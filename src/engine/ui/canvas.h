@@ -59,8 +59,6 @@ class Canvas : public Drawable {
   const Canvas& rootCanvas() const;
   /// True for a root canvas and a nested one that overrides sorting: those draw on their own.
   bool drawsOnItsOwn() const;
-  /// The place among canvases: overlays above the rest, then sorting layer, then order.
-  int sortBand() const;
 
   /// The camera presses come through (null for an overlay).
   Camera* eventCamera() const;

@@ -40,14 +40,13 @@ class InterfaceHits : public HitProvider {
     }
   }
 
-  // Controls a press can reach: graphics that take presses on objects that answer them and can be
-  // used now, seen at least in part.
+  // Controls a press can reach: graphics that take presses (a clear hotspot too) on objects that
+  // answer them and can be used now, on the screen and inside their masks at least in part.
   void Targets(std::vector<TargetBounds>& targets) override {
     for (Canvas* canvas : CanvasDrawing::DrawingCanvases()) {
       canvas->EnsureLayout();
       for (const CanvasItem& it : CanvasDrawing::Gather(*canvas)) {
         if (it.kind != CanvasItem::Kind::Graphic || !it.takesPresses || !it.interactable) continue;
-        if (it.alpha * it.graphic->color().a <= 0.01f && it.visible) continue;
         Object& o = const_cast<Object&>(it.graphic->object());
         bool answers = false;
         for (Component* c : o.GetAll<Component>()) answers = answers || (c->enabled() && TakesPress(*c));

@@ -193,6 +193,10 @@ TEST_F(CanvasDrawingTest, LabelsKeepDigitsOneWidthAndShrinkToFit) {
   Label& big = MakeLabel(slot.object(), "123456", {.size = 80, .autoSize = true, .minSize = 10});
   EXPECT_LT(big.shownSize(), 80.0f);
   EXPECT_GT(big.shownSize(), 10.0f);
+  RectTransform& column = MakeRect(hud.object(), "Column");
+  column.Place(Anchor::Centre, {0, 0}, glm::vec2(120, 300));
+  Label& wrapped = MakeLabel(column.object(), "12 34 56", {.size = 60, .wrap = true, .autoSize = true});
+  EXPECT_EQ(wrapped.shownSize(), 60.0f) << "three short lines fit where one long one would not";
   Label& bold = MakeLabel(hud.object(), "<b>9</b> <size=30>x</size>", {.size = 60});
   Label& plainText = MakeLabel(hud.object(), "<b>9</b x", {.size = 60, .markup = true});
   EXPECT_GT(bold.NativeSize().x, 0.0f);

@@ -68,7 +68,6 @@ class ShowcaseTest : public UiTest {
 };
 
 TEST_F(ShowcaseTest, DrawsTheChoosingScreen) {
-  Resize(1920, 1080);
   AddSky();
   Canvas& hud = Hud();
   AddHud(hud);
@@ -76,12 +75,20 @@ TEST_F(ShowcaseTest, DrawsTheChoosingScreen) {
   popup.Open();
   engine->RunSeconds(0.6);
 
-  auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / "ui_showcase.png";
-  ASSERT_TRUE(render->Screenshot(path));
-  PixelImage shot = render->ReadPixels();
-  Rgba8 middle = shot.Get(510, 540);
-  EXPECT_GT(middle.r, 200) << "the panel's cream shows in the middle";
-  EXPECT_GT(middle.g, 200);
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  for (Shape s : {Shape{"", 1920, 1080}, Shape{"_4x3", 1440, 1080}, Shape{"_21x9", 2520, 1080}}) {
+    Resize(s.width, s.height);
+    engine->Tick();
+    auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / (std::string("ui_showcase") + s.name + ".png");
+    ASSERT_TRUE(render->Screenshot(path));
+    PixelImage shot = render->ReadPixels();
+    Rgba8 cream = shot.Get(s.width / 2 - 450, 540);
+    EXPECT_GT(cream.r, 200) << s.name << ": the panel's cream shows left of the middle";
+    EXPECT_GT(cream.g, 200) << s.name;
+  }
 }
 
 }  // namespace
