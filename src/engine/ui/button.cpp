@@ -8,7 +8,7 @@ constexpr std::string_view kPressedSuffix = "_pressed";
 }  // namespace
 
 Image* Button::TargetImage() const {
-  if (Image* i = settings.target.get()) return i;
+  if (Image* i = config.target.get()) return i;
   return Get<Image>();
 }
 
@@ -16,14 +16,14 @@ void Button::ShowPressed(bool down) {
   Image* image = TargetImage();
   if (!image || down == showingPressed) return;
   showingPressed = down;
-  Look look = settings.look;
+  Look look = config.look;
   if (down) {
     restSprite = image->spriteName();
     restColor = image->color();
     std::string twin = restSprite + std::string(kPressedSuffix);
     if (look == Look::Auto) look = !restSprite.empty() && SpriteExists(twin) ? Look::SpriteSwap : Look::Tint;
     if (look == Look::SpriteSwap) image->SetSprite(twin);
-    if (look == Look::Tint) image->SetColor(restColor * settings.pressedTint);
+    if (look == Look::Tint) image->SetColor(restColor * config.pressedTint);
   } else {
     if (look == Look::Auto || look == Look::SpriteSwap) image->SetSprite(restSprite);
     image->SetColor(restColor);
@@ -33,12 +33,12 @@ void Button::ShowPressed(bool down) {
 void Button::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
   ShowPressed(true);
-  Press(settings.motion);
-  PlayInterfaceSound(settings.sound);
+  Press(config.motion);
+  PlayInterfaceSound(config.sound);
 }
 
 void Button::OnPointerUp(PointerEventData&) {
-  Release(settings.motion);
+  Release(config.motion);
   if (!pressed()) ShowPressed(false);
 }
 
@@ -49,14 +49,14 @@ void Button::OnPointerClick(PointerEventData&) {
 
 void Button::OnSubmit() {
   if (!IsInteractable()) return;
-  Press(settings.motion);
-  Release(settings.motion);
-  PlayInterfaceSound(settings.sound);
+  Press(config.motion);
+  Release(config.motion);
+  PlayInterfaceSound(config.sound);
   OnClick();
 }
 
 void Button::ShowUsable(bool usable) {
-  if (!settings.greyWhenDisabled) return;
+  if (!config.greyWhenDisabled) return;
   if (Image* image = TargetImage()) image->SetGreyscale(!usable);
 }
 

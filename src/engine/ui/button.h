@@ -32,12 +32,12 @@ class Button : public Control, public PointerDownHandler, public PointerUpHandle
   };
 
   Button() = default;
-  explicit Button(Settings s) : settings(std::move(s)) {}
+  explicit Button(Settings s) : config(std::move(s)) {}
 
   Event<> OnClick;
 
-  const Settings& look() const { return settings; }
-  void SetSound(std::string name) { settings.sound = std::move(name); }
+  const Settings& settings() const { return config; }
+  void SetSound(std::string name) { config.sound = std::move(name); }
 
  private:
   void OnPointerDown(PointerEventData& e) override;
@@ -49,7 +49,7 @@ class Button : public Control, public PointerDownHandler, public PointerUpHandle
   Image* TargetImage() const;
   void ShowPressed(bool down);
 
-  Settings settings;
+  Settings config;
   std::string restSprite;
   Color restColor = Color::White();
   bool showingPressed = false;

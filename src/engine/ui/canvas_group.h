@@ -17,15 +17,15 @@ class CanvasGroup : public Component {
   };
 
   CanvasGroup() = default;
-  explicit CanvasGroup(Settings s) : settings(s) {}
+  explicit CanvasGroup(Settings s) : config(s) {}
 
-  float alpha() const { return settings.alpha; }
-  void SetAlpha(float a) { settings.alpha = a; }
-  bool interactable() const { return settings.interactable; }
-  void SetInteractable(bool on) { settings.interactable = on; }
-  bool blocksRaycasts() const { return settings.blocksRaycasts; }
-  void SetBlocksRaycasts(bool on) { settings.blocksRaycasts = on; }
-  bool ignoreParentGroups() const { return settings.ignoreParentGroups; }
+  float alpha() const { return config.alpha; }
+  void SetAlpha(float a) { config.alpha = a; }
+  bool interactable() const { return config.interactable; }
+  void SetInteractable(bool on) { config.interactable = on; }
+  bool blocksRaycasts() const { return config.blocksRaycasts; }
+  void SetBlocksRaycasts(bool on) { config.blocksRaycasts = on; }
+  bool ignoreParentGroups() const { return config.ignoreParentGroups; }
 
   /// Whether the enabled groups on and above an object let its controls be used.
   static bool AllowsInteraction(const Object& o);
@@ -33,7 +33,7 @@ class CanvasGroup : public Component {
   static bool AllowsRaycasts(const Object& o);
 
  private:
-  Settings settings;
+  Settings config;
 };
 
 }  // namespace engine

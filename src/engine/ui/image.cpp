@@ -79,22 +79,22 @@ void Graphic::SetNativeSize() {
 
 // Image.
 
-Image::Image(Settings s) : Graphic(s.color, s.raycastTarget, s.greyscale), settings(std::move(s)) {
-  name = settings.sprite;
-  settings.fillAmount = std::clamp(settings.fillAmount, 0.0f, 1.0f);
+Image::Image(Settings s) : Graphic(s.color, s.raycastTarget, s.greyscale), config(std::move(s)) {
+  name = config.sprite;
+  config.fillAmount = std::clamp(config.fillAmount, 0.0f, 1.0f);
 }
 
 void Image::SetSprite(std::string_view n) {
-  if (name == n && !settings.spriteRef) return;
+  if (name == n && !config.spriteRef) return;
   name = std::string(n);
-  settings.spriteRef = nullptr;
+  config.spriteRef = nullptr;
   resolved = nullptr;
   looked = false;
 }
 
 void Image::SetSprite(SpriteRef s) {
-  settings.spriteRef = std::move(s);
-  name = settings.spriteRef ? settings.spriteRef->name : std::string();
+  config.spriteRef = std::move(s);
+  name = config.spriteRef ? config.spriteRef->name : std::string();
   resolved = nullptr;
   looked = false;
 }
@@ -102,19 +102,19 @@ void Image::SetSprite(SpriteRef s) {
 const Sprite* Image::sprite() const {
   if (!looked) {
     looked = true;
-    resolved = settings.spriteRef ? settings.spriteRef : (name.empty() ? nullptr : Assets().FindSprite(name));
+    resolved = config.spriteRef ? config.spriteRef : (name.empty() ? nullptr : Assets().FindSprite(name));
     canvasPixelsPerUnit = resolved ? CanvasPixelsPerUnit(*resolved) : kDefaultPixelsPerUnit;
   }
   return resolved.get();
 }
 
-void Image::SetFillAmount(float amount) { settings.fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { config.fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {
-  settings.type = ImageType::Filled;
-  settings.fillMethod = method;
-  settings.fillOrigin = origin;
-  settings.clockwise = clockwise;
+  config.type = ImageType::Filled;
+  config.fillMethod = method;
+  config.fillOrigin = origin;
+  config.clockwise = clockwise;
 }
 
 glm::vec2 Image::NativeSize() const {
@@ -124,7 +124,7 @@ glm::vec2 Image::NativeSize() const {
 
 Rect Image::Fitted(const Rect& r) const {
   glm::vec2 native = NativeSize();
-  if (!settings.preserveAspect || native.x <= 0.0f || native.y <= 0.0f || r.size.x <= 0.0f || r.size.y <= 0.0f) return r;
+  if (!config.preserveAspect || native.x <= 0.0f || native.y <= 0.0f || r.size.x <= 0.0f || r.size.y <= 0.0f) return r;
   float aspect = native.x / native.y;
   glm::vec2 size = r.size.x / r.size.y > aspect ? glm::vec2(r.size.y * aspect, r.size.y) : glm::vec2(r.size.x, r.size.x / aspect);
   return {r.centre() - size * 0.5f, size};
@@ -142,7 +142,7 @@ void Image::Draw(DrawList& list, Color color) const {
                  color);
     return;
   }
-  ImageType type = settings.type;
+  ImageType type = config.type;
   if ((type == ImageType::Sliced && !s->sliced())) type = ImageType::Simple;
   switch (type) {
     case ImageType::Simple: {
@@ -179,15 +179,15 @@ void Image::Draw(DrawList& list, Color color) const {
 void Image::DrawFilled(DrawList& list, const Sprite* s, const Rect& d, Color color) const {
   UvBox uv;
   if (!SpriteUv(*s, uv)) return;
-  const float amount = settings.fillAmount;
+  const float amount = config.fillAmount;
   if (amount <= 0.0f) return;
   const glm::mat4& m = transform().localToWorld();
   auto uvAt = [&](glm::vec2 p) { return uv.min + (p - d.min) / d.size * (uv.max - uv.min); };
   auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 e) {
     list.AddQuad(s->texture, {At(m, a), At(m, b), At(m, c), At(m, e)}, {uvAt(a), uvAt(b), uvAt(c), uvAt(e)}, color);
   };
-  FillOrigin origin = settings.fillOrigin;
-  switch (settings.fillMethod) {
+  FillOrigin origin = config.fillOrigin;
+  switch (config.fillMethod) {
     case FillMethod::Horizontal: {
       float w = d.size.x * amount;
       float x0 = origin == FillOrigin::Right ? d.max().x - w : d.min.x;
@@ -205,7 +205,7 @@ void Image::DrawFilled(DrawList& list, const Sprite* s, const Rect& d, Color col
       // stretch of the edge; a slice is a quad with its last two corners together.
       glm::vec2 centre = d.centre(), half = d.size * 0.5f;
       float start = StartAngle(origin);
-      float sign = settings.clockwise ? -1.0f : 1.0f;
+      float sign = config.clockwise ? -1.0f : 1.0f;
       float sweep = amount * 360.0f;
       for (float done = 0.0f; done < sweep - 1e-4f; done += 45.0f) {
         float to = std::min(done + 45.0f, sweep);

@@ -44,13 +44,13 @@ class Image : public Graphic {
   /// The sprite drawn, or null (none set, or missing).
   const Sprite* sprite() const;
 
-  ImageType type() const { return settings.type; }
-  void SetType(ImageType t) { settings.type = t; }
-  float fillAmount() const { return settings.fillAmount; }
+  ImageType type() const { return config.type; }
+  void SetType(ImageType t) { config.type = t; }
+  float fillAmount() const { return config.fillAmount; }
   void SetFillAmount(float amount);
   void SetFill(FillMethod method, FillOrigin origin = FillOrigin::Start, bool clockwise = true);
-  bool preserveAspect() const { return settings.preserveAspect; }
-  void SetPreserveAspect(bool on) { settings.preserveAspect = on; }
+  bool preserveAspect() const { return config.preserveAspect; }
+  void SetPreserveAspect(bool on) { config.preserveAspect = on; }
 
   /// The sprite's size in canvas pixels (zero without one).
   glm::vec2 NativeSize() const override;
@@ -60,7 +60,7 @@ class Image : public Graphic {
   void DrawFilled(DrawList& list, const Sprite* s, const Rect& r, Color color) const;
   Rect Fitted(const Rect& r) const;
 
-  Settings settings;
+  Settings config;
   std::string name;
   mutable SpriteRef resolved;
   mutable float canvasPixelsPerUnit = 100.0f;

@@ -290,17 +290,17 @@ Measured Measure(Font& font, const std::vector<Char>& chars, float base, float s
 
 }  // namespace
 
-Label::Label(Settings s) : Graphic(s.color, s.raycastTarget, false), settings(std::move(s)), cache(std::make_unique<Cache>()) {}
+Label::Label(Settings s) : Graphic(s.color, s.raycastTarget, false), config(std::move(s)), cache(std::make_unique<Cache>()) {}
 Label::~Label() = default;
 
-void Label::SetText(std::string text) { settings.text = std::move(text); }
+void Label::SetText(std::string text) { config.text = std::move(text); }
 
-void Label::SetFontSize(float size) { settings.size = size; }
+void Label::SetFontSize(float size) { config.size = size; }
 
-void Label::SetLook(Settings s) {
-  settings = std::move(s);
-  SetColor(settings.color);
-  SetRaycastTarget(settings.raycastTarget);
+void Label::Set(Settings s) {
+  config = std::move(s);
+  SetColor(config.color);
+  SetRaycastTarget(config.raycastTarget);
 }
 
 float Label::shownSize() const {
@@ -311,21 +311,21 @@ float Label::shownSize() const {
 glm::vec2 Label::NativeSize() const {
   if (!fontLooked) {
     fontLooked = true;
-    font = Assets().LoadFont(settings.font.empty() ? kDefaultFont : std::string_view(settings.font));
+    font = Assets().LoadFont(config.font.empty() ? kDefaultFont : std::string_view(config.font));
   }
   if (!font) return {0.0f, 0.0f};
-  auto chars = Parse(Decode(settings.text), settings.markup);
-  return Measure(*font, chars, settings.size, 1.0f, settings.lineSpacing, settings.tabularDigits, 0.0f).size;
+  auto chars = Parse(Decode(config.text), config.markup);
+  return Measure(*font, chars, config.size, 1.0f, config.lineSpacing, config.tabularDigits, 0.0f).size;
 }
 
 const std::vector<Label::Run>& Label::Layout() const {
   if (!fontLooked) {
     fontLooked = true;
-    font = Assets().LoadFont(settings.font.empty() ? kDefaultFont : std::string_view(settings.font));
+    font = Assets().LoadFont(config.font.empty() ? kDefaultFont : std::string_view(config.font));
   }
   Rect r = rect().rect();
   Cache& c = *cache;
-  const Settings& s = settings;
+  const Settings& s = config;
   const Settings& k = c.look;
   bool same = c.text == s.text && c.rectSize == r.size && k.size == s.size && k.align == s.align && k.wrap == s.wrap &&
               k.autoSize == s.autoSize && k.minSize == s.minSize && k.lineSpacing == s.lineSpacing && k.markup == s.markup &&
@@ -403,7 +403,7 @@ void Label::Draw(DrawList& list, Color color) const {
   const auto& runs = Layout();
   if (runs.empty()) return;
   const glm::mat4& m = transform().localToWorld();
-  const Settings& s = settings;
+  const Settings& s = config;
   auto colourOf = [&](const Run& run) {
     Color c = run.color ? run.color->WithAlpha(color.a) : color;
     return c;

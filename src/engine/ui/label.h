@@ -44,26 +44,26 @@ class Label : public Graphic {
   explicit Label(Settings s);
   ~Label() override;
 
-  const std::string& text() const { return settings.text; }
+  const std::string& text() const { return config.text; }
   void SetText(std::string text);
-  float fontSize() const { return settings.size; }
+  float fontSize() const { return config.size; }
   void SetFontSize(float size);
-  const Settings& look() const { return settings; }
-  void SetLook(Settings s);
+  const Settings& settings() const { return config; }
+  void Set(Settings s);
 
   /// The size the text was drawn at last (smaller than fontSize when it shrank to fit).
   float shownSize() const;
   /// The text's extent at its size, unwrapped.
   glm::vec2 NativeSize() const override;
 
+ private:
   /// One laid-out stretch of text: the glyphs of one style on one line.
   struct Run;
 
- private:
   void Draw(DrawList& list, Color color) const override;
   const std::vector<Run>& Layout() const;
 
-  Settings settings;
+  Settings config;
   mutable std::shared_ptr<Font> font;
   mutable bool fontLooked = false;
   struct Cache;

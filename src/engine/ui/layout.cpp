@@ -101,7 +101,7 @@ void LayoutPass::ApplyFitters(RectTransform& rt, const Rect& parent) {
     float ratio = f->ratio();
     if (ratio <= 0.0f) return;
     glm::vec2 size = span + s.sizeDelta;
-    switch (f->values().mode) {
+    switch (f->settings().mode) {
       case AspectFitter::Mode::WidthControlsHeight:
         s.sizeDelta.y = size.x / ratio - span.y;
         break;
@@ -110,7 +110,7 @@ void LayoutPass::ApplyFitters(RectTransform& rt, const Rect& parent) {
         break;
       case AspectFitter::Mode::FitInParent:
       case AspectFitter::Mode::EnvelopeParent: {
-        bool envelope = f->values().mode == AspectFitter::Mode::EnvelopeParent;
+        bool envelope = f->settings().mode == AspectFitter::Mode::EnvelopeParent;
         glm::vec2 byWidth{parent.size.x, parent.size.x / ratio};
         glm::vec2 byHeight{parent.size.y * ratio, parent.size.y};
         bool widthFits = byWidth.y <= parent.size.y;
@@ -133,11 +133,11 @@ std::vector<LayoutGroup::Item> LayoutPass::Items(Object& o) {
     RectTransform* rt = EnabledOn<RectTransform>(c);
     if (!rt) continue;
     LayoutElement* e = EnabledOn<LayoutElement>(c);
-    if (e && e->values().ignoreLayout) continue;
+    if (e && e->settings().ignoreLayout) continue;
     LayoutGroup::Item item;
     item.rect = rt;
     item.preferred = PreferredOf(*rt);
-    if (e) item.flexible = {e->values().flexibleWidth, e->values().flexibleHeight};
+    if (e) item.flexible = {e->settings().flexibleWidth, e->settings().flexibleHeight};
     items.push_back(item);
   }
   return items;
@@ -159,8 +159,8 @@ glm::vec2 LayoutPass::PreferredOf(RectTransform& rt) {
     }
   }
   if (auto* e = EnabledOn<LayoutElement>(o)) {
-    if (e->values().preferredWidth >= 0.0f) own.x = e->values().preferredWidth;
-    if (e->values().preferredHeight >= 0.0f) own.y = e->values().preferredHeight;
+    if (e->settings().preferredWidth >= 0.0f) own.x = e->settings().preferredWidth;
+    if (e->settings().preferredHeight >= 0.0f) own.y = e->settings().preferredHeight;
   }
   return own;
 }
@@ -180,7 +180,7 @@ void LayoutPass::ArrangeGroup(LayoutGroup& group, RectTransform& own) {
 // Layout elements and groups.
 
 void LayoutElement::Set(Settings s) {
-  settings = s;
+  config = s;
   MarkLayoutChanged();
 }
 
@@ -194,7 +194,7 @@ void LayoutGroup::RebuildNow() {
 }
 
 void RowLayout::Set(Settings s) {
-  settings = s;
+  config = s;
   MarkLayoutChanged();
 }
 
@@ -205,8 +205,8 @@ glm::vec2 RowLayout::Preferred(const std::vector<Item>& items) const {
     out[along] += it.preferred[along];
     out[across] = std::max(out[across], it.preferred[across]);
   }
-  if (!items.empty()) out[along] += settings.spacing * static_cast<float>(items.size() - 1);
-  out += glm::vec2(settings.padding.left + settings.padding.right, settings.padding.top + settings.padding.bottom);
+  if (!items.empty()) out[along] += config.spacing * static_cast<float>(items.size() - 1);
+  out += glm::vec2(config.padding.left + config.padding.right, config.padding.top + config.padding.bottom);
   return out;
 }
 
@@ -214,14 +214,14 @@ void RowLayout::Place(const Rect& own, const std::vector<Item>& items, std::vect
   out.clear();
   if (items.empty()) return;
   const int along = axis, across = 1 - axis;
-  const Rect inner = Inner(own, settings.padding);
-  const glm::vec2 align = AnchorPoint(settings.childAlignment);
-  const bool control[2] = {settings.controlChildWidth, settings.controlChildHeight};
-  const bool expand[2] = {settings.expandWidth, settings.expandHeight};
+  const Rect inner = Inner(own, config.padding);
+  const glm::vec2 align = AnchorPoint(config.childAlignment);
+  const bool control[2] = {config.controlChildWidth, config.controlChildHeight};
+  const bool expand[2] = {config.expandWidth, config.expandHeight};
   const size_t n = items.size();
 
   std::vector<float> cell(n);
-  float total = settings.spacing * static_cast<float>(n - 1), flexible = 0.0f;
+  float total = config.spacing * static_cast<float>(n - 1), flexible = 0.0f;
   for (size_t i = 0; i < n; ++i) {
     cell[i] = items[i].preferred[along];
     total += cell[i];
@@ -246,10 +246,10 @@ void RowLayout::Place(const Rect& own, const std::vector<Item>& items, std::vect
     r.size = size;
     if (along == 0) {
       r.min.x = pos + (cell[i] - size.x) * align.x;
-      pos += cell[i] + settings.spacing;
+      pos += cell[i] + config.spacing;
     } else {
       r.min.y = pos - cell[i] + (cell[i] - size.y) * align.y;
-      pos -= cell[i] + settings.spacing;
+      pos -= cell[i] + config.spacing;
     }
     r.min[across] = inner.min[across] + (inner.size[across] - size[across]) * align[across];
     out.push_back(r);
@@ -257,25 +257,25 @@ void RowLayout::Place(const Rect& own, const std::vector<Item>& items, std::vect
 }
 
 void GridLayout::Set(Settings s) {
-  settings = s;
+  config = s;
   MarkLayoutChanged();
 }
 
 bool GridLayout::FillsByColumn() const {
-  if (settings.order == Order::Default) return settings.constraint == Constraint::FixedRows;
-  return settings.order == Order::ColumnByColumn;
+  if (config.order == Order::Default) return config.constraint == Constraint::FixedRows;
+  return config.order == Order::ColumnByColumn;
 }
 
 glm::ivec2 GridLayout::Shape(int children, glm::vec2 inner) const {
   int n = std::max(children, 1);
-  int count = std::max(settings.count, 1);
-  glm::vec2 stride = settings.cellSize + settings.spacing;
-  switch (settings.constraint) {
+  int count = std::max(config.count, 1);
+  glm::vec2 stride = config.cellSize + config.spacing;
+  switch (config.constraint) {
     case Constraint::FixedColumns: return {count, (n + count - 1) / count};
     case Constraint::FixedRows: return {(n + count - 1) / count, count};
     case Constraint::Flexible: break;
   }
-  int columns = stride.x > 0.0f ? static_cast<int>(std::floor((inner.x + settings.spacing.x + 1e-3f) / stride.x)) : n;
+  int columns = stride.x > 0.0f ? static_cast<int>(std::floor((inner.x + config.spacing.x + 1e-3f) / stride.x)) : n;
   columns = std::clamp(columns, 1, n);
   return {columns, (n + columns - 1) / columns};
 }
@@ -283,26 +283,26 @@ glm::ivec2 GridLayout::Shape(int children, glm::vec2 inner) const {
 glm::vec2 GridLayout::Preferred(const std::vector<Item>& items) const {
   int n = static_cast<int>(items.size());
   glm::ivec2 shape;
-  if (settings.constraint == Constraint::Flexible) {
+  if (config.constraint == Constraint::Flexible) {
     int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
     shape = {columns, (std::max(n, 1) + columns - 1) / columns};
   } else {
     shape = Shape(n, {0.0f, 0.0f});
   }
-  glm::vec2 block = glm::vec2(shape) * settings.cellSize + glm::vec2(shape - 1) * settings.spacing;
+  glm::vec2 block = glm::vec2(shape) * config.cellSize + glm::vec2(shape - 1) * config.spacing;
   if (n == 0) block = glm::vec2(0.0f);
-  return block + glm::vec2(settings.padding.left + settings.padding.right, settings.padding.top + settings.padding.bottom);
+  return block + glm::vec2(config.padding.left + config.padding.right, config.padding.top + config.padding.bottom);
 }
 
 void GridLayout::Place(const Rect& own, const std::vector<Item>& items, std::vector<Rect>& out) const {
   out.clear();
   if (items.empty()) return;
-  const Rect inner = Inner(own, settings.padding);
+  const Rect inner = Inner(own, config.padding);
   const int n = static_cast<int>(items.size());
   const glm::ivec2 shape = Shape(n, inner.size);
-  const glm::vec2 stride = settings.cellSize + settings.spacing;
-  const glm::vec2 block = glm::vec2(shape) * settings.cellSize + glm::vec2(shape - 1) * settings.spacing;
-  const glm::vec2 align = AnchorPoint(settings.childAlignment);
+  const glm::vec2 stride = config.cellSize + config.spacing;
+  const glm::vec2 block = glm::vec2(shape) * config.cellSize + glm::vec2(shape - 1) * config.spacing;
+  const glm::vec2 align = AnchorPoint(config.childAlignment);
   // Each cell's corner is worked out from its column and row alone, never accumulated, so cells
   // of one column share their x and cells of one row their y to the last bit.
   const float left = inner.min.x + (inner.size.x - block.x) * align.x;
@@ -312,20 +312,20 @@ void GridLayout::Place(const Rect& own, const std::vector<Item>& items, std::vec
     int column = byColumn ? i / shape.y : i % shape.x;
     int row = byColumn ? i % shape.y : i / shape.x;
     Rect r;
-    r.size = settings.cellSize;
+    r.size = config.cellSize;
     r.min.x = left + static_cast<float>(column) * stride.x;
-    r.min.y = top - static_cast<float>(row) * stride.y - settings.cellSize.y;
+    r.min.y = top - static_cast<float>(row) * stride.y - config.cellSize.y;
     out.push_back(r);
   }
 }
 
 void AspectFitter::Set(Settings s) {
-  settings = s;
+  config = s;
   MarkLayoutChanged();
 }
 
 float AspectFitter::ratio() const {
-  if (settings.ratio > 0.0f) return settings.ratio;
+  if (config.ratio > 0.0f) return config.ratio;
   if (auto* image = Get<Image>()) {
     glm::vec2 size = image->NativeSize();
     if (size.x > 0.0f && size.y > 0.0f) return size.x / size.y;

@@ -34,12 +34,12 @@ class LayoutElement : public Component {
   };
 
   LayoutElement() = default;
-  explicit LayoutElement(Settings s) : settings(s) {}
-  const Settings& values() const { return settings; }
+  explicit LayoutElement(Settings s) : config(s) {}
+  const Settings& settings() const { return config; }
   void Set(Settings s);
 
  private:
-  Settings settings;
+  Settings config;
 };
 
 class LayoutGroup : public Component {
@@ -87,18 +87,18 @@ class RowLayout : public LayoutGroup {
     bool fitHeight = false;
   };
 
-  const Settings& values() const { return settings; }
+  const Settings& settings() const { return config; }
   void Set(Settings s);
 
  protected:
-  RowLayout(int axis, Settings s) : settings(s), axis(axis) {}
+  RowLayout(int axis, Settings s) : config(s), axis(axis) {}
 
  private:
   glm::vec2 Preferred(const std::vector<Item>& items) const override;
   void Place(const Rect& own, const std::vector<Item>& items, std::vector<Rect>& out) const override;
-  glm::bvec2 Fits() const override { return {settings.fitWidth, settings.fitHeight}; }
+  glm::bvec2 Fits() const override { return {config.fitWidth, config.fitHeight}; }
 
-  Settings settings;
+  Settings config;
   int axis;
 };
 
@@ -137,8 +137,8 @@ class GridLayout : public LayoutGroup {
   };
 
   GridLayout() = default;
-  explicit GridLayout(Settings s) : settings(s) {}
-  const Settings& values() const { return settings; }
+  explicit GridLayout(Settings s) : config(s) {}
+  const Settings& settings() const { return config; }
   void Set(Settings s);
 
   /// Columns and rows for this many children in a rectangle this wide and high.
@@ -147,10 +147,10 @@ class GridLayout : public LayoutGroup {
  private:
   glm::vec2 Preferred(const std::vector<Item>& items) const override;
   void Place(const Rect& own, const std::vector<Item>& items, std::vector<Rect>& out) const override;
-  glm::bvec2 Fits() const override { return {settings.fitWidth, settings.fitHeight}; }
+  glm::bvec2 Fits() const override { return {config.fitWidth, config.fitHeight}; }
   bool FillsByColumn() const;
 
-  Settings settings;
+  Settings config;
 };
 
 /// Keeps an element's proportions: a portrait that fills its frame without stretching, a
@@ -165,14 +165,14 @@ class AspectFitter : public Component {
   };
 
   AspectFitter() = default;
-  explicit AspectFitter(Settings s) : settings(s) {}
-  const Settings& values() const { return settings; }
+  explicit AspectFitter(Settings s) : config(s) {}
+  const Settings& settings() const { return config; }
   void Set(Settings s);
   /// The ratio used now.
   float ratio() const;
 
  private:
-  Settings settings;
+  Settings config;
 };
 
 }  // namespace engine

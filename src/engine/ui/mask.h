@@ -19,14 +19,14 @@ class Mask : public Component {
   };
 
   Mask() = default;
-  explicit Mask(Settings s) : settings(s) {}
+  explicit Mask(Settings s) : config(s) {}
 
-  bool showGraphic() const { return settings.showGraphic; }
-  void SetShowGraphic(bool on) { settings.showGraphic = on; }
-  float alphaCutoff() const { return settings.alphaCutoff; }
+  bool showGraphic() const { return config.showGraphic; }
+  void SetShowGraphic(bool on) { config.showGraphic = on; }
+  float alphaCutoff() const { return config.alphaCutoff; }
 
  private:
-  Settings settings;
+  Settings config;
 };
 
 }  // namespace engine

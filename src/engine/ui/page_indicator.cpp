@@ -14,9 +14,9 @@ constexpr float kDotSeconds = 0.2f;
 void PageIndicator::OnCreated() {
   if (!Get<RowLayout>()) {
     object().Add<HorizontalLayout>(
-        RowLayout::Settings{.spacing = settings.spacing, .childAlignment = Anchor::Centre, .fitWidth = true, .fitHeight = true});
+        RowLayout::Settings{.spacing = config.spacing, .childAlignment = Anchor::Centre, .fitWidth = true, .fitHeight = true});
   }
-  if (ScrollView* view = settings.scrollView.get()) {
+  if (ScrollView* view = config.scrollView.get()) {
     view->OnPageChanged.Add(*this, [this](int page) { ShowPage(page); });
     SetPageCount(view->pageCount());
     ShowPage(view->page(), false);
@@ -24,7 +24,7 @@ void PageIndicator::OnCreated() {
 }
 
 void PageIndicator::LateTick() {
-  if (ScrollView* view = settings.scrollView.get()) {
+  if (ScrollView* view = config.scrollView.get()) {
     if (view->pageCount() != pageCount()) {
       SetPageCount(view->pageCount());
       ShowPage(view->page(), false);
@@ -41,7 +41,7 @@ void PageIndicator::SetPageCount(int count) {
   while (pageCount() < count) {
     Object& o = object().CreateChild("Dot" + std::to_string(dots.size()));
     o.Add<RectTransform>();
-    Image& dot = o.Add<Image>(Image::Settings{.sprite = settings.dot, .color = settings.offColor, .raycastTarget = false});
+    Image& dot = o.Add<Image>(Image::Settings{.sprite = config.dot, .color = config.offColor, .raycastTarget = false});
     dot.SetNativeSize();
     dots.emplace_back(dot);
   }
@@ -53,9 +53,9 @@ void PageIndicator::ShowPage(int page, bool animate) {
     Image* dot = dots[static_cast<size_t>(i)].get();
     if (!dot) continue;
     bool lit = i == page;
-    dot->SetColor(lit ? settings.onColor : settings.offColor);
+    dot->SetColor(lit ? config.onColor : config.offColor);
     dot->SetGreyscale(!lit);
-    float scale = lit ? settings.activeScale : 1.0f;
+    float scale = lit ? config.activeScale : 1.0f;
     tween::CancelAll(dot->object());
     if (animate) {
       tween::ScaleTo(dot->transform(), scale, kDotSeconds).Ease(lit ? Ease::OutBack : Ease::OutQuad).Unscaled().Owner(dot->object());

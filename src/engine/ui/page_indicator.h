@@ -24,7 +24,7 @@ class PageIndicator : public Component {
   };
 
   PageIndicator() = default;
-  explicit PageIndicator(Settings s) : settings(std::move(s)) {}
+  explicit PageIndicator(Settings s) : config(std::move(s)) {}
 
   int pageCount() const { return static_cast<int>(dots.size()); }
   int shownPage() const { return shown; }
@@ -35,7 +35,7 @@ class PageIndicator : public Component {
   void OnCreated() override;
   void LateTick() override;
 
-  Settings settings;
+  Settings config;
   std::vector<Ref<Image>> dots;
   int shown = -1;
 };

@@ -23,13 +23,13 @@ void Popup::Open() {
   Opening();
   state = State::Opening;
   Group().SetInteractable(true);
-  PlayInterfaceSound(settings.openSound);
+  PlayInterfaceSound(config.openSound);
   tween::Cancel(growth);
   tween::Cancel(fade);
   Transform& w = window().transform();
   w.SetLocalScale(0.0f);
-  growth = tween::ScaleTo(w, 1.0f, settings.openSeconds)
-               .Ease(Ease::OutBack, settings.overshoot)
+  growth = tween::ScaleTo(w, 1.0f, config.openSeconds)
+               .Ease(Ease::OutBack, config.overshoot)
                .Unscaled()
                .Owner(object())
                .OnComplete([self = Ref<Popup>(*this)] {
@@ -38,7 +38,7 @@ void Popup::Open() {
                .id();
   if (Image* b = parts.backdrop.get()) {
     b->SetAlpha(0.0f);
-    fade = tween::Fade(*b, settings.backdrop.a, settings.backdropSeconds).Unscaled().Owner(object()).id();
+    fade = tween::Fade(*b, config.backdrop.a, config.backdropSeconds).Unscaled().Owner(object()).id();
   }
 }
 
@@ -49,7 +49,7 @@ void Popup::Close() {
   Group().SetInteractable(false);
   tween::Cancel(growth);
   tween::Cancel(fade);
-  growth = tween::ScaleTo(window().transform(), 0.0f, settings.closeSeconds)
+  growth = tween::ScaleTo(window().transform(), 0.0f, config.closeSeconds)
                .Ease(Ease::InBack)
                .Unscaled()
                .Owner(object())
@@ -57,7 +57,7 @@ void Popup::Close() {
                  if (Popup* p = self.get()) p->Finish(State::Closed);
                })
                .id();
-  if (Image* b = parts.backdrop.get()) fade = tween::Fade(*b, 0.0f, settings.closeSeconds).Unscaled().Owner(object()).id();
+  if (Image* b = parts.backdrop.get()) fade = tween::Fade(*b, 0.0f, config.closeSeconds).Unscaled().Owner(object()).id();
 }
 
 void Popup::Finish(State now) {
@@ -70,7 +70,7 @@ void Popup::Finish(State now) {
   Closed();
   OnClosed();
   if (state != State::Closed) return;  // opened again by a listener
-  if (settings.destroyOnClose) {
+  if (config.destroyOnClose) {
     object().Destroy();
   } else {
     object().SetActive(false);

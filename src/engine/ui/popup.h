@@ -45,7 +45,7 @@ class Popup : public Component {
   };
 
   Popup() = default;
-  explicit Popup(Settings s) : settings(std::move(s)) {}
+  explicit Popup(Settings s) : config(std::move(s)) {}
 
   Event<> OnOpened;
   Event<> OnClosed;
@@ -59,7 +59,7 @@ class Popup : public Component {
   Object& window() const;
   Image* backdrop() const { return parts.backdrop.get(); }
   Button* closeButton() const { return parts.close.get(); }
-  const Settings& look() const { return settings; }
+  const Settings& settings() const { return config; }
 
   /// For the builder: the frame to animate.
   void Attach(Parts p);
@@ -80,7 +80,7 @@ class Popup : public Component {
   CanvasGroup& Group();
   void Finish(State now);
 
-  Settings settings;
+  Settings config;
   Parts parts;
   State state = State::Closed;
   TweenId growth = 0;

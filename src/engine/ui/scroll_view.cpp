@@ -49,7 +49,7 @@ ScrollView* EnclosingScrollView(const Object& o) {
 }  // namespace
 
 RectTransform& ScrollView::viewport() const {
-  if (RectTransform* v = settings.viewport.get()) return *v;
+  if (RectTransform* v = config.viewport.get()) return *v;
   return rect();
 }
 
@@ -62,7 +62,7 @@ const Canvas* ScrollView::canvas() const { return viewport().canvas(); }
 
 void ScrollView::SetContent(RectTransform& c) {
   StopMovement();
-  settings.content = c;
+  config.content = c;
   lastPosition.reset();
   pageIndex = static_cast<int>(std::lround(PageAt()));
 }
@@ -70,7 +70,7 @@ void ScrollView::SetContent(RectTransform& c) {
 Rect ScrollView::ViewBox() const { return viewport().rect(); }
 
 Rect ScrollView::ContentBox() const {
-  RectTransform* c = settings.content.get();
+  RectTransform* c = config.content.get();
   if (!c) return {};
   viewport().rect();  // lays out first: the window itself may move
   glm::mat4 toView = viewport().transform().worldToLocal();
@@ -84,7 +84,7 @@ Rect ScrollView::ContentBox() const {
 }
 
 glm::vec2 ScrollView::Overshoot(glm::vec2 shift) const {
-  if (settings.ends == Ends::Unrestricted || !settings.content) return {0.0f, 0.0f};
+  if (config.ends == Ends::Unrestricted || !config.content) return {0.0f, 0.0f};
   Rect c = ContentBox(), v = ViewBox();
   c.min += shift;
   glm::vec2 out{0.0f};
@@ -103,7 +103,7 @@ glm::vec2 ScrollView::Overshoot(glm::vec2 shift) const {
 }
 
 void ScrollView::Shift(glm::vec2 by) {
-  RectTransform* c = settings.content.get();
+  RectTransform* c = config.content.get();
   if (!c || (by.x == 0.0f && by.y == 0.0f)) return;
   // From the window's space to the space the content's anchored position lives in.
   glm::vec3 world = viewport().transform().TransformVector({by, 0.0f});
@@ -118,27 +118,27 @@ bool ScrollView::PointerInView(glm::vec2 screen, glm::vec2& local) const {
 }
 
 float ScrollView::PageLength() const {
-  if (settings.pageSize > 0.0f) return settings.pageSize;
+  if (config.pageSize > 0.0f) return config.pageSize;
   return ViewBox().size[PagedAxis()];
 }
 
 float ScrollView::PageAt() const {
   float length = PageLength();
-  if (!settings.content || length <= 0.0f) return 0.0f;
+  if (!config.content || length <= 0.0f) return 0.0f;
   Rect c = ContentBox(), v = ViewBox();
   return PagedAxis() == 0 ? (v.min.x - c.min.x) / length : (c.max().y - v.max().y) / length;
 }
 
 int ScrollView::pageCount() const {
   float length = PageLength();
-  if (!settings.content || length <= 0.0f) return 1;
+  if (!config.content || length <= 0.0f) return 1;
   int a = PagedAxis();
   float beyond = ContentBox().size[a] - ViewBox().size[a];
   return std::max(1, static_cast<int>(std::ceil(beyond / length - 1e-3f)) + 1);
 }
 
 glm::vec2 ScrollView::normalizedPosition() const {
-  if (!settings.content) return {0.0f, 0.0f};
+  if (!config.content) return {0.0f, 0.0f};
   Rect c = ContentBox(), v = ViewBox();
   glm::vec2 room = c.size - v.size;
   glm::vec2 out{0.0f};
@@ -148,7 +148,7 @@ glm::vec2 ScrollView::normalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(glm::vec2 position) {
-  if (!settings.content) return;
+  if (!config.content) return;
   Rect c = ContentBox(), v = ViewBox();
   glm::vec2 room = glm::max(c.size - v.size, glm::vec2(0.0f));
   glm::vec2 want{v.min.x - position.x * room.x, v.max().y + position.y * room.y};
@@ -165,7 +165,7 @@ void ScrollView::StopMovement() {
 
 void ScrollView::SlideBy(glm::vec2 shift, float seconds) {
   StopMovement();
-  RectTransform* c = settings.content.get();
+  RectTransform* c = config.content.get();
   if (!c) return;
   if (seconds <= 0.0f) {
     Shift(shift);
@@ -184,12 +184,12 @@ void ScrollView::SlideBy(glm::vec2 shift, float seconds) {
 }
 
 void ScrollView::GoToPage(int index, bool animate) {
-  if (!settings.content) return;
+  if (!config.content) return;
   index = std::clamp(index, 0, pageCount() - 1);
   float length = PageLength();
   glm::vec2 shift{0.0f};
   shift[PagedAxis()] = (PageAt() - static_cast<float>(index)) * length * (PagedAxis() == 0 ? 1.0f : -1.0f);
-  SlideBy(shift, animate ? settings.snapSeconds : 0.0f);
+  SlideBy(shift, animate ? config.snapSeconds : 0.0f);
   if (index != pageIndex) {
     pageIndex = index;
     OnPageChanged(index);
@@ -197,7 +197,7 @@ void ScrollView::GoToPage(int index, bool animate) {
 }
 
 void ScrollView::ScrollToItem(const RectTransform& item, float seconds) {
-  if (!settings.content) return;
+  if (!config.content) return;
   viewport().rect();
   glm::mat4 toView = viewport().transform().worldToLocal();
   glm::vec2 lo(INFINITY), hi(-INFINITY);
@@ -208,7 +208,7 @@ void ScrollView::ScrollToItem(const RectTransform& item, float seconds) {
   }
   glm::vec2 shift = (ViewBox().centre() - (lo + hi) * 0.5f) * Axes();
   shift += Overshoot(shift);
-  if (settings.paged) {
+  if (config.paged) {
     // A paged view shows whole pages: the page that holds the item.
     float length = PageLength();
     if (length > 0.0f) {
@@ -222,8 +222,8 @@ void ScrollView::ScrollToItem(const RectTransform& item, float seconds) {
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
-  if (settings.passCrossDrags && settings.horizontal != settings.vertical) {
-    bool across = settings.horizontal ? std::abs(e.delta.y) > std::abs(e.delta.x) : std::abs(e.delta.x) > std::abs(e.delta.y);
+  if (config.passCrossDrags && config.horizontal != config.vertical) {
+    bool across = config.horizontal ? std::abs(e.delta.y) > std::abs(e.delta.x) : std::abs(e.delta.x) > std::abs(e.delta.y);
     if (across) {
       if (ScrollView* outer = EnclosingScrollView(object())) {
         handedTo = outer->object();
@@ -247,16 +247,16 @@ void ScrollView::OnDrag(PointerEventData& e) {
     return;
   }
   glm::vec2 local;
-  if (!held || !settings.content || !PointerInView(e.position, local)) return;
+  if (!held || !config.content || !PointerInView(e.position, local)) return;
   // Where the finger would put the content without ends, then held or rubbered at them.
   glm::vec2 shift = dragStart + (local - pressLocal) * Axes() - Position();
   glm::vec2 over = Overshoot(shift);
-  if (settings.ends == Ends::Elastic) {
+  if (config.ends == Ends::Elastic) {
     Rect v = ViewBox();
     for (int a = 0; a < 2; ++a) {
       if (over[a] != 0.0f) shift[a] += over[a] - Rubber(over[a], v.size[a]);
     }
-  } else if (settings.ends == Ends::Clamped) {
+  } else if (config.ends == Ends::Clamped) {
     shift += over;
   }
   Shift(shift);
@@ -271,13 +271,13 @@ void ScrollView::OnEndDrag(PointerEventData& e) {
   handedTo = nullptr;
   if (!held) return;
   held = false;
-  if (!settings.paged || !settings.content) return;
+  if (!config.paged || !config.content) return;
   int a = PagedAxis();
   float at = PageAt();
   // The content moving left (or up) goes on to later pages.
   float towardsLater = a == 0 ? -speed.x : speed.y;
   int target = static_cast<int>(std::lround(at));
-  if (std::abs(towardsLater) >= settings.flickSpeed) {
+  if (std::abs(towardsLater) >= config.flickSpeed) {
     target = towardsLater > 0.0f ? static_cast<int>(std::floor(at)) + 1 : static_cast<int>(std::ceil(at)) - 1;
   }
   target = std::clamp(target, dragStartPage - 1, dragStartPage + 1);
@@ -285,7 +285,7 @@ void ScrollView::OnEndDrag(PointerEventData& e) {
 }
 
 void ScrollView::LateTick() {
-  if (!settings.content) return;
+  if (!config.content) return;
   float dt = Time::unscaledDelta();
   if (!held && !tween::IsRunning(slide) && dt > 0.0f) {
     glm::vec2 over = Overshoot({0.0f, 0.0f});
@@ -295,17 +295,17 @@ void ScrollView::LateTick() {
         speed[a] = 0.0f;
         continue;
       }
-      if (settings.ends == Ends::Elastic && over[a] != 0.0f) {
-        step[a] = SmoothDamp(0.0f, over[a], speed[a], settings.elasticity, dt);
-      } else if (settings.inertia) {
-        speed[a] *= std::pow(settings.deceleration, dt);
+      if (config.ends == Ends::Elastic && over[a] != 0.0f) {
+        step[a] = SmoothDamp(0.0f, over[a], speed[a], config.elasticity, dt);
+      } else if (config.inertia) {
+        speed[a] *= std::pow(config.deceleration, dt);
         if (std::abs(speed[a]) < kRestSpeed) speed[a] = 0.0f;
         step[a] = speed[a] * dt;
       } else {
         speed[a] = 0.0f;
       }
     }
-    if (settings.ends == Ends::Clamped) {
+    if (config.ends == Ends::Clamped) {
       glm::vec2 back = Overshoot(step);
       for (int a = 0; a < 2; ++a) {
         if (back[a] != 0.0f) speed[a] = 0.0f;

@@ -49,20 +49,20 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   };
 
   ScrollView() = default;
-  explicit ScrollView(Settings s) : settings(std::move(s)) {}
+  explicit ScrollView(Settings s) : config(std::move(s)) {}
 
   /// The normalised position, whenever the content moved.
   Event<glm::vec2> OnScrolled;
   /// A paged view's page, as soon as a drag or a call decides it.
   Event<int> OnPageChanged;
 
-  RectTransform* content() const { return settings.content.get(); }
+  RectTransform* content() const { return config.content.get(); }
   /// Scrolls another content from now on (where it stands); any glide stops.
   void SetContent(RectTransform& content);
   RectTransform& viewport() const;
   /// The scroll view's own rectangle, to place it.
   RectTransform& rect() const;
-  const Settings& values() const { return settings; }
+  const Settings& settings() const { return config; }
 
   /// Canvas pixels a second, in the window's space.
   glm::vec2 velocity() const { return speed; }
@@ -96,15 +96,15 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   /// Moves the content by a shift in the window's space.
   void Shift(glm::vec2 by);
   bool PointerInView(glm::vec2 screen, glm::vec2& local) const;
-  glm::vec2 Axes() const { return {settings.horizontal ? 1.0f : 0.0f, settings.vertical ? 1.0f : 0.0f}; }
-  int PagedAxis() const { return settings.horizontal ? 0 : 1; }
+  glm::vec2 Axes() const { return {config.horizontal ? 1.0f : 0.0f, config.vertical ? 1.0f : 0.0f}; }
+  int PagedAxis() const { return config.horizontal ? 0 : 1; }
   float PageLength() const;
   float PageAt() const;
   void SlideBy(glm::vec2 shift, float seconds);
   /// The content's left and top edges in the window's space.
   glm::vec2 Position() const;
 
-  Settings settings;
+  Settings config;
   bool held = false;
   Ref<Object> handedTo;
   glm::vec2 pressLocal{0.0f};

@@ -34,7 +34,7 @@ class Slider : public Control, public PointerDownHandler, public PointerUpHandle
 
   Event<float> OnValueChanged;
 
-  float value() const { return settings.value; }
+  float value() const { return config.value; }
   float normalizedValue() const;
   /// Raises OnValueChanged when the value changes.
   void SetValue(float v);
@@ -52,7 +52,7 @@ class Slider : public Control, public PointerDownHandler, public PointerUpHandle
   void FollowPointer(glm::vec2 screen);
   void ShowValue();
 
-  Settings settings;
+  Settings config;
 };
 
 }  // namespace engine

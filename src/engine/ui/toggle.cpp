@@ -38,8 +38,8 @@ void ToggleGroup::TurnOthersOff(const Toggle& keep) {
 // The toggle.
 
 void Toggle::OnCreated() {
-  if (Graphic* check = settings.checkmark.get()) checkRest = check->transform().localScale();
-  if (ToggleGroup* g = settings.group.get()) {
+  if (Graphic* check = config.checkmark.get()) checkRest = check->transform().localScale();
+  if (ToggleGroup* g = config.group.get()) {
     // A second toggle that starts on in a group of one choice starts off.
     if (on && g->active() && !g->allowSwitchOff()) on = false;
     g->Join(*this);
@@ -48,12 +48,12 @@ void Toggle::OnCreated() {
 }
 
 void Toggle::OnDestroyed() {
-  if (ToggleGroup* g = settings.group.get()) g->Leave(*this);
+  if (ToggleGroup* g = config.group.get()) g->Leave(*this);
 }
 
 void Toggle::SetGroup(ToggleGroup* g) {
-  if (ToggleGroup* old = settings.group.get()) old->Leave(*this);
-  settings.group = g;
+  if (ToggleGroup* old = config.group.get()) old->Leave(*this);
+  config.group = g;
   if (g) {
     g->Join(*this);
     if (on) g->TurnOthersOff(*this);
@@ -63,7 +63,7 @@ void Toggle::SetGroup(ToggleGroup* g) {
 void Toggle::SetIsOn(bool value) {
   if (value == on) return;
   if (value) {
-    if (ToggleGroup* g = settings.group.get()) g->TurnOthersOff(*this);
+    if (ToggleGroup* g = config.group.get()) g->TurnOthersOff(*this);
   }
   on = value;
   Show(true);
@@ -74,7 +74,7 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
   if (value == on) return;
   on = value;
   if (value) {
-    if (ToggleGroup* g = settings.group.get()) {
+    if (ToggleGroup* g = config.group.get()) {
       for (auto& m : g->toggles()) {
         if (Toggle* t = m.get(); t && t != this) t->SetIsOnWithoutNotify(false);
       }
@@ -84,13 +84,13 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 }
 
 void Toggle::Flip() {
-  ToggleGroup* g = settings.group.get();
+  ToggleGroup* g = config.group.get();
   if (on && g && !g->allowSwitchOff()) return;  // the one choice stays chosen
   SetIsOn(!on);
 }
 
 void Toggle::Show(bool animate) {
-  if (Graphic* check = settings.checkmark.get()) {
+  if (Graphic* check = config.checkmark.get()) {
     check->SetEnabled(on);
     if (on && animate && &check->object() != &object()) {
       Transform& t = check->transform();
@@ -99,7 +99,7 @@ void Toggle::Show(bool animate) {
       popTween = tween::ScaleTo(t, checkRest, kCheckPopSeconds).Ease(Ease::OutBack).Unscaled().Owner(check->object()).id();
     }
   }
-  const std::string& sprite = on ? settings.onSprite : settings.offSprite;
+  const std::string& sprite = on ? config.onSprite : config.offSprite;
   if (!sprite.empty()) {
     if (auto* image = Get<Image>()) image->SetSprite(sprite);
   }
@@ -107,11 +107,11 @@ void Toggle::Show(bool animate) {
 
 void Toggle::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
-  Press(settings.motion);
-  PlayInterfaceSound(settings.sound);
+  Press(config.motion);
+  PlayInterfaceSound(config.sound);
 }
 
-void Toggle::OnPointerUp(PointerEventData&) { Release(settings.motion); }
+void Toggle::OnPointerUp(PointerEventData&) { Release(config.motion); }
 
 void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) Flip();
@@ -119,12 +119,12 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 void Toggle::OnSubmit() {
   if (!IsInteractable()) return;
-  PlayInterfaceSound(settings.sound);
+  PlayInterfaceSound(config.sound);
   Flip();
 }
 
 void Toggle::ShowUsable(bool usable) {
-  if (!settings.greyWhenDisabled) return;
+  if (!config.greyWhenDisabled) return;
   if (auto* image = Get<Image>()) image->SetGreyscale(!usable);
 }
 

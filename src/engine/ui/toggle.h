@@ -23,10 +23,10 @@ class ToggleGroup : public Component {
   };
 
   ToggleGroup() = default;
-  explicit ToggleGroup(Settings s) : settings(s) {}
+  explicit ToggleGroup(Settings s) : config(s) {}
 
-  bool allowSwitchOff() const { return settings.allowSwitchOff; }
-  void SetAllowSwitchOff(bool on) { settings.allowSwitchOff = on; }
+  bool allowSwitchOff() const { return config.allowSwitchOff; }
+  void SetAllowSwitchOff(bool on) { config.allowSwitchOff = on; }
   /// The toggle that is on, or null.
   Toggle* active() const;
   const std::vector<Ref<Toggle>>& toggles() const { return members; }
@@ -37,7 +37,7 @@ class ToggleGroup : public Component {
   void Leave(Toggle& t);
   void TurnOthersOff(const Toggle& on);
 
-  Settings settings;
+  Settings config;
   std::vector<Ref<Toggle>> members;
 };
 
@@ -58,7 +58,7 @@ class Toggle : public Control, public PointerDownHandler, public PointerUpHandle
   };
 
   Toggle() = default;
-  explicit Toggle(Settings s) : settings(std::move(s)) {}
+  explicit Toggle(Settings s) : config(std::move(s)) {}
 
   Event<bool> OnValueChanged;
 
@@ -66,7 +66,7 @@ class Toggle : public Control, public PointerDownHandler, public PointerUpHandle
   /// Raises OnValueChanged when the value changes; in a group, the old one turns off first.
   void SetIsOn(bool value);
   void SetIsOnWithoutNotify(bool value);
-  ToggleGroup* group() const { return settings.group.get(); }
+  ToggleGroup* group() const { return config.group.get(); }
   void SetGroup(ToggleGroup* g);
 
  private:
@@ -81,8 +81,8 @@ class Toggle : public Control, public PointerDownHandler, public PointerUpHandle
   void Flip();
   void Show(bool animate);
 
-  Settings settings;
-  bool on = settings.isOn;
+  Settings config;
+  bool on = config.isOn;
   glm::vec3 checkRest{1.0f};
   TweenId popTween = 0;
 };

@@ -151,8 +151,8 @@ Popup::Parts BuildPopupFrame(Object& root, const PopupLook& look) {
 void FinishPopup(Popup& popup) {
   Object& root = popup.object();
   if (Image* b = popup.backdrop()) {
-    b->SetColor(popup.look().backdrop);
-    if (popup.look().closeOnBackdrop) b->object().Add<BackdropTap>(popup);
+    b->SetColor(popup.settings().backdrop);
+    if (popup.settings().closeOnBackdrop) b->object().Add<BackdropTap>(popup);
   }
   if (Button* close = popup.closeButton()) {
     close->OnClick.Add(popup, [p = Ref<Popup>(popup)] {

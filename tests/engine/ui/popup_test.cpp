@@ -42,7 +42,7 @@ TEST_F(PopupTest, GrowsInWithAnOvershootOverABackdropThatBlocksAndShrinksAwayByI
   EXPECT_EQ(shop.window().transform().localScale(), glm::vec3(1.0f)) << "and lands exactly";
   EXPECT_NEAR(ticks / 60.0f, 0.4f, 0.05f);
   EXPECT_EQ(journal, (Journal{"opening", "opened"}));
-  EXPECT_NEAR(shop.backdrop()->alpha(), shop.look().backdrop.a, 1e-4f);
+  EXPECT_NEAR(shop.backdrop()->alpha(), shop.settings().backdrop.a, 1e-4f);
 
   journal.clear();
   Tap(CentreOf(behind.rect()));
