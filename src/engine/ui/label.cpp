@@ -60,19 +60,23 @@ std::string Encode(std::u32string_view s) {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Advances at kMeasureSize, per font, learnt from the font's own layout.
-float Advance(Font& font, char32_t c) {
+float Advance(const std::shared_ptr<Font>& font, char32_t c) {
   struct Table {
     std::weak_ptr<Font> owner;
     std::unordered_map<char32_t, float> advances;
   };
   static std::map<const Font*, Table> tables;
-  Table& t = tables[&font];
-  if (t.owner.expired()) t.advances.clear();
+  Table& t = tables[font.get()];
+  if (t.owner.lock() != font) {
+    // A new font where a freed one lived: nothing learnt about that one holds.
+    t.owner = font;
+    t.advances.clear();
+  }
   auto it = t.advances.find(c);
   if (it != t.advances.end()) return it->second;
   TextStyle style{.size = kMeasureSize};
   auto width = [&](std::u32string_view s) {
-    TextLayout l = font.Layout(Encode(s), style);
+    TextLayout l = font->Layout(Encode(s), style);
     return l.lineWidths.empty() ? 0.0f : l.lineWidths.front();
   };
   // A line's width leaves out trailing spaces, so a space is measured in front of a letter.
@@ -227,7 +231,7 @@ struct Measured {
 
 float SizeOf(const Style& s, float base, float scale) { return s.size ? *s.size * scale : base; }
 
-Measured Measure(Font& font, const std::vector<Char>& chars, float base, float scale, float lineSpacing, bool tabular,
+Measured Measure(const std::shared_ptr<Font>& font, const std::vector<Char>& chars, float base, float scale, float lineSpacing, bool tabular,
                  float wrapWidth) {
   Measured m;
   float digit = 0;
@@ -252,9 +256,9 @@ Measured Measure(Font& font, const std::vector<Char>& chars, float base, float s
       biggest = std::max(biggest, SizeOf(chars[k].style, base, scale));
     }
     if (biggest == 0) biggest = base;
-    l.lastHeight = font.LineHeight(biggest);
+    l.lastHeight = font->LineHeight(biggest);
     l.height = l.lastHeight * lineSpacing;
-    l.ascent = font.Ascent(biggest);
+    l.ascent = font->Ascent(biggest);
     m.lines.push_back(l);
   };
   size_t lineBegin = 0;
@@ -315,7 +319,7 @@ glm::vec2 Label::NativeSize() const {
   }
   if (!font) return {0.0f, 0.0f};
   auto chars = Parse(Decode(config.text), config.markup);
-  return Measure(*font, chars, config.size, 1.0f, config.lineSpacing, config.tabularDigits, 0.0f).size;
+  return Measure(font, chars, config.size, 1.0f, config.lineSpacing, config.tabularDigits, 0.0f).size;
 }
 
 const std::vector<Label::Run>& Label::Layout() const {
@@ -339,18 +343,18 @@ const std::vector<Label::Run>& Label::Layout() const {
   std::vector<Char> chars = Parse(Decode(s.text), s.markup);
   float wrapWidth = s.wrap ? r.size.x : 0.0f;
   float shown = s.size;
-  Measured m = Measure(*font, chars, shown, 1.0f, s.lineSpacing, s.tabularDigits, wrapWidth);
+  Measured m = Measure(font, chars, shown, 1.0f, s.lineSpacing, s.tabularDigits, wrapWidth);
   if (s.autoSize && (m.size.x > r.size.x + 1e-3f || m.size.y > r.size.y + 1e-3f)) {
     // The largest size that fits, to a tenth of a pixel.
     float lo = std::min(s.minSize, s.size), hi = s.size;
     for (int step = 0; step < 24 && hi - lo > 0.1f; ++step) {
       float mid = (lo + hi) * 0.5f;
-      Measured t = Measure(*font, chars, mid, mid / s.size, s.lineSpacing, s.tabularDigits, wrapWidth);
+      Measured t = Measure(font, chars, mid, mid / s.size, s.lineSpacing, s.tabularDigits, wrapWidth);
       bool fits = t.size.x <= r.size.x + 1e-3f && t.size.y <= r.size.y + 1e-3f;
       (fits ? lo : hi) = mid;
     }
     shown = lo;
-    m = Measure(*font, chars, shown, shown / s.size, s.lineSpacing, s.tabularDigits, wrapWidth);
+    m = Measure(font, chars, shown, shown / s.size, s.lineSpacing, s.tabularDigits, wrapWidth);
   }
   c.shown = shown;
   const float scale = shown / s.size;
@@ -359,7 +363,7 @@ const std::vector<Label::Run>& Label::Layout() const {
   float top = r.min.y + r.size.y * align.y + m.size.y * (1.0f - align.y);
   float digit = 0;
   if (s.tabularDigits) {
-    for (char32_t d = U'0'; d <= U'9'; ++d) digit = std::max(digit, Advance(*font, d));
+    for (char32_t d = U'0'; d <= U'9'; ++d) digit = std::max(digit, Advance(font, d));
   }
   for (const Line& line : m.lines) {
     float baseline = top - line.ascent;
@@ -389,7 +393,7 @@ const std::vector<Label::Run>& Label::Layout() const {
       run.size = size;
       run.layout = font->Layout(Encode(text), TextStyle{.size = size, .vertical = TextVerticalAlign::Baseline});
       run.offset = {x, baseline};
-      if (lone) run.offset.x += (width - Advance(*font, chars[i].c) * size / kMeasureSize) * 0.5f;
+      if (lone) run.offset.x += (width - Advance(font, chars[i].c) * size / kMeasureSize) * 0.5f;
       x += width;
       if (!run.layout.glyphs.empty()) c.runs.push_back(std::move(run));
       i = j;
