@@ -348,20 +348,46 @@ std::vector<std::string> Check(const RegionMap& map, const std::vector<std::stri
   return warnings;
 }
 
-// The ink, scaled down over white paper.
-Image MakeIcon(const Image& outline) {
-  double scale = static_cast<double>(kIconSide) / std::max(outline.Width(), outline.Height());
-  Image icon(std::max(1, static_cast<int>(std::lround(outline.Width() * scale))),
-             std::max(1, static_cast<int>(std::lround(outline.Height() * scale))));
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(icon.Surface()), cairo_destroy);
-  cairo_set_source_rgb(cr.get(), 1, 1, 1);
-  cairo_paint(cr.get());
-  cairo_scale(cr.get(), static_cast<double>(icon.Width()) / outline.Width(),
-              static_cast<double>(icon.Height()) / outline.Height());
-  cairo_set_source_surface(cr.get(), outline.Surface(), 0, 0);
+// Draws `from` scaled to fill `onto`, over what `onto` holds.
+void DrawScaled(const Image& from, const Image& onto) {
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(onto.Surface()), cairo_destroy);
+  cairo_scale(cr.get(), static_cast<double>(onto.Width()) / from.Width(),
+              static_cast<double>(onto.Height()) / from.Height());
+  cairo_set_source_surface(cr.get(), from.Surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
   cairo_paint(cr.get());
-  cairo_surface_flush(icon.Surface());
+  cairo_surface_flush(onto.Surface());
+}
+
+// The ink over white paper. Scaled down eight times the lines would be hair-thin, so they are
+// thickened by a pixel on each side at twice the icon's size first.
+Image MakeIcon(const Image& outline) {
+  double scale = static_cast<double>(kIconSide) / std::max(outline.Width(), outline.Height());
+  const int width = std::max(1, static_cast<int>(std::lround(outline.Width() * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(outline.Height() * scale)));
+  Image half(2 * width, 2 * height), thick(2 * width, 2 * height), icon(width, height);
+  DrawScaled(outline, half);
+  auto channelMax = [](uint32_t a, uint32_t b) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= std::max((a >> shift) & 0xff, (b >> shift) & 0xff) << shift;
+    return out;
+  };
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      uint32_t p = 0;
+      for (int dy = std::max(0, y - 1); dy <= std::min(half.Height() - 1, y + 1); ++dy) {
+        for (int dx = std::max(0, x - 1); dx <= std::min(half.Width() - 1, x + 1); ++dx) p = channelMax(p, half.At(dx, dy));
+      }
+      thick.At(x, y) = p;
+    }
+  }
+  cairo_surface_mark_dirty(thick.Surface());
+  {
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(icon.Surface()), cairo_destroy);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+  }
+  DrawScaled(thick, icon);
   return icon;
 }
 
