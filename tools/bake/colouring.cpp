@@ -114,7 +114,11 @@ std::vector<pugi::xml_node> Elements(const pugi::xml_node& node) {
 double LineOf(const pugi::xml_node& node, double otherwise) {
   pugi::xml_attribute line = node.attribute("data-line");
   if (!line) return otherwise;
-  std::vector<double> v = ParseNumbers(line.value());
+  std::vector<double> v;
+  try {
+    v = ParseNumbers(line.value());
+  } catch (const BakeError&) {
+  }
   if (v.size() != 1 || v[0] < 0) throw BakeError(fmt::format("data-line=\"{}\" should be one width", line.value()));
   return v[0];
 }
@@ -261,8 +265,8 @@ RegionMap MakeMap(const Image& regions, const Image& outline, size_t count) {
   }
   if (blended) {
     throw BakeError(fmt::format(
-        "{} pixels of the region map, the first at ({}, {}), are no region's flat colour: keep paint, opacity, "
-        "masks, clips and styles off the region shapes and what they use",
+        "{} pixels of the region map, the first at ({}, {}), are no region's flat colour: a region is drawn "
+        "with shapes alone, no pictures",
         blended, firstBlended.first, firstBlended.second));
   }
   return map;

@@ -45,12 +45,12 @@
 //   R is the region, 1 to 255, and 0 means no region (the lines, and paper no region covers), so a
 //   fill stops at the lines. Only the ink's nearly opaque core counts as line; its soft rim belongs
 //   to the region beside it, so a fill reaches under the edge of the ink.
-// - NAME_icon.png: the ink over white, 256 px on its longest side.
+// - NAME_icon.png: the ink over white, 256 px on its longest side, its lines thickened to show.
 // - NAME.page.json: {"page": NAME, "width": W, "height": H, "regions": N, "icon": [w, h]}.
 //
-// Region paint that would blend in the map (a <use> of painted defs, a clip, a style) stops the
-// bake. Regions too small for a finger (under 60 px across), hidden ones, two regions touching with
-// no line between, and paper in no region are warnings.
+// A region that would blend in the map (a picture in it) stops the bake. Regions too small for a
+// finger (under 60 px across), hidden ones, two regions touching with no line between, and paper
+// in no region are warnings.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
