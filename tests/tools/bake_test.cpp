@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,6 +331,165 @@ TEST_F(BakeTest, PreviewDrawsTheCompositionOnly) {
   EXPECT_EQ(preview.Height(), 100);
   EXPECT_TRUE(Same(preview.At(5, 5), {0x12, 0x34, 0x56, 255}));    // the backdrop; no sprite drawn at 0,0
   EXPECT_TRUE(Same(preview.At(100, 70), {0, 255, 0, 255}));        // the crate placed at 100,80
+}
+
+// A colouring page of 400 x 300 units, baked at 5.12 px a unit: paper, a sun half behind a box, and
+// an ink dot on the box. The sun's edge behind the box must not be inked.
+const char* const kPage = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">
+<defs><linearGradient id="grad_sky"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#00ff00"/></linearGradient></defs>
+<g id="regions" data-line="3">
+  <rect id="paper" x="-10" y="-10" width="420" height="320" fill="url(#grad_sky)"/>
+  <circle id="sun" cx="120" cy="110" r="80" style="fill: #ffd04a; opacity: 0.5"/>
+  <rect id="box" x="150" y="120" width="180" height="120" rx="20"/>
+</g>
+<g id="outline" fill="#3B2C4A"><circle cx="240" cy="180" r="10"/></g>
+</svg>
+)svg";
+
+constexpr double kPageScale = 2048.0 / 400;
+constexpr int kLineAlpha = 250;  // the bake's line: ink at least this opaque is no region
+
+TEST_F(BakeTest, ColouringPageBakesAHardRegionMapUnderSoftInk) {
+  fs::path svg = Write("tiny_page.svg", kPage);
+  Outcome run = Bake("--colouring --out '" + (dir / "out").string() + "' '" + svg.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+
+  std::ifstream in(dir / "out" / "tiny_page.page.json");
+  EXPECT_EQ(Json::parse(in), Json::parse(R"({"page": "tiny_page", "width": 2048, "height": 1536, "regions": 3,
+                                             "icon": [256, 192]})"));
+  Page outline(dir / "out" / "tiny_page_outline.png"), map(dir / "out" / "tiny_page_reg.png"),
+      icon(dir / "out" / "tiny_page_icon.png");
+  ASSERT_TRUE(outline.Loaded() && map.Loaded() && icon.Loaded());
+  EXPECT_EQ(outline.Width(), 2048);
+  EXPECT_EQ(outline.Height(), 1536);
+  EXPECT_EQ(map.Width(), 2048);
+  EXPECT_EQ(map.Height(), 1536);
+
+  // Every map pixel is one of the three regions or no region, with nothing blended between; and
+  // the line in the map is exactly the ink's opaque core, so a fill reaches under its soft rim.
+  std::set<uint32_t> colours;
+  long soft = 0, mismatched = 0;
+  for (int y = 0; y < map.Height(); ++y) {
+    for (int x = 0; x < map.Width(); ++x) {
+      Pixel m = map.At(x, y), o = outline.At(x, y);
+      uint32_t argb = uint32_t(m.a) << 24 | m.r << 16 | m.g << 8 | m.b;
+      if (colours.size() < 16) colours.insert(argb);
+      if (o.a > 0 && o.a < 255) ++soft;
+      if ((o.a >= kLineAlpha) != (m.r == 0)) ++mismatched;
+    }
+  }
+  EXPECT_EQ(colours, (std::set<uint32_t>{0xff000000, 0xff010000, 0xff020000, 0xff030000}));
+  EXPECT_EQ(mismatched, 0);
+  EXPECT_GT(soft, 2000);  // the edges of some 2,500 px of line on each side are antialiased
+
+  auto at = [&](const Page& page, double x, double y) { return page.At(int(x * kPageScale), int(y * kPageScale)); };
+  struct Probe {
+    const char* what;
+    double x, y;
+    int region;
+    bool inked;
+  };
+  const Probe probes[] = {
+      {"paper", 10, 280, 1, false},
+      {"sun", 100, 100, 2, false},
+      {"box", 200, 150, 3, false},
+      {"sun's edge in sight", 40, 110, 0, true},
+      {"box's edge", 240, 240, 0, true},
+      {"sun's edge behind the box", 197.3, 130.7, 3, false},
+      {"the artist's dot", 240, 180, 0, true},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_EQ(at(map, p.x, p.y).r, p.region) << p.what;
+    EXPECT_EQ(at(outline, p.x, p.y).a, p.inked ? 255 : 0) << p.what;
+  }
+  // Straight alpha: a soft pixel of the ink loads back with the ink's own colour under its alpha.
+  for (int x = int(40 * kPageScale) - 12; x < int(40 * kPageScale); ++x) {
+    Pixel o = outline.At(x, int(110 * kPageScale));
+    if (o.a > 40 && o.a < 200) {
+      EXPECT_NEAR(o.r * 255.0 / o.a, 0x3B, 6) << x;
+    }
+  }
+
+  EXPECT_EQ(icon.Width(), 256);
+  EXPECT_EQ(icon.Height(), 192);
+  EXPECT_TRUE(Same(icon.At(2, 2), {255, 255, 255, 255}));
+  Pixel dot = icon.At(int(240 * 256 / 400.0), int(180 * 256 / 400.0));
+  EXPECT_EQ(dot.a, 255);
+  EXPECT_LT(dot.r, 100);
+}
+
+TEST_F(BakeTest, ColouringArtFaultsAreWarningsAndPicturesStopTheBake) {
+  // Half the paper left bare, a region too small for a finger, one hidden by the next, and two
+  // that meet with no ink between them.
+  fs::path svg = Write("faulty_page.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="1536">
+<rect id="backdrop" width="10" height="10"/>
+<g id="regions">
+  <rect id="field" width="2048" height="800"/>
+  <circle id="pea" cx="200" cy="200" r="20"/>
+  <rect id="lost" x="500" y="100" width="200" height="200"/>
+  <rect id="cover" x="480" y="80" width="240" height="240"/>
+  <rect id="bare" x="1000" y="100" width="300" height="300" data-line="0"/>
+</g>
+</svg>
+)svg");
+  Outcome run = Bake("--colouring --out '" + (dir / "out").string() + "' '" + svg.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  for (const char* says : {
+           "faulty_page: <rect id=\"backdrop\"> is neither outline nor regions",
+           "faulty_page: region 2 (pea) is only",
+           "faulty_page: region 3 (lost) is hidden",
+           "faulty_page: region 1 (field) and region 5 (bare) meet with no line between them",
+           "px lie in no region",
+       }) {
+    EXPECT_NE(run.errors.find(says), std::string::npos) << says << "\n" << run.errors;
+  }
+  EXPECT_EQ(run.errors.find("(cover)"), std::string::npos) << run.errors;
+  EXPECT_TRUE(fs::exists(dir / "out" / "faulty_page.page.json"));
+
+  struct Case {
+    std::string body;
+    const char* says;
+  };
+  std::string many;
+  for (int i = 0; i < 256; ++i) many += "<rect x=\"" + std::to_string(i * 8) + "\" width=\"8\" height=\"8\"/>";
+  const Case cases[] = {
+      {"<g id=\"outline\"/>", "no <g id=\"regions\">"},
+      {"<g id=\"regions\"/>", "the regions group is empty"},
+      {"<g id=\"regions\">" + many + "</g>", "256 regions; a region map holds at most 255"},
+      {"<g id=\"regions\"><rect width=\"400\" height=\"300\"/><image width=\"200\" height=\"100\" "
+       "href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVQI12P4z8DAwPAfAAcAAf921adgAAAAAElFTkSuQmCC\"/></g>",
+       "no region's flat colour"},
+      {"<g id=\"regions\"><rect width=\"400\" height=\"300\" data-line=\"thick\"/></g>", "data-line=\"thick\""},
+  };
+  for (const Case& c : cases) {
+    fs::path bad = Write("bad_page.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">" + c.body + "</svg>");
+    Outcome failed = Bake("--colouring --out '" + (dir / "out").string() + "' '" + bad.string() + "'");
+    EXPECT_NE(failed.status, 0) << c.says;
+    EXPECT_NE(failed.errors.find("bad_page.svg: "), std::string::npos) << failed.errors;
+    EXPECT_NE(failed.errors.find(c.says), std::string::npos) << failed.errors;
+    EXPECT_FALSE(fs::exists(dir / "out" / "bad_page.page.json")) << c.says;
+  }
+}
+
+// The game's own pages keep to the rules of the colouring screen: every region big enough for a
+// small finger and closed by ink, and enough of them to be worth colouring but not too many.
+TEST_F(BakeTest, ShippedColouringPagesBakeCleanly) {
+  int pages = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(PUDDLEWICK_SOURCE_DIR) / "assets" / "pages")) {
+    if (entry.path().extension() != ".svg") continue;
+    ++pages;
+    std::string name = entry.path().stem().string();
+    Outcome run = Bake("--colouring --out '" + (dir / "out").string() + "' '" + entry.path().string() + "'");
+    ASSERT_EQ(run.status, 0) << name << ": " << run.errors;
+    EXPECT_EQ(run.errors, "") << name;
+    std::ifstream in(dir / "out" / (name + ".page.json"));
+    Json page = Json::parse(in);
+    EXPECT_GE(page["regions"], 15) << name;
+    EXPECT_LE(page["regions"], 30) << name;
+    EXPECT_EQ(std::max(page["width"].get<int>(), page["height"].get<int>()), 2048) << name;
+  }
+  EXPECT_GE(pages, 2);
 }
 
 }  // namespace

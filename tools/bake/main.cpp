@@ -1,7 +1,10 @@
-// bake: turns an SVG art sheet into texture atlas pages and a manifest.
+// bake: turns an SVG art sheet into texture atlas pages and a manifest, or a colouring page into
+// the pictures the colouring screen scales at run time.
 //
 //   bake [--settings sheets.json] --out DIR SHEET.svg    writes DIR/NAME_0.png ... and DIR/NAME.atlas.json
 //   bake --preview OUT.png [--scale S] SHEET.svg         draws the sheet's composition, for checking
+//   bake --colouring --out DIR PAGE.svg                  writes DIR/NAME_outline.png, NAME_reg.png,
+//                                                        NAME_icon.png and NAME.page.json
 //
 // A sprite is a <g> with an id and data-box="x y w h" (sheet pixels, y down, round its pivot at 0,0),
 // normally in <defs>. Pages are straight-alpha RGBA PNG of at most 4096x4096; every sprite has 4 px
@@ -24,6 +27,30 @@
 //
 // A sheet that does not parse stops with an error naming it. A sprite that draws nothing, draws
 // past its box (the bake cuts it there) or refers to a piece the sheet lacks is a warning.
+//
+// A colouring page draws at 2048 px on its longest side. Among its top elements:
+//
+// - <g id="regions">: every child element is one region a tap fills, numbered 1, 2, ... in
+//   document order, each drawn over the ones before it. Region shapes are geometry only; the bake
+//   paints them. Each region's edge is inked (#3B2C4A, round joins) wherever no later region covers
+//   it, data-line="W" wide in page units (on the region, else on the group, else 12), so the
+//   lines close round every region by construction. data-line="0" leaves an edge out.
+// - <g id="outline">, if there is one: the artist's own ink over that, in opaque colour (faces,
+//   bolts, a smile). It draws as written.
+//
+// It bakes into:
+//
+// - NAME_outline.png: the ink, antialiased, straight alpha on transparent.
+// - NAME_reg.png: the region map, not antialiased, opaque. Each pixel is (R, G, B) = (index, 0, 0):
+//   R is the region, 1 to 255, and 0 means no region (the lines, and paper no region covers), so a
+//   fill stops at the lines. Only the ink's nearly opaque core counts as line; its soft rim belongs
+//   to the region beside it, so a fill reaches under the edge of the ink.
+// - NAME_icon.png: the ink over white, 256 px on its longest side, its lines thickened to show.
+// - NAME.page.json: {"page": NAME, "width": W, "height": H, "regions": N, "icon": [w, h]}.
+//
+// A region that would blend in the map (a picture in it) stops the bake. Regions too small for a
+// finger (under 60 px across), hidden ones, two regions touching with no line between, and paper
+// in no region are warnings.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -31,17 +58,20 @@
 #include <cstdio>
 
 #include "atlas.h"
+#include "colouring.h"
 #include "sheet.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes an SVG art sheet into atlas pages and a manifest"};
   std::filesystem::path sheet, out, settings, preview;
   double scale = 1.0;
+  bool colouring = false;
   app.add_option("sheet", sheet, "the SVG sheet")->required()->check(CLI::ExistingFile);
   app.add_option("--out", out, "folder for the pages and the manifest");
   app.add_option("--settings", settings, "per-sheet settings (sheets.json)");
   app.add_option("--preview", preview, "draw the sheet's composition into this PNG instead");
   app.add_option("--scale", scale, "pixels per sheet pixel for --preview")->check(CLI::PositiveNumber);
+  app.add_flag("--colouring", colouring, "bake a colouring page instead of a sheet");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -50,7 +80,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (out.empty()) throw bake::BakeError("--out or --preview is needed");
-    for (const std::string& warning : bake::BakeSheet(sheet, settings, out)) {
+    auto warnings = colouring ? bake::BakeColouringPage(sheet, out) : bake::BakeSheet(sheet, settings, out);
+    for (const std::string& warning : warnings) {
       fmt::print(stderr, "bake: warning: {}\n", warning);
     }
   } catch (const std::exception& e) {

@@ -6,8 +6,12 @@
 #include <array>
 #include <iterator>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <system_error>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "sheet.h"
 
@@ -116,6 +120,20 @@ std::string EncodePng(const uint8_t* rgba, int width, int height, size_t stride)
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", "");
   return png;
+}
+
+void WritePngFile(const std::filesystem::path& file, const uint8_t* rgba, int width, int height, size_t stride) {
+  std::string png = EncodePng(rgba, width, height, stride);
+  std::filesystem::path temporary = file;
+  temporary += ".part";
+  {
+    std::ofstream stream(temporary, std::ios::binary);
+    stream.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (!stream) throw BakeError(fmt::format("cannot write {}", file.string()));
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  if (error) throw BakeError(fmt::format("cannot write {}: {}", file.string(), error.message()));
 }
 
 }  // namespace bake

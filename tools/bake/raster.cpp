@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 #include "png.h"
@@ -95,24 +93,15 @@ void Image::WritePng(const std::filesystem::path& file) && {
       out[3] = static_cast<uint8_t>(a);
     }
   }
-  std::string png = EncodePng(data, width, height, static_cast<size_t>(stride));
-  std::filesystem::path temporary = file;
-  temporary += ".part";
-  {
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (!stream) throw BakeError(fmt::format("cannot write {}", file.string()));
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) throw BakeError(fmt::format("cannot write {}: {}", file.string(), error.message()));
+  WritePngFile(file, data, width, height, static_cast<size_t>(stride));
 }
 
 namespace {
 
-Image Draw(RsvgHandle* handle, int width, int height) {
+Image Draw(RsvgHandle* handle, int width, int height, bool antialias = true) {
   Image image(width, height);
   std::unique_ptr<cairo_t, Unref> cr(cairo_create(image.Surface()));
+  if (!antialias) cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
   RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* raw = nullptr;
   bool drawn = rsvg_handle_render_document(handle, cr.get(), &viewport, &raw);
@@ -124,17 +113,38 @@ Image Draw(RsvgHandle* handle, int width, int height) {
 
 }  // namespace
 
-Image RenderSvg(const std::string& svg, int width, int height) {
-  return Draw(Load(svg).get(), width, height);
+void Svg::Unref::operator()(_RsvgHandle* h) const { g_object_unref(h); }
+
+Svg::Svg(const std::string& text) : handle(Load(text).release()) {}
+
+void Svg::DrawOnto(const Image& image, const std::string& element) const {
+  std::unique_ptr<cairo_t, bake::Unref> cr(cairo_create(image.Surface()));
+  RsvgRectangle viewport{0, 0, static_cast<double>(image.Width()), static_cast<double>(image.Height())};
+  GError* raw = nullptr;
+  bool drawn = element.empty()
+                   ? rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &raw)
+                   : rsvg_handle_render_layer(handle.get(), cr.get(), ("#" + element).c_str(), &viewport, &raw);
+  std::unique_ptr<GError, bake::Unref> error(raw);
+  if (!drawn) throw BakeError(fmt::format("the page cannot be drawn ({})", error ? error->message : "?"));
+  cairo_surface_flush(image.Surface());
 }
 
-Image RenderAtOwnSize(const std::string& svg, double scale) {
+Image RenderSvg(const std::string& svg, int width, int height, bool antialias) {
+  return Draw(Load(svg).get(), width, height, antialias);
+}
+
+std::pair<double, double> SizeOf(const std::string& svg) {
   auto handle = Load(svg);
   double width = 0, height = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
     throw BakeError("the sheet gives no width and height in pixels");
   }
-  return Draw(handle.get(), static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
+  return {width, height};
+}
+
+Image RenderAtOwnSize(const std::string& svg, double scale) {
+  auto [width, height] = SizeOf(svg);
+  return RenderSvg(svg, static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
 }
 
 }  // namespace bake

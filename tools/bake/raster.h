@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct _cairo_surface;
+struct _RsvgHandle;
 
 namespace bake {
 
@@ -50,8 +52,28 @@ class Image {
   int stride;
 };
 
-/// Renders a whole SVG document into width x height pixels.
-Image RenderSvg(const std::string& svg, int width, int height);
+/// A parsed SVG document, drawn whole or one element at a time over what an image already holds.
+class Svg {
+ public:
+  explicit Svg(const std::string& text);
+
+  /// Draws the document fitted to the image, or only the element with that id, where it lies in the whole.
+  void DrawOnto(const Image& image, const std::string& element = "") const;
+
+ private:
+  struct Unref {
+    void operator()(_RsvgHandle* h) const;
+  };
+  std::unique_ptr<_RsvgHandle, Unref> handle;
+};
+
+/// Renders a whole SVG document into width x height pixels. Without antialiasing every pixel is
+/// either covered or not, though the document must also ask for crisp edges, as librsvg sets the
+/// mode again for each shape.
+Image RenderSvg(const std::string& svg, int width, int height, bool antialias = true);
+
+/// The width and height in pixels a document asks for.
+std::pair<double, double> SizeOf(const std::string& svg);
 
 /// Renders a document at the size it asks for, times `scale`.
 Image RenderAtOwnSize(const std::string& svg, double scale);

@@ -18,15 +18,6 @@ namespace bake {
 
 namespace {
 
-// Elements that draw nothing where they stand but are there to be referenced. They are kept for
-// the sprites wherever they sit in the sheet; everything else outside them is the composition.
-bool IsResource(std::string_view tag) {
-  static const std::set<std::string_view> resources = {
-      "defs", "clipPath", "mask", "linearGradient", "radialGradient", "pattern",
-      "marker", "symbol", "style", "filter"};
-  return resources.contains(tag);
-}
-
 // The root's size belongs to the composition; page documents set their own.
 bool IsRootGeometry(std::string_view name) {
   return name == "width" || name == "height" || name == "viewBox" ||
@@ -156,6 +147,13 @@ struct Walker {
 };
 
 }  // namespace
+
+bool IsResource(std::string_view tag) {
+  static const std::set<std::string_view> resources = {
+      "defs", "clipPath", "mask", "linearGradient", "radialGradient", "pattern",
+      "marker", "symbol", "style", "filter"};
+  return resources.contains(tag);
+}
 
 std::vector<double> ParseNumbers(const std::string& text) {
   std::vector<double> out;

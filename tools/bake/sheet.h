@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Sheet {
 };
 
 Sheet LoadSheet(const std::filesystem::path& svg);
+
+/// Elements that draw nothing where they stand but are there to be referenced (defs, gradients,
+/// clips and the like). They are kept for the sprites wherever they sit in the sheet; everything
+/// else outside them is the composition.
+bool IsResource(std::string_view tag);
 
 /// Numbers of an attribute such as "-120 -680 240 680" or "10,0"; throws on anything else.
 std::vector<double> ParseNumbers(const std::string& text);
