@@ -119,6 +119,40 @@ TEST(ShowcaseRoute, TheBallFallsBouncesSettlesAndJumpsWhenTapped) {
   EXPECT_TRUE(last.errors.empty()) << last.errors.front();
 }
 
+TEST(ShowcaseRoute, TheButtonOpensACardThatGrowsInAndItsCrossClosesIt) {
+  auto dir = Fresh("showcase-popup");
+  engine::Playtest p(routes::Options(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(0.5);
+  EXPECT_EQ(p.FindTarget("Window/Close"), nullptr);
+  const engine::PlaytestTarget* open = p.FindTarget("Open Favourites");
+  ASSERT_NE(open, nullptr);
+  auto opened = p.Tap(open->x, open->y);
+  EXPECT_NE(std::find(opened.sounds.begin(), opened.sounds.end(), "click"), opened.sounds.end());
+  EXPECT_NE(std::find(opened.sounds.begin(), opened.sounds.end(), "pop"), opened.sounds.end());
+  // It grows past its size and settles back: a small overshoot.
+  float biggest = 0;
+  for (int i = 0; i < 20; ++i) {
+    p.Wait(1.0 / 30);
+    if (auto* cross = p.FindTarget("Window/Close")) biggest = std::max(biggest, cross->w);
+  }
+  const engine::PlaytestTarget* cross = p.FindTarget("Window/Close");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_GT(biggest, cross->w * 1.02f);
+  // While it is open the street behind takes no presses.
+  EXPECT_EQ(p.FindTarget("Building garage"), nullptr);
+  float cx = cross->x, cy = cross->y;
+  p.Tap(cx, cy);
+  p.Wait(0.5);
+  EXPECT_EQ(p.FindTarget("Window/Close"), nullptr);
+  const engine::PlaytestTarget* garage = p.FindTarget("Building garage");
+  ASSERT_NE(garage, nullptr);
+  auto tapped = p.Tap(garage->x, garage->y);
+  EXPECT_NE(std::find(tapped.sounds.begin(), tapped.sounds.end(), "tap"), tapped.sounds.end());
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 std::string Play(const std::filesystem::path& dir, const std::filesystem::path& shot, bool drawAlong = false) {
   engine::Playtest p(routes::Options(dir), app::Game());
   std::string stream;

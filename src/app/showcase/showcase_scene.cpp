@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_builders.h"
 
 namespace app {
 namespace {
@@ -210,6 +211,24 @@ void AddBall(Scene& s, Object& street) {
   spin.transform().SetLocalScale(1.2f / 1.26f);
 }
 
+// A button in the corner opens a little card of the friends' favourite things; its cross closes it.
+void AddHud(Scene& s) {
+  engine::Canvas& hud = engine::MakeCanvas(s, "HUD");
+  engine::Popup& card = engine::MakePopup(hud.object(), "Favourites", engine::PopupLook{.size = {900, 620}});
+  engine::Object& window = card.window();
+  engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title");
+  ribbon.rect().Place(engine::Anchor::Top, {0, 10});
+  engine::RectTransform& row = engine::MakeRect(window, "Things");
+  row.Place(engine::Anchor::Centre, {0, -20}, glm::vec2(720, 220));
+  row.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{.spacing = 40, .childAlignment = engine::Anchor::Centre});
+  for (const char* icon : {"ui/icon_star", "ui/icon_heart_full", "ui/icon_coin", "ui/icon_trophy"}) engine::MakeImage(row.object(), icon);
+  engine::Button& play = engine::MakeButton(window, "ui/button_play", [&card] { card.Close(); });
+  play.rect().Place(engine::Anchor::Bottom, {0, 40});
+
+  engine::Button& open = engine::MakeButton(hud.object(), "ui/button_plus", [&card] { card.Open(); }, "Open Favourites");
+  open.rect().Place(engine::Anchor::TopRight, {-90, -90});
+}
+
 void AddMusic(Scene& s) {
   s.Create("Music").Add<engine::AudioSource>(
       engine::AudioSource::Settings{.clip = "town", .volume = 1.0f, .loop = true, .playOnActivate = true});
@@ -232,6 +251,7 @@ void BuildShowcase(Scene& s) {
   AddBall(s, street);
   AddFriend(s, street, "torvik", -15.6f, false);
   AddFriend(s, street, "tibbet", -6.8f, true);
+  AddHud(s);
   AddMusic(s);
 }
 

@@ -390,8 +390,11 @@ std::vector<PointerTarget> InputSystem::Targets() {
     std::vector<PointerHit> hits = RaycastAll(c.centre);
     bool reached = !hits.empty() && hits.front().object.get() == o && detail::NearestWith(o, &IsPressHandler);
     if (!reached && c.kind != HitKind::Interface) {
+      // Under the interface only the raw channel still reaches a collider, so one whose pointer
+      // events the interface would take is not listed.
+      bool covered = !hits.empty() && hits.front().kind == HitKind::Interface;
       const PointerHit* top = TopCollider(hits);
-      reached = top && top->object.get() == o;
+      reached = top && top->object.get() == o && !(covered && detail::NearestWith(o, &IsPressHandler));
     }
     if (!reached) continue;
     listed.insert(o);

@@ -19,6 +19,8 @@
 #include "engine/render/window.h"
 #include "engine/services/services_system.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/control.h"
+#include "engine/ui/ui_system.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/prefs.h"
 
@@ -83,6 +85,11 @@ void GameApp::Build() {
   render.size = {opts.width, opts.height};
   render.assets = std::make_shared<AssetStore>(opts.assetsDir);
   ShowAdvertCards(eng->AddSystem<RenderSystem>(render), *eng->system<ServicesSystem>());
+  eng->AddSystem<UiSystem>();
+  // Buttons and popups sound through the game's own sounds.
+  SetInterfaceSoundPlayer([](std::string_view name) {
+    if (auto* audio = AudioSystem::Find()) audio->PlayClipAtPoint(audio->Clip(std::string(name)), glm::vec3(0.0f), 1.0f);
+  });
   if (def.setup) def.setup(*eng, opts);
   eng->Start(opts.scene.empty() ? def.firstScene : opts.scene);
 }
