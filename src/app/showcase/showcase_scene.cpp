@@ -218,10 +218,12 @@ void AddHud(Scene& s) {
   engine::Object& window = card.window();
   engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title");
   ribbon.rect().Place(engine::Anchor::Top, {0, 10});
+  engine::MakeImage(ribbon.object(), "ui/icon_star").object().transform().SetLocalScale(1.3f);
   engine::RectTransform& row = engine::MakeRect(window, "Things");
-  row.Place(engine::Anchor::Centre, {0, -20}, glm::vec2(720, 220));
-  row.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{.spacing = 40, .childAlignment = engine::Anchor::Centre});
-  for (const char* icon : {"ui/icon_star", "ui/icon_heart_full", "ui/icon_coin", "ui/icon_trophy"}) engine::MakeImage(row.object(), icon);
+  row.Place(engine::Anchor::Centre, {0, 10}, glm::vec2(360, 120));
+  row.object().transform().SetLocalScale(2.0f);
+  row.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{.spacing = 24, .childAlignment = engine::Anchor::Centre});
+  for (const char* icon : {"ui/icon_heart_full", "ui/icon_coin", "ui/icon_trophy"}) engine::MakeImage(row.object(), icon);
   engine::Button& play = engine::MakeButton(window, "ui/button_play", [&card] { card.Close(); });
   play.rect().Place(engine::Anchor::Bottom, {0, 40});
 
