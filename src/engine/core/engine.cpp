@@ -105,11 +105,15 @@ void Lifecycle::Attached(Component& c) {
   Object& o = *c.owner;
   if (!o.activeInHierarchy() || c.doomed) return;
   o.everActive = true;
+  Wake(c);
+}
+
+void Lifecycle::Wake(Component& c) {
   if (!c.created) {
     c.created = true;
     Invoke(c, "OnCreated", &Component::OnCreated);
   }
-  if (c.isEnabled && !c.running && o.activeInHierarchy()) {
+  if (c.isEnabled && !c.running && c.owner->activeInHierarchy()) {
     c.running = true;
     Invoke(c, "OnActivated", &Component::OnActivated);
     QueueStart(c);
@@ -122,15 +126,7 @@ void Lifecycle::ActivateTree(Object& o) {
     if (!o.activeInHierarchy()) return;  // a callback switched it off again
     Component& c = *o.components[i];
     if (!c.injected || c.doomed) continue;  // still being built: the build's end runs it
-    if (!c.created) {
-      c.created = true;
-      Invoke(c, "OnCreated", &Component::OnCreated);
-    }
-    if (c.isEnabled && !c.running && o.activeInHierarchy()) {
-      c.running = true;
-      Invoke(c, "OnActivated", &Component::OnActivated);
-      QueueStart(c);
-    }
+    Wake(c);
   }
   for (size_t i = 0; i < o.children.size(); ++i) {
     Object& ch = *o.children[i];
@@ -248,15 +244,7 @@ void Lifecycle::EndBuild() {
     Object& o = *c->owner;
     if (!o.activeInHierarchy()) continue;
     o.everActive = true;
-    if (!c->created) {
-      c->created = true;
-      Invoke(*c, "OnCreated", &Component::OnCreated);
-    }
-    if (c->isEnabled && !c->running && o.activeInHierarchy()) {
-      c->running = true;
-      Invoke(*c, "OnActivated", &Component::OnActivated);
-      QueueStart(*c);
-    }
+    Wake(*c);
   }
 }
 

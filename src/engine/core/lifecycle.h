@@ -10,6 +10,8 @@ namespace engine::detail {
 
 struct Lifecycle {
   static void Attached(Component& c);
+  /// OnCreated if it has not run, then OnActivated if the component now runs.
+  static void Wake(Component& c);
   static void ActivateTree(Object& o);
   static void DeactivateTree(Object& o);
   static void ComponentEnabledChanged(Component& c);
