@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -60,10 +62,26 @@ void Transform::SetLocalScale(glm::vec3 s) {
   MarkDirty();
 }
 
+// A world pose is worked out from the parent's, so a clean pose always has clean ancestors, and
+// below a dirty one everything is dirty already: marking can stop there. A change is stamped where
+// it happens; a descendant's stamp is the newest along its chain.
 void Transform::MarkDirty() {
-  dirty = true;
   stamp = NextStamp();
-  for (size_t i = 0; i < owner->childCount(); ++i) owner->child(i).transform().MarkDirty();
+  MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+  dirty = true;
+  for (size_t i = 0; i < owner->childCount(); ++i) {
+    Transform& t = owner->child(i).transform();
+    if (!t.dirty) t.MarkSubtreeDirty();
+  }
+}
+
+uint64_t Transform::changeStamp() const {
+  uint64_t newest = stamp;
+  for (Object* p = owner->parent(); p; p = p->parent()) newest = std::max(newest, p->transform().stamp);
+  return newest;
 }
 
 glm::mat4 Transform::ParentMatrix() const {

@@ -55,11 +55,12 @@ class Transform {
 
   /// Grows whenever this object's world pose changes, through its own or a parent's change.
   /// Physics compares it to move bodies that follow their objects.
-  uint64_t changeStamp() const { return stamp; }
+  uint64_t changeStamp() const;
 
  private:
   friend class Object;
   void MarkDirty();
+  void MarkSubtreeDirty();
   glm::mat4 ParentMatrix() const;
 
   Object* owner;
