@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <future>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "raster.h"
 #include "settings.h"
 #include "sheet.h"
+#include "text_file.h"
 
 namespace bake {
 
@@ -48,23 +48,6 @@ Json ExtraValue(const std::string& text) {
 
 // Baked pixels for a length of the sheet; a hair under a whole pixel is that pixel.
 int PixelsFor(double length, double scale) { return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-6))); }
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BakeError(fmt::format("{}: cannot be read", file.filename().string()));
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path temporary = file;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out) throw BakeError(fmt::format("cannot write {}", file.string()));
-  }
-  std::filesystem::rename(temporary, file);
-}
 
 // Where each sprite of a sheet goes at a given scale, its box grown by `margin` sheet pixels.
 struct Layout {
@@ -236,7 +219,7 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& svg, const std::
 }
 
 void BakePreview(const std::filesystem::path& svg, const std::filesystem::path& png, double scale) {
-  RenderAtOwnSize(ReadText(svg), scale).WritePng(png);
+  RenderAtOwnSize(ReadText(svg, fmt::format("{}: cannot be read", svg.filename().string())), scale).WritePng(png);
 }
 
 }  // namespace bake

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <future>
 #include <iterator>
 #include <limits>
@@ -22,6 +21,7 @@
 #include "png.h"
 #include "raster.h"
 #include "sheet.h"
+#include "text_file.h"
 
 namespace bake {
 
@@ -40,23 +40,6 @@ constexpr double kUncoveredShare = 0.001;  // of the page, left in no region bef
 // Elements that draw nothing where they stand, beside the resources.
 bool IsQuiet(std::string_view tag) {
   return IsResource(tag) || tag == "title" || tag == "desc" || tag == "metadata";
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BakeError("the page cannot be read");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path temporary = file;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out) throw BakeError(fmt::format("cannot write {}", file.string()));
-  }
-  std::filesystem::rename(temporary, file);
 }
 
 std::string Serialise(const pugi::xml_document& doc) {
@@ -408,7 +391,7 @@ void WriteMap(const RegionMap& map, const std::filesystem::path& file) {
 
 std::vector<std::string> BakeColouringPage(const std::filesystem::path& svg, const std::filesystem::path& outDir) {
   const std::string page = svg.stem().string();
-  PageDocuments docs = Split(ReadText(svg), page);
+  PageDocuments docs = Split(ReadText(svg, "the page cannot be read"), page);
   auto [w, h] = SizeOf(docs.map);
   double scale = kLongestSide / std::max(w, h);
   int width = std::max(1, static_cast<int>(std::lround(w * scale)));

@@ -5,6 +5,18 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// A playhead at the start of a clip, keeping hold of the set the clip comes from.
+Playhead HeadOn(std::shared_ptr<const ClipSet> set, const ClipData& clip, const std::string& name) {
+  Playhead head;
+  head.set = std::move(set);
+  head.clip = &clip;
+  head.name = name;
+  return head;
+}
+
+}  // namespace
 
 Rig* Armature::rig() { return Get<Rig>(); }
 
@@ -46,10 +58,7 @@ bool Armature::Play(const std::string& clip, PlayOptions options) {
   autoplay = false;
   const ClipData* c = Find(clip);
   if (!c) return false;
-  Playhead head;
-  head.set = set;
-  head.clip = c;
-  head.name = clip;
+  Playhead head = HeadOn(set, *c, clip);
   head.passes = options.times < 0 ? c->times : options.times;
   head.rate = options.duration > 0.0f && c->duration > 0.0f ? c->duration / options.duration : 1.0f;
   mixer.Play(std::move(head), options.fade);
@@ -61,10 +70,7 @@ bool Armature::HoldAt(const std::string& clip, float seconds) {
   autoplay = false;
   const ClipData* c = Find(clip);
   if (!c) return false;
-  Playhead head;
-  head.set = set;
-  head.clip = c;
-  head.name = clip;
+  Playhead head = HeadOn(set, *c, clip);
   head.time = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(c->duration));
   head.fresh = false;
   mixer.Play(std::move(head), 0.0f);

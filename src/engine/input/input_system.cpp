@@ -72,36 +72,18 @@ void InputSystem::SetWindowSize(int width, int height) {
 }
 
 void InputSystem::Feed(int finger, PointerPhase phase, glm::vec2 windowPixels) {
-  Sample s;
-  s.kind = Sample::Kind::Pointer;
-  s.finger = finger;
-  s.phase = phase;
-  s.window = windowPixels;
-  queue.push_back(s);
+  queue.push_back({.kind = Sample::Kind::Pointer, .finger = finger, .phase = phase, .window = windowPixels});
 }
 
 void InputSystem::Feed(int finger, PointerPhase phase) {
-  Sample s;
-  s.kind = Sample::Kind::Pointer;
-  s.finger = finger;
-  s.phase = phase;
-  s.hasPosition = false;
-  queue.push_back(s);
+  queue.push_back({.kind = Sample::Kind::Pointer, .finger = finger, .phase = phase, .hasPosition = false});
 }
 
 void InputSystem::FeedKey(KeyCode key, bool down) {
-  Sample s;
-  s.kind = Sample::Kind::Key;
-  s.key = key;
-  s.down = down;
-  queue.push_back(s);
+  queue.push_back({.kind = Sample::Kind::Key, .key = key, .down = down});
 }
 
-void InputSystem::LoseFocus() {
-  Sample s;
-  s.kind = Sample::Kind::Focus;
-  queue.push_back(s);
-}
+void InputSystem::LoseFocus() { queue.push_back({.kind = Sample::Kind::Focus}); }
 
 void InputSystem::PointerEvents() {
   BeginTick();

@@ -2,16 +2,43 @@
 
 #include <algorithm>
 
+#include "engine/physics/internal/solver_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world2d.h"
 
 namespace engine {
 namespace {
 
-b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 G(const b2Vec2& v) { return {v.x, v.y}; }
+using detail::B2;
+using detail::G;
 
 JointAngleLimits2D Sorted(JointAngleLimits2D l) { return {std::min(l.min, l.max), std::max(l.min, l.max)}; }
+
+// Every kind of joint's settings open with the fields all joints share.
+template <class Settings>
+Joint2D::Common CommonOf(const Settings& s) {
+  return {s.connectedBody, s.anchor, s.connectedAnchor, s.autoConfigureConnectedAnchor, s.enableCollision};
+}
+
+template <class Def>
+void DefineMotor(Def& d, bool on, const JointMotor2D& m) {
+  d.enableMotor = on;
+  d.motorSpeed = glm::radians(m.motorSpeed);
+  d.maxMotorTorque = m.maxMotorTorque;
+}
+
+template <class Made>
+void UpdateMotor(Made& j, bool on, const JointMotor2D& m) {
+  j.EnableMotor(on);
+  j.SetMotorSpeed(glm::radians(m.motorSpeed));
+  j.SetMaxMotorTorque(m.maxMotorTorque);
+}
+
+// A sleeping body would not notice that its joint has changed.
+void WakeBoth(b2Joint& j) {
+  j.GetBodyA()->SetAwake(true);
+  j.GetBodyB()->SetAwake(true);
+}
 
 }  // namespace
 
@@ -88,10 +115,15 @@ void Joint2D::NoteConnectedAnchor(glm::vec2 p) {
   }
 }
 
+void Joint2D::PlaceConnectedAnchor(b2Body& other, glm::vec2 anchor, b2Vec2& localAnchor) {
+  if (common.autoConfigureConnectedAnchor) NoteConnectedAnchor(anchor);
+  else localAnchor = other.GetLocalPoint(B2(ConnectedAnchorInWorld()));
+}
+
 // ---- hinge -------------------------------------------------------------------------------------
 
 HingeJoint2D::HingeJoint2D(Settings s)
-    : Joint2D({s.connectedBody, s.anchor, s.connectedAnchor, s.autoConfigureConnectedAnchor, s.enableCollision}),
+    : Joint2D(CommonOf(s)),
       motorOn(s.useMotor),
       motorSettings(s.motor),
       limitsOn(s.useLimits),
@@ -102,12 +134,9 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body& self, b2Body& other) {
   b2RevoluteJointDef d;
   // The connected body is A, so the angle is this body's turn measured from it.
   d.Initialize(&other, &self, B2(anchor));
-  if (common.autoConfigureConnectedAnchor) NoteConnectedAnchor(anchor);
-  else d.localAnchorA = other.GetLocalPoint(B2(ConnectedAnchorInWorld()));
+  PlaceConnectedAnchor(other, anchor, d.localAnchorA);
   d.collideConnected = common.enableCollision;
-  d.enableMotor = motorOn;
-  d.motorSpeed = glm::radians(motorSettings.motorSpeed);
-  d.maxMotorTorque = motorSettings.maxMotorTorque;
+  DefineMotor(d, motorOn, motorSettings);
   d.enableLimit = limitsOn;
   d.lowerAngle = glm::radians(angleLimits.min);
   d.upperAngle = glm::radians(angleLimits.max);
@@ -117,13 +146,10 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body& self, b2Body& other) {
 void HingeJoint2D::Apply() {
   auto* j = static_cast<b2RevoluteJoint*>(joint());
   if (!j) return;
-  j->EnableMotor(motorOn);
-  j->SetMotorSpeed(glm::radians(motorSettings.motorSpeed));
-  j->SetMaxMotorTorque(motorSettings.maxMotorTorque);
+  UpdateMotor(*j, motorOn, motorSettings);
   j->EnableLimit(limitsOn);
   j->SetLimits(glm::radians(angleLimits.min), glm::radians(angleLimits.max));
-  j->GetBodyA()->SetAwake(true);
-  j->GetBodyB()->SetAwake(true);
+  WakeBoth(*j);
 }
 
 void HingeJoint2D::SetUseMotor(bool use) {
@@ -159,7 +185,7 @@ float HingeJoint2D::jointSpeed() const {
 // ---- wheel -------------------------------------------------------------------------------------
 
 WheelJoint2D::WheelJoint2D(Settings s)
-    : Joint2D({s.connectedBody, s.anchor, s.connectedAnchor, s.autoConfigureConnectedAnchor, s.enableCollision}),
+    : Joint2D(CommonOf(s)),
       motorOn(s.useMotor),
       motorSettings(s.motor),
       spring(s.suspension) {}
@@ -188,12 +214,9 @@ b2Joint* WheelJoint2D::Create(b2World& world, b2Body& self, b2Body& other) {
   b2WheelJointDef d;
   // The car is A and the wheel B: the motor turns the wheel relative to the car.
   d.Initialize(&self, &other, B2(anchor), self.GetWorldVector(b2Vec2(std::cos(a), std::sin(a))));
-  if (common.autoConfigureConnectedAnchor) NoteConnectedAnchor(anchor);
-  else d.localAnchorB = other.GetLocalPoint(B2(ConnectedAnchorInWorld()));
+  PlaceConnectedAnchor(other, anchor, d.localAnchorB);
   d.collideConnected = common.enableCollision;
-  d.enableMotor = motorOn;
-  d.motorSpeed = glm::radians(motorSettings.motorSpeed);
-  d.maxMotorTorque = motorSettings.maxMotorTorque;
+  DefineMotor(d, motorOn, motorSettings);
   auto* j = static_cast<b2WheelJoint*>(world.CreateJoint(&d));
   Spring(*j, spring);
   return j;
@@ -202,11 +225,8 @@ b2Joint* WheelJoint2D::Create(b2World& world, b2Body& self, b2Body& other) {
 void WheelJoint2D::Apply() {
   auto* j = static_cast<b2WheelJoint*>(joint());
   if (!j) return;
-  j->EnableMotor(motorOn);
-  j->SetMotorSpeed(glm::radians(motorSettings.motorSpeed));
-  j->SetMaxMotorTorque(motorSettings.maxMotorTorque);
-  j->GetBodyA()->SetAwake(true);
-  j->GetBodyB()->SetAwake(true);
+  UpdateMotor(*j, motorOn, motorSettings);
+  WakeBoth(*j);
 }
 
 void WheelJoint2D::SetUseMotor(bool use) {
@@ -241,12 +261,17 @@ float WheelJoint2D::jointTranslation() const {
 
 // ---- fixed and distance ------------------------------------------------------------------------
 
+FixedJoint2D::FixedJoint2D(Settings s)
+    : Joint2D(CommonOf(s)), frequency(s.frequency), dampingRatio(s.dampingRatio) {}
+
+DistanceJoint2D::DistanceJoint2D(Settings s)
+    : Joint2D(CommonOf(s)), length(s.distance), ropeOnly(s.maxDistanceOnly) {}
+
 b2Joint* FixedJoint2D::Create(b2World& world, b2Body& self, b2Body& other) {
   glm::vec2 anchor = AnchorInWorld();
   b2WeldJointDef d;
   d.Initialize(&other, &self, B2(anchor));
-  if (common.autoConfigureConnectedAnchor) NoteConnectedAnchor(anchor);
-  else d.localAnchorA = other.GetLocalPoint(B2(ConnectedAnchorInWorld()));
+  PlaceConnectedAnchor(other, anchor, d.localAnchorA);
   d.collideConnected = common.enableCollision;
   if (frequency > 0.0f) b2AngularStiffness(d.stiffness, d.damping, frequency, dampingRatio, &other, &self);
   return world.CreateJoint(&d);

@@ -11,6 +11,7 @@
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2Vec2;
 
 namespace engine {
 
@@ -78,6 +79,9 @@ class Joint2D : public Component {
   glm::vec2 ConnectedAnchorInWorld() const;
   /// With autoConfigureConnectedAnchor, remembers where the connected anchor was worked out to be.
   void NoteConnectedAnchor(glm::vec2 worldPoint);
+  /// Fills the connected body's local anchor of a joint definition made at the given world anchor,
+  /// unless autoConfigureConnectedAnchor leaves it to the definition (and remembers where it fell).
+  void PlaceConnectedAnchor(b2Body& other, glm::vec2 anchor, b2Vec2& localAnchor);
   /// Call after a change that needs the joint made again.
   void Rebuild();
   Common common;
@@ -186,9 +190,7 @@ class FixedJoint2D final : public Joint2D {
     float dampingRatio = 0.0f;
   };
   FixedJoint2D() : FixedJoint2D(Settings{}) {}
-  explicit FixedJoint2D(Settings s)
-      : Joint2D({s.connectedBody, s.anchor, s.connectedAnchor, s.autoConfigureConnectedAnchor, s.enableCollision}),
-        frequency(s.frequency), dampingRatio(s.dampingRatio) {}
+  explicit FixedJoint2D(Settings s);
 
  private:
   b2Joint* Create(b2World& world, b2Body& self, b2Body& other) override;
@@ -210,9 +212,7 @@ class DistanceJoint2D final : public Joint2D {
     bool maxDistanceOnly = false;
   };
   DistanceJoint2D() : DistanceJoint2D(Settings{}) {}
-  explicit DistanceJoint2D(Settings s)
-      : Joint2D({s.connectedBody, s.anchor, s.connectedAnchor, s.autoConfigureConnectedAnchor, s.enableCollision}),
-        length(s.distance), ropeOnly(s.maxDistanceOnly) {}
+  explicit DistanceJoint2D(Settings s);
 
   float distance() const { return length; }
   void SetDistance(float distance);

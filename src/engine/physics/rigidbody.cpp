@@ -1,22 +1,15 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/physics/internal/solver_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world2d.h"
 
 namespace engine {
 namespace {
 
-b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 G(const b2Vec2& v) { return {v.x, v.y}; }
-
-b2BodyType SolverType(BodyType t) {
-  switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-  }
-  return b2_dynamicBody;
-}
+using detail::B2;
+using detail::G;
+using detail::SolverType;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/physics/internal/record_list.h"
+#include "engine/physics/internal/solver_types.h"
 #include "engine/physics/outline.h"
 
 namespace engine::detail {
@@ -20,9 +22,6 @@ float WrapPi(float a) {
   if (a < 0.0f) a += 2.0f * kPi;
   return a - kPi;
 }
-
-b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 G(const b2Vec2& v) { return {v.x, v.y}; }
 
 ColliderRecord* RecordOf(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
 
@@ -50,15 +49,6 @@ int Depth(const Object& o) {
   int d = 0;
   for (const Object* p = o.parent(); p; p = p->parent()) ++d;
   return d;
-}
-
-b2BodyType SolverType(BodyType t) {
-  switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-  }
-  return b2_dynamicBody;
 }
 
 // Exact overlap: the solver's own test counts its polygon skin, which would make triggers meet
@@ -132,13 +122,10 @@ World2D::~World2D() {
 // ---- membership ------------------------------------------------------------------------------
 
 void World2D::Add(Collider& c) {
-  auto rec = std::make_unique<ColliderRecord>();
-  rec->collider = &c;
-  rec->world = this;
-  rec->index = colliders.size();
-  rec->layer = c.object().layer();
-  c.record = rec.get();
-  colliders.push_back(std::move(rec));
+  ColliderRecord& rec = Enlist(colliders, this);
+  rec.collider = &c;
+  rec.layer = c.object().layer();
+  c.record = &rec;
 }
 
 void World2D::Remove(Collider& c, bool notify) {
@@ -146,20 +133,15 @@ void World2D::Remove(Collider& c, bool notify) {
   if (!r) return;
   Detach(*r);
   if (r->proxy != b2_nullNode) tree.DestroyProxy(r->proxy);
-  size_t i = r->index;
   c.record = nullptr;
-  std::swap(colliders[i], colliders.back());
-  colliders[i]->index = i;
-  colliders.pop_back();
+  Unlist(colliders, r->index);
   // Last, as the exits may call back into the world.
   common.book.Forget(c.serial, notify);
 }
 
 void World2D::Add(Rigidbody2D& rb) {
-  auto rec = std::make_unique<BodyRecord>();
-  rec->rigidbody = &rb;
-  rec->world = this;
-  rec->index = bodies.size();
+  BodyRecord& rec = Enlist(bodies, this);
+  rec.rigidbody = &rb;
   const Rigidbody2D::Settings& s = rb.settings;
   Transform& t = rb.transform();
   b2BodyDef d;
@@ -175,13 +157,12 @@ void World2D::Add(Rigidbody2D& rb) {
   d.enabled = s.simulated;
   d.gravityScale = s.gravityScale;
   d.allowSleep = true;
-  d.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
-  rec->body = world.CreateBody(&d);
-  rec->stamp = t.changeStamp();
-  rec->written = rec->body->GetTransform();
-  rb.record = rec.get();
-  ApplyMass(*rec);
-  bodies.push_back(std::move(rec));
+  d.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
+  rec.body = world.CreateBody(&d);
+  rec.stamp = t.changeStamp();
+  rec.written = rec.body->GetTransform();
+  rb.record = &rec;
+  ApplyMass(rec);
   ++structure;
 }
 
@@ -199,32 +180,23 @@ void World2D::Remove(Rigidbody2D& rb) {
   }
   b->attached.clear();
   world.DestroyBody(b->body);  // its joints say goodbye
-  size_t i = b->index;
   rb.record = nullptr;
-  std::swap(bodies[i], bodies.back());
-  bodies[i]->index = i;
-  bodies.pop_back();
+  Unlist(bodies, b->index);
   ++structure;
 }
 
 void World2D::Add(Joint2D& j) {
-  auto rec = std::make_unique<JointRecord>();
-  rec->joint = &j;
-  rec->world = this;
-  rec->index = joints.size();
-  j.record = rec.get();
-  joints.push_back(std::move(rec));
+  JointRecord& rec = Enlist(joints, this);
+  rec.joint = &j;
+  j.record = &rec;
 }
 
 void World2D::Remove(Joint2D& j) {
   JointRecord* r = j.record;
   if (!r) return;
   if (r->made) world.DestroyJoint(r->made);
-  size_t i = r->index;
   j.record = nullptr;
-  std::swap(joints[i], joints.back());
-  joints[i]->index = i;
-  joints.pop_back();
+  Unlist(joints, r->index);
 }
 
 void World2D::SayGoodbye(b2Joint* joint) {

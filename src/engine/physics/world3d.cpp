@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/physics/internal/record_list.h"
 #include "engine/physics/world2d.h"
 
 namespace engine::detail {
@@ -43,43 +44,31 @@ World3D::~World3D() {
 }
 
 void World3D::Add(Collider3D& c) {
-  auto rec = std::make_unique<Collider3DRecord>();
-  rec->collider = &c;
-  rec->world = this;
-  rec->index = colliders.size();
-  c.record = rec.get();
-  colliders.push_back(std::move(rec));
+  Collider3DRecord& rec = Enlist(colliders, this);
+  rec.collider = &c;
+  c.record = &rec;
 }
 
 void World3D::Remove(Collider3D& c, bool notify) {
   Collider3DRecord* r = c.record;
   if (!r) return;
-  size_t i = r->index;
   c.record = nullptr;
-  std::swap(colliders[i], colliders.back());
-  colliders[i]->index = i;
-  colliders.pop_back();
+  Unlist(colliders, r->index);
   common.book.Forget(c.serial, notify);
 }
 
 void World3D::Add(Rigidbody3D& rb) {
-  auto rec = std::make_unique<Body3DRecord>();
-  rec->rigidbody = &rb;
-  rec->world = this;
-  rec->index = bodies.size();
-  rec->stamp = rb.transform().changeStamp();
-  rb.record = rec.get();
-  bodies.push_back(std::move(rec));
+  Body3DRecord& rec = Enlist(bodies, this);
+  rec.rigidbody = &rb;
+  rec.stamp = rb.transform().changeStamp();
+  rb.record = &rec;
 }
 
 void World3D::Remove(Rigidbody3D& rb) {
   Body3DRecord* r = rb.record;
   if (!r) return;
-  size_t i = r->index;
   rb.record = nullptr;
-  std::swap(bodies[i], bodies.back());
-  bodies[i]->index = i;
-  bodies.pop_back();
+  Unlist(bodies, r->index);
 }
 
 Rigidbody3D* World3D::BodyOf(const Collider3D& c) const {

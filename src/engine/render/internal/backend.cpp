@@ -90,6 +90,15 @@ std::unique_ptr<Backend>& instance() {
   return b;
 }
 
+// Masked drawing: which pixels pass the stencil, what passing does to the mask, and whether
+// colour is written at all (not while the mask itself is drawn).
+void UseStencil(GLenum test, GLint ref, GLenum onPass, GLboolean colour) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(test, ref, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, onPass);
+  glColorMask(colour, colour, colour, colour);
+}
+
 }  // namespace
 
 Backend* Backend::Get() {
@@ -183,25 +192,10 @@ void Backend::SetStencil(StencilMode mode) {
       glDisable(GL_STENCIL_TEST);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       break;
-    case StencilMode::Inside:
-      glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_LEQUAL, 1, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      break;
-    case StencilMode::Outside:
-      glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_EQUAL, 0, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      break;
-    case StencilMode::AddMask:
-    case StencilMode::RemoveMask:
-      glEnable(GL_STENCIL_TEST);
-      glStencilFunc(GL_ALWAYS, 0, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, mode == StencilMode::AddMask ? GL_INCR : GL_DECR);
-      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      break;
+    case StencilMode::Inside: UseStencil(GL_LEQUAL, 1, GL_KEEP, GL_TRUE); break;
+    case StencilMode::Outside: UseStencil(GL_EQUAL, 0, GL_KEEP, GL_TRUE); break;
+    case StencilMode::AddMask: UseStencil(GL_ALWAYS, 0, GL_INCR, GL_FALSE); break;
+    case StencilMode::RemoveMask: UseStencil(GL_ALWAYS, 0, GL_DECR, GL_FALSE); break;
   }
 }
 
