@@ -106,7 +106,7 @@ struct RenderSystem::Impl {
     Screen::SetOutputSize(s);
     if (s == size && (output || !gpu)) return;
     size = s;
-    if (gpu) output = RenderTexture::Create(size.x, size.y);
+    if (gpu) output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
   }
 
   void FollowWindow() {
@@ -305,7 +305,10 @@ struct RenderSystem::Impl {
     Fill(g, cam);
     Submit(pass);
     ++stats.cameras;
-    if (s.target) s.target->texture()->RefreshMipmaps();
+    if (s.target) {
+      s.target->Resolve();
+      s.target->texture()->RefreshMipmaps();
+    }
   }
 
   void DrawOverlays() {
@@ -382,23 +385,30 @@ bool RenderSystem::drawing() const { return impl->gpu; }
 Window* RenderSystem::window() const { return impl->window.get(); }
 glm::ivec2 RenderSystem::outputSize() const { return impl->size; }
 void RenderSystem::Resize(glm::ivec2 size) { impl->SetSize(size); }
+
+void RenderSystem::SetMultisample(int samples) {
+  samples = std::max(samples, 1);
+  if (samples == impl->settings.multisample) return;
+  impl->settings.multisample = samples;
+  if (impl->gpu) impl->output = RenderTexture::Create(impl->size.x, impl->size.y, {.mipmaps = false}, samples);
+}
 const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
 
 void RenderSystem::Draw() {
   impl->Frame(impl->drawScreenEachTick, true);
-  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 void RenderSystem::Render() {
   impl->Frame(true, true);
-  if (impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+  if (impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 PixelImage RenderSystem::ReadPixels() {
   if (!impl->gpu) return {};
   impl->Frame(true, false);
   PixelImage image(impl->size.x, impl->size.y);
-  gpu::ReadPixels(impl->output->framebuffer(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
+  gpu::ReadPixels(impl->output->Resolve(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
   for (Rgba8& p : image.pixels()) p.a = 255;
   return image;
 }

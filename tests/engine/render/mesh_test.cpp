@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 
 namespace engine::testing {
 namespace {
@@ -176,6 +177,32 @@ TEST_F(Meshes, ACardShowsItsSpriteAndCanBeSeenThrough) {
   AddBox("Behind", {0, 0, 3}, 6.0f, Color::Hex(0x00FF00));
   mesh.SetColor(Color::White().WithAlpha(0.5f));
   EXPECT_PIXEL(render->ReadPixels(), 34, 30, (Rgba8{128, 128, 0, 255}));
+}
+
+// A box turned on its corner: with one sample a pixel its edges are hard (every pixel is the box's
+// colour or the background's); with four, on the screen or in a render texture, they are soft.
+TEST_F(Meshes, SamplesSoftenTheEdgesOfMeshes) {
+  Camera& cam = AddPerspectiveCamera();
+  AddBox("Box", {0, 0, 0}, 3.0f, Color::Hex(0xFFFFFF)).transform().SetLocalEuler({0, 0, 45});
+  auto softPixels = [](const PixelImage& shot) {
+    int n = 0;
+    for (Rgba8 p : shot.pixels()) n += !Near(p, kWhite, 0) && !Near(p, kBlack, 0);
+    return n;
+  };
+  EXPECT_EQ(softPixels(render->ReadPixels()), 0);
+  render->SetMultisample(4);
+  PixelImage screen = render->ReadPixels();
+  EXPECT_GT(softPixels(screen), 20);
+  EXPECT_PIXEL(screen, 40, 30, kWhite);
+  render->SetMultisample(1);
+  EXPECT_EQ(softPixels(render->ReadPixels()), 0);
+
+  auto target = RenderTexture::Create(kWidth, kHeight, {.mipmaps = false}, 4);
+  cam.settings.target = target;
+  render->Render();
+  PixelImage drawn = target->ReadPixels();
+  EXPECT_GT(softPixels(drawn), 20);
+  EXPECT_PIXEL(drawn, 40, 30, kWhite);
 }
 
 TEST_F(Meshes, AMirroredMeshDrawsAndLightsLikeItsTwin) {

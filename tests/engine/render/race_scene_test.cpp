@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,6 +28,10 @@ namespace engine::testing {
 namespace {
 
 constexpr int kUiLayer = 5;
+
+std::string Show(Rgba8 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
 constexpr float kLane = 2.4f;
 constexpr float kRoadLength = 400.0f;
 
@@ -57,8 +62,8 @@ Object& Part(Scene& scene, Object& parent, const char* name, Mesh mesh, glm::vec
 
 void AddSky(Object& camera) {
   Sky::Settings s;
-  s.far = {{"town/sky_sun", -36.0f, 16.0f, 8.0f},
-           {"town/cloud_1", -14.0f, 11.0f, 12.0f},
+  s.far = {{"town/sky_sun", -15.0f, 11.5f, 7.0f},
+           {"town/cloud_1", -30.0f, 10.0f, 12.0f},
            {"town/cloud_3", 16.0f, 14.0f, 16.0f},
            {"town/cloud_2", 40.0f, 9.0f, 9.0f},
            {"town/cloud_2", -52.0f, 7.0f, 8.0f}};
@@ -131,6 +136,7 @@ void AddHud(Scene& scene) {
   Object& counter = scene.Create("CoinCounter");
   counter.SetLayer(kUiLayer);
   counter.transform().SetPosition({-8.2f, 4.4f, 0});
+  counter.transform().SetLocalScale(1.4f);
   counter.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = "ui/icon_coin", .sortingLayer = "UI"});
 }
 
@@ -163,7 +169,7 @@ class RaceScene : public EngineTest {
   // A fresh engine drives the race for a second and a half and draws it.
   PixelImage Race(glm::ivec2 size = {960, 540}) {
     Engine engine(ManualSettings());
-    auto& render = engine.AddSystem<RenderSystem>(RenderSettings{.output = RenderSettings::Output::Offscreen, .size = size, .assets = store});
+    auto& render = engine.AddSystem<RenderSystem>(RenderSettings{.output = RenderSettings::Output::Offscreen, .size = size, .multisample = 4, .assets = store});
     EXPECT_TRUE(render.drawing());
     engine.RegisterScene("Race", BuildRace);
     engine.Start("Race");
@@ -178,6 +184,22 @@ TEST_F(RaceScene, DrawsARoadToTheHorizonTheSameEveryTime) {
   PixelImage shot = Race();
   ASSERT_FALSE(shot.empty());
   shot.SavePng(PUDDLEWICK_BUILD_DIR "/shots/race.png");
+  // Rows from the bottom: the road's grey-blue asphalt narrows towards the horizon, the sky is
+  // blue above it and the grass green beside it.
+  auto asphalt = [&](int row) {
+    int n = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+      Rgba8 p = shot.Get(x, row);
+      n += std::abs(p.r - p.g) < 16 && p.b - p.r > 8 && p.b - p.r < 45 && p.r > 100 && p.r < 200;
+    }
+    return n;
+  };
+  EXPECT_GT(asphalt(40), 500);
+  EXPECT_GT(asphalt(40), 2 * asphalt(200));
+  EXPECT_GT(asphalt(200), 4 * asphalt(330));
+  Rgba8 sky = shot.Get(700, 530), grass = shot.Get(20, 250);
+  EXPECT_TRUE(sky.b > 230 && sky.r < 210) << Show(sky);
+  EXPECT_TRUE(grass.g > grass.r + 40 && grass.g > grass.b + 40) << Show(grass);
   PixelImage again = Race();
   EXPECT_TRUE(std::ranges::equal(shot.pixels(), again.pixels())) << "the same race gives the same bytes";
 }
