@@ -138,6 +138,9 @@ DrawList::View Camera::DrawView(glm::vec2 viewportPixels) const {
   v.viewProjection = viewProjection();
   v.eye = transform().position();
   v.forward = transform().forward();
+  v.up = transform().up();
+  v.nearClip = settings.nearClip;
+  v.farClip = settings.farClip;
   v.orthographic = orthographic();
   float pixelsHigh = std::max(viewportPixels.y, 1.0f);
   v.pixelSize = orthographic() ? 2.0f * settings.orthographicSize / pixelsHigh

@@ -111,6 +111,7 @@ bool SortKey::Before(const SortKey& other) const {
     const SortPart& b = other.parts[static_cast<size_t>(i)];
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
+    if (a.queue != b.queue) return a.queue < b.queue;
     if (a.depth != b.depth) return a.depth > b.depth;
     if (a.sequence != b.sequence) return a.sequence < b.sequence;
   }
@@ -121,7 +122,23 @@ void DrawList::Begin(const SortKey& k, StencilMode s, float alphaCutoff) {
   key = k;
   SetStencil(s, alphaCutoff);
   greyscale = false;
+  depth = FlatDepth();
+  depthCutoff = 0;
   ++segment;
+}
+
+void DrawList::SetDepth(DepthMode mode, float cutoff) {
+  depth = mode;
+  depthCutoff = ToByte(cutoff);
+}
+
+void DrawList::AddMesh(MeshDraw draw, DepthMode mode) {
+  if (!draw.mesh) return;
+  SortKey k = key;
+  if (mode == DepthMode::TestWrite && !camera.orthographic) k.parts[static_cast<size_t>(k.count - 1)].queue = -1;
+  Item item{k, draw.texture, stencil, cutoff, segment, 0, 0, mode, 0, static_cast<int32_t>(meshDraws.size())};
+  entries.push_back(std::move(item));
+  meshDraws.push_back(std::move(draw));
 }
 
 void DrawList::SetStencil(StencilMode s, float alphaCutoff) {
@@ -132,9 +149,12 @@ void DrawList::SetStencil(StencilMode s, float alphaCutoff) {
 void DrawList::Clear() {
   verts.clear();
   entries.clear();
+  meshDraws.clear();
   key = {};
   stencil = StencilMode::Off;
   cutoff = 0;
+  depth = FlatDepth();
+  depthCutoff = 0;
   greyscale = false;
   segment = 0;
 }
@@ -148,10 +168,12 @@ float DrawList::PixelSize(glm::vec3 world) const {
 void DrawList::Push(const std::shared_ptr<Texture>& texture, const std::array<glm::vec3, 4>& corners,
                     const std::array<glm::vec2, 4>& uv, const std::array<Color, 4>& colors, uint8_t threshold,
                     glm::vec4 uvClamp) {
-  bool extend = !entries.empty() && entries.back().segment == segment && entries.back().texture == texture &&
-                entries.back().stencil == stencil && entries.back().alphaCutoff == cutoff;
+  bool extend = !entries.empty() && entries.back().segment == segment && entries.back().mesh < 0 &&
+                entries.back().texture == texture && entries.back().stencil == stencil &&
+                entries.back().alphaCutoff == cutoff && entries.back().depth == depth &&
+                entries.back().depthCutoff == depthCutoff;
   if (!extend) {
-    entries.push_back({key, texture, stencil, cutoff, segment, static_cast<uint32_t>(verts.size()), 0});
+    entries.push_back({key, texture, stencil, cutoff, segment, static_cast<uint32_t>(verts.size()), 0, depth, depthCutoff});
   }
   std::array<uint8_t, 4> flags{static_cast<uint8_t>(greyscale ? 255 : 0), threshold, 0, 0};
   for (size_t i = 0; i < 4; ++i) verts.push_back({corners[i], uv[i], Premultiply(colors[i]), flags, uvClamp});

@@ -12,9 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/internal/backend.h"
+#include "engine/render/light.h"
 #include "engine/render/internal/gpu.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/sky.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/window.h"
@@ -52,6 +54,7 @@ struct Gathered {
   std::vector<GroupNode> groups;
   std::vector<DrawableEntry> drawables;
   std::vector<MaskEntry> masks;
+  const DirectionalLight* light = nullptr;
   uint32_t sequence = 0;
 
   void Walk(Object& o, int group) {
@@ -70,6 +73,8 @@ struct Gathered {
         drawables.push_back({d, group, sequence++});
       } else if (auto* m = dynamic_cast<const SpriteMask*>(&c)) {
         masks.push_back({m, group});
+      } else if (auto* l = dynamic_cast<const DirectionalLight*>(&c); l && !light) {
+        light = l;
       }
     }
     for (size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), group);
@@ -101,7 +106,7 @@ struct RenderSystem::Impl {
     Screen::SetOutputSize(s);
     if (s == size && (output || !gpu)) return;
     size = s;
-    if (gpu) output = RenderTexture::Create(size.x, size.y);
+    if (gpu) output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
   }
 
   void FollowWindow() {
@@ -175,7 +180,7 @@ struct RenderSystem::Impl {
     }
   }
 
-  // Sorts the list and draws it in runs of one texture and stencil rule.
+  // Sorts the list and draws it in runs of one texture, stencil rule and depth rule.
   void Submit(const gpu::Pass& pass) {
     gpu::Backend* backend = gpu::Backend::Get();
     const auto& items = list.items();
@@ -186,29 +191,78 @@ struct RenderSystem::Impl {
     sortedVertices.clear();
     runs.clear();
     const auto& verts = list.vertices();
+    const SortKey* lastKey = nullptr;
     for (uint32_t index : orderOf) {
       const DrawList::Item& item = items[index];
       uint32_t texture = 0;
       if (item.texture) {
         texture = item.texture->Realize();
-        if (!texture) continue;  // a picture that could not be loaded draws nothing
+        if (!texture && item.mesh < 0) continue;  // a picture that could not be loaded draws nothing
+      }
+      if (item.mesh >= 0) {
+        gpu::Run run;
+        run.texture = texture;
+        run.stencil = item.stencil;
+        run.depth = item.depth;
+        run.mesh = item.mesh;
+        runs.push_back(run);
+        continue;
       }
       uint32_t firstQuad = static_cast<uint32_t>(sortedVertices.size() / 4);
       sortedVertices.insert(sortedVertices.end(), verts.begin() + item.firstVertex,
                             verts.begin() + item.firstVertex + item.vertexCount);
       uint32_t quads = item.vertexCount / 4;
-      if (!runs.empty() && runs.back().texture == texture && runs.back().stencil == item.stencil &&
-          runs.back().alphaCutoff == item.alphaCutoff) {
+      const gpu::Run* last = runs.empty() ? nullptr : &runs.back();
+      // A run of billboards lays all its colour before any of its depth, which is right only if
+      // the sort put them farthest first.
+      bool joins = last && last->mesh < 0 && last->texture == texture && last->stencil == item.stencil &&
+                   last->alphaCutoff == item.alphaCutoff && last->depth == item.depth &&
+                   last->depthCutoff == item.depthCutoff &&
+                   (item.depth != DepthMode::TestWriteCutout || SortedByDepth(*lastKey, item.key));
+      lastKey = &item.key;
+      if (joins) {
         runs.back().quadCount += quads;
       } else {
-        runs.push_back({texture, item.stencil, item.alphaCutoff, firstQuad, quads});
+        gpu::Run run;
+        run.texture = texture;
+        run.stencil = item.stencil;
+        run.alphaCutoff = item.alphaCutoff;
+        run.firstQuad = firstQuad;
+        run.quadCount = quads;
+        run.depth = item.depth;
+        run.depthCutoff = item.depthCutoff;
+        runs.push_back(run);
       }
     }
     stats.quads += static_cast<int>(sortedVertices.size() / 4);
     int before = backend->drawCalls;
     backend->Begin(pass);
-    backend->Draw(sortedVertices, runs);
+    backend->Draw(sortedVertices, runs, list.meshes());
     stats.drawCalls += backend->drawCalls - before;
+  }
+
+  // Whether two keys differ only in the depth and tree place of their own step, so that the sort
+  // put the farther one first.
+  static bool SortedByDepth(const SortKey& a, const SortKey& b) {
+    if (a.count != b.count) return false;
+    for (int i = 0; i < a.count; ++i) {
+      const SortPart &p = a.parts[static_cast<size_t>(i)], &q = b.parts[static_cast<size_t>(i)];
+      if (p.layer != q.layer || p.order != q.order || p.queue != q.queue) return false;
+      if (i + 1 < a.count && (p.depth != q.depth || p.sequence != q.sequence)) return false;
+    }
+    return true;
+  }
+
+  static gpu::Lighting LightingOf(const Gathered& g) {
+    gpu::Lighting l;
+    l.toLight = -DirectionalLight::kDefaultDirection;
+    if (const DirectionalLight* light = g.light) {
+      l.toLight = -light->transform().forward();
+      l.light = light->settings().color;
+      l.shade = light->settings().shade;
+      l.wrap = light->settings().wrap;
+    }
+    return l;
   }
 
   void DrawCamera(const Gathered& g, const Camera& cam) {
@@ -240,11 +294,21 @@ struct RenderSystem::Impl {
       case Camera::ClearMode::None: break;
     }
     pass.viewProjection = cam.viewProjection();
+    pass.lighting = LightingOf(g);
     list = DrawList(cam.DrawView(glm::vec2(pass.viewport.z, pass.viewport.w)));
+    if (const Sky* sky = cam.object().Get<Sky>(); sky && sky->enabled()) {
+      SortKey first;
+      first.parts[0] = {kLowest, kLowest, kInfinity, 0, kLowest};
+      list.Begin(first);
+      sky->Draw(list, cam);
+    }
     Fill(g, cam);
     Submit(pass);
     ++stats.cameras;
-    if (s.target) s.target->texture()->RefreshMipmaps();
+    if (s.target) {
+      s.target->Resolve();
+      s.target->texture()->RefreshMipmaps();
+    }
   }
 
   void DrawOverlays() {
@@ -321,23 +385,30 @@ bool RenderSystem::drawing() const { return impl->gpu; }
 Window* RenderSystem::window() const { return impl->window.get(); }
 glm::ivec2 RenderSystem::outputSize() const { return impl->size; }
 void RenderSystem::Resize(glm::ivec2 size) { impl->SetSize(size); }
+
+void RenderSystem::SetMultisample(int samples) {
+  samples = std::max(samples, 1);
+  if (samples == impl->settings.multisample) return;
+  impl->settings.multisample = samples;
+  if (impl->gpu) impl->output = RenderTexture::Create(impl->size.x, impl->size.y, {.mipmaps = false}, samples);
+}
 const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
 
 void RenderSystem::Draw() {
   impl->Frame(impl->drawScreenEachTick, true);
-  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 void RenderSystem::Render() {
   impl->Frame(true, true);
-  if (impl->window) impl->window->Present(impl->output->framebuffer(), impl->size);
+  if (impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 PixelImage RenderSystem::ReadPixels() {
   if (!impl->gpu) return {};
   impl->Frame(true, false);
   PixelImage image(impl->size.x, impl->size.y);
-  gpu::ReadPixels(impl->output->framebuffer(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
+  gpu::ReadPixels(impl->output->Resolve(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
   for (Rgba8& p : image.pixels()) p.a = 255;
   return image;
 }

@@ -34,6 +34,8 @@ struct RenderSettings {
   /// Draw the screen in every tick's drawing phase; otherwise only when its pixels are asked for.
   /// Defaults to true for a window.
   std::optional<bool> drawScreenEachTick{};
+  /// Samples a pixel of the screen: 4 draws the edges of meshes smooth; 1 draws exact pixels.
+  int multisample = 1;
   /// Becomes the default asset store when given.
   std::shared_ptr<AssetStore> assets{};
 };
@@ -58,6 +60,8 @@ class RenderSystem : public System {
   glm::ivec2 outputSize() const;
   /// A new window or off-screen size (the window's own resizes are noticed by themselves).
   void Resize(glm::ivec2 size);
+  /// Samples a pixel of the screen from the next frame (a race turns it up, flat screens need none).
+  void SetMultisample(int samples);
 
   /// Draws every camera now, as a tick's drawing phase does.
   void Render();

@@ -1,7 +1,8 @@
 #pragma once
 // A picture that cameras draw into: a painting canvas, a capture of chosen layers, a snapshot.
 // It starts transparent and is cleared only by its camera's clear mode or by Clear(), so a camera
-// that never clears paints onto what is there.
+// that never clears paints onto what is there. With several samples a pixel it draws the edges of
+// meshes smooth; the samples are folded into its texture after each camera draws into it.
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -17,14 +18,17 @@ class RenderTexture {
   struct Key {};
 
  public:
-  static std::shared_ptr<RenderTexture> Create(int width, int height, TextureOptions options = {.mipmaps = false});
-  RenderTexture(Key, int width, int height, TextureOptions options);
+  static std::shared_ptr<RenderTexture> Create(int width, int height, TextureOptions options = {.mipmaps = false},
+                                               int samples = 1);
+  RenderTexture(Key, int width, int height, TextureOptions options, int samples);
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
 
   int width() const { return w; }
   int height() const { return h; }
+  /// Samples a pixel as asked for (the GPU may allow fewer).
+  int samples() const { return sampleCount; }
   const std::shared_ptr<Texture>& texture() const { return colour; }
   void Clear(Color color = Color::Clear());
   /// The pixels with straight alpha, row 0 the bottom row. Empty without a GPU.
@@ -32,15 +36,22 @@ class RenderTexture {
   /// A sprite showing the whole texture, pivot at `pivotShare` of its size (the centre by default).
   SpriteRef AsSprite(float pixelsPerUnit = 100.0f, glm::vec2 pivotShare = {0.5f, 0.5f}) const;
 
-  /// The GL framebuffer, made on first use; 0 without a GPU.
+  /// The GL framebuffer drawn into, made on first use; 0 without a GPU.
   uint32_t framebuffer();
+  /// Folds the samples into the texture and gives the framebuffer that shows it (the drawn one
+  /// itself with one sample).
+  uint32_t Resolve();
 
  private:
   int w;
   int h;
   std::shared_ptr<Texture> colour;
+  int sampleCount = 1;
   uint32_t fbo = 0;
   uint32_t depthStencil = 0;
+  uint32_t sampledFbo = 0;
+  uint32_t sampledColour = 0;
+  uint32_t sampledDepth = 0;
 };
 
 }  // namespace engine

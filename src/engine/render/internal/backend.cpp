@@ -153,11 +153,13 @@ Backend::Backend(Key) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  MakeMeshProgram();
 }
 
 Backend::~Backend() = default;  // lives with the context, for the process
 
 void Backend::Begin(const Pass& pass) {
+  current = pass;
   glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
   glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
   glEnable(GL_SCISSOR_TEST);
@@ -199,8 +201,20 @@ void Backend::SetStencil(StencilMode mode) {
   }
 }
 
-void Backend::Draw(std::span<const DrawList::Vertex> vertices, std::span<const Run> runs) {
-  if (vertices.empty() || runs.empty()) return;
+void Backend::SetDepth(DepthMode mode, bool write) {
+  if (mode == DepthMode::Off) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    return;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(write ? GL_TRUE : GL_FALSE);
+}
+
+void Backend::Draw(std::span<const DrawList::Vertex> vertices, std::span<const Run> runs,
+                   std::span<const DrawList::MeshDraw> meshes) {
+  if (runs.empty()) return;
   uint32_t quads = static_cast<uint32_t>(vertices.size() / 4);
   glBindVertexArray(vao);
   if (quads > indexQuads) {
@@ -218,19 +232,42 @@ void Backend::Draw(std::span<const DrawList::Vertex> vertices, std::span<const R
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  if (!vertices.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  }
   glActiveTexture(GL_TEXTURE0);
   for (const Run& r : runs) {
+    if (r.mesh >= 0) {
+      if (static_cast<size_t>(r.mesh) < meshes.size()) DrawMesh(meshes[static_cast<size_t>(r.mesh)], r);
+      glUseProgram(program);
+      glBindVertexArray(vao);
+      continue;
+    }
     SetStencil(r.stencil);
+    SetDepth(r.depth, r.depth == DepthMode::TestWrite);
     bool mask = r.stencil == StencilMode::AddMask || r.stencil == StencilMode::RemoveMask;
     glUniform1f(uCutoff, mask ? static_cast<float>(r.alphaCutoff) / 255.0f : -1.0f);
     glBindTexture(GL_TEXTURE_2D, r.texture ? r.texture : white);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quadCount * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
-    ++drawCalls;
+    auto drawQuads = [&] {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quadCount * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
+      ++drawCalls;
+    };
+    drawQuads();
+    if (r.depth == DepthMode::TestWriteCutout) {
+      // The soft colour is down; now the depth, only where the picture is solid enough.
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glDepthMask(GL_TRUE);
+      glUniform1f(uCutoff, static_cast<float>(r.depthCutoff) / 255.0f);
+      drawQuads();
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glDepthMask(GL_FALSE);
+    }
   }
   glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindVertexArray(0);
 }
