@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -182,7 +184,27 @@ void Canvas::Emit(DrawList& list) const {
   CanvasDrawing::Draw(CanvasDrawing::Gather(*this), list, outside, rootCanvas().transform());
 }
 
-void Canvas::OnActivated() { MarkLayoutChanged(); }
+namespace {
+std::vector<Ref<Canvas>>& Registry() {
+  static std::vector<Ref<Canvas>> known;
+  return known;
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::Known() {
+  auto& known = Registry();
+  std::erase_if(known, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<Canvas*> out;
+  out.reserve(known.size());
+  for (auto& c : known) out.push_back(c.get());
+  return out;
+}
+
+void Canvas::OnActivated() {
+  auto& known = Registry();
+  if (std::find(known.begin(), known.end(), Ref<Canvas>(this)) == known.end()) known.emplace_back(this);
+  MarkLayoutChanged();
+}
 void Canvas::OnDeactivated() { MarkLayoutChanged(); }
 
 }  // namespace engine

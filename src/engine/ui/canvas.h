@@ -13,6 +13,7 @@
 // unless it overrides sorting: then it takes its own place by its own layer and order.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -26,6 +27,10 @@ namespace engine {
 class Canvas : public Drawable {
  public:
   enum class Mode { Overlay, Camera, World };
+
+  /// Every canvas that has been active, in the order each first became active (so a scene's in
+  /// tree order); gone ones are dropped. Drawing and hit tests look here rather than walk the tree.
+  static std::vector<Canvas*> Known();
 
   struct Settings {
     Mode mode = Mode::Overlay;

@@ -238,7 +238,7 @@ bool CanvasDrawing::ScreenRect(const Canvas& canvas, const CanvasItem& item, Rec
 std::vector<Canvas*> CanvasDrawing::DrawingCanvases() {
   std::vector<Canvas*> out;
   if (!Engine::Exists()) return out;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : Canvas::Known()) {
     if (c->isActiveAndEnabled() && c->drawsOnItsOwn()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
