@@ -71,7 +71,7 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* source, const char* name) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
@@ -80,7 +80,7 @@ GLuint Compile(GLenum type, const char* source) {
   if (!ok) {
     char info[1024] = {};
     glGetShaderInfoLog(s, sizeof info, nullptr, info);
-    log::Error("a shader did not compile: {}", info);
+    log::Error("the {} shader did not compile: {}", name, info);
   }
   return s;
 }
@@ -101,17 +101,10 @@ void UseStencil(GLenum test, GLint ref, GLenum onPass, GLboolean colour) {
 
 }  // namespace
 
-Backend* Backend::Get() {
-  if (!Available()) return nullptr;
-  auto& b = instance();
-  if (!b) b = std::make_unique<Backend>(Key{});
-  return b.get();
-}
-
-Backend::Backend(Key) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program = glCreateProgram();
+uint32_t BuildProgram(const char* vertexSource, const char* fragmentSource, const char* name) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+  GLuint program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
@@ -120,10 +113,22 @@ Backend::Backend(Key) {
   if (!ok) {
     char info[1024] = {};
     glGetProgramInfoLog(program, sizeof info, nullptr, info);
-    log::Error("the sprite shader did not link: {}", info);
+    log::Error("the {} shader did not link: {}", name, info);
   }
   glDeleteShader(vs);
   glDeleteShader(fs);
+  return program;
+}
+
+Backend* Backend::Get() {
+  if (!Available()) return nullptr;
+  auto& b = instance();
+  if (!b) b = std::make_unique<Backend>(Key{});
+  return b.get();
+}
+
+Backend::Backend(Key) {
+  program = BuildProgram(kVertexShader, kFragmentShader, "sprite");
   uViewProjection = glGetUniformLocation(program, "uViewProjection");
   uCutoff = glGetUniformLocation(program, "uCutoff");
   uTexture = glGetUniformLocation(program, "uTexture");

@@ -105,4 +105,7 @@ void Blit(uint32_t from, glm::ivec4 fromRect, uint32_t to, glm::ivec4 toRect);
 /// Reads back RGBA bytes, row 0 the bottom row.
 void ReadPixels(uint32_t framebuffer, int width, int height, uint8_t* out);
 
+/// Compiles and links a shader program from its two stages; a failure is logged with `name`.
+uint32_t BuildProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+
 }  // namespace engine::gpu

@@ -79,20 +79,6 @@ struct MeshVertex {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-GLuint CompileStage(GLenum type, const char* source) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[1024] = {};
-    glGetShaderInfoLog(s, sizeof info, nullptr, info);
-    log::Error("a mesh shader did not compile: {}", info);
-  }
-  return s;
-}
-
 }  // namespace
 
 MeshBuffers::~MeshBuffers() {
@@ -149,22 +135,8 @@ MeshBuffers& MeshBuffers::For(const Mesh& mesh) {
 }
 
 void Backend::MakeMeshProgram() {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, kMeshVertexShader);
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, kMeshFragmentShader);
   MeshProgram& p = meshProgram;
-  p.program = glCreateProgram();
-  glAttachShader(p.program, vs);
-  glAttachShader(p.program, fs);
-  glLinkProgram(p.program);
-  GLint ok = 0;
-  glGetProgramiv(p.program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char info[1024] = {};
-    glGetProgramInfoLog(p.program, sizeof info, nullptr, info);
-    log::Error("the mesh shader did not link: {}", info);
-  }
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  p.program = BuildProgram(kMeshVertexShader, kMeshFragmentShader, "mesh");
   auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
   p.viewProjection = at("uViewProjection");
   p.model = at("uModel");
