@@ -15,7 +15,11 @@
 #include "engine/core/time.h"
 #include "foundation/save/building_data.h"
 #include "foundation/save/cars_data.h"
+#include "foundation/save/characters_needs_save_data.h"
 #include "foundation/save/enum_map.h"
+#include "foundation/save/interaction_data.h"
+#include "foundation/save/rewards_data.h"
+#include "foundation/save/score_data.h"
 #include "foundation/save/user_data.h"
 
 namespace foundation {
@@ -275,6 +279,10 @@ void ReadText(std::string_view text, R& record) {
 PUDDLEWICK_RECORD_TEXT(UserData)
 PUDDLEWICK_RECORD_TEXT(BuildingData)
 PUDDLEWICK_RECORD_TEXT(CarsData)
+PUDDLEWICK_RECORD_TEXT(RewardsData)
+PUDDLEWICK_RECORD_TEXT(ScoreData)
+PUDDLEWICK_RECORD_TEXT(InteractionData)
+PUDDLEWICK_RECORD_TEXT(CharactersNeedsSaveData)
 
 #undef PUDDLEWICK_RECORD_TEXT
 
