@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "foundation/save/building_data.h"
+#include "foundation/save/buildings_score.h"
 #include "foundation/save/cars_data.h"
 #include "foundation/save/characters_needs_save_data.h"
 #include "foundation/save/enum_map.h"
@@ -283,6 +284,8 @@ PUDDLEWICK_RECORD_TEXT(RewardsData)
 PUDDLEWICK_RECORD_TEXT(ScoreData)
 PUDDLEWICK_RECORD_TEXT(InteractionData)
 PUDDLEWICK_RECORD_TEXT(CharactersNeedsSaveData)
+// The designer's score table is written in the same form.
+PUDDLEWICK_RECORD_TEXT(BuildingsScore)
 
 #undef PUDDLEWICK_RECORD_TEXT
 
