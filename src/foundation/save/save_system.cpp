@@ -255,6 +255,15 @@ void SaveSystem::ClearSelectedClothes(const CharacterData& character) {
   SaveUserData();
 }
 
+std::vector<Clothers> SaveSystem::GetWearing(const CharacterData& character, ClothesGroup group) const {
+  std::vector<Clothers> wearing;
+  if (const CharacterData* owned = userData.GetCharacter(character.name)) {
+    for (const Clothers& g : owned->clothers)
+      if (g.group == group && g.state == ClothState::Selected) wearing.push_back(g);
+  }
+  return wearing;
+}
+
 // ---- carried prizes
 
 void SaveSystem::AddPrizesToCharacter(CharactersName name, const std::vector<std::string>& prizeIds) {

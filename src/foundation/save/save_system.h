@@ -88,6 +88,8 @@ class SaveSystem : public engine::Component {
                                  ClothState state);
   /// Takes off everything the friend wears.
   void ClearSelectedClothes(const CharacterData& character);
+  /// The garments of the group the friend wears now.
+  std::vector<Clothers> GetWearing(const CharacterData& character, ClothesGroup group) const;
 
   // Prizes a friend carries onto the street.
   void AddPrizesToCharacter(CharactersName name, const std::vector<std::string>& prizeIds);

@@ -238,7 +238,9 @@ TEST_F(SaveSystemTest, OneGarmentOfAGroupIsWorn) {
   EXPECT_EQ(states(), (std::vector{Available, Selected, Selected}));
   save.ManipulationsWithClothers(grizzet(), "cap", ClothesGroup::Hat, Available);
   EXPECT_EQ(states(), (std::vector{Available, Available, Selected}));
+  EXPECT_EQ(save.GetWearing(grizzet(), ClothesGroup::Hat), std::vector<Clothers>{});
   save.ManipulationsWithClothers(grizzet(), "crown", ClothesGroup::Hat, Selected);
+  EXPECT_EQ(save.GetWearing(grizzet(), ClothesGroup::Hat), (std::vector<Clothers>{{"crown", Selected, ClothesGroup::Hat}}));
   save.ClearSelectedClothes(grizzet());
   EXPECT_EQ(states(), (std::vector{Available, Available, Available}));
 }
