@@ -1,6 +1,9 @@
 #include "foundation/save/save_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
@@ -14,6 +17,15 @@ namespace Prefs = engine::Prefs;
 template <class List>
 bool Holds(const List& list, const std::string& id) {
   return std::ranges::find(list, id) != list.end();
+}
+
+/// The text of a number stored under a record's key, which reads as no text at all.
+std::optional<std::string> StoredNumber(const char* key) {
+  if (!Prefs::HasKey(key) || !Prefs::GetString(key).empty()) return std::nullopt;
+  constexpr int kNoInt = std::numeric_limits<int>::min();
+  if (int i = Prefs::GetInt(key, kNoInt); i != kNoInt) return std::to_string(i);
+  if (float f = Prefs::GetFloat(key, NAN); !std::isnan(f)) return fmt::format("{}", f);
+  return std::nullopt;
 }
 
 /// A new record, as a first start makes it.
@@ -46,7 +58,10 @@ SaveSystem::Loaded SaveSystem::Load(const char* key, R& field, MakeNew makeNew, 
                                     void (SaveSystem::*save)()) {
   std::string text = Prefs::GetString(key);
   Loaded result = Loaded::New;
-  if (!text.empty()) {
+  if (auto number = StoredNumber(key)) {
+    SetAside(key, *number, "a number where a record belongs");
+    result = Loaded::Replaced;
+  } else if (!text.empty()) {
     R read = readBase();
     try {
       ReadText(text, read);

@@ -96,6 +96,13 @@ TEST_F(SaveSystemTest, DamagedRecordIsKeptAsideAndTheOthersLoad) {
     save.object().DestroyImmediate();
   }
 
+  // A number where a record belongs is kept aside too, not overwritten.
+  prefs.SetInt("InteractionSaver", 12);
+  Start().object().DestroyImmediate();
+  EXPECT_EQ(engine::log::TakeErrors().size(), 1u);
+  EXPECT_EQ(OnDisk("InteractionSaver.damaged-2027-01-31T09:00:00.0000000+01:00"), "12");
+  EXPECT_EQ(OnDisk("InteractionSaver"), R"({"activeInteractions":[]})");
+
   // A second damaged start at the same moment keeps both texts.
   for (const char* text : {"[1,", "[2,"}) {
     prefs.SetString("ScoreSaver", text);
