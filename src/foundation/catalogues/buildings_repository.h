@@ -12,18 +12,18 @@ namespace foundation {
 struct BuildingResident {
   CharactersName name = CharactersName::None;
   /// Shown for this character on the building's choosing item.
-  std::string activityIcon;
+  std::string activityIcon{};
 };
 
 struct BuildingInfo {
   BuildingName name = BuildingName::UNDEFINED;
   /// Pictures while open and while closed.
-  std::string active;
-  std::string passive;
+  std::string active{};
+  std::string passive{};
   /// Nothing reads it.
   int32_t seconds = 0;
   /// In the order of the choose-a-character popup and of the building tasks.
-  std::vector<BuildingResident> residents;
+  std::vector<BuildingResident> residents{};
 };
 
 class BuildingsRepository {
@@ -34,7 +34,7 @@ class BuildingsRepository {
   /// The first entry for the building; null when there is none.
   const BuildingInfo* GetInfo(BuildingName name) const;
 
-  std::vector<BuildingInfo> buildList;
+  std::vector<BuildingInfo> buildList{};
 };
 
 }  // namespace foundation

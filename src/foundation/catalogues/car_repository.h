@@ -8,9 +8,9 @@ namespace foundation {
 
 struct CarView {
   /// The car's key, as the player record lists owned cars ("zq_car_1").
-  std::string name;
+  std::string name{};
   /// The street car's pictures: the town sheet's "<carTemplate>_body", "_wheel_back", "_wheel_front".
-  std::string carTemplate;
+  std::string carTemplate{};
 };
 
 class CarRepository {
@@ -18,7 +18,7 @@ class CarRepository {
   static constexpr const char* kFile = "data/catalogues/cars.json";
   static CarRepository Load(std::string_view path = kFile);
 
-  std::vector<CarView> carsList;
+  std::vector<CarView> carsList{};
 };
 
 }  // namespace foundation

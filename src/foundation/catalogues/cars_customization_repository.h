@@ -14,13 +14,13 @@ namespace foundation {
 
 struct CarCustomizationDetail {
   /// Saved in the player record when owned and per car type when worn.
-  std::string id;
+  std::string id{};
   PartType partType = PartType::Glass;
   /// On the part's selection button.
-  std::string icon;
+  std::string icon{};
   engine::Color color = engine::Color::White();
   /// The effect shown while the part is put on; set by the garage as it applies the part.
-  engine::Ref<engine::Object> particle;
+  engine::Ref<engine::Object> particle{};
   int32_t price = 0;
   /// Unlocked by watching an advert, not with coins.
   bool onlyAds = false;
@@ -38,7 +38,7 @@ class CarsCustomizationRepository {
   std::vector<CarCustomizationDetail>& CarsCustomizationDetails() { return carsCustomizationDetails; }
   const std::vector<CarCustomizationDetail>& CarsCustomizationDetails() const { return carsCustomizationDetails; }
 
-  std::vector<CarCustomizationDetail> carsCustomizationDetails;
+  std::vector<CarCustomizationDetail> carsCustomizationDetails{};
 };
 
 }  // namespace foundation

@@ -12,32 +12,32 @@ namespace foundation {
 /// Pictures are sprite names, "sheet/id".
 struct VisualizationInfo {
   /// Character navigator, the top icon of an apartment window.
-  std::string smallIcon;
+  std::string smallIcon{};
   /// Apartment window, character selection, the card's wardrobe side.
-  std::string defaultIcon;
+  std::string defaultIcon{};
   /// Dressed: the card's front side, the choose-a-character popup.
-  std::string clothsIcon;
+  std::string clothsIcon{};
   /// The card's animated rig; nothing reads it.
-  std::string cardSkeletonData;
+  std::string cardSkeletonData{};
 };
 
 /// A building the character likes to play in.
 struct Activities {
   BuildingName activityName = BuildingName::UNDEFINED;
-  std::string activityIcon;
+  std::string activityIcon{};
 };
 
 /// One icon of the card's map panel.
 struct MapItem {
-  std::string icon;
+  std::string icon{};
 };
 
 struct PersonalInfo {
-  std::string displayName;
-  std::string birthday;
-  std::string description;
-  std::vector<Activities> activities;
-  std::vector<MapItem> mapInfo;
+  std::string displayName{};
+  std::string birthday{};
+  std::string description{};
+  std::vector<Activities> activities{};
+  std::vector<MapItem> mapInfo{};
   /// Coins to buy the character.
   int32_t characterCost = 0;
 };
@@ -61,7 +61,7 @@ class CharactersRepository {
   /// The first entry for the character; null when there is none.
   const CharactersData* GetInfo(CharactersName name) const;
 
-  std::vector<CharactersData> characterList;
+  std::vector<CharactersData> characterList{};
 };
 
 }  // namespace foundation

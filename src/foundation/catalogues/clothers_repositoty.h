@@ -11,11 +11,11 @@ namespace foundation {
 
 struct ClothesInfo {
   /// The garment's id, as the player record saves it.
-  std::string clothName;
+  std::string clothName{};
   /// Shown with its price while not owned.
-  std::string noCloth;
+  std::string noCloth{};
   /// Shown once owned or worn.
-  std::string cloth;
+  std::string cloth{};
   /// 0 or less shows no price.
   int32_t cost = 0;
 };
@@ -23,10 +23,10 @@ struct ClothesInfo {
 struct KidCloth {
   CharactersName kidName = CharactersName::None;
   /// The tab icon of each group, by the group's value; a group past the end keeps the tab's own.
-  std::vector<std::string> categoryIcons;
-  std::vector<ClothesInfo> outfitInfos;
-  std::vector<ClothesInfo> shoesInfos;
-  std::vector<ClothesInfo> hatsInfos;
+  std::vector<std::string> categoryIcons{};
+  std::vector<ClothesInfo> outfitInfos{};
+  std::vector<ClothesInfo> shoesInfos{};
+  std::vector<ClothesInfo> hatsInfos{};
 
   /// The garments of a group; null for a value that is no group.
   const std::vector<ClothesInfo>* GetInfos(ClothesGroup group) const;
@@ -37,7 +37,7 @@ class ClothersRepositoty {
   static constexpr const char* kFile = "data/catalogues/clothes.json";
   static ClothersRepositoty Load(std::string_view path = kFile);
 
-  std::vector<KidCloth> kidCloths;
+  std::vector<KidCloth> kidCloths{};
 };
 
 }  // namespace foundation

@@ -15,10 +15,10 @@ std::string_view Name(DecorationType type);
 namespace foundation {
 
 struct DecorInfo {
-  std::string decorName;
+  std::string decorName{};
   Models::DecorationType type = Models::DecorationType::Other;
-  std::string activeIcon;
-  std::string notActiveIcon;
+  std::string activeIcon{};
+  std::string notActiveIcon{};
   int32_t price = 0;
 };
 
@@ -30,7 +30,7 @@ class DecorationRepository {
   std::vector<DecorInfo>& DecorList() { return decorList; }
   void DecorList(std::vector<DecorInfo> list) { decorList = std::move(list); }
 
-  std::vector<DecorInfo> decorList;
+  std::vector<DecorInfo> decorList{};
 };
 
 }  // namespace foundation

@@ -26,28 +26,28 @@ std::string_view Name(LayoutType type);
 
 struct PackageViewInfo {
   /// The `idCard` of the card it dresses.
-  std::string id;
-  std::string titleText;
+  std::string id{};
+  std::string titleText{};
   engine::Color titleColor = engine::Color::White();
 };
 
 /// One prize of a card.
 struct PrizeItem {
   /// A prize id of the catalogue; empty: a prize of `productType` the player does not own yet.
-  std::string idPrize;
+  std::string idPrize{};
   ProductType productType = ProductType::Coins;
   LayoutType layoutType = LayoutType::Main;
 };
 
 struct PackageCard {
   /// For a character card the character's name; for all characters "<still to buy>_characters".
-  std::string idCard;
+  std::string idCard{};
   PackageType packageType = PackageType::Others;
   PackagePurchaseMethod packagePurchaseMethod = PackagePurchaseMethod::Others;
   /// 0 is a free card.
   int32_t priceInCoins = 0;
-  std::string currencyIcon;
-  std::vector<PrizeItem> items;
+  std::string currencyIcon{};
+  std::vector<PrizeItem> items{};
 };
 
 class PackageInfo {
@@ -61,8 +61,8 @@ class PackageInfo {
   std::vector<const PackageViewInfo*> GetAllPackages() const;
   std::vector<const PackageCard*> GetAllPackageModels() const;
 
-  std::vector<PackageViewInfo> packageViews;
-  std::vector<PackageCard> packageModels;
+  std::vector<PackageViewInfo> packageViews{};
+  std::vector<PackageCard> packageModels{};
 };
 
 }  // namespace foundation

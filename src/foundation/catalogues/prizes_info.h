@@ -27,9 +27,9 @@ struct PrizeModel {
   PurchaseType purchaseType = PurchaseType::Consumables;
   ProductType productType = ProductType::Coins;
   /// For a decoration or a car part, also its id in the player record.
-  std::string id;
+  std::string id{};
   int32_t amount = 0;
-  std::string sprite;
+  std::string sprite{};
   /// A generator puts the prize into its draw pool this many times.
   int32_t weight = 0;
   bool hideAmountLabel = false;
@@ -46,7 +46,7 @@ class PrizesInfo {
   /// The first prize with exactly this id; null when there is none.
   const PrizeModel* GetPrizeData(std::string_view id) const;
 
-  std::vector<PrizeModel> prizesData;
+  std::vector<PrizeModel> prizesData{};
   engine::Random rnd;
 };
 

@@ -11,17 +11,17 @@
 namespace foundation {
 
 struct Sticker {
-  std::string stickerId;
-  std::string shadowSticker;
-  std::string activeSticker;
+  std::string stickerId{};
+  std::string shadowSticker{};
+  std::string activeSticker{};
   int32_t page = 0;
 };
 
 struct StickerGame {
   BuildingName buildingName = BuildingName::UNDEFINED;
-  std::vector<Sticker> stickers;
+  std::vector<Sticker> stickers{};
   /// Prize ids.
-  std::vector<std::string> stickerPrizes;
+  std::vector<std::string> stickerPrizes{};
 };
 
 class StickerBookRepository {
@@ -29,7 +29,7 @@ class StickerBookRepository {
   static constexpr const char* kFile = "data/catalogues/sticker_book.json";
   static StickerBookRepository Load(std::string_view path = kFile);
 
-  std::vector<StickerGame> stickerGames;
+  std::vector<StickerGame> stickerGames{};
 };
 
 /// Prizes of the sticker book; not bound.
@@ -38,7 +38,7 @@ class StickerBookPrizes {
   /// A new list of its own records.
   std::vector<const PrizeModel*> GetStickerPrizes() const;
 
-  std::vector<PrizeModel> stickerPrizes;
+  std::vector<PrizeModel> stickerPrizes{};
 };
 
 }  // namespace foundation
