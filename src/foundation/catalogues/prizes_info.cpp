@@ -1,9 +1,12 @@
 #include "foundation/catalogues/prizes_info.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/engine.h"
+#include "foundation/catalogues/package_info.h"
 #include "foundation/config/json_reading.h"
+#include "foundation/save/user_data.h"
 
 namespace foundation {
 
@@ -72,6 +75,27 @@ const PrizeModel* PrizesInfo::GetPrizeData(std::string_view id) const {
     if (p.id == id) return &p;
   }
   return nullptr;
+}
+
+const PrizeModel* PrizesInfo::GetPrizeData(const PrizeItem& item, const UserData& userData) {
+  if (!item.idPrize.empty()) return GetPrizeData(item.idPrize);
+  const engine::ObservableList<std::string>* owned = nullptr;
+  if (item.productType == ProductType::Decoration) owned = &userData.decorNames;
+  else if (item.productType == ProductType::CarCustomizationDetail) owned = &userData.customizationPartNames;
+  else return nullptr;
+
+  struct Drawn {
+    uint64_t key;
+    const PrizeModel* prize;
+  };
+  std::vector<Drawn> unowned;
+  for (const PrizeModel& p : prizesData) {
+    if (p.productType != item.productType) continue;
+    if (std::find(owned->begin(), owned->end(), p.id) != owned->end()) continue;
+    unowned.push_back({rnd.Next() >> 33, &p});
+  }
+  std::stable_sort(unowned.begin(), unowned.end(), [](const Drawn& a, const Drawn& b) { return a.key < b.key; });
+  return unowned.empty() ? nullptr : unowned.front().prize;
 }
 
 }  // namespace foundation

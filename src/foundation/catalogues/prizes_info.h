@@ -10,6 +10,9 @@
 
 namespace foundation {
 
+struct PrizeItem;
+class UserData;
+
 enum class PurchaseType : int { Consumables = 0, NonConsumables = 1, None = 2 };
 
 enum class ProductType : int {
@@ -45,6 +48,9 @@ class PrizesInfo {
 
   /// The first prize with exactly this id; null when there is none.
   const PrizeModel* GetPrizeData(std::string_view id) const;
+  /// A shop item's prize: the one it names, else a decoration or car part the player does not own
+  /// yet, each equally likely; null when there is none, and for any other kind.
+  const PrizeModel* GetPrizeData(const PrizeItem& item, const UserData& userData);
 
   std::vector<PrizeModel> prizesData{};
   engine::Random rnd;

@@ -187,17 +187,18 @@ TEST_F(CatalogueData, EveryConfiguredBuildingHasScoreLaddersThatClimb) {
   auto order = AppConfig::ParseConfig(AppConfig::kDefaultSettings);
   std::vector<std::string> buildings;
   for (const auto& row : json["buildingScores"]) {
-    std::string building = row["buildingName"];
+    // Written as numbers, the way the saved records write them.
+    auto b = BuildingName(row["buildingName"].get<int>());
+    std::string building{Name(b)};
+    ASSERT_FALSE(building.empty()) << row["buildingName"];
     buildings.push_back(building);
-    auto b = BuildingFromName(building);
-    ASSERT_TRUE(b) << building;
-    const BuildingInfo* info = data.buildingsRepository.GetInfo(*b);
+    const BuildingInfo* info = data.buildingsRepository.GetInfo(b);
     ASSERT_NE(info, nullptr) << building;
     for (const auto& ladder : row["charatcerScores"]) {
-      std::string who = ladder["charactersName"];
-      auto c = CharacterFromName(who);
-      ASSERT_TRUE(c) << building << ": " << who;
-      EXPECT_TRUE(std::any_of(info->residents.begin(), info->residents.end(), [&](auto& r) { return r.name == *c; })) << who;
+      auto c = CharactersName(ladder["charactersName"].get<int>());
+      std::string who{Name(c)};
+      ASSERT_FALSE(who.empty()) << building << ": " << ladder["charactersName"];
+      EXPECT_TRUE(std::any_of(info->residents.begin(), info->residents.end(), [&](auto& r) { return r.name == c; })) << who;
       int start = ladder["startingScore"], step = ladder["step"], max = ladder["maxScore"];
       EXPECT_GT(step, 0) << building << ": " << who;
       EXPECT_GE(start, step) << building << ": " << who;

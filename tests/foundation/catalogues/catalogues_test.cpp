@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../../engine/core/test_support.h"
 #include "../../engine/storage/temp_folder.h"
 #include "engine/core/container.h"
@@ -7,6 +9,7 @@
 #include "engine/render/asset_store.h"
 #include "foundation/catalogues/repositories_installer.h"
 #include "foundation/catalogues/spawn_settings.h"
+#include "foundation/save/user_data.h"
 
 namespace foundation {
 namespace {
@@ -73,6 +76,40 @@ TEST_F(CataloguesTest, LookupsTakeTheFirstMatchAndGiveNullForUnknownKeys) {
   EXPECT_EQ(shop.GetPackage("torvik"), nullptr);
   EXPECT_EQ(shop.GetAllPackages(), (std::vector<const PackageViewInfo*>{&shop.packageViews[0], &shop.packageViews[1]}));
   EXPECT_EQ(shop.GetAllPackageModels(), (std::vector<const PackageCard*>{&shop.packageModels[0], &shop.packageModels[1]}));
+}
+
+TEST_F(CataloguesTest, AShopItemGivesItsOwnPrizeOrAnUnownedDecorationOrPart) {
+  engine::Engine engine(engine::testing::ManualSettings());
+  PrizesInfo prizes;
+  auto add = [&](ProductType type, const char* id) {
+    prizes.prizesData.push_back(Made<PrizeModel>([&](auto& p) { p.productType = type, p.id = id; }));
+  };
+  add(ProductType::Coins, "coins_50");
+  for (const char* id : {"tree", "bench", "lamp"}) add(ProductType::Decoration, id);
+  for (const char* id : {"siren", "fin"}) add(ProductType::CarCustomizationDetail, id);
+  UserData player(UserData::CarStep::Skip);
+  player.decorNames.Add("tree");
+  player.customizationPartNames.Add("fin");
+
+  auto item = [](ProductType type, const char* id) {
+    return Made<PrizeItem>([&](auto& i) { i.productType = type, i.idPrize = id; });
+  };
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Decoration, "coins_50"), player), &prizes.prizesData[0]);
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Decoration, "tree"), player), &prizes.prizesData[1]);  // named: owned or not
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Decoration, "swing"), player), nullptr);
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Coins, ""), player), nullptr);
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Spin, ""), player), nullptr);
+
+  std::map<std::string, int> drawn;
+  for (int i = 0; i < 400; ++i) ++drawn[prizes.GetPrizeData(item(ProductType::Decoration, ""), player)->id];
+  EXPECT_EQ(drawn.size(), 2u);
+  EXPECT_GT(drawn["bench"], 140);
+  EXPECT_GT(drawn["lamp"], 140);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(prizes.GetPrizeData(item(ProductType::CarCustomizationDetail, ""), player)->id, "siren");
+
+  player.decorNames.Add("bench");
+  player.decorNames.Add("lamp");
+  EXPECT_EQ(prizes.GetPrizeData(item(ProductType::Decoration, ""), player), nullptr);
 }
 
 TEST_F(CataloguesTest, ACopiedCarPartHasNoEffect) {
