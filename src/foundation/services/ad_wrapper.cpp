@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/services/services_system.h"
 #include "engine/storage/prefs.h"
+#include "foundation/config/remote_config_wrapper.h"
 #include "foundation/services/ads_service.h"
 
 namespace foundation {
@@ -48,6 +49,11 @@ void AdWrapper::OnCreated() {
 void AdWrapper::OnSceneStart() {
   if (instance.get() != this || readConfiguration) return;
   readConfiguration = true;
+  // The scene's values stand for any key the configuration does not know.
+  settings.firstInterstitialAdsCapping =
+      RemoteConfigWrapper::LongValue("first_interstitial_ad_capping", settings.firstInterstitialAdsCapping);
+  settings.interstitialAdsCapping = RemoteConfigWrapper::LongValue("interstitial_ads_capping", settings.interstitialAdsCapping);
+  settings.interstitialAdsMaxCount = RemoteConfigWrapper::LongValue("session_max_ads_count", settings.interstitialAdsMaxCount);
 }
 
 void AdWrapper::OnDestroyed() {

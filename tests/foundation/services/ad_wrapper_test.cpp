@@ -6,6 +6,7 @@
 
 #include "../support/foundation_fixture.h"
 #include "engine/services/adverts.h"
+#include "engine/services/remote_config.h"
 
 namespace foundation {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(AdWrapperTest, InterstitialsAreSpacedAndLimitedPerRun) {
       EXPECT_EQ(Shown(), step.shown) << "after waiting " << step.wait << " s";
     }
   }
+}
+
+TEST_F(AdWrapperTest, TheRemoteConfigurationReplacesTheScenesSpacingWhereItKnowsAKey) {
+  services->remoteConfig().SetDefaults({{"first_interstitial_ad_capping", int64_t{40}}, {"session_max_ads_count", int64_t{2}}});
+  StartWith({.interstitialAdsCapping = 7, .firstInterstitialAdsCapping = 3, .interstitialAdsMaxCount = -1});
+  const AdWrapper::Settings& read = AdWrapper::Instance()->capping();
+  EXPECT_EQ(read.firstInterstitialAdsCapping, 40);
+  EXPECT_EQ(read.interstitialAdsCapping, 7);
+  EXPECT_EQ(read.interstitialAdsMaxCount, 2);
+  Run(35);
+  EXPECT_FALSE(Shown());
+  Run(5);
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(AdWrapperTest, ALaterScenesWrapperGoesAndTheFirstOneCountsOn) {
