@@ -1,13 +1,26 @@
 #include "app/game.h"
 
+#include "app/scenes/apartment_scene.h"
+#include "app/scenes/boot_scene.h"
+#include "app/scenes/scene_names.h"
+#include "app/scenes/splash_scene.h"
+#include "app/scenes/town_scene.h"
 #include "app/showcase/showcase_scene.h"
+#include "foundation/startup/pre_splash.h"
 
 namespace app {
 
 engine::GameDefinition Game() {
   return engine::GameDefinition{
-      .firstScene = kShowcaseScene,
-      .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene(kShowcaseScene, BuildShowcase); },
+      .firstScene = kBootScene,
+      .setup =
+          [](engine::Engine& e, const engine::RunOptions&) {
+            e.RegisterScene(kBootScene, BuildBoot);
+            e.RegisterScene(foundation::kSplashScene, BuildSplash);
+            e.RegisterScene(kApartmentScene, BuildApartment);
+            e.RegisterScene(kTownScene, BuildTown);
+            e.RegisterScene(kShowcaseScene, BuildShowcase);
+          },
   };
 }
 

@@ -14,6 +14,13 @@ namespace {
 
 using routes::Fresh;
 
+// The showcase is no longer where the game opens; the driver starts in it.
+engine::RunOptions ShowcaseOptions(const std::filesystem::path& dir) {
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "Showcase";
+  return o;
+}
+
 float BuildingX(engine::Playtest& p, const char* name) {
   const engine::PlaytestTarget* t = p.FindTarget(name);
   return t ? t->x : -1e9f;
@@ -21,7 +28,7 @@ float BuildingX(engine::Playtest& p, const char* name) {
 
 TEST(ShowcaseRoute, TheStreetScrollsGlidesAndStopsAtItsEnds) {
   auto dir = Fresh("showcase-scroll");
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   auto first = p.Wait(0.5);
   EXPECT_EQ(first.scene, "Showcase");
@@ -54,7 +61,7 @@ TEST(ShowcaseRoute, TheStreetScrollsGlidesAndStopsAtItsEnds) {
 
 TEST(ShowcaseRoute, ATappedBuildingSquashesAndSounds) {
   auto dir = Fresh("showcase-tap");
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   p.Wait(0.5);
   const engine::PlaytestTarget* garage = p.FindTarget("Building garage");
@@ -76,7 +83,7 @@ TEST(ShowcaseRoute, ATappedBuildingSquashesAndSounds) {
 // Drawing along the way (a picture after every step) must not change what happens.
 TEST(ShowcaseRoute, AFriendCanBeLiftedAndPutDownOnTheRoad) {
   auto dir = Fresh("showcase-friend");
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   p.Wait(0.5);
   const engine::PlaytestTarget* bear = p.FindTarget("Friend torvik");
@@ -96,7 +103,7 @@ TEST(ShowcaseRoute, AFriendCanBeLiftedAndPutDownOnTheRoad) {
 
 TEST(ShowcaseRoute, TheBallFallsBouncesSettlesAndJumpsWhenTapped) {
   auto dir = Fresh("showcase-ball");
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   auto falling = p.Wait(3.0);
   EXPECT_GE(std::count(falling.sounds.begin(), falling.sounds.end(), "pop"), 2) << "it bounces on the road";
@@ -121,7 +128,7 @@ TEST(ShowcaseRoute, TheBallFallsBouncesSettlesAndJumpsWhenTapped) {
 
 TEST(ShowcaseRoute, TheButtonOpensACardThatGrowsInAndItsCrossClosesIt) {
   auto dir = Fresh("showcase-popup");
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   p.Wait(0.5);
   EXPECT_EQ(p.FindTarget("Window/Close"), nullptr);
@@ -154,7 +161,7 @@ TEST(ShowcaseRoute, TheButtonOpensACardThatGrowsInAndItsCrossClosesIt) {
 }
 
 std::string Play(const std::filesystem::path& dir, const std::filesystem::path& shot, bool drawAlong = false) {
-  engine::Playtest p(routes::Options(dir), app::Game());
+  engine::Playtest p(ShowcaseOptions(dir), app::Game());
   std::string stream;
   for (const char* line : {"wait 0.5", "drag 900 500 500 500 0.3", "tap 640 300", "wait 1.5", "targets"}) {
     stream += p.Run(line).ToJson() + "\n";

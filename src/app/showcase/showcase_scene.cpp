@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "app/scenes/scene_pieces.h"
+#include "app/scenes/street_backdrop.h"
 #include "app/showcase/bouncy_ball.h"
 #include "app/showcase/street_friend.h"
 #include "app/showcase/street_life.h"
@@ -23,35 +25,6 @@ using engine::Object;
 using engine::Scene;
 using engine::SpriteRenderer;
 
-// Heights in world units (100 sheet pixels each), from the street layout of the town sheet:
-// a 1080-pixel frame whose middle is the camera's.
-constexpr float kBackWalkTop = -2.46f;
-constexpr float kBackWalkBase = -3.26f;
-constexpr float kRoadBase = -4.60f;
-constexpr float kFrontWalkBase = -5.40f;
-constexpr float kPropLine = -2.92f;
-constexpr float kBackLane = -3.88f;
-constexpr float kFrontLane = -4.52f;
-constexpr float kStreetMinX = -25.0f;
-constexpr float kStreetMaxX = 38.5f;
-
-Object& AddSprite(Scene& s, Object* parent, std::string name, std::string sprite, const char* layer, int order,
-                  glm::vec2 at) {
-  Object& o = s.Create(std::move(name), parent);
-  o.transform().SetLocalPosition(at.x, at.y);
-  o.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
-  return o;
-}
-
-Object& AddTiled(Scene& s, Object* parent, std::string name, std::string sprite, const char* layer, int order,
-                 glm::vec2 at, glm::vec2 size) {
-  Object& o = s.Create(std::move(name), parent);
-  o.transform().SetLocalPosition(at.x, at.y);
-  o.Add<SpriteRenderer>(SpriteRenderer::Settings{
-      .sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order, .drawMode = engine::SpriteDrawMode::Tiled, .size = size});
-  return o;
-}
-
 /// A collider that covers what the sprite draws, so a press on the picture reaches the object.
 void FitCollider(Object& o) {
   glm::vec2 min, max;
@@ -59,17 +32,9 @@ void FitCollider(Object& o) {
   o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = max - min, .offset = (min + max) * 0.5f, .isTrigger = true});
 }
 
-engine::Camera& AddCamera(Scene& s) {
-  Object& o = s.Create("Main Camera");
-  o.SetTag("MainCamera");
-  o.transform().SetLocalPosition({0, 0, -10});
-  return o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f});
-}
-
 void AddSky(Scene& s, engine::Camera& camera) {
   Object& cam = camera.object();
-  AddSprite(s, &cam, "Sky", "town/sky", "Background", 0, {0, 0}).transform().SetLocalPosition({0, 0, 10});
-  AddSprite(s, &cam, "Sun", "town/sky_sun", "Background", 1, {-6.8f, 3.5f}).transform().SetLocalPosition({-6.8f, 3.5f, 10});
+  AddStreetSky(s, cam);
 
   Object& clouds = s.Create("Clouds");
   clouds.Add<Parallax>(engine::Ref<Object>(cam), 0.9f);
@@ -95,60 +60,17 @@ void AddSky(Scene& s, engine::Camera& camera) {
 
 void AddHills(Scene& s, engine::Camera& camera) {
   engine::Ref<Object> cam(camera.object());
-  Object& far = AddTiled(s, nullptr, "Hills Far", "town/hills_far", "Far", -10, {0, -2.6f}, {96, 3.5f});
-  far.Add<Parallax>(cam, 0.6f);
-  Object& near = AddTiled(s, nullptr, "Hills Near", "town/hills_near", "Far", -5, {0, -2.6f}, {96, 2.14f});
-  near.Add<Parallax>(cam, 0.35f);
+  Hills hills = AddStreetHills(s);
+  hills.far.Add<Parallax>(cam, 0.6f);
+  hills.near.Add<Parallax>(cam, 0.35f);
 }
 
-void AddGround(Scene& s, Object& street) {
-  float length = kStreetMaxX - kStreetMinX + 24.0f;
-  float middle = (kStreetMinX + kStreetMaxX) * 0.5f;
-  AddTiled(s, &street, "Back Walk", "town/sidewalk_back", "Street", 0, {middle, kBackWalkBase}, {length, 0.8f});
-  AddTiled(s, &street, "Road", "town/road", "Street", 1, {middle, kRoadBase}, {length, 1.4f});
-  AddTiled(s, &street, "Front Walk", "town/sidewalk_front", "Street", 2, {middle, kFrontWalkBase}, {length, 0.84f});
-}
-
-// The street from left to right: a building on each lot, street furniture in the gaps and trees
-// peeking out from behind, with a little park in the middle.
-struct Lot {
-  const char* sprite;
-  float x;
-  enum Kind { Building, Prop, Behind, Front } kind;
-};
-
-constexpr std::array<Lot, 21> kStreetPlan = {{
-    {"building_home", -21.0f, Lot::Building},       {"prop_street_lamp", -17.9f, Lot::Prop},
-    {"building_pizza", -14.8f, Lot::Building},      {"tree_tall", -11.7f, Lot::Behind},
-    {"prop_flower_pot_tulips", -11.6f, Lot::Prop},  {"building_garage", -8.5f, Lot::Building},
-    {"prop_mail_box", -5.4f, Lot::Prop},            {"building_fire_station", -2.3f, Lot::Building},
-    {"prop_swing_tree", 2.4f, Lot::Prop},           {"prop_bench", 5.3f, Lot::Front},
-    {"prop_trampoline", 6.2f, Lot::Prop},           {"building_art_school", 10.1f, Lot::Building},
-    {"prop_traffic_light", 13.2f, Lot::Prop},       {"building_vet", 16.3f, Lot::Building},
-    {"prop_apple_tree", 19.4f, Lot::Behind},        {"prop_flower_pot_daisies", 19.5f, Lot::Prop},
-    {"building_farm", 22.6f, Lot::Building},        {"prop_street_lamp", 25.7f, Lot::Prop},
-    {"building_soccer", 28.8f, Lot::Building},      {"tree_round", 31.9f, Lot::Behind},
-    {"building_post_office", 35.0f, Lot::Building},
-}};
-
-void AddStreetPlan(Scene& s, Object& street) {
-  int n = 0;
-  for (const Lot& lot : kStreetPlan) {
-    std::string name = lot.sprite;
-    if (lot.kind == Lot::Building) {
-      std::string kind = name.substr(std::string("building_").size());
-      Object& b = AddSprite(s, &street, "Building " + kind, "buildings/" + name + "_open", "Buildings", 0, {lot.x, kBackWalkTop});
-      AddSprite(s, &b, "Shadow", "town/shadow_soft", "Street", 10, {0, 0.05f}).transform().SetLocalScale({2.2f, 0.7f, 1});
-      FitCollider(b);
-      b.Add<TapSquash>("tap");
-      continue;
-    }
-    const char* layer = lot.kind == Lot::Behind ? "Buildings" : lot.kind == Lot::Front ? "Foreground" : "Props";
-    int order = lot.kind == Lot::Behind ? -5 : 0;
-    float y = lot.kind == Lot::Behind ? kBackWalkTop + 0.1f : lot.kind == Lot::Front ? kPropLine - 0.25f : kPropLine;
-    AddSprite(s, &street, "Prop " + std::to_string(n++) + " " + name, "town/" + name, layer, order, {lot.x, y});
-  }
-  AddSprite(s, &street, "Crossing", "town/road_zebra_crossing", "Street", 3, {13.2f, kRoadBase});
+void AddStreet(Scene& s, Object& street) {
+  AddStreetGround(s, street);
+  AddStreetPlan(s, street, [](Object& building) {
+    FitCollider(building);
+    building.Add<TapSquash>("tap");
+  });
 }
 
 void AddCar(Scene& s, Object& street, const std::string& kind, float lane, float x, float speed, int order) {
@@ -239,15 +161,13 @@ void AddMusic(Scene& s) {
 }  // namespace
 
 void BuildShowcase(Scene& s) {
-  engine::Camera& camera = AddCamera(s);
-  camera.transform().SetLocalPosition({-12.0f, 0, -10});
+  engine::Camera& camera = AddCamera(s, -12.0f);
   AddSky(s, camera);
   AddHills(s, camera);
   Object& street = s.Create("Street");
   street.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {80, 14}, .isTrigger = true});
   street.Add<StreetScroller>(StreetScroller::Settings{.camera = camera, .minX = kStreetMinX, .maxX = kStreetMaxX});
-  AddGround(s, street);
-  AddStreetPlan(s, street);
+  AddStreet(s, street);
   AddCar(s, street, "1", kBackLane, -14.0f, 1.6f, 10);
   AddCar(s, street, "4", kFrontLane, 6.0f, -1.2f, 20);
   AddBall(s, street);

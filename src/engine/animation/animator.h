@@ -55,6 +55,8 @@ class Animator : public RigPlayer {
   bool HasState(const std::string& state);
   /// Time in the state in passes of its clip, unwrapped: 2.3 is the third pass at 30 %.
   double normalisedTime() const { return mixer.current().normalised(); }
+  /// One pass of the current state's clip, in seconds (0 without one).
+  double stateLength() const { return mixer.current().length(); }
   bool inTransition() const { return mixer.fading(); }
   /// The transition under way, empty when none (or when the game cross-faded by hand).
   const std::string& transitionName() const { return transition; }
