@@ -117,6 +117,23 @@ void BM_StressKit(benchmark::State& state) {
 BENCHMARK(BM_StressKit)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_StressKit)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// The kit's ticks alone, with no frame drawn between them: on this machine the frames are drawn in
+// software, which clears the caches the next tick would use, so this shows the tick's own cost.
+void BM_StressKitLogic(benchmark::State& state) {
+  kitParts = static_cast<int>(state.range(0));
+  engine::GameDefinition def{.firstScene = "StressKit",
+                             .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene("StressKit", BuildStressKit); }};
+  engine::GameApp app(Options("stress-kit-logic"), def);
+  app.Step(60);
+  bench::TickStats stats;
+  for (auto _ : state) {
+    app.Step(1);
+    stats.Add(app.engine().lastTickTimes());
+  }
+  stats.Report(state);
+}
+BENCHMARK(BM_StressKitLogic)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 void BM_StressSprites(benchmark::State& state) {
   engine::GameDefinition def{.firstScene = "Stress",
                              .setup = [](engine::Engine& e, const engine::RunOptions&) { e.RegisterScene("Stress", BuildStress); }};

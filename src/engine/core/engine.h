@@ -121,6 +121,11 @@ class Engine {
   void SetPaused(bool paused);
   bool paused() const { return isPaused; }
 
+  /// Asks for the game to end once this tick is over, as closing its window ends it: the pause
+  /// callback first, then everything saved. The window's loop and the playtest driver stop there.
+  void RequestQuit() { quitAsked = true; }
+  bool quitRequested() const { return quitAsked; }
+
  private:
   friend struct detail::Lifecycle;
 
@@ -156,6 +161,7 @@ class Engine {
   double physicsDebt = 0.0;
   float scale = 1.0f;
   bool isPaused = false;
+  bool quitAsked = false;
   bool inTick = false;
   TickTimes times;
 };

@@ -61,8 +61,7 @@ void Collider::SetDensity(float d) {
 
 Rigidbody2D* Collider::attachedRigidbody() const {
   if (!record) return nullptr;
-  record->world->Sync();  // a body added since the last step counts
-  return record->owner ? record->owner->rigidbody : nullptr;
+  return record->world->OwnerOf(*record);  // a body added since the last step counts
 }
 
 PhysicsWorld* Collider::world() const { return record ? record->world->home : nullptr; }

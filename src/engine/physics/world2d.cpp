@@ -224,6 +224,11 @@ void World2D::Sync() {
   UpdateProxies();
 }
 
+Rigidbody2D* World2D::OwnerOf(ColliderRecord& c) {
+  if (c.structure != structure || !c.stampKnown || c.collider->transform().changeStamp() != c.stamp) Sync();
+  return c.owner ? c.owner->rigidbody : nullptr;
+}
+
 void World2D::SyncBody(BodyRecord& b) {
   Transform& t = b.rigidbody->transform();
   uint64_t stamp = t.changeStamp();

@@ -103,6 +103,9 @@ class World2D final : public b2ContactFilter, public b2ContactListener, public b
 
   /// Pushes transform and settings changes to the solver.
   void Sync();
+  /// The body a collider belongs to, looked up again only when bodies came or went or the collider
+  /// moved since it was last placed (contacts ask this for every pair, every step).
+  Rigidbody2D* OwnerOf(ColliderRecord& c);
   /// Brings one body up to its transform (for a read right after a write).
   void SyncBody(BodyRecord& b);
   void ApplyMass(BodyRecord& b);

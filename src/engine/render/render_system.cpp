@@ -4,6 +4,9 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -48,6 +51,24 @@ struct MaskEntry {
   int group;
 };
 
+// What a component is to the renderer. It depends only on the component's dynamic type, so it is
+// worked out once per type: the casts cost more than the rest of the gather.
+enum class RenderRole : uint8_t { None, Group, Drawn, Mask, Light };
+
+RenderRole RoleOf(const Component& c) {
+  static std::vector<std::pair<const std::type_info*, RenderRole>> known;
+  const std::type_info* type = &typeid(c);
+  for (const auto& [t, role] : known)
+    if (t == type) return role;
+  RenderRole role = dynamic_cast<const SortingGroup*>(&c)        ? RenderRole::Group
+                    : dynamic_cast<const Drawable*>(&c)          ? RenderRole::Drawn
+                    : dynamic_cast<const SpriteMask*>(&c)        ? RenderRole::Mask
+                    : dynamic_cast<const DirectionalLight*>(&c) ? RenderRole::Light
+                                                                 : RenderRole::None;
+  known.emplace_back(type, role);
+  return role;
+}
+
 // What the cameras may draw this frame, in scene-tree order: the active scene, then the
 // persistent objects.
 struct Gathered {
@@ -60,21 +81,24 @@ struct Gathered {
   void Walk(Object& o, int group) {
     if (!o.activeSelf()) return;
     for (size_t i = 0; i < o.componentCount(); ++i) {
-      if (auto* g = dynamic_cast<SortingGroup*>(&o.component(i)); g && g->enabled()) {
-        groups.push_back({group, g->sortingLayer(), g->sortingOrder(), sequence++, o.transform().position()});
-        group = static_cast<int>(groups.size()) - 1;
-        break;
-      }
+      const Component& c = o.component(i);
+      if (RoleOf(c) != RenderRole::Group) continue;
+      const auto* g = static_cast<const SortingGroup*>(&c);
+      if (!g->enabled()) continue;
+      groups.push_back({group, g->sortingLayer(), g->sortingOrder(), sequence++, o.transform().position()});
+      group = static_cast<int>(groups.size()) - 1;
+      break;
     }
     for (size_t i = 0; i < o.componentCount(); ++i) {
-      Component& c = o.component(i);
+      const Component& c = o.component(i);
       if (!c.enabled()) continue;
-      if (auto* d = dynamic_cast<const Drawable*>(&c)) {
-        drawables.push_back({d, group, sequence++});
-      } else if (auto* m = dynamic_cast<const SpriteMask*>(&c)) {
-        masks.push_back({m, group});
-      } else if (auto* l = dynamic_cast<const DirectionalLight*>(&c); l && !light) {
-        light = l;
+      switch (RoleOf(c)) {
+        case RenderRole::Drawn: drawables.push_back({static_cast<const Drawable*>(&c), group, sequence++}); break;
+        case RenderRole::Mask: masks.push_back({static_cast<const SpriteMask*>(&c), group}); break;
+        case RenderRole::Light:
+          if (!light) light = static_cast<const DirectionalLight*>(&c);
+          break;
+        default: break;
       }
     }
     for (size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), group);

@@ -96,9 +96,10 @@ void GameApp::Build() {
 
 void GameApp::Step(int ticks) {
   if (!eng) return;
-  for (int i = 0; i < ticks; ++i) {
+  for (int i = 0; i < ticks && !stopped; ++i) {
     if (manualClock) manualClock->Advance(kTickSeconds);
     eng->Tick();
+    if (eng->quitRequested()) Shutdown();
   }
 }
 
@@ -226,7 +227,7 @@ int GameApp::RunWindowed() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double debt = 0.0;
-  while (!stopRequested) {
+  while (!stopRequested && !eng->quitRequested()) {
     SDL_Event ev;
     bool quit = false;
     while (SDL_PollEvent(&ev)) HandleEvent(ev, quit);
@@ -240,7 +241,7 @@ int GameApp::RunWindowed() {
     }
     debt = std::min(debt + elapsed, 0.25);  // after a long stall, catch up at most a quarter second
     int ticks = 0;
-    while (debt >= kTickSeconds && ticks < 8) {
+    while (debt >= kTickSeconds && ticks < 8 && !eng->quitRequested()) {
       debt -= kTickSeconds;
       if (manualClock) manualClock->Advance(kTickSeconds);
       eng->Tick();

@@ -39,13 +39,15 @@ class GameApp {
 
   /// Opens the window and plays until it is closed or a signal asks to stop. Returns the exit code.
   int RunWindowed();
-  /// Headless: advances the clock and runs this many ticks.
+  /// Headless: advances the clock and runs this many ticks, fewer when the game asks to quit.
   void Step(int ticks = 1);
   /// As minimising or closing the window does: the pause callback first, then everything saved.
   void Pause();
   void Resume();
   /// Saves as closing the window does and stops the game.
   void Shutdown();
+  /// Shut down, by Shutdown or because the game asked to quit.
+  bool hasQuit() const { return stopped; }
 
  private:
   void Build();

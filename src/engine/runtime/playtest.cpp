@@ -123,8 +123,10 @@ PlaytestAnswer Playtest::Run(const playtest::Command& command) {
       command);
   if (quit) {
     app.Shutdown();
-    quitDone = true;
+  } else if (app.hasQuit()) {
+    quit = true;  // the game itself asked to end
   }
+  quitDone = quit;
   PlaytestAnswer a = Answer();
   a.quit = quit;
   if (listTargets) {

@@ -40,7 +40,7 @@ void LocalAdverts::ShowBanner(BannerAnchor anchor) {
   bannerWanted = true;
   log::Info("adverts: banner at the {}", anchor == BannerAnchor::Top ? "top" : "bottom");
   if (bannerState.loaded) bannerState.visible = true;
-  else LoadBanner();
+  else RequestBanner();
 }
 
 void LocalAdverts::ShowBanner(float x, float y) {
@@ -50,7 +50,7 @@ void LocalAdverts::ShowBanner(float x, float y) {
   bannerWanted = true;
   log::Info("adverts: banner at {}, {}", x, y);
   if (bannerState.loaded) bannerState.visible = true;
-  else LoadBanner();
+  else RequestBanner();
 }
 
 void LocalAdverts::HideBanner() {
@@ -59,10 +59,26 @@ void LocalAdverts::HideBanner() {
   bannerState.visible = false;
 }
 
-void LocalAdverts::LoadBanner() {
+void LocalAdverts::LoadBanner(BannerAnchor anchor) {
+  bannerState.anchor = anchor;
+  log::Info("adverts: loading a banner for the {}", anchor == BannerAnchor::Top ? "top" : "bottom");
+  if (!bannerState.loaded) RequestBanner();
+}
+
+void LocalAdverts::DestroyBanner() {
+  log::Info("adverts: banner destroyed");
+  ++bannerGeneration;
+  bannerLoading = false;
+  bannerWanted = false;
+  bannerState.loaded = false;
+  bannerState.visible = false;
+}
+
+void LocalAdverts::RequestBanner() {
   if (bannerLoading) return;
   bannerLoading = true;
-  services.Post([this] {
+  services.Post([this, generation = bannerGeneration] {
+    if (generation != bannerGeneration) return;
     bannerLoading = false;
     if (fail) {
       log::Warning("adverts: the banner failed to load: {}", kFailure);

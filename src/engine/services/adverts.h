@@ -46,6 +46,10 @@ class Adverts {
   virtual void ShowBanner(BannerAnchor anchor) = 0;
   virtual void ShowBanner(float x, float y) = 0;
   virtual void HideBanner() = 0;
+  /// Loads the banner for an edge without showing it; a later ShowBanner shows it at once.
+  virtual void LoadBanner(BannerAnchor anchor) = 0;
+  /// Drops the banner, loaded or loading, so that the next show or load asks for a fresh one.
+  virtual void DestroyBanner() = 0;
   virtual const BannerState& banner() const = 0;
   Event<> OnBannerLoaded;
   Event<const std::string&> OnBannerFailed;
@@ -87,6 +91,8 @@ class LocalAdverts : public Adverts {
   void ShowBanner(BannerAnchor anchor) override;
   void ShowBanner(float x, float y) override;
   void HideBanner() override;
+  void LoadBanner(BannerAnchor anchor) override;
+  void DestroyBanner() override;
   const BannerState& banner() const override { return bannerState; }
   void LoadInterstitial() override;
   bool interstitialReady() const override { return interstitialLoaded; }
@@ -104,12 +110,14 @@ class LocalAdverts : public Adverts {
   void SetPixelScale(float scale);
 
  private:
-  void LoadBanner();
+  void RequestBanner();
   void Open(AdCard kind);
 
   ServicesSystem& services;
   BannerState bannerState;
   bool bannerLoading = false;
+  /// Counts destroyed banners, so the answer of a load asked for before one is ignored.
+  int bannerGeneration = 0;
   /// The game wants the banner on screen (it shows once loaded).
   bool bannerWanted = false;
   bool ready = false;

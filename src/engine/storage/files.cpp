@@ -14,6 +14,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -99,6 +100,15 @@ std::string FileTimestamp() {
   DateTime now = LocalNow();
   return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year(), now.month(), now.day(), now.hour(), now.minute(),
                      now.second());
+}
+
+std::optional<Files> GameFiles() {
+  auto* prefs = Engine::Exists() ? Engine::Current().system<PreferenceSystem>() : nullptr;
+  if (!prefs) {
+    log::Error("files: no data folder without a running game");
+    return std::nullopt;
+  }
+  return Files(prefs->store().dataFolder());
 }
 
 bool WriteFileAtomically(const fs::path& file, std::span<const uint8_t> bytes, std::string& error) {

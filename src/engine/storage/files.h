@@ -56,6 +56,10 @@ class Files {
   std::filesystem::path folder;
 };
 
+/// The running game's data folder, the one its preference store lives in. Without a running
+/// engine or a preference system: nothing, and an error in the log.
+std::optional<Files> GameFiles();
+
 // The same jobs on full paths, for the engine's own files (the preference store, the lock).
 
 /// Temporary name in the same folder, fsync, rename, fsync of the folder. On failure returns false

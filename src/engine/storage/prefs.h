@@ -63,6 +63,8 @@ class PreferenceStore {
   /// Transactions committed so far.
   uint64_t commits() const { return commitCount; }
   const std::filesystem::path& path() const { return file; }
+  /// The data folder it lives in.
+  const std::filesystem::path& dataFolder() const { return folder; }
 
  private:
   using Value = std::variant<int64_t, double, std::string>;

@@ -80,10 +80,13 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   /// Stops any glide, spring or slide where it is.
   void StopMovement();
 
- private:
+ protected:
+  // A scroll view of the game may filter the drags it is handed (one that can be locked, say).
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+
+ private:
   void LateTick() override;
   void OnDeactivated() override;
 

@@ -123,6 +123,16 @@ PageIndicator& MakePageIndicator(Object& parent, ScrollView& view, PageIndicator
   return o.Add<PageIndicator>(std::move(settings));
 }
 
+Button& MakeCornerButton(Image& panel, std::string_view sprite, std::function<void()> onClick, std::string name) {
+  Button& button = MakeButton(panel.object(), sprite, std::move(onClick), std::move(name));
+  glm::vec2 inset = kFallbackCloseInset;
+  if (const Sprite* s = panel.sprite()) {
+    if (auto at = s->Anchor("close")) inset = (*at - s->max()) * CanvasPixelsPerUnit(*s);
+  }
+  button.rect().CentreOn(Anchor::TopRight, inset);
+  return button;
+}
+
 namespace detail {
 
 Popup::Parts BuildPopupFrame(Object& root, const PopupLook& look) {
@@ -135,16 +145,7 @@ Popup::Parts BuildPopupFrame(Object& root, const PopupLook& look) {
   if (look.size == glm::vec2(0.0f)) panel.SetType(ImageType::Sliced);
   parts.window = panel.rect();
 
-  if (!look.closeSprite.empty()) {
-    Button& close = MakeButton(panel.object(), look.closeSprite, nullptr, "Close");
-    // Where the panel's drawing puts the cross, kept from its top-right corner at any size.
-    glm::vec2 inset = kFallbackCloseInset;
-    if (const Sprite* s = panel.sprite()) {
-      if (auto at = s->Anchor("close")) inset = (*at - s->max()) * CanvasPixelsPerUnit(*s);
-    }
-    close.rect().CentreOn(Anchor::TopRight, inset);
-    parts.close = close;
-  }
+  if (!look.closeSprite.empty()) parts.close = MakeCornerButton(panel, look.closeSprite, nullptr);
   return parts;
 }
 

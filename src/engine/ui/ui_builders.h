@@ -48,6 +48,10 @@ ScrollView& MakeScrollView(Object& parent, glm::vec2 size, ScrollView::Settings 
 /// The dots of a paged scroll view, centred under it.
 PageIndicator& MakePageIndicator(Object& parent, ScrollView& view, PageIndicator::Settings settings = {});
 
+/// A button on a panel where the panel's drawing puts its cross (its "close" anchor), kept from the
+/// panel's top-right corner at any size.
+Button& MakeCornerButton(Image& panel, std::string_view sprite, std::function<void()> onClick, std::string name = "Close");
+
 /// What a popup's frame looks like.
 struct PopupLook {
   std::string panel = "ui/panel_popup";

@@ -127,5 +127,34 @@ TEST_F(AdvertsTest, BannerShowsOnceLoadedWhereAndAsTallAsAsked) {
   EXPECT_FALSE(why.empty());
 }
 
+TEST_F(AdvertsTest, ABannerLoadsHiddenAndADestroyedOneIsAskedForAfresh) {
+  int loads = 0;
+  ads.OnBannerLoaded.Add([&] { ++loads; });
+  ads.LoadBanner(BannerAnchor::Top);
+  engine.Tick();
+  EXPECT_TRUE(ads.banner().loaded);
+  EXPECT_FALSE(ads.banner().visible);
+  ads.ShowBanner(BannerAnchor::Top);
+  EXPECT_TRUE(ads.banner().visible);  // loaded already: shows at once
+  EXPECT_EQ(loads, 1);
+
+  ads.DestroyBanner();
+  EXPECT_FALSE(ads.banner().loaded);
+  EXPECT_FALSE(ads.banner().visible);
+  ads.ShowBanner(5.0f, 6.0f);
+  EXPECT_FALSE(ads.banner().visible);
+  engine.Tick();
+  EXPECT_TRUE(ads.banner().visible);
+  EXPECT_EQ(loads, 2);
+
+  // A load destroyed before it answers never lands.
+  ads.DestroyBanner();
+  ads.ShowBanner(BannerAnchor::Bottom);
+  ads.DestroyBanner();
+  engine.RunTicks(3);
+  EXPECT_FALSE(ads.banner().loaded);
+  EXPECT_EQ(loads, 2);
+}
+
 }  // namespace
 }  // namespace engine

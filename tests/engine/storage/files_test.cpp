@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/instance_lock.h"
+#include "engine/storage/prefs.h"
 #include "temp_folder.h"
 
 namespace engine {
@@ -110,6 +111,20 @@ TEST_F(FilesTest, DamagedRecordsAreSetAsideAndNeverOverwritten) {
   EXPECT_NE(*first, *second);
   EXPECT_EQ(files.ReadText(*first), "{broken");
   EXPECT_EQ(files.ReadText(*second), "{broken again");
+}
+
+TEST_F(FilesTest, TheGamesFilesAreThoseOfItsPreferenceStoresFolder) {
+  {
+    Engine bare;
+    EXPECT_FALSE(GameFiles().has_value());
+    auto errors = log::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+  }
+  Engine game;
+  game.AddSystem<PreferenceSystem>(dir.path());
+  auto found = GameFiles();
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->root(), dir.path());
 }
 
 TEST(DataFolder, CommandLineFirstThenTheUsersDataFolder) {
