@@ -7,9 +7,7 @@
 namespace foundation {
 
 void CameraAspectRatioFitter::SetReferenceSize(glm::vec2 size) {
-  if (size == _referenceSize) return;
-  _referenceSize = size;
-  SetDirty();
+  if (SetStruct(_referenceSize, size)) SetDirty();
 }
 
 float CameraAspectRatioFitter::AdBannerHeight() const {

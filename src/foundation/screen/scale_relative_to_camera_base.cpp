@@ -27,18 +27,13 @@ void ScaleRelativeToCameraBase::SetDirty() {
 }
 
 void ScaleRelativeToCameraBase::SetAspectMode(AspectMode mode) {
-  if (mode == base.aspectMode) return;
-  base.aspectMode = mode;
-  SetDirty();
+  if (SetStruct(m_AspectMode, mode)) SetDirty();
 }
 
 glm::vec2 ScaleRelativeToCameraBase::GetParentSize() const {
   const engine::Camera* cam = camera();
   if (!cam) return {0.0f, 0.0f};
-  if (cam->orthographic()) {
-    float height = 2.0f * cam->settings.orthographicSize;
-    return {height * cam->aspect(), height};
-  }
+  if (cam->orthographic()) return OrthographicSize(*cam);
   return {FrustumWidthAtDistance(*cam, base.offset.z), FrustumHeightAtDistance(*cam, base.offset.z)};
 }
 
@@ -46,6 +41,11 @@ engine::Rect ScaleRelativeToCameraBase::GetParentRect() const {
   glm::vec2 size = GetParentSize();
   glm::vec3 at = camera() ? camera()->transform().position() : glm::vec3(0.0f);
   return {glm::vec2(at) - size * 0.5f, size};
+}
+
+glm::vec2 ScaleRelativeToCameraBase::OrthographicSize(const engine::Camera& camera) {
+  float height = 2.0f * camera.settings.orthographicSize;
+  return {height * camera.aspect(), height};
 }
 
 float ScaleRelativeToCameraBase::FrustumWidthAtDistance(const engine::Camera& camera, float distance) {

@@ -35,7 +35,7 @@ class ScaleRelativeToCameraBase : public engine::Component {
 
   /// Refreshes now, while there is a camera and the object is active in the scene.
   void SetDirty();
-  AspectMode aspectMode() const { return base.aspectMode; }
+  AspectMode aspectMode() const { return m_AspectMode; }
   void SetAspectMode(AspectMode mode);
 
   /// The size of the area to fit, in world units.
@@ -43,6 +43,8 @@ class ScaleRelativeToCameraBase : public engine::Component {
   /// That area, centred on the camera.
   engine::Rect GetParentRect() const;
 
+  /// What an orthographic camera sees, in world units.
+  static glm::vec2 OrthographicSize(const engine::Camera& camera);
   static float FrustumWidthAtDistance(const engine::Camera& camera, float distance);
   static float FrustumHeightAtDistance(const engine::Camera& camera, float distance);
   /// The field of view, in degrees, that shows `height` at `distance`.
@@ -56,6 +58,13 @@ class ScaleRelativeToCameraBase : public engine::Component {
   glm::vec3 offset() const { return base.offset; }
   /// Stands the object at the offset before the camera, turned to face along its view.
   glm::vec3 PlaceBeforeCamera();
+  /// Stores a new value; true when it differs from the one held.
+  template <class T>
+  static bool SetStruct(T& held, const T& value) {
+    if (held == value) return false;
+    held = value;
+    return true;
+  }
 
  private:
   void OnCreated() override;
@@ -64,6 +73,7 @@ class ScaleRelativeToCameraBase : public engine::Component {
   void Tick() override;
 
   Settings base;
+  AspectMode m_AspectMode = base.aspectMode;
   /// A refresh the next frame carries out once.
   bool m_DelayedSetDirty = false;
 };
