@@ -12,7 +12,9 @@
 #include "foundation/audio/audio_scene_data.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/audio/scene_mono_installer.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/config/remote_config_wrapper.h"
+#include "foundation/services/ad_wrapper.h"
 #include "foundation/services/in_app_review.h"
 #include "foundation/services/services_initializer.h"
 #include "foundation/startup/splash_animation.h"
@@ -130,14 +132,16 @@ Object& AddLoader(Scene& s) {
   return canvas.object();
 }
 
-/// The run's surviving services start here, once: the configuration fetch, the online core and the
-/// review prompt's launch count.
+/// The run's surviving services start here, once: the configuration fetch, the online core, the
+/// review prompt's launch count, the older screens' adverts and sound player.
 void AddServices(Scene& s) {
   Object& services = s.Create("Services");
   services.Add<foundation::ServicesInitializer>();
   s.Create("Remote Config").Add<foundation::RemoteConfigWrapper>(
       foundation::RemoteConfigWrapper::Settings{foundation::RemoteConfigWrapper::LoadDefaults()});
   s.Create("In App Review").Add<foundation::InAppReview>();
+  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
+  foundation::MakeSoundManager(s);
 }
 
 void AddSounds(Scene& s) {
