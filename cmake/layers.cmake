@@ -2,18 +2,40 @@
 # a check that fails the build when one of its files includes a layer it may not lean on.
 set(PUDDLEWICK_SRC ${CMAKE_SOURCE_DIR}/src)
 
+# A layer is one folder (DIR) or, for parts of the game that lean on each other both ways, several
+# folders built as one library (DIRS); each folder may include the others of its layer.
 function(puddlewick_layer name)
-  cmake_parse_arguments(L "" "DIR" "ALLOW;LIBS;PUBLIC_LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${L_DIR}/*.h)
+  cmake_parse_arguments(L "" "DIR" "DIRS;ALLOW;LIBS;PUBLIC_LIBS" ${ARGN})
+  set(dirs ${L_DIR} ${L_DIRS})
+  set(sources)
+  set(headers)
+  set(own)
+  foreach(d ${dirs})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
+    file(GLOB_RECURSE h CONFIGURE_DEPENDS ${d}/*.h)
+    list(APPEND sources ${s})
+    list(APPEND headers ${h})
+    file(RELATIVE_PATH rel ${PUDDLEWICK_SRC} ${d})
+    list(APPEND own ${rel})
+  endforeach()
+  if(NOT sources)  # a layer whose folders are still empty
+    set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${empty} "")
+    list(APPEND sources ${empty})
+  endif()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PUDDLEWICK_SRC})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_LIBS})
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers.ok)
-  string(REPLACE ";" "," allowed "${L_ALLOW}")
+  set(checks)
+  foreach(d ${dirs})
+    set(allowed_list ${L_ALLOW} ${own})
+    string(REPLACE ";" "," allowed "${allowed_list}")
+    list(APPEND checks COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${d} ${PUDDLEWICK_SRC} "${allowed}")
+  endforeach()
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${L_DIR} ${PUDDLEWICK_SRC} "${allowed}"
+    ${checks}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${headers} ${CMAKE_SOURCE_DIR}/tools/check_layers.py
     COMMENT "Checking the includes of ${name}"

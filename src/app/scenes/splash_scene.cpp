@@ -9,7 +9,14 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_builders.h"
+#include "foundation/audio/audio_scene_data.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/audio/scene_mono_installer.h"
+#include "foundation/config/remote_config_wrapper.h"
+#include "foundation/services/in_app_review.h"
+#include "foundation/services/services_initializer.h"
 #include "foundation/startup/splash_animation.h"
+#include "foundation/startup/town_scene_loader.h"
 
 namespace app {
 namespace {
@@ -116,13 +123,34 @@ Object& AddLoader(Scene& s) {
   fill.SetType(engine::ImageType::Filled);
   fill.SetFill(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
+  canvas.object().Add<foundation::TownSceneLoader>(
+      foundation::TownSceneLoader::Settings{.progressImage = engine::Ref<engine::Image>(fill)});
   canvas.object().SetActive(false);
   return canvas.object();
+}
+
+/// The run's surviving services start here, once: the configuration fetch, the online core and the
+/// review prompt's launch count.
+void AddServices(Scene& s) {
+  Object& services = s.Create("Services");
+  services.Add<foundation::ServicesInitializer>();
+  s.Create("Remote Config").Add<foundation::RemoteConfigWrapper>(
+      foundation::RemoteConfigWrapper::Settings{foundation::RemoteConfigWrapper::LoadDefaults()});
+  s.Create("In App Review").Add<foundation::InAppReview>();
+}
+
+void AddSounds(Scene& s) {
+  Object& sounds = s.Create("Sounds");
+  auto& table = sounds.Add<foundation::AudioSceneData>();
+  sounds.Add<foundation::SceneMonoInstaller>(
+      foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref<foundation::AudioSceneData>(table)});
 }
 
 }  // namespace
 
 void BuildSplash(Scene& s) {
+  AddSounds(s);
+  AddServices(s);
   AddCamera(s, 0.0f, engine::Color::Hex(0xBFE9F8));
   AddSprite(s, nullptr, "Backdrop", "brand/logo_backdrop", "Background", 0, {0, 0});
   foundation::SplashAnimation& logo = AddLogo(s);

@@ -11,14 +11,11 @@
 #include "engine/ui/image.h"
 
 namespace foundation {
-namespace {
 
-void LogLoadFailure(const char* kind, const std::string& error) {
+void LogAdLoadFailure(const char* kind, const std::string& error) {
   if (error.empty()) engine::log::Warning("{} ad failed to load.", kind);
   else engine::log::Warning("{} ad failed to load with error: {}", kind, error);
 }
-
-}  // namespace
 
 void AdsService::OnCreated() {
   auto* services = engine::Engine::Current().system<engine::ServicesSystem>();
@@ -51,7 +48,7 @@ void AdsService::Listen() {
     engine::log::Info("Interstitial ad loaded.");
   });
   ads.OnInterstitialFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(interstitialLoading, false)) LogLoadFailure("Interstitial", error);
+    if (std::exchange(interstitialLoading, false)) LogAdLoadFailure("Interstitial", error);
   });
   ads.OnInterstitialOpened.Add(*this, [this] {
     if (interstitialShowing) DarkenScreen();
@@ -71,7 +68,7 @@ void AdsService::Listen() {
     engine::log::Info("RewardedAd ad loaded.");
   });
   ads.OnRewardedFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(rewardedLoading, false)) LogLoadFailure("RewardedAd", error);
+    if (std::exchange(rewardedLoading, false)) LogAdLoadFailure("RewardedAd", error);
   });
   ads.OnRewarded.Add(*this, [this](const engine::AdReward&) {
     if (!rewardedShowing) return;

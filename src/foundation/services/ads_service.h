@@ -33,6 +33,9 @@ struct BannerRect {
   bool operator==(const BannerRect&) const = default;
 };
 
+/// The platform's load failures, in the words both advert services write.
+void LogAdLoadFailure(const char* kind, const std::string& error);
+
 class AdsService : public engine::Component {
  public:
   static constexpr const char* kAdsEnabledKey = "ads_enabled";

@@ -21,13 +21,14 @@ using engine::Ref;
 constexpr float kOwnPopScale = 1.1f;
 constexpr float kOwnPopSeconds = 0.1f;
 
-/// Puts an interface copy at a point of its parent's space, hanging from the parent's pivot so the
-/// layout keeps it there.
+/// Puts an interface copy at a point of its parent's space, hanging from the middle of the parent
+/// so the layout keeps it there.
 void PlaceInParent(engine::RectTransform& rect, const Object& parent, glm::vec3 at) {
+  engine::Rect area;
+  if (auto* p = parent.Get<engine::RectTransform>()) area = p->rect();
   glm::vec2 hook{0.5f};
-  if (auto* p = parent.Get<engine::RectTransform>()) hook = p->pivot();
   rect.SetAnchors(hook, hook);
-  rect.SetAnchoredPosition(glm::vec2(at));
+  rect.SetAnchoredPosition(glm::vec2(at) - (area.min + hook * area.size));
   glm::vec3 local = rect.transform().localPosition();
   rect.transform().SetLocalPosition({at.x, at.y, local.z});
 }
@@ -50,6 +51,8 @@ void AnimationCollection::Animate(const Object& item, Object& parent, int32_t am
                                   Object* itemsContainer, float delay) {
   int count = std::min(kMaxFlyingItems, amount);
   if (count <= 0) return;
+  // The interface is laid out first, so the parent stands where it is seen.
+  if (auto* area = parent.Get<engine::RectTransform>()) area->rect();
   glm::vec3 start = parent.transform().InverseTransformPoint(from);
   glm::vec3 end = parent.transform().InverseTransformPoint(to);
   Ref<Object> counter(itemsContainer);
