@@ -4,11 +4,14 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/runtime/playtest.h"
+#include "engine/services/adverts.h"
+#include "engine/services/services_system.h"
 #include "engine/ui/ui_builders.h"
 #include "../../routes/route_support.h"
 #include "foundation/audio/scene_controller.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/audio/sound_menu.h"
+#include "foundation/services/ad_wrapper.h"
 
 namespace foundation::testing {
 namespace {
@@ -126,6 +129,23 @@ TEST_F(SceneControllerTest, TheScenesBankGivesItsTuneAndItsSounds) {
   controller.PlayClickSound();
   EXPECT_EQ(Played(), (Names{"town", "pop", "click"}));
   EXPECT_EQ(LinesWith("Couldn't find a sound with name : "), 2);
+}
+
+TEST_F(SceneControllerTest, EachSceneShowsOrHidesTheOlderBanner) {
+  auto& services = engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder->path()});
+  auto menuWith = [](bool banner) {
+    return [banner](engine::Scene& scene) {
+      scene.Create("Ads").Add<AdWrapper>();
+      scene.Create("Controller").Add<SceneController>(SceneController::Settings{.isBannerEnabled = banner});
+    };
+  };
+  engine->RegisterScene("Levels", menuWith(false));
+  StartIn("Cars", menuWith(true));
+  Run(5);
+  EXPECT_TRUE(services.adverts().banner().visible);
+  Load("Levels");
+  Run(5);
+  EXPECT_FALSE(services.adverts().banner().visible);
 }
 
 // Played as a child would: the back button of a menu that has nowhere to go back to ends the game,

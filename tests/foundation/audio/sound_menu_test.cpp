@@ -92,5 +92,36 @@ TEST_F(SoundMenuTest, TheSoundSwitchClicksOnlyWhileTheSoundIsStillOn) {
   EXPECT_TRUE(Played().empty()) << "it was off when the click was asked for";
 }
 
+TEST_F(SoundMenuTest, TheSettingsPanelOpensOnceAndItsSlidersSetTheStoredVolumes) {
+  StartMenu([](engine::Object& canvas) {
+    MakeSettingsButton(canvas, BuildSoundSettingsPanel).Get<engine::Button>()->rect().Place(engine::Anchor::TopRight, {-60, -60});
+  });
+  auto& button = *engine::FindObjectOfType<SettingsButton>();
+  TapOn(button);
+  ASSERT_NE(button.panel(), nullptr);
+  engine::Ref<engine::Object> panel = *button.panel();
+  auto sliders = engine::FindObjectsOfType<engine::Slider>();
+  ASSERT_EQ(sliders.size(), 2u);
+  engine::Slider& music = *sliders[0];
+  EXPECT_FLOAT_EQ(music.value(), 0.5f) << "the first run's music volume";
+  EXPECT_FLOAT_EQ(sliders[1]->value(), 1.0f);
+
+  // A tap three quarters along the music bar's knob stretch.
+  auto& stretch = *music.object().Find("Knob Area")->Get<engine::RectTransform>();
+  auto corners = stretch.WorldCorners();
+  Tap(glm::vec2(corners[0]) + (glm::vec2(corners[2]) - glm::vec2(corners[0])) * glm::vec2(0.75f, 0.5f));
+  EXPECT_NEAR(Manager().MusicVolume(), 0.75f, 0.01f);
+  EXPECT_NEAR(engine::Prefs::GetFloat("music_volume"), 0.75f, 0.01f);
+
+  TapOn(*panel->Find("Window/button_close")->Get<engine::Button>());
+  EXPECT_FALSE(panel->activeSelf());
+  Manager().MusicVolume(0.25f);
+  TapOn(button);
+  EXPECT_EQ(button.panel(), panel.get()) << "the same panel comes back";
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(music.value(), 0.25f) << "showing the volume as it is now";
+  EXPECT_EQ(Played(), (Names{"click", "click", "click"}));
+}
+
 }  // namespace
 }  // namespace foundation::testing
