@@ -94,7 +94,7 @@ TEST_F(UikitLookTest, CoinsFlyingIntoTheirCounter) {
   counter.rect().Place(engine::Anchor::TopRight, {-40, -40});
   engine::Image& coin = engine::MakeImage(hud->object(), "ui/icon_coin", "Coin");
   coin.object().SetActive(false);
-  engine->Tick();
+  counter.rect().rect();  // laid out, so the counter stands where it is seen
   glm::vec3 to = counter.transform().TransformPoint({-90, 0, 0});
   AnimationCollection::Animate(coin.object(), hud->object(), 5, {960, 420, 0}, to, &counter.object(), 0);
   engine->RunSeconds(0.6);
