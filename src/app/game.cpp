@@ -6,6 +6,7 @@
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
 #include "app/showcase/showcase_scene.h"
+#include "app/wiring/application_installer.h"
 #include "foundation/startup/pre_splash.h"
 
 namespace app {
@@ -15,6 +16,7 @@ engine::GameDefinition Game() {
       .firstScene = kBootScene,
       .setup =
           [](engine::Engine& e, const engine::RunOptions&) {
+            e.SetApplicationInstaller(InstallApplication);
             e.RegisterScene(kBootScene, BuildBoot);
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);

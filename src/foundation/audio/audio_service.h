@@ -7,14 +7,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
+#include "foundation/audio/audio_scene_data.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace foundation {
-
-class AudioSceneData;
 
 class AudioService : public engine::Component {
  public:

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "foundation/audio/audio_service.h"
 
 namespace foundation {
-
-class AudioService;
 
 class BackgorundSceneAudio : public engine::Component {
  public:

@@ -2,11 +2,9 @@
 // Every scene with sounds carries one: when the scene is wired it hands the shared sound player
 // the scene's own table, so sounds asked for by name come from this scene. It binds nothing.
 #include "engine/core/scene.h"
+#include "foundation/audio/audio_service.h"
 
 namespace foundation {
-
-class AudioSceneData;
-class AudioService;
 
 class SceneMonoInstaller : public engine::Installer {
  public:

@@ -7,10 +7,9 @@
 
 #include "engine/core/scene.h"
 #include "foundation/audio/named_sound.h"
+#include "foundation/audio/audio_service.h"
 
 namespace foundation {
-
-class AudioService;
 
 class SoundRepositroy : public engine::Installer {
  public:

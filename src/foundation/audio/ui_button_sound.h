@@ -7,14 +7,10 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/input/pointer_events.h"
-
-namespace engine {
-class Button;
-}
+#include "engine/ui/button.h"
+#include "foundation/audio/audio_service.h"
 
 namespace foundation {
-
-class AudioService;
 
 class UIButtonSound : public engine::Component, public engine::PointerClickHandler {
  public:

@@ -16,9 +16,9 @@ namespace foundation {
 /// Building order, under "Settings".
 struct Config {
   /// After a finished mini-game the next building is the entry after the played one.
-  std::vector<BuildingName> buildings;
+  std::vector<BuildingName> buildings{};
   /// One per building; nothing reads them.
-  std::vector<int> buildingOpenDelays;
+  std::vector<int> buildingOpenDelays{};
 };
 
 /// Under "game_config".

@@ -13,7 +13,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/render/asset_store.h"
 #include "engine/render/color.h"
+#include "engine/storage/files.h"
 #include "foundation/names.h"
 
 namespace foundation::json_reading {
@@ -117,13 +120,31 @@ template <class T>
 std::optional<T> Parse(std::string_view text, std::string& error) {
   try {
     Json j = Json::parse(text);
-    T out{};
+    T out = T();
     Read(j, out);
     return out;
   } catch (const std::exception& e) {
     error = e.what();
     return std::nullopt;
   }
+}
+
+/// A designer data file under the assets folder; a file that is missing or does not read gives the
+/// record's default and an error naming the file and the member at fault.
+template <class T>
+T LoadData(std::string_view path) {
+  std::string error;
+  auto text = engine::ReadFileText(engine::Assets().Resolve(path), error);
+  if (!text) {
+    engine::log::Error("designer data {}: {}", path, error.empty() ? "the file is missing" : error);
+    return T();
+  }
+  auto data = Parse<T>(*text, error);
+  if (!data) {
+    engine::log::Error("designer data {} does not read: {}", path, error);
+    return T();
+  }
+  return std::move(*data);
 }
 
 }  // namespace foundation::json_reading

@@ -7,9 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/render/asset_store.h"
 #include "engine/services/services_system.h"
-#include "engine/storage/files.h"
 #include "foundation/config/json_reading.h"
 
 namespace foundation {
@@ -102,18 +100,7 @@ std::optional<engine::ConfigValue> Known(std::string_view key) {
 }  // namespace
 
 std::vector<RemoteConfigVar> RemoteConfigWrapper::LoadDefaults(std::string_view path) {
-  std::string error;
-  auto text = engine::ReadFileText(engine::Assets().Resolve(path), error);
-  if (!text) {
-    engine::log::Error("remote config defaults {}: {}", path, error.empty() ? "the file is missing" : error);
-    return {};
-  }
-  auto list = json_reading::Parse<DefaultsList>(*text, error);
-  if (!list) {
-    engine::log::Error("remote config defaults {} do not read: {}", path, error);
-    return {};
-  }
-  return std::move(list->remoteConfigVariables);
+  return json_reading::LoadData<DefaultsList>(path).remoteConfigVariables;
 }
 
 void RemoteConfigWrapper::OnCreated() {

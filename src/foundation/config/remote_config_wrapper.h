@@ -17,9 +17,9 @@ namespace foundation {
 struct RemoteConfigVar {
   enum class Type : int { BOOLEAN = 0, STRING = 1, INT = 2, FLOAT = 3, JSON = 4 };
 
-  std::string name;
+  std::string name{};
   Type type = Type::STRING;
-  std::string defaultValue;
+  std::string defaultValue{};
 };
 
 /// "BOOLEAN", "STRING", ...; "" for another value.
@@ -31,7 +31,7 @@ class RemoteConfigWrapper : public engine::Component {
   static constexpr const char* kDefaultsFile = "data/config/remote_defaults.json";
 
   struct Settings {
-    std::vector<RemoteConfigVar> remoteConfigVariables;
+    std::vector<RemoteConfigVar> remoteConfigVariables{};
   };
 
   explicit RemoteConfigWrapper(Settings settings) : settings(std::move(settings)) {}

@@ -1,5 +1,6 @@
 #include "foundation/dialogue/cutscene_dialogue_manager.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -32,6 +33,9 @@ std::vector<std::string> Words(const std::string& text) {
   return out;
 }
 
+/// A rest as the designer wrote it: 0.4 is 24 ticks, not the 25 that the float's last bit would give.
+engine::Seconds Rest(float seconds) { return engine::Seconds{std::round(static_cast<double>(seconds) * 1e6) / 1e6}; }
+
 }  // namespace
 
 void CutsceneDialogueManager::OnCreated() {
@@ -51,14 +55,14 @@ engine::Routine CutsceneDialogueManager::TypeDialogue() {
   if (settings.typeWords) {
     for (const std::string& word : Words(sentence)) {
       settings.textLabel->SetText(settings.textLabel->text() + word + " ");
-      co_await engine::Seconds{settings.typingWordsSpeed};
+      co_await Rest(settings.typingWordsSpeed);
     }
     co_return;
   }
   for (const std::string& c : Characters(sentence)) {
     restNow = RestAfter(c);
     settings.textLabel->SetText(settings.textLabel->text() + c);
-    co_await engine::Seconds{restNow};
+    co_await Rest(restNow);
   }
 }
 

@@ -14,12 +14,14 @@
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "foundation/save/building_data.h"
+#include "foundation/save/buildings_score.h"
 #include "foundation/save/cars_data.h"
 #include "foundation/save/characters_needs_save_data.h"
 #include "foundation/save/enum_map.h"
 #include "foundation/save/interaction_data.h"
 #include "foundation/save/rewards_data.h"
 #include "foundation/save/score_data.h"
+#include "foundation/save/stickers_data.h"
 #include "foundation/save/user_data.h"
 
 namespace foundation {
@@ -93,6 +95,18 @@ double Shortest(float f) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+/// An observable purse is written as its plain number; reading makes it hold the number read,
+/// another number type converted to the value's own (rounded to the nearest whole number).
+struct ObservableValueConverter {
+  static Json Write(const engine::Observable<int>& value) { return value.get(); }
+  static void Read(const Json& j, engine::Observable<int>& value, const std::string& path) {
+    if (!j.is_number()) Fail(path, "expected a number");
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<int>::max()) Fail(path, "number out of range");
+    value.Set(static_cast<int>(std::nearbyint(d)));
+  }
+};
+
 // ---- writing
 
 template <class T>
@@ -126,7 +140,7 @@ Json Write(const T& value) {
   } else if constexpr (std::is_same_v<T, engine::DateTime>) {
     return value.ToIso();
   } else if constexpr (IsObservable<T>::value) {
-    return Write(value.get());
+    return ObservableValueConverter::Write(value);
   } else if constexpr (IsEnumMap<T>::value) {
     Json out = Json::object();
     for (const auto& [key, item] : value) out[std::string(Name(key))] = Write(item);
@@ -203,11 +217,7 @@ void Read(const Json& j, T& value, const std::string& path) {
     if (!date) Fail(path, "expected a date");
     value = *date;
   } else if constexpr (IsObservable<T>::value) {
-    // Another number type is converted to the value's own (rounded to the nearest whole number).
-    if (!j.is_number()) Fail(path, "expected a number");
-    double d = j.get<double>();
-    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<int>::max()) Fail(path, "number out of range");
-    value.Set(static_cast<int>(std::nearbyint(d)));
+    ObservableValueConverter::Read(j, value, path);
   } else if constexpr (IsEnumMap<T>::value) {
     using Key = std::remove_cvref_t<decltype(value.begin()->first)>;
     using Item = std::remove_cvref_t<decltype(value.begin()->second)>;
@@ -283,6 +293,9 @@ PUDDLEWICK_RECORD_TEXT(RewardsData)
 PUDDLEWICK_RECORD_TEXT(ScoreData)
 PUDDLEWICK_RECORD_TEXT(InteractionData)
 PUDDLEWICK_RECORD_TEXT(CharactersNeedsSaveData)
+// The designer's score table is written in the same form.
+PUDDLEWICK_RECORD_TEXT(BuildingsScore)
+PUDDLEWICK_RECORD_TEXT(StickersData)
 
 #undef PUDDLEWICK_RECORD_TEXT
 

@@ -9,16 +9,22 @@
 #include "engine/services/services_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_builders.h"
 
 namespace foundation {
 namespace {
 
-void LogLoadFailure(const char* kind, const std::string& error) {
+// Above every screen of the game, popups included.
+constexpr int kVeilSortingOrder = 1000;
+// Light, since the advert's own card dims the game as well.
+constexpr engine::Color kVeilColour = engine::Color::Hex(0x3B2C4A, 0.3f);
+
+}  // namespace
+
+void LogAdLoadFailure(const char* kind, const std::string& error) {
   if (error.empty()) engine::log::Warning("{} ad failed to load.", kind);
   else engine::log::Warning("{} ad failed to load with error: {}", kind, error);
 }
-
-}  // namespace
 
 void AdsService::OnCreated() {
   auto* services = engine::Engine::Current().system<engine::ServicesSystem>();
@@ -51,7 +57,7 @@ void AdsService::Listen() {
     engine::log::Info("Interstitial ad loaded.");
   });
   ads.OnInterstitialFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(interstitialLoading, false)) LogLoadFailure("Interstitial", error);
+    if (std::exchange(interstitialLoading, false)) LogAdLoadFailure("Interstitial", error);
   });
   ads.OnInterstitialOpened.Add(*this, [this] {
     if (interstitialShowing) DarkenScreen();
@@ -71,7 +77,7 @@ void AdsService::Listen() {
     engine::log::Info("RewardedAd ad loaded.");
   });
   ads.OnRewardedFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(rewardedLoading, false)) LogLoadFailure("RewardedAd", error);
+    if (std::exchange(rewardedLoading, false)) LogAdLoadFailure("RewardedAd", error);
   });
   ads.OnRewarded.Add(*this, [this](const engine::AdReward&) {
     if (!rewardedShowing) return;
@@ -224,6 +230,15 @@ void AdsService::SetVideosEnabled(bool on) { engine::Prefs::SetInt(kVideosEnable
 
 void AdsService::DarkenScreen() { SetDark(true); }
 void AdsService::RemoveDarkScreen() { SetDark(false); }
+
+AdsService& MakeAdsService(engine::Scene& scene, AdsService::Settings settings) {
+  engine::Canvas& canvas = engine::MakeCanvas(scene, "Advert Veil", {.sortingOrder = kVeilSortingOrder});
+  engine::Image& veil = engine::MakeBox(canvas.object(), kVeilColour, {0.0f, 0.0f}, "Veil");
+  veil.rect().Stretch();
+  veil.object().SetActive(false);
+  settings.darkImage = &veil;
+  return scene.Create("Ads Service").Add<AdsService>(std::move(settings));
+}
 
 void AdsService::SetDark(bool on) {
   settings.darkImage.IfAlive([on](engine::Image& veil) { veil.object().SetActive(on); });

@@ -28,9 +28,10 @@ class AudioTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    folder = std::make_unique<engine::testing::TempFolder>();
     engine = std::make_unique<engine::Engine>(engine::testing::ManualSettings());
     const std::string assets = std::string(PUDDLEWICK_BUILD_DIR) + "/assets";
-    prefs = &engine->AddSystem<engine::PreferenceSystem>(folder.path());
+    prefs = &engine->AddSystem<engine::PreferenceSystem>(folder->path());
     sounds = &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = assets, .device = false});
     engine->AddSystem<engine::TweenSystem>();
     engine->SetApplicationInstaller([this](engine::Container& c, engine::Scene& persistent) {
@@ -46,6 +47,7 @@ class AudioTest : public engine::testing::EngineTest {
   void TearDown() override {
     engine::log::RemoveSink(logSink);
     engine.reset();
+    folder.reset();
     engine::AssetStore::SetDefault(nullptr);
     EngineTest::TearDown();
   }
@@ -90,7 +92,7 @@ class AudioTest : public engine::testing::EngineTest {
     engine->Tick();
   }
 
-  engine::testing::TempFolder folder;
+  std::unique_ptr<engine::testing::TempFolder> folder;
   std::unique_ptr<engine::Engine> engine;
   std::shared_ptr<engine::AssetStore> store;
   engine::PreferenceSystem* prefs = nullptr;
