@@ -15,17 +15,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/page_indicator.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "foundation/names.h"
 #include "foundation/save/enum_map.h"
+#include "foundation/save/save_system.h"
+#include "foundation/save/score_manager.h"
 #include "foundation/ui/popups/loading_panel.h"
 #include "town/hud/alert_pop_up.h"
 #include "town/hud/choosing_item.h"
-
-namespace foundation {
-class BuildingsRepository;
-class SaveSystem;
-class ScoreManager;
-}  // namespace foundation
 
 namespace town {
 
