@@ -80,7 +80,7 @@ class ChoosingPopUp : public engine::Component {
   /// The pages the last opening filled.
   int pageCount() const { return pages; }
   /// The held load of the building's scene, once a friend is picked.
-  engine::LoadOperation* asyncOperation() const { return load.get(); }
+  std::shared_ptr<engine::LoadOperation> asyncOperation() const { return load; }
   const Settings& parts() const { return settings; }
 
  private:
