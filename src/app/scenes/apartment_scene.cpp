@@ -27,8 +27,8 @@ struct Piece {
 constexpr std::array<Piece, 31> kRoom = {{
     // On the wall.
     {"apartment/picture_heart", {-11.11f, 3.12f}, kBackRow, 0},
-    {"apartment/picture_boat", {-9.61f, 2.27f}, kBackRow, 0},
-    {"apartment/coat_hooks", {-8.05f, 1.66f}, kBackRow, 0},
+    {"apartment/picture_boat", {-9.05f, 2.27f}, kBackRow, 0},
+    {"apartment/coat_hooks", {-7.9f, 1.66f}, kBackRow, 0},
     {"apartment/wall_clock", {-0.89f, 3.05f}, kBackRow, 0},
     {"apartment/window", {3.31f, 0.87f}, 0.85f, 0},
     {"apartment/picture_sun", {6.20f, 3.25f}, kBackRow, 0},

@@ -10,9 +10,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"
+#include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_service.h"
+#include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/config/remote_config_wrapper.h"
+#include "foundation/services/ad_wrapper.h"
 #include "foundation/services/in_app_review.h"
 #include "foundation/services/services_initializer.h"
 #include "foundation/startup/splash_animation.h"
@@ -28,11 +32,12 @@ using engine::SpriteRenderer;
 
 constexpr int kLetterCount = 10;
 // Where things stand on the splash, in world units from the middle of the screen.
-constexpr glm::vec2 kWordFoot{0.0f, 1.1f};
+// A little under where the sheet shows the word, so the first letter's highest hop stays on screen.
+constexpr glm::vec2 kWordFoot{0.0f, 0.85f};
 constexpr glm::vec2 kMascotFoot{5.2f, -3.9f};
 constexpr float kMascotScale = 1.15f;
-constexpr glm::vec2 kCaptionAt{0.0f, 0.3f};
-constexpr glm::vec2 kEmblemAt{-5.6f, -3.7f};
+constexpr glm::vec2 kCaptionAt{0.0f, 0.25f};
+constexpr glm::vec2 kEmblemAt{-5.3f, -3.5f};
 // The loading bar sits low in the middle of the screen, in canvas pixels from the bottom.
 constexpr float kBarLift = 150.0f;
 
@@ -78,16 +83,16 @@ Ref<engine::ParticleEmitter> AddPuff(Scene& s) {
   Object& o = s.Create("Landing Puff");
   auto& puff = o.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{
       .rate = 0.0f,
-      .lifetimeMin = 0.45f,
-      .lifetimeMax = 0.8f,
-      .speedMin = 0.8f,
-      .speedMax = 2.6f,
+      .lifetimeMin = 0.35f,
+      .lifetimeMax = 0.65f,
+      .speedMin = 1.5f,
+      .speedMax = 3.5f,
       .direction = 90.0f,
-      .spread = 160.0f,
-      .radius = 0.3f,
-      .gravity = {0.0f, -0.8f},
-      .startSize = 0.42f,
-      .endSize = 0.12f,
+      .spread = 180.0f,
+      .radius = 0.1f,
+      .gravity = {0.0f, 0.6f},
+      .startSize = 0.7f,
+      .endSize = 0.25f,
       .endColor = engine::Color::White().WithAlpha(0.0f),
       .sprite = "brand/splash_puff",
       .maxParticles = 120,
@@ -110,6 +115,7 @@ foundation::SplashAnimation& AddLogo(Scene& s) {
       .tigerWinkImage = wink,
       .presentsImage = caption,
       .BriskoImage = emblem,
+      .winkSound = Ref<engine::AudioSource>(director.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "wink"})),
       .jumpParticleSystem = AddPuff(s),
   });
 }
@@ -129,14 +135,16 @@ Object& AddLoader(Scene& s) {
   return canvas.object();
 }
 
-/// The run's surviving services start here, once: the configuration fetch, the online core and the
-/// review prompt's launch count.
+/// The run's surviving services start here, once: the configuration fetch, the online core, the
+/// review prompt's launch count, the older screens' adverts and sound player.
 void AddServices(Scene& s) {
   Object& services = s.Create("Services");
   services.Add<foundation::ServicesInitializer>();
   s.Create("Remote Config").Add<foundation::RemoteConfigWrapper>(
       foundation::RemoteConfigWrapper::Settings{foundation::RemoteConfigWrapper::LoadDefaults()});
   s.Create("In App Review").Add<foundation::InAppReview>();
+  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
+  foundation::MakeSoundManager(s);
 }
 
 void AddSounds(Scene& s) {
@@ -144,6 +152,7 @@ void AddSounds(Scene& s) {
   auto& table = sounds.Add<foundation::AudioSceneData>();
   sounds.Add<foundation::SceneMonoInstaller>(
       foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref<foundation::AudioSceneData>(table)});
+  sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "splash_jingle"});
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "app/wiring/application_installer.h"
 
-#include "foundation/audio/audio_service.h"
+#include "app/wiring/scene_installer.h"
+#include "foundation/catalogues/repositories_installer.h"
 
 namespace app {
 
 void InstallApplication(engine::Container& container, engine::Scene& persistent) {
-  foundation::AudioService& audio = foundation::MakeAudioService(persistent);
-  container.BindInstance(audio);
+  foundation::RepositoriesInstaller::InstallBindings(container);
+  SceneInstaller(persistent).InstallBindings(container);
 }
 
 }  // namespace app

@@ -50,6 +50,12 @@ const Sprite* MeshRenderer::sprite() const {
   return resolved.get();
 }
 
+glm::ivec2 MeshRenderer::pictureSize() const {
+  if (config.texture) return {config.texture->width(), config.texture->height()};
+  if (const Sprite* s = sprite()) return {s->rect.w, s->rect.h};
+  return {0, 0};
+}
+
 bool MeshRenderer::WorldBounds(Bounds& out) const {
   if (!config.mesh) return false;
   out = WorldBox(config.mesh->LocalBounds(), transform().localToWorld());

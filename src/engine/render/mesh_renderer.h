@@ -43,6 +43,8 @@ class MeshRenderer : public Drawable {
   /// A sheet sprite by name; a missing one is logged once and the mesh draws untextured.
   void SetSprite(std::string_view name);
   void SetTexture(std::shared_ptr<Texture> texture);
+  /// The pixels of the picture it draws: its texture's size, else its sprite's rectangle; zero for none.
+  glm::ivec2 pictureSize() const;
   /// Solid meshes hide what is behind them; see-through ones blend.
   bool solid() const { return !config.seeThrough && config.color.a >= 1.0f; }
 

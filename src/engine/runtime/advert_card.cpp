@@ -1,6 +1,7 @@
 #include "engine/runtime/advert_card.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,6 +27,10 @@ void DrawSprite(DrawList& list, const char* name, glm::vec2 at, float scale = 1.
 }
 
 void DrawCard(DrawList& list, AdCard card, float progress) {
+  // Over everything, the interface's overlay canvases and popups included.
+  SortKey top;
+  top.parts[0] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0.0f, 0};
+  list.Begin(top);
   glm::vec2 screen = Screen::size();
   glm::vec2 centre = screen * 0.5f;
   Color dim = Color::Hex(0x3B2C4A);

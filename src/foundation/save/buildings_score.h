@@ -2,6 +2,7 @@
 // The designer's table of score targets: for some buildings and friends, a ladder of targets that
 // climbs by a step each time one is reached, up to a top.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/names.h"
@@ -44,6 +45,10 @@ struct BuildingScore {
 };
 
 struct BuildingsScore {
+  static constexpr const char* kFile = "data/score/buildings_score.json";
+  /// The designer's table under the assets; a missing or unreadable file gives no ladders and an error.
+  static BuildingsScore Load(std::string_view path = kFile);
+
   std::vector<BuildingScore> buildingScores;
 
   /// The friend's ladder in the building's first row; none when either is missing.

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "foundation/catalogues/clothers_repositoty.h"
 #include "foundation/save/record_text.h"
 
 namespace foundation {
@@ -244,6 +245,10 @@ void SaveSystem::ToBuyClothers(const CharacterData& character, const std::string
   if (!added) return;
   userData.ChangeCoins(-cost);
   SaveUserData();
+}
+
+void SaveSystem::ToBuyClothers(const CharacterData& character, const ClothesInfo& cloth, ClothesGroup group) {
+  ToBuyClothers(character, cloth.clothName, cloth.cost, group);
 }
 
 void SaveSystem::ManipulationsWithClothers(const CharacterData& character, const std::string& clothName,

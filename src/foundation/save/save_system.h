@@ -24,6 +24,8 @@
 
 namespace foundation {
 
+struct ClothesInfo;
+
 class SaveSystem : public engine::Component {
  public:
   static constexpr const char* kUserKey = "UserSaver";
@@ -82,6 +84,8 @@ class SaveSystem : public engine::Component {
   // Clothes.
   /// Gives the friend the garment (available, not worn) for its cost, unless it has it already.
   void ToBuyClothers(const CharacterData& character, const std::string& clothName, int cost, ClothesGroup group);
+  /// The same for a wardrobe's garment, at its catalogue price.
+  void ToBuyClothers(const CharacterData& character, const ClothesInfo& cloth, ClothesGroup group);
   /// Sets the state of the friend's garment; selecting one takes off the others of its group, and
   /// `Available` takes off the whole group.
   void ManipulationsWithClothers(const CharacterData& character, const std::string& clothName, ClothesGroup group,

@@ -9,8 +9,17 @@
 #include "engine/services/services_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_builders.h"
 
 namespace foundation {
+namespace {
+
+// Above every screen of the game, popups included.
+constexpr int kVeilSortingOrder = 1000;
+// Light, since the advert's own card dims the game as well.
+constexpr engine::Color kVeilColour = engine::Color::Hex(0x3B2C4A, 0.3f);
+
+}  // namespace
 
 void LogAdLoadFailure(const char* kind, const std::string& error) {
   if (error.empty()) engine::log::Warning("{} ad failed to load.", kind);
@@ -221,6 +230,15 @@ void AdsService::SetVideosEnabled(bool on) { engine::Prefs::SetInt(kVideosEnable
 
 void AdsService::DarkenScreen() { SetDark(true); }
 void AdsService::RemoveDarkScreen() { SetDark(false); }
+
+AdsService& MakeAdsService(engine::Scene& scene, AdsService::Settings settings) {
+  engine::Canvas& canvas = engine::MakeCanvas(scene, "Advert Veil", {.sortingOrder = kVeilSortingOrder});
+  engine::Image& veil = engine::MakeBox(canvas.object(), kVeilColour, {0.0f, 0.0f}, "Veil");
+  veil.rect().Stretch();
+  veil.object().SetActive(false);
+  settings.darkImage = &veil;
+  return scene.Create("Ads Service").Add<AdsService>(std::move(settings));
+}
 
 void AdsService::SetDark(bool on) {
   settings.darkImage.IfAlive([on](engine::Image& veil) { veil.object().SetActive(on); });

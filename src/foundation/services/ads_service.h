@@ -17,6 +17,7 @@
 
 namespace engine {
 class Adverts;
+class Scene;
 }  // namespace engine
 
 namespace foundation {
@@ -131,5 +132,10 @@ class AdsService : public engine::Component {
   bool rewardPerCall = false;
   std::function<void()> onAdRewarded;
 };
+
+/// The service on an object of its own among `scene`'s roots, with its veil: a dark overlay above
+/// every screen, which also keeps presses off the game while an advert is up. The game makes it
+/// once, among the persistent objects.
+AdsService& MakeAdsService(engine::Scene& scene, AdsService::Settings settings = {});
 
 }  // namespace foundation

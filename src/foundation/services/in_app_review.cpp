@@ -44,9 +44,10 @@ void InAppReview::Show() {
 engine::Routine InAppReview::RequestReview() {
   auto* services = engine::Engine::Current().system<engine::ServicesSystem>();
   if (!services) co_return;
+  reviewManager_ = &services->review();
   // The answer may come after this prompt is gone, so it lands in state of its own.
   auto answered = std::make_shared<bool>(false);
-  services->review().RequestReview([answered](bool) { *answered = true; });
+  reviewManager_->RequestReview([answered](bool) { *answered = true; });
   co_await engine::WaitUntil{[flag = answered.get()] { return *flag; }};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/services/review_prompt.h"
 
 namespace foundation {
 
@@ -43,6 +44,8 @@ class InAppReview : public engine::Component {
   Settings settings;
   int currentAchievements_ = 0;
   int currentLaunchCount_ = 0;
+  /// The store's review client, taken when a review is asked for.
+  engine::Ref<engine::ReviewPrompt> reviewManager_;
 };
 
 }  // namespace foundation

@@ -13,6 +13,13 @@
 namespace engine::testing {
 namespace {
 
+TEST(MeshRendererPicture, IsTheSpritesRectangleOrNothing) {
+  MeshRenderer pictured({.mesh = ShareMesh(Mesh::Plane({1, 1})), .spriteRef = Sprite::FromTexture(nullptr, {8, 4, 64, 32}, {})});
+  EXPECT_EQ(pictured.pictureSize(), glm::ivec2(64, 32));
+  MeshRenderer plain({.mesh = ShareMesh(Mesh::Plane({1, 1}))});
+  EXPECT_EQ(plain.pictureSize(), glm::ivec2(0, 0));
+}
+
 TEST(MeshBuilders, FacesWindOutwardAndShapesHaveTheirSize) {
   Mesh mirrored = Mesh::Box({1, 1, 1});
   mirrored.Append(Mesh::Sphere(0.5f), glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) *

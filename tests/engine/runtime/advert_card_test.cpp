@@ -1,4 +1,4 @@
-// Our own drawn advert card: it covers the screen while a rewarded card runs, rewards after three
+// Our own drawn advert card: it covers the screen, the interface included, while a rewarded card runs, rewards after three
 // seconds and is gone once it closes.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/runtime/game_app.h"
 #include "engine/services/adverts.h"
 #include "engine/services/services_system.h"
+#include "engine/ui/ui_builders.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,9 @@ TEST(AdvertCard, ARewardedCardCoversTheScreenRewardsAndGoes) {
                                     Object& c = s.Create("Main Camera");
                                     c.SetTag("MainCamera");
                                     c.Add<Camera>();
+                                    // The interface, a popup's backdrop say, stays under the card.
+                                    Canvas& hud = MakeCanvas(s, "HUD", {.sortingOrder = 500});
+                                    MakeBox(hud.object(), Color::Hex(0xFF6B5E), {0, 0}).rect().Stretch();
                                   });
                                 }});
   ASSERT_TRUE(app.ok()) << app.error();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <iterator>
 #include <set>
 
 #include "../../engine/core/test_support.h"
@@ -14,6 +14,8 @@
 #include "foundation/catalogues/repositories_installer.h"
 #include "foundation/catalogues/spawn_settings.h"
 #include "foundation/config/app_config.h"
+#include "foundation/save/buildings_score.h"
+#include "foundation/save/record_text.h"
 
 namespace foundation {
 namespace {
@@ -179,35 +181,32 @@ TEST_F(CatalogueData, SpawnSettingsAndTheUnreadCataloguesLoad) {
   EXPECT_TRUE(data.packageRepository.packageViews.empty());
 }
 
-// The score ladders are read by the score service; here only that the file keeps to its rules.
+// The score ladders belong to the score service; here the file reads as its table and keeps to
+// the table's rules.
 TEST_F(CatalogueData, EveryConfiguredBuildingHasScoreLaddersThatClimb) {
-  std::ifstream in(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/data/score/buildings_score.json");
-  auto json = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_FALSE(json.is_discarded());
+  std::ifstream in(std::string(kAssets) + "/data/score/buildings_score.json");
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  BuildingsScore table;
+  ASSERT_NO_THROW(ReadText(text, table));
   auto order = AppConfig::ParseConfig(AppConfig::kDefaultSettings);
-  std::vector<std::string> buildings;
-  for (const auto& row : json["buildingScores"]) {
-    // Written as numbers, the way the saved records write them.
-    auto b = BuildingName(row["buildingName"].get<int>());
-    std::string building{Name(b)};
-    ASSERT_FALSE(building.empty()) << row["buildingName"];
-    buildings.push_back(building);
-    const BuildingInfo* info = data.buildingsRepository.GetInfo(b);
+  std::vector<BuildingName> buildings;
+  for (const BuildingScore& row : table.buildingScores) {
+    buildings.push_back(row.buildingName);
+    std::string building{Name(row.buildingName)};
+    const BuildingInfo* info = data.buildingsRepository.GetInfo(row.buildingName);
     ASSERT_NE(info, nullptr) << building;
-    for (const auto& ladder : row["charatcerScores"]) {
-      auto c = CharactersName(ladder["charactersName"].get<int>());
-      std::string who{Name(c)};
-      ASSERT_FALSE(who.empty()) << building << ": " << ladder["charactersName"];
-      EXPECT_TRUE(std::any_of(info->residents.begin(), info->residents.end(), [&](auto& r) { return r.name == c; })) << who;
-      int start = ladder["startingScore"], step = ladder["step"], max = ladder["maxScore"];
-      EXPECT_GT(step, 0) << building << ": " << who;
-      EXPECT_GE(start, step) << building << ": " << who;
-      EXPECT_GE(max, start) << building << ": " << who;
-      ExpectSprite(ladder["scoreIcon"], building + ": " + who);
+    for (const CharacterScore& ladder : row.charatcerScores) {
+      std::string where = building + ": " + std::string(Name(ladder.charactersName));
+      EXPECT_TRUE(std::any_of(info->residents.begin(), info->residents.end(),
+                              [&](auto& r) { return r.name == ladder.charactersName; })) << where;
+      EXPECT_GT(ladder.step, 0) << where;
+      EXPECT_GE(ladder.startingScore, ladder.step) << where;
+      EXPECT_GE(ladder.maxScore, ladder.startingScore) << where;
+      EXPECT_FALSE(ladder.firstDescriptionPart.empty() || ladder.secondDescriptionPart.empty()) << where;
+      ExpectSprite(ladder.scoreIcon, where);
     }
   }
-  std::vector<std::string> expected;
-  for (BuildingName b : order->buildings) expected.emplace_back(Name(b));
+  std::vector<BuildingName> expected = order->buildings;
   std::sort(buildings.begin(), buildings.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(buildings, expected) << "one row per building";

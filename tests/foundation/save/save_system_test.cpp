@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/catalogues/clothers_repositoty.h"
 #include "foundation/save/record_text.h"
 #include "records_fixture.h"
 
@@ -138,7 +139,8 @@ TEST_F(SaveSystemTest, OperationsSaveTheirRecordOrLeaveItInMemory) {
       {"buy an owned decoration", [&] { save.BuyDecoration("bench", 10); }, "UserSaver", false},
       {"buy a new car", [&] { save.BuyCar("zq_car_7", 10); }, "UserSaver", true},
       {"buy an owned car", [&] { save.BuyCar("zq_car_1", 10); }, "UserSaver", false},
-      {"buy a garment", [&] { save.ToBuyClothers(torvik(), "scarf", 5, ClothesGroup::Other); }, "UserSaver", true},
+      {"buy a garment", [&] { save.ToBuyClothers(torvik(), ClothesInfo{"scarf", "", "", 5}, ClothesGroup::Other); },
+       "UserSaver", true},
       {"buy an owned garment", [&] { save.ToBuyClothers(torvik(), "cap", 5, ClothesGroup::Hat); }, "UserSaver", false},
       {"wear a garment", [&] { save.ManipulationsWithClothers(torvik(), "cap", ClothesGroup::Hat, ClothState::Selected); },
        "UserSaver", true},
@@ -212,6 +214,14 @@ TEST_F(SaveSystemTest, PurchasesAddTheirThingsAsWritten) {
   save.ToBuyBuilding(BuildingName::PostOffice, 5);
   EXPECT_EQ(save.userData.GetCoins(), 15);
   EXPECT_EQ(save.userData.purchasedBuildings.buildings[5], BuildingName::Vet);
+
+  // A garment's price comes from its wardrobe entry; a second copy is not sold.
+  ClothesInfo boots{"boots", "", "", 4};
+  save.ToBuyClothers(*save.userData.GetCharacter(CharactersName::Dunmo), boots, ClothesGroup::Other);
+  save.ToBuyClothers(*save.userData.GetCharacter(CharactersName::Dunmo), boots, ClothesGroup::Other);
+  EXPECT_EQ(save.userData.GetCharacter(CharactersName::Dunmo)->clothers,
+            (std::vector<Clothers>{{"boots", ClothState::Available, ClothesGroup::Other}}));
+  EXPECT_EQ(save.userData.GetCoins(), 11);
 
   save.UnlockApartementPrize("lamp");
   save.UnlockApartementPrize("lamp");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/asset_store.h"
 #include "foundation/save/record_text.h"
 #include "foundation/save/save_system.h"
 #include "records_fixture.h"
@@ -78,6 +79,18 @@ TEST_F(ScoreTargets, PairsWithoutALadderHaveNoTarget) {
   engine::log::TakeErrors();
   EXPECT_EQ(ToText(save->scoreData), R"({"buildingScoresDatas":[{"building":7,"characterScoreDatas":[{"name":3,"lastRequierdScore":0}]}]})");
   EXPECT_EQ(engine::PreferenceStore(dir.path()).GetString("ScoreSaver"), ToText(save->scoreData));
+}
+
+TEST_F(ScoreTargets, TheShippedLaddersRead) {
+  engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(PUDDLEWICK_BUILD_DIR "/assets"));
+  BuildingsScore table = BuildingsScore::Load();
+  EXPECT_FALSE(table.buildingScores.empty());
+  ScoreManager& scores = Start(table);
+  EXPECT_EQ(scores.GetCharacterScoreDiscription(BuildingName::Pizza, CharactersName::Tibbet), "Bake 3 pizzas");
+
+  EXPECT_TRUE(BuildingsScore::Load("data/score/none.json").buildingScores.empty());
+  EXPECT_EQ(engine::log::TakeErrors().size(), 1u);
+  engine::AssetStore::SetDefault(nullptr);
 }
 
 }  // namespace

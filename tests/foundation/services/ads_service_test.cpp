@@ -32,9 +32,8 @@ struct AdsServiceTest : testing::FoundationTest {
   AdsServiceTest() {
     engine->AddSystem<engine::UiSystem>();
     engine->SetApplicationInstaller([this](engine::Container& app, engine::Scene& persistent) {
-      engine::Canvas& veilCanvas = engine::MakeCanvas(persistent, "Veil");
-      veil = &engine::MakeBox(veilCanvas.object(), engine::Color{0, 0, 0, 0.6f}, {1920, 1080}, "Dark");
-      ads = &persistent.Create("Ads").Add<AdsService>(AdsService::Settings{.darkImage = veil.get()});
+      ads = &MakeAdsService(persistent);
+      veil = persistent.FindByName("Veil")->Get<engine::Image>();
       app.BindInstance<AdsService, AdsService>(*ads);
     });
   }

@@ -1,0 +1,13 @@
+#pragma once
+// Something on the street that answers a tap: a building, a window, a car, a friend, a bubble.
+// The town camera finds it on the collider's object under the finger and calls Click.
+
+namespace town {
+
+class IClicable {
+ public:
+  virtual ~IClicable() = default;
+  virtual void Click() = 0;
+};
+
+}  // namespace town

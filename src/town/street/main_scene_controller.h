@@ -1,0 +1,39 @@
+#pragma once
+// The town's once-a-visit steps: the flags the town resets, the visit's analytics, the banner
+// hidden, the review prompt, memory left by the previous scene freed, and half a second later the
+// one follow-up a return from a mini-game may call for.
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace foundation {
+class AdsService;
+}
+
+namespace town {
+
+class HUD;
+
+class MainSceneController : public engine::Component {
+ public:
+  static constexpr const char* kBasketballSuccessKey = "basketball_success";
+  static constexpr const char* kArtSchoolEnteredKey = "art_school_entered";
+  static constexpr const char* kNewStickerKey = "new_sticker";
+  static constexpr const char* kEnterEvent = "townscene_enter";
+  static constexpr const char* kScreenName = "TownScene";
+  /// The follow-up waits this long after the start.
+  static constexpr float kFollowUpDelay = 0.5f;
+
+  void Construct(foundation::AdsService& ads, HUD& hud);
+
+  /// Frees what nothing uses any more, such as the pictures and sounds of the game just left.
+  engine::Routine CleanUnUsedAssets();
+
+ private:
+  void OnSceneStart() override;
+  void FollowUp();
+
+  engine::Ref<foundation::AdsService> adsService;
+  engine::Ref<HUD> hud;
+};
+
+}  // namespace town
