@@ -10,7 +10,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"
+#include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_service.h"
+#include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/config/remote_config_wrapper.h"
@@ -113,6 +115,7 @@ foundation::SplashAnimation& AddLogo(Scene& s) {
       .tigerWinkImage = wink,
       .presentsImage = caption,
       .BriskoImage = emblem,
+      .winkSound = Ref<engine::AudioSource>(director.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "wink"})),
       .jumpParticleSystem = AddPuff(s),
   });
 }
@@ -149,6 +152,7 @@ void AddSounds(Scene& s) {
   auto& table = sounds.Add<foundation::AudioSceneData>();
   sounds.Add<foundation::SceneMonoInstaller>(
       foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref<foundation::AudioSceneData>(table)});
+  sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "splash_jingle"});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class AudioSceneData : public engine::Component {
  public:
   struct Settings {
     /// Sound names in assets/sound; each is also its key.
-    std::vector<std::string> clips;
+    std::vector<std::string> clips{};
   };
 
   AudioSceneData() = default;

@@ -19,9 +19,9 @@ class AudioService : public engine::Component {
  public:
   struct Settings {
     /// The effects pool, in the order a free source is looked for.
-    std::vector<engine::Ref<engine::AudioSource>> soundSources;
-    engine::Ref<engine::AudioSource> musicSource;
-    engine::Ref<engine::AudioSource> ambientMusicSource;
+    std::vector<engine::Ref<engine::AudioSource>> soundSources{};
+    engine::Ref<engine::AudioSource> musicSource{};
+    engine::Ref<engine::AudioSource> ambientMusicSource{};
   };
 
   AudioService() = default;

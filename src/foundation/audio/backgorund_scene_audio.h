@@ -11,7 +11,7 @@ class BackgorundSceneAudio : public engine::Component {
  public:
   struct Settings {
     /// A sound name in assets/sound.
-    std::string soundTrack;
+    std::string soundTrack{};
     float audioVolume = 1.0f;
   };
 

@@ -30,9 +30,9 @@ class PlayButton : public engine::Component {
 class RateUsButton : public engine::Component {
  public:
   struct Settings {
-    std::string url;
+    std::string url{};
     /// The other phone platform's page; this build does not read it.
-    std::string iosUrl;
+    std::string iosUrl{};
   };
 
   explicit RateUsButton(Settings settings) : settings(std::move(settings)) {}
@@ -48,7 +48,7 @@ class RateUsButton : public engine::Component {
 class SettingsButton : public engine::Component {
  public:
   struct Settings {
-    engine::Template settingsTemplate;
+    engine::Template settingsTemplate{};
   };
 
   explicit SettingsButton(Settings settings) : settings(std::move(settings)) {}

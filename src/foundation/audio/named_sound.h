@@ -16,8 +16,8 @@ engine::ClipRef LoadClip(const std::string& name);
 
 /// One entry a designer writes: a name and the clips (by sound name) it may play.
 struct NamedSound {
-  std::string name;
-  std::vector<std::string> clips;
+  std::string name{};
+  std::vector<std::string> clips{};
 };
 
 class NamedSoundTable {

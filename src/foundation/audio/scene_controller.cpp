@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/audio/sound_manager.h"
+#include "foundation/services/ad_wrapper.h"
 #include "foundation/services/in_app_review.h"
 
 namespace foundation {
@@ -28,6 +29,7 @@ void SceneController::Initialize() {
     if (SoundManager* manager = SoundManager::Existing(); tune && manager) manager->PlayBackgroundMusic(tune);
   }
   menuIndex = 0;
+  if (AdWrapper* ads = AdWrapper::Instance()) settings.isBannerEnabled ? ads->ShowBanner() : ads->HideBanner();
   if (InAppReview* review = InAppReview::Instance(); review && settings.showInAppReview) review->Show();
 }
 

@@ -16,14 +16,14 @@ class SceneController : public engine::Component {
  public:
   struct Settings {
     /// Holds the fade: a "FadeOut" trigger, and a clip event "OnFadeOutComplete" at its end.
-    engine::Ref<engine::Animator> animator;
-    std::string nextScene;
-    std::string previousScene;
+    engine::Ref<engine::Animator> animator{};
+    std::string nextScene{};
+    std::string previousScene{};
     bool isBannerEnabled = false;
     bool showInAppReview = false;
     /// The scene's menu panels, in order; the first is the one shown at the start.
-    std::vector<engine::Ref<engine::Object>> sceneMenus;
-    engine::Ref<SoundController> soundController;
+    std::vector<engine::Ref<engine::Object>> sceneMenus{};
+    engine::Ref<SoundController> soundController{};
   };
 
   explicit SceneController(Settings settings) : settings(std::move(settings)) {}

@@ -9,7 +9,7 @@ namespace foundation {
 class SceneMonoInstaller : public engine::Installer {
  public:
   struct Settings {
-    engine::Ref<AudioSceneData> audioSceneData;
+    engine::Ref<AudioSceneData> audioSceneData{};
   };
 
   explicit SceneMonoInstaller(Settings settings) : settings(std::move(settings)) {}

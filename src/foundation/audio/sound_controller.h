@@ -12,7 +12,7 @@ namespace foundation {
 class SoundController : public engine::Component {
  public:
   struct Settings {
-    std::vector<NamedSound> sounds;
+    std::vector<NamedSound> sounds{};
   };
 
   explicit SoundController(Settings settings) : sounds(std::move(settings.sounds)) {}

@@ -15,9 +15,9 @@ class SoundFXManager : public engine::Component {
  public:
   struct Settings {
     /// Where the sounds come from; unset: this object.
-    engine::Ref<engine::Object> sourceOfSound;
+    engine::Ref<engine::Object> sourceOfSound{};
     /// Sound names in assets/sound, played by index.
-    std::vector<std::string> clipList;
+    std::vector<std::string> clipList{};
     bool alive = false;
     float volume = 1.0f;
   };

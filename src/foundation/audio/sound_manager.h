@@ -20,9 +20,9 @@ class SoundManager : public engine::Component {
  public:
   struct Settings {
     std::string clickClip = "click";
-    engine::Ref<engine::AudioSource> soundSource;
-    engine::Ref<engine::AudioSource> musicSource;
-    engine::Ref<engine::AudioSource> ambienceSource;
+    engine::Ref<engine::AudioSource> soundSource{};
+    engine::Ref<engine::AudioSource> musicSource{};
+    engine::Ref<engine::AudioSource> ambienceSource{};
     /// Random sounds play at a pitch picked between these.
     float lowPitchRange = 0.95f;
     float highPitchRange = 1.05f;

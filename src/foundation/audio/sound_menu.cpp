@@ -12,10 +12,10 @@ namespace {
 
 constexpr engine::Color kBackdrop = engine::Color::Hex(0x3B2C4A, 0.45f);
 constexpr glm::vec2 kPanelSize{980.0f, 560.0f};
-constexpr float kSliderWidth = 520.0f;
+constexpr float kRowWidth = 820.0f;
+constexpr float kSwitchCentre = 70.0f;
+constexpr float kSliderStart = 170.0f;
 constexpr float kRowGap = 190.0f;
-// How far the knob's stretch is inset from the track's ends, so the knob stays on the bar.
-constexpr float kKnobInset = 28.0f;
 
 // The menu pieces play the sound manager's click themselves, so the kit's own press sound is off.
 engine::Button& SilentButton(Object& parent, std::string_view sprite) {
@@ -34,11 +34,11 @@ engine::Toggle& SilentToggle(Object& parent, std::string_view onSprite, std::str
 template <class SwitchMaker>
 void AddRow(Object& window, float y, SwitchMaker makeSwitch, VolumeSlider::Channel channel, std::string name) {
   engine::RectTransform& row = engine::MakeRect(window, std::move(name));
-  row.Place(Anchor::Centre, {0.0f, y}, glm::vec2(kPanelSize.x - 160.0f, 150.0f));
+  row.Place(Anchor::Centre, {0.0f, y}, glm::vec2(kRowWidth, 150.0f));
   auto& toggle = makeSwitch(row.object());
-  toggle.template Get<engine::Toggle>()->rect().CentreOn(Anchor::Left, {70.0f, 0.0f});
-  engine::Slider& slider = MakeVolumeSlider(row.object(), channel, kSliderWidth);
-  slider.rect().Place(Anchor::Right, {-20.0f, 0.0f});
+  toggle.template Get<engine::Toggle>()->rect().CentreOn(Anchor::Left, {kSwitchCentre, 0.0f});
+  engine::Slider& slider = MakeVolumeSlider(row.object(), channel, kRowWidth - kSliderStart);
+  slider.rect().Place(Anchor::Left, {kSliderStart, 0.0f});
 }
 
 }  // namespace
@@ -66,9 +66,11 @@ engine::Slider& MakeVolumeSlider(Object& parent, VolumeSlider::Channel channel, 
   engine::Image& fill = engine::MakePanel(track.object(), "ui/slider_fill", {0.0f, 0.0f}, "Fill");
   fill.rect().Set({.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .anchoredPosition = {0, 0}, .sizeDelta = {0, 0}});
   fill.SetRaycastTarget(false);
+  // The knob's stretch is inset by half a knob, so at either end the knob stays on the bar.
   engine::RectTransform& knobArea = engine::MakeRect(track.object(), "Knob Area");
-  knobArea.Stretch({kKnobInset, 0.0f, kKnobInset, 0.0f});
   engine::Image& knob = engine::MakeImage(knobArea.object(), "ui/slider_knob", "Knob");
+  const float inset = knob.NativeSize().x / 2;
+  knobArea.Stretch({inset, 0.0f, inset, 0.0f});
   // The knob stands taller than the bar it rides on.
   knob.rect().Set({.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 0},
                    .sizeDelta = {knob.NativeSize().x, knob.NativeSize().y - track.NativeSize().y}});

@@ -14,7 +14,7 @@ namespace foundation {
 class SoundRepositroy : public engine::Installer {
  public:
   struct Settings {
-    std::vector<NamedSound> sounds;
+    std::vector<NamedSound> sounds{};
   };
 
   explicit SoundRepositroy(Settings settings) : soundsMap(std::move(settings.sounds)) {}

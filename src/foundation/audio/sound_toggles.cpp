@@ -55,15 +55,17 @@ void SoundToggle::ButtonClicked(bool on) {
 }
 
 void VolumeSlider::OnCreated() {
-  auto* slider = Get<engine::Slider>();
-  if (!slider) return;
+  if (auto* slider = Get<engine::Slider>()) {
+    slider->OnValueChanged.Add(*this, [this](float v) {
+      SoundManager& manager = SoundManager::Instance();
+      music() ? manager.MusicVolume(v) : manager.SoundVolume(v);
+    });
+  }
+}
+
+void VolumeSlider::OnActivated() {
   SoundManager& manager = SoundManager::Instance();
-  bool music = settings.channel == Channel::Music;
-  slider->SetValueWithoutNotify(music ? manager.MusicVolume() : manager.SoundVolume());
-  slider->OnValueChanged.Add(*this, [music](float v) {
-    SoundManager& m = SoundManager::Instance();
-    music ? m.MusicVolume(v) : m.SoundVolume(v);
-  });
+  if (auto* slider = Get<engine::Slider>()) slider->SetValueWithoutNotify(music() ? manager.MusicVolume() : manager.SoundVolume());
 }
 
 }  // namespace foundation

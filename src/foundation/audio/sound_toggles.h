@@ -32,7 +32,7 @@ class SoundToggle : public engine::Component {
   bool ignoreFirstToggleChange = false;
 };
 
-/// A slider for the music or the effects volume.
+/// A slider for the music or the effects volume; it shows the manager's volume each time it appears.
 class VolumeSlider : public engine::Component {
  public:
   enum class Channel { Music, Sound };
@@ -44,6 +44,8 @@ class VolumeSlider : public engine::Component {
 
  private:
   void OnCreated() override;
+  void OnActivated() override;
+  bool music() const { return settings.channel == Channel::Music; }
 
   Settings settings;
 };

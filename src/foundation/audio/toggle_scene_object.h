@@ -10,8 +10,8 @@ namespace foundation {
 class ToggleSceneObject : public engine::Component, public engine::PointerClickHandler {
  public:
   struct Settings {
-    engine::Ref<engine::Object> onImage;
-    engine::Ref<engine::Object> offImage;
+    engine::Ref<engine::Object> onImage{};
+    engine::Ref<engine::Object> offImage{};
   };
 
   explicit ToggleSceneObject(Settings settings) : settings(std::move(settings)) {}

@@ -16,7 +16,7 @@ class UIButtonSound : public engine::Component, public engine::PointerClickHandl
  public:
   struct Settings {
     /// A sound name in assets/sound.
-    std::string audioClip;
+    std::string audioClip{};
     bool playAudio = false;
   };
 

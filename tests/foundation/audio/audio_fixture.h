@@ -24,7 +24,7 @@ namespace foundation::testing {
 
 using Names = std::vector<std::string>;
 
-class AudioTest : public engine::testing::EngineTest {
+class GameSoundTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();

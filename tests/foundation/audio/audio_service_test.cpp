@@ -10,7 +10,7 @@ namespace {
 
 using engine::AudioSource;
 
-class AudioServiceTest : public AudioTest {
+class AudioServiceTest : public GameSoundTest {
  protected:
   AudioSource& Source(size_t index) { return *audio->object().child(index).Get<AudioSource>(); }
   AudioSource& Music() { return *audio->GetMusicSource(); }

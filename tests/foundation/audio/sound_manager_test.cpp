@@ -9,7 +9,7 @@ namespace {
 
 using engine::AudioSource;
 
-class SoundManagerTest : public AudioTest {
+class SoundManagerTest : public GameSoundTest {
  protected:
   /// Starts a scene that places the real manager, as the splash does.
   SoundManager& StartWithManager() {

@@ -37,7 +37,7 @@ class PopupsTest : public engine::testing::UiTest {
     LoadingPanel::Settings s;
     for (int i = 0; i < dots; ++i) {
       engine::Image& dot = engine::MakeBox(content.object(), Color::White(), {20, 20}, "Dot" + std::to_string(i));
-      dot.rect().CentreOn(Anchor::Centre, {200.0f * i, 0});
+      dot.rect().CentreOn(Anchor::Centre, {200.0f * i - 300.0f, -100.0f});
       s.dots.emplace_back(dot.object());
     }
     s.glue = engine::MakeBox(content.object(), Color::White(), {40, 40}, "Glue").object();
@@ -82,7 +82,9 @@ TEST_F(PopupsTest, TheMascotHopsADotASecondWhileThePieceTurns) {
   Object& content = panel.object().child(0);
   Object& mascot = *content.Find("Mabbo");
   Object& glue = *content.Find("Glue");
-  auto dotX = [&](int i) { return content.Find("Dot" + std::to_string(i))->transform().position().x; };
+  // Read through the rectangles, so the screen is laid out as it is drawn.
+  auto x = [&](Object& o) { return CentreOf(*o.Get<engine::RectTransform>()).x; };
+  auto dotX = [&](int i) { return x(*content.Find("Dot" + std::to_string(i))); };
   panel.object().SetActive(true);
 
   engine->RunSeconds(1.5);
@@ -111,8 +113,8 @@ TEST_F(PopupsTest, TheMascotHopsADotASecondWhileThePieceTurns) {
     engine->RunSeconds(s.at - t);
     t = s.at;
     EXPECT_EQ(panel.index(), s.dot) << s.at;
-    EXPECT_FLOAT_EQ(mascot.transform().position().x, dotX(s.dot)) << s.at;
-    EXPECT_FLOAT_EQ(glue.transform().position().x, dotX(s.dot)) << s.at;
+    EXPECT_NEAR(x(mascot), dotX(s.dot), 0.01f) << s.at;
+    EXPECT_NEAR(x(glue), dotX(s.dot), 0.01f) << s.at;
   }
   EXPECT_NEAR(glue.transform().localAngle() - turned, 0.1f * 186, 0.05f);
 }

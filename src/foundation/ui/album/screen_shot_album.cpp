@@ -11,6 +11,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
+#include "foundation/ui/album/album_toggles_handler.h"
+#include "foundation/ui/popups/panel_frame.h"
 
 namespace foundation {
 namespace {
@@ -20,6 +23,30 @@ using json = nlohmann::ordered_json;
 constexpr std::string_view kPrefix = "_car_";
 // Draws of a picture number before the free ones are looked for in order.
 constexpr int kDraws = 32;
+
+// The book's spread: one column of two photos a page, a view of the two pages at a time.
+constexpr glm::vec2 kPhotoWindow{380.0f, 171.0f};
+// Where the frame's border lies round its window: left, bottom, right, top.
+constexpr glm::vec4 kFrameBorder{29.5f, 32.0f, 30.0f, 29.5f};
+constexpr glm::vec2 kSpread{1100.0f, 600.0f};
+constexpr glm::vec2 kSpreadAt{0.0f, 18.0f};
+constexpr float kRowGap = 70.0f;
+constexpr float kDotGap = 10.0f;
+constexpr glm::vec2 kDotsAt{0.0f, 34.0f};
+
+void MakePhotoCell(engine::Object& cell) {
+  // The photo first, its frame over it: the frame's window is empty.
+  cell.Add<engine::Image>(engine::Image::Settings{.preserveAspect = true}).rect().SetSizeDelta(kPhotoWindow);
+  engine::Image& frame = engine::MakeImage(cell, "ui/album_photo_frame", "Frame");
+  frame.SetType(engine::ImageType::Sliced);
+  frame.SetRaycastTarget(false);
+  frame.rect().Stretch(-kFrameBorder);
+}
+
+void MakePageDot(engine::Object& dot) {
+  dot.Add<engine::Image>(engine::Image::Settings{.sprite = "ui/album_toggle_off"}).SetNativeSize();
+  dot.Add<engine::Toggle>(engine::Toggle::Settings{.onSprite = "ui/album_toggle_on", .offSprite = "ui/album_toggle_off"});
+}
 
 engine::Image* PictureOf(engine::Object& cell) {
   if (auto* own = cell.Get<engine::Image>()) return own;
@@ -272,6 +299,50 @@ void ScreenShotAlbum::SavePicToAlbum(std::string picName, std::string picPath) {
   index.Pics.push_back(pic);
   Save();
   GenerateImage(pic);
+}
+
+ScreenShotAlbum& MakeScreenShotAlbum(engine::Object& parent, engine::Ref<engine::Camera> camera,
+                                     engine::Ref<engine::Image> thumbnail, std::string name) {
+  // The album lives on while its panel is put away: the thumbnail goes on changing.
+  engine::Object& root = parent.CreateChild(std::move(name));
+  root.Add<engine::RectTransform>().Stretch();
+  engine::RectTransform& panel = engine::MakeRect(root, "Panel");
+  panel.object().Add<engine::Image>(engine::Image::Settings{.color = kPanelBackdrop});
+  engine::Image& book = engine::MakeImage(panel.object(), "ui/album_panel", "Book");
+
+  glm::vec2 cell = kPhotoWindow + glm::vec2(kFrameBorder.x + kFrameBorder.z, kFrameBorder.y + kFrameBorder.w);
+  float margin = (kSpread.x * 0.5f - cell.x) * 0.5f;
+  engine::ScrollView& pages = engine::MakeScrollView(book.object(), kSpread, {.horizontal = true, .vertical = false, .paged = true},
+                                                     "Pages");
+  pages.rect().CentreOn(engine::Anchor::Centre, kSpreadAt);
+  pages.content()->object().Add<engine::GridLayout>(engine::GridLayout::Settings{
+      .cellSize = cell,
+      .spacing = {2.0f * margin, kRowGap},
+      .padding = {.left = margin, .right = margin, .top = (kSpread.y - 2.0f * cell.y - kRowGap) * 0.5f},
+      .constraint = engine::GridLayout::Constraint::FixedRows,
+      .count = 2,
+      .fitWidth = true});
+
+  engine::RectTransform& dots = engine::MakeRect(book.object(), "PageDots");
+  dots.Place(engine::Anchor::Bottom, kDotsAt, glm::vec2(0.0f));
+  dots.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{
+      .spacing = kDotGap, .childAlignment = engine::Anchor::Centre, .fitWidth = true, .fitHeight = true});
+  PaginationManager& pagination = dots.object().Add<PaginationManager>(PaginationManager::Settings{.scrollView = pages});
+  AlbumTogglesHandler& toggles = pages.object().Add<AlbumTogglesHandler>(
+      AlbumTogglesHandler::Settings{.paginationManager = pagination, .toggleTemplate = MakePageDot});
+
+  ScreenShotAlbum& album = root.Add<ScreenShotAlbum>(ScreenShotAlbum::Settings{.album = panel,
+                                                                              .albumContainer = *pages.content(),
+                                                                              .imageTemplate = MakePhotoCell,
+                                                                              .thumbnailImg = std::move(thumbnail),
+                                                                              .screenshotCamera = std::move(camera)});
+  engine::MakeCornerButton(book, "ui/button_close", [&album] { album.ShowAlbum(false); });
+  // Photos taken since it was last open may have added a page.
+  album.OnShowAlbum.Add(toggles, [&toggles](bool shown) {
+    if (shown) toggles.BuildToggles();
+  });
+  panel.object().SetActive(false);
+  return album;
 }
 
 }  // namespace foundation

@@ -127,4 +127,10 @@ class ScreenShotAlbum : public engine::Component {
   std::set<std::string> capturing;
 };
 
+/// The album as the game draws it, under `parent` (an overlay canvas): the open book with its photos
+/// two columns to a spread, its page dots under it and a cross; hidden until shown. `camera` takes
+/// the pictures; `thumbnail` (may be empty) shows one of them elsewhere.
+ScreenShotAlbum& MakeScreenShotAlbum(engine::Object& parent, engine::Ref<engine::Camera> camera,
+                                     engine::Ref<engine::Image> thumbnail, std::string name = "Album");
+
 }  // namespace foundation

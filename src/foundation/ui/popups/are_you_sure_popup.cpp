@@ -9,7 +9,7 @@ namespace {
 
 constexpr glm::vec2 kWindowSize{760.0f, 560.0f};
 constexpr float kAnswerInset = 150.0f;
-constexpr float kAnswerHeight = 100.0f;
+constexpr float kAnswerHeight = 128.0f;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ AreYouSurePopup& MakeAreYouSurePopup(engine::Object& parent, std::string name) {
   PanelFrame frame = MakePanelFrame(parent, std::move(name), kWindowSize);
   engine::Object& window = frame.window.object();
   engine::Image& question = engine::MakeImage(window, "ui/icon_question", "Question");
-  question.rect().CentreOn(engine::Anchor::Centre, {0.0f, 70.0f});
+  question.rect().CentreOn(engine::Anchor::Centre, {0.0f, 60.0f});
   question.SetRaycastTarget(false);
   AreYouSurePopup& popup = frame.root.Add<AreYouSurePopup>(AreYouSurePopup::Settings{.popup = window});
   engine::Button& yes = engine::MakeButton(window, "ui/button_yes", [&popup] { popup.YesButtonClicked(); }, "Yes");

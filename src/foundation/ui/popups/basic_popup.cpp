@@ -45,13 +45,16 @@ BasicPopup& MakeBasicPopup(engine::Object& parent, std::string name) {
   engine::Object& window = frame.window.object();
   engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title", "Ribbon");
   ribbon.rect().CentreOn(engine::Anchor::Top, {0.0f, 6.0f});
+  ribbon.SetRaycastTarget(false);
+  // The ribbon carries a star rather than words; a title set by the scene shows over it.
+  engine::MakeImage(ribbon.object(), "ui/icon_star", "Star").rect().CentreOn(engine::Anchor::Centre, {0.0f, 10.0f});
   engine::Label& title = engine::MakeLabel(ribbon.object(), "", {.size = 52, .color = kCream, .outline = 5, .outlineColor = kInk}, "Title");
   title.rect().Stretch({40, 20, 40, 10});
   engine::Label& message =
       engine::MakeLabel(window, "", {.size = 64, .color = kInk, .wrap = true, .autoSize = true, .minSize = 28}, "Message");
   message.rect().Stretch({80, 190, 80, 110});
   engine::Button& ok = engine::MakeButton(window, "ui/button_ok", nullptr, "Ok");
-  ok.rect().CentreOn(engine::Anchor::Bottom, {0.0f, 96.0f});
+  ok.rect().CentreOn(engine::Anchor::Bottom, {0.0f, 128.0f});
   engine::Button& cross = engine::MakeCornerButton(frame.window, "ui/button_close", nullptr);
   BasicPopup& popup = frame.root.Add<BasicPopup>(BasicPopup::Settings{
       .messageText = message, .TitleText = title, .okButton = ok, .exitButton = cross});

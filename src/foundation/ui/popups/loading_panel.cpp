@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_builders.h"
 
@@ -15,9 +16,17 @@ using engine::Object;
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-constexpr int kDotCount = 5;
-constexpr float kDotSpacing = 170.0f;
-constexpr glm::vec2 kDotsAt{0.0f, -210.0f};
+// Three stepping stones under the backdrop's faint rainbow.
+constexpr int kDotCount = 3;
+constexpr float kDotSpacing = 200.0f;
+constexpr glm::vec2 kDotsAt{0.0f, -220.0f};
+
+/// Pivots the picture's rectangle where its drawing has its pivot, so placing it places that spot.
+void PivotAtDrawing(engine::Image& image) {
+  if (const engine::Sprite* s = image.sprite()) {
+    image.rect().SetPivot(s->pivot / glm::vec2(static_cast<float>(s->rect.w), static_cast<float>(s->rect.h)));
+  }
+}
 
 }  // namespace
 
@@ -72,6 +81,8 @@ void LoadingPanel::PlaceOnDot() {
   if (settings.dots.empty()) return;
   Object* dot = settings.dots[static_cast<size_t>(dotIndex)].get();
   if (!dot) return;
+  // Laid out first: a later layout pass this tick would put the two back in their own places.
+  if (auto* rect = dot->Get<engine::RectTransform>()) rect->rect();
   glm::vec3 at = dot->transform().position();
   if (Object* mascot = settings.mabbo.get()) mascot->transform().SetPosition(at);
   if (Object* glue = settings.glue.get()) glue->transform().SetPosition(at);
@@ -98,9 +109,15 @@ LoadingPanel& MakeLoadingPanel(Object& parent, std::string name) {
     dot.rect().CentreOn(engine::Anchor::Centre, {(i - (kDotCount - 1) * 0.5f) * kDotSpacing, 0.0f});
     s.dots.emplace_back(dot.object());
   }
-  s.glue = engine::MakeImage(content.object(), "brand/loading_piece", "Piece").object();
-  s.mabbo = engine::MakeImage(content.object(), "brand/loading_mascot", "Mascot").object();
-  for (auto& picture : {s.glue, s.mabbo}) picture->Get<engine::Image>()->SetRaycastTarget(false);
+  // The flower covers the dot it turns on; the mascot, pivoted at the spot under it, hangs above.
+  engine::Image& piece = engine::MakeImage(content.object(), "brand/loading_piece", "Piece");
+  engine::Image& mascot = engine::MakeImage(content.object(), "brand/loading_mascot", "Mascot");
+  for (engine::Image* picture : {&piece, &mascot}) {
+    picture->SetRaycastTarget(false);
+    PivotAtDrawing(*picture);
+  }
+  s.glue = piece.object();
+  s.mabbo = mascot.object();
   LoadingPanel& panel = root.Add<LoadingPanel>(std::move(s));
   root.SetActive(false);
   return panel;

@@ -1,0 +1,20 @@
+#include "app/wiring/scene_installer.h"
+
+namespace app {
+
+SceneInstaller::SceneInstaller(engine::Scene& persistent)
+    : system(persistent.Create("SaveSystem").Add<foundation::SaveSystem>()),
+      timer(persistent.Create("Timer").Add<foundation::Timer>()),
+      soundController(foundation::MakeAudioService(persistent)),
+      adsService(foundation::MakeAdsService(persistent)),
+      scoreManager(persistent.Create("ScoreManager").Add<foundation::ScoreManager>(foundation::BuildingsScore::Load())) {}
+
+void SceneInstaller::InstallBindings(engine::Container& container) {
+  container.BindInstance(*system);
+  container.BindInstance(*timer);
+  container.BindInstance(*soundController);
+  container.BindInstance(*adsService);
+  container.BindInstance(*scoreManager);
+}
+
+}  // namespace app

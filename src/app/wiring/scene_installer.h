@@ -1,0 +1,32 @@
+#pragma once
+// The services every scene shares for the whole run, on surviving objects of the application
+// context: coins changed in a game and not yet saved, a drop armed for the town or the current
+// scene's sound table carry across scene changes because each service is one for the run.
+#include "engine/core/container.h"
+#include "engine/core/handle.h"
+#include "engine/core/scene.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/save/save_system.h"
+#include "foundation/save/score_manager.h"
+#include "foundation/services/ads_service.h"
+#include "foundation/session/timer.h"
+
+namespace app {
+
+class SceneInstaller {
+ public:
+  /// Makes each service on its own surviving object; the save system first, since it loads the
+  /// child's records as it is made, before any scene asks for them.
+  explicit SceneInstaller(engine::Scene& persistent);
+
+  /// Binds each service as a single instance of its own type.
+  void InstallBindings(engine::Container& container);
+
+  engine::Ref<foundation::SaveSystem> system;
+  engine::Ref<foundation::Timer> timer;
+  engine::Ref<foundation::AudioService> soundController;
+  engine::Ref<foundation::AdsService> adsService;
+  engine::Ref<foundation::ScoreManager> scoreManager;
+};
+
+}  // namespace app

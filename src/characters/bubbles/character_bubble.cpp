@@ -1,0 +1,73 @@
+#include "characters/bubbles/character_bubble.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/ui/helpers/utils.h"
+
+namespace characters {
+namespace {
+
+/// The picture's size in the world now, or zero when it draws nothing.
+glm::vec2 WorldSize(const engine::SpriteRenderer& renderer) {
+  glm::vec2 min, max;
+  if (!renderer.LocalBounds(min, max)) return glm::vec2(0.0f);
+  glm::vec3 scale = glm::abs(renderer.transform().lossyScale());
+  return (max - min) * glm::vec2(scale);
+}
+
+}  // namespace
+
+void CharacterBubble::OnCreated() {
+  if (bubbleContent) origBoundsSize_ = glm::vec3(WorldSize(*bubbleContent), 0.0f);
+  // Made showing, it hides until it has a task; made hidden, it is created by its first showing.
+  if (!visible) SetVisible(false);
+}
+
+void CharacterBubble::SetVisible(bool show) {
+  visible = show;
+  object().SetActive(show);
+}
+
+bool CharacterBubble::shown() const { return visible; }
+
+void CharacterBubble::SetBubble(std::shared_ptr<TaskInfo> task) {
+  if (!task) {
+    Hide();
+    return;
+  }
+  task_ = std::move(task);
+  if (bubbleContent) {
+    engine::SpriteRenderer& content = *bubbleContent;
+    content.SetSprite(task_->taskIcon);
+    glm::vec2 size = WorldSize(content);
+    // Every picture fills the bubble's box on its longer side and keeps its shape.
+    if (size.x > 0.0f && size.y > 0.0f) {
+      float factor = std::min(origBoundsSize_.x / size.x, origBoundsSize_.y / size.y);
+      glm::vec3 scale = content.transform().localScale();
+      content.transform().SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
+    }
+    content.SetColor(task_->needType == CharacterNeedType::Joy ? engine::Color::Hex(kJoyTint)
+                                                               : engine::Color{1, 0, 0, 1});
+  }
+  SetVisible(true);
+}
+
+void CharacterBubble::Show() { SetVisible(task_ != nullptr); }
+
+void CharacterBubble::Hide() { SetVisible(false); }
+
+void CharacterBubble::Click() {
+  if (visible && task_) task_->Execute();
+  engine::log::Info("Bubble clicked through click method");
+}
+
+void CharacterBubble::MouseReleased() {
+  if (foundation::Utils::IsPointerOverUiObject()) return;
+  engine::log::Info("Bubble clicked through OnMouseUpMethod method");
+  if (visible && task_) task_->Execute();
+}
+
+}  // namespace characters

@@ -1,0 +1,55 @@
+#pragma once
+// The need bubble over a friend's head: the picture of what it would like to do, blue for play
+// and red for an urgent need. A tap on the friend or on the bubble runs that task.
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "characters/tasks/task_info.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace characters {
+
+class CharacterBubble : public engine::Component {
+ public:
+  /// The tint of a play task's picture.
+  static constexpr uint32_t kJoyTint = 0x0081af;
+
+  struct Settings {
+    /// The picture inside the bubble.
+    engine::Ref<engine::SpriteRenderer> bubbleContent;
+  };
+
+  CharacterBubble() = default;
+  explicit CharacterBubble(Settings settings) : bubbleContent(settings.bubbleContent) {}
+
+  /// Shows the task; none hides the bubble and keeps the task it had.
+  void SetBubble(std::shared_ptr<TaskInfo> task);
+  /// Shows the bubble again with the task it last had, if any.
+  void Show();
+  void Hide();
+  /// The friend was tapped: runs the task when the bubble shows one.
+  virtual void Click();
+
+  bool shown() const;
+  const std::shared_ptr<TaskInfo>& task() const { return task_; }
+
+  engine::Ref<engine::SpriteRenderer> bubbleContent;
+
+ private:
+  void OnCreated() override;
+  void MouseReleased() override;
+  void SetVisible(bool visible);
+
+  std::shared_ptr<TaskInfo> task_;
+  /// The box every picture is fitted into, as the content measured when the bubble was made.
+  glm::vec3 origBoundsSize_{0.0f};
+  bool visible = false;
+};
+
+}  // namespace characters

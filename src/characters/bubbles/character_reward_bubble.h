@@ -1,0 +1,64 @@
+#pragma once
+// The bubble that shows a friend carries coins, spins or both from an interaction. A tap pops it;
+// once the pop has played the scene collects the prizes, and only once until the bubble is hidden.
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "foundation/catalogues/prizes_info.h"
+
+namespace engine {
+class SpriteRenderer;
+class Animator;
+class AudioSource;
+struct ClipEvent;
+}  // namespace engine
+
+namespace characters {
+
+class CharacterRewardBubble : public engine::Component {
+ public:
+  /// The trigger of the pop and the event at its end.
+  static constexpr const char* kPopTrigger = "Pop";
+  static constexpr const char* kPoppedEvent = "BubblePopped";
+
+  struct Settings {
+    engine::Ref<engine::SpriteRenderer> coinsReward;
+    engine::Ref<engine::SpriteRenderer> spinsReward;
+    engine::Ref<engine::SpriteRenderer> coinsAndSpinsReward;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::AudioSource> audioSource;
+  };
+
+  CharacterRewardBubble() = default;
+  explicit CharacterRewardBubble(Settings settings) : settings(settings) {}
+
+  /// Shows the picture for the prizes; prizes that are neither coins nor spins show nothing.
+  void Show(std::vector<foundation::PrizeModel> prizeModels);
+  /// The prize picture shown.
+  engine::SpriteRenderer& ShownRenderer() const;
+  /// The prize has flown off; the empty bubble stays.
+  void HidePrize();
+  void HideBubble();
+  /// Pops the bubble; further pops wait until it has been hidden.
+  void Pop();
+  /// The end of the pop: the scene collects the prizes.
+  void BubblePopped();
+
+  engine::Event<> OnBubblePopped;
+  bool IsShown = false;
+  std::vector<foundation::PrizeModel> prizeModels;
+
+ private:
+  void OnCreated() override;
+  void MousePressed() override { Pop(); }
+  void OnClipEvent(const engine::ClipEvent& event);
+  void SetVisible(bool visible);
+
+  Settings settings;
+  /// Popped, and the pop's end told, since the bubble was last hidden.
+  bool popped = false;
+  bool paid = false;
+};
+
+}  // namespace characters
