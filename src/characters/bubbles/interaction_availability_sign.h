@@ -39,4 +39,8 @@ class InteractionAvailabilitySign : public engine::Component {
   engine::TweenId scaling = 0;
 };
 
+/// A sign, hidden, over a thing; `localPosition` from the thing's origin in world units.
+InteractionAvailabilitySign& AddInteractionAvailabilitySign(engine::Object& thing, glm::vec3 localPosition,
+                                                            std::string sortingLayer = "Effects", int sortingOrder = 0);
+
 }  // namespace characters
