@@ -33,16 +33,6 @@ void SetX(engine::Object* point, float x) {
   point->transform().SetPosition(p);
 }
 
-/// The amount of one currency among the prizes, or -1 when it has none.
-int AmountOf(const std::vector<foundation::PrizeModel>& prizes, foundation::ProductType type) {
-  int amount = -1;
-  for (const auto& prize : prizes) {
-    if (prize.productType != type) continue;
-    amount = std::max(amount, 0) + prize.amount;
-  }
-  return amount;
-}
-
 }  // namespace
 
 town::Sidewalk& StreetCharacterCreator::NearestSidewalk(float height) const {
@@ -145,42 +135,10 @@ void StreetCharacterCreator::OnCrossedRoadHanler(StreetCharacterController* char
 }
 
 void StreetCharacterCreator::ReceiveBubbleReward(StreetCharacterController& characterController) {
-  CharacterRewardBubble* bubble = characterController.rewardBubble.get();
-  if (!bubble) return;
-  engine::SpriteRenderer& picture = bubble->ShownRenderer();
-  int coins = AmountOf(bubble->prizeModels, foundation::ProductType::Coins);
-  int spins = AmountOf(bubble->prizeModels, foundation::ProductType::Spin);
-  engine::Object* parent = picture.object().parent() ? picture.object().parent() : &picture.object();
-  glm::vec3 from = picture.transform().position();
-  auto fly = [&](const char* icon, int amount, engine::RectTransform* counter) {
-    if (amount <= 0 || !counter) return;
-    engine::Object* item = bubble->object().Find(icon);
-    foundation::AnimationCollection::Animate(item ? *item : picture.object(), *parent, amount, from, counter->transform().position(),
-                                             &counter->object(), 0.0f);
-  };
-  fly("Coins", coins, coinCounter());
-  fly("Spins", spins, spinCounter());
-  bubble->HidePrize();
-
-  CharactersName name = characterController.characterBlueprint ? characterController.characterBlueprint->CharacterName() : CharactersName::None;
-  engine::Ref<StreetCharacterCreator> self(this);
-  engine::Ref<StreetCharacterController> controller(&characterController);
-  engine::tween::DelayedCall(kCreditDelay, [self, name, coins, spins] {
-    if (!self) return;
-    foundation::SaveSystem& save = self->saveSystem();
-    if (coins > 0) save.userData.ChangeCoins(coins);
-    if (spins > 0) save.userData.ChangeSpin(spins);
-    save.RemovePrizesFromCharacter(name);
-  });
-  engine::tween::DelayedCall(kCreditDelay + kHideDelay, [self, controller] {
-    if (controller && controller->rewardBubble) controller->rewardBubble->HideBubble();
-    if (self && self->cameraController()) self->cameraController()->UIStateHandler(false);
-  });
-  engine::tween::DelayedCall(kCreditDelay + kHideDelay + kWalkOnDelay, [self, controller] {
-    if (!self || !controller) return;
-    if (CharacterBlueprint* view = controller->characterBlueprint.get()) self->SetTask(*view, false);
-    self->MoveCharacter(*controller);
-  });
+  PrizeFlight flight;
+  if (coinCounter()) flight.coinsTarget = coinCounter()->transform().position();
+  if (spinCounter()) flight.spinsTarget = spinCounter()->transform().position();
+  CollectCarriedPrizes(characterController, flight);
 }
 
 void StreetCharacterCreator::OnDestroyed() {
