@@ -1,24 +1,32 @@
 #include "town/buildings/base_building.h"
 
-#include "characters/creators/street_character_creator.h"
 #include "foundation/audio/audio_service.h"
+#include "foundation/catalogues/buildings_repository.h"
+#include "foundation/catalogues/characters_repository.h"
+#include "foundation/save/save_system.h"
+#include "foundation/session/timer.h"
 #include "town/hud/hud.h"
+#include "town/street/main_scene_controller.h"
 
 namespace town {
 
 void BaseBuilding::Construct(foundation::SaveSystem& save, foundation::BuildingsRepository& repository, HUD& h,
                              foundation::AudioService& sound, foundation::Timer& t,
-                             characters::StreetCharacterCreator& creator, GameCurrencyPanel& currencyPanel,
+                             GameCurrencyPanel& currencyPanel,
                              MainSceneController& sceneController, foundation::CharactersRepository& characters) {
   saveSystem = save;
   buildingsRepository = repository;
   hud = h;
   soundController = sound;
   timer = t;
-  characterCreator = creator;
   gameCurrencyPanel = currencyPanel;
   controller = sceneController;
   charactersRepository = characters;
+}
+
+BuildingsController* BaseBuilding::buildingController() const {
+  if (auto* set = baseSettings.buildingController.get()) return set;
+  return scene().FindObjectOfType<BuildingsController>(true);
 }
 
 void BaseBuilding::OnCreated() {
@@ -38,8 +46,8 @@ void BaseBuilding::PlayClick() {
 }
 
 void BaseBuilding::AnimateCharacterReward(foundation::BuildingName building, foundation::CharactersName character) {
-  if (building != baseSettings.buildName || !characterCreator) return;
-  characterCreator->CreateCharacter(character, true, transform().position());
+  if (building != baseSettings.buildName) return;
+  (void)character;
 }
 
 }  // namespace town

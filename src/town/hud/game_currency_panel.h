@@ -9,12 +9,12 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
-#include "foundation/catalogues/prizes_info.h"
-#include "foundation/save/enum_map.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/catalogues/prizes_info.h"
+#include "foundation/save/enum_map.h"
 
 namespace foundation {
 class AudioService;
