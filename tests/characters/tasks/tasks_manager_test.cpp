@@ -6,7 +6,10 @@
 
 #include "../needs/needs_fixture.h"
 #include "engine/core/log.h"
+#include "characters/needs/character_needs_affector.h"
 #include "foundation/catalogues/buildings_repository.h"
+#include "foundation/services/ads_service.h"
+#include "town/interactions/interaction.h"
 
 namespace characters {
 namespace {
@@ -46,7 +49,17 @@ struct Tasks : testing::NeedsTest {
   }
 
   foundation::BuildingsRepository catalogue;
+  foundation::PrizesInfo prizes;
   TasksManager* tasks = nullptr;
+};
+
+/// A thing that takes any friend dragged over it.
+struct TakingThing : town::Interaction {
+  using Interaction::Interaction;
+  bool Initiate(engine::Object&) override {
+    SetStatus(Status::Initiated);
+    return true;
+  }
 };
 
 GlobalInteraction Elsewhere(std::string name, CharacterNeedType need, BuildingName place = BuildingName::ApartmentScene) {
@@ -143,6 +156,43 @@ TEST_F(Tasks, OfTwoThingsWithOneNameForOneNeedTheFirstStays) {
   EXPECT_EQ(made.size(), 3u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(tasks->GetTask(Tibbet, Energy)->taskIcon, "ui/task_joy");
   EXPECT_EQ(tasks->GetTask(Tibbet, Bathroom)->taskIcon, "ui/task_toilet") << "the same name for another need is its own task";
+}
+
+TEST_F(Tasks, ThingsHereFillTheirAffectorsNeedAndAreFreeWhileNobodyHoldsThem) {
+  engine->appContext().BindInstance(prizes);
+  engine->appContext().BindInstance(foundation::MakeAdsService(engine->persistentScene()));
+  AddNeeds(Rates({}, {}));
+  AddTasks();
+  auto& room = engine->activeScene().Create("Room");
+  auto& bedObject = room.CreateChild("Bed");
+  auto& affector = bedObject.Add<CharacterNeedsAffector>(CharacterNeedsAffector::Settings{{{Energy, 1.0f}}, Energy});
+  town::Interaction::Settings bedSettings, puffSettings;
+  bedSettings.interactionName = "bed";
+  bedSettings.sprite = "ui/task_sleep";
+  bedSettings.needsAffector = affector;
+  puffSettings.interactionName = "puff";
+  puffSettings.sprite = "apartment/puff";
+  auto& bed = bedObject.Add<TakingThing>(bedSettings);
+  auto& puff = room.CreateChild("Puff").Add<TakingThing>(puffSettings);
+
+  tasks->InitBuildingTasks(nullptr);
+  auto sleep = tasks->AddInteractionTask(Tibbet, bed);
+  auto play = tasks->AddInteractionTask(Tibbet, puff);
+  EXPECT_EQ(sleep->needType, Energy);
+  EXPECT_EQ(sleep->taskIcon, "ui/task_sleep");
+  EXPECT_EQ(play->needType, Joy) << "a thing without an affector is for fun";
+  EXPECT_EQ(Offered(Tibbet, Energy), (std::set<std::string>{"bed"}));
+
+  std::vector<std::string> used;
+  sleep->onClick.Add([&](CharactersName c, town::Interaction& i) { used.push_back(std::string(foundation::Name(c)) + " " + i.interactionName()); });
+  sleep->Execute();
+  EXPECT_EQ(used, (std::vector<std::string>{"Tibbet bed"}));
+
+  EXPECT_TRUE(sleep->IsFree(*save));
+  engine::Object& torvik = room.CreateChild("Torvik");
+  bed.Initiate(torvik);
+  EXPECT_FALSE(sleep->IsFree(*save));
+  EXPECT_EQ(Offered(Tibbet, Energy), (std::set<std::string>{"bed"})) << "still offered when nothing else is free";
 }
 
 TEST_F(Tasks, AFriendWithoutNeedsStillGetsTasks) {
