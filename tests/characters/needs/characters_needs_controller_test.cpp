@@ -29,6 +29,11 @@ TEST_F(NeedsClock, EachSecondEveryFreeOwnedFriendTiresByItsRateTimesItsFactor) {
   Own({Dunmo});
   Run(1.0);
   EXPECT_NEAR(Value(Dunmo, Energy), 0.98f, 1e-5) << "a friend owned later joins the next pass";
+
+  Scene("ApartmentScene", [](engine::Scene&) {});
+  Open("ApartmentScene");
+  Run(1.0);
+  EXPECT_NEAR(Value(Dunmo, Energy), 0.96f, 1e-5) << "the clock runs on in every scene";
 }
 
 TEST_F(NeedsClock, AFriendWithAnEmptyNeedLosesNothingUntilItIsRaised) {
