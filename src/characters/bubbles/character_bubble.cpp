@@ -99,7 +99,8 @@ CharacterBubble& AddCharacterBubble(engine::Object& view, const BubblePlacement&
   icon.transform().SetLocalScale(kIconScale);
   auto& content = icon.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
       .sprite = "ui/task_joy", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 1});
-  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kIconCentre, .isTrigger = true});
+  root.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kIconCentre, .isTrigger = true});
   return root.Add<CharacterBubble>(CharacterBubble::Settings{.bubbleContent = content});
 }
 

@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 
-
 namespace characters {
 
 class CharacterBubble : public engine::Component {

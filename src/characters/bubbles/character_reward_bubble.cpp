@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_data.h"
-#include "engine/physics/collider.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace characters {
@@ -119,7 +119,8 @@ CharacterRewardBubble& AddCharacterRewardBubble(engine::Object& view, const Bubb
       .rig = "reward_bubble", .sortingLayer = placement.sortingLayer, .order = placement.sortingOrder});
   auto& animator = root.Add<engine::Animator>(engine::Animator::Settings{.controller = "reward_bubble"});
   auto& audio = root.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "pop"});
-  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kPrizeCentre, .isTrigger = true});
+  root.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kPrizeCentre, .isTrigger = true});
 
   auto& coins = Prize(root, "Coins", "ui/icon_coin", placement, 1);
   auto& spins = Prize(root, "Spins", "ui/icon_spin", placement, 1);
@@ -131,8 +132,11 @@ CharacterRewardBubble& AddCharacterRewardBubble(engine::Object& view, const Bubb
   spin.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
       .sprite = "ui/icon_spin", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 2});
 
-  return root.Add<CharacterRewardBubble>(CharacterRewardBubble::Settings{
-      .coinsReward = coins, .spinsReward = spins, .coinsAndSpinsReward = both, .animator = animator, .audioSource = audio});
+  return root.Add<CharacterRewardBubble>(CharacterRewardBubble::Settings{.coinsReward = coins,
+                                                                         .spinsReward = spins,
+                                                                         .coinsAndSpinsReward = both,
+                                                                         .animator = animator,
+                                                                         .audioSource = audio});
 }
 
 }  // namespace characters

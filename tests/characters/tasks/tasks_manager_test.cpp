@@ -5,8 +5,8 @@
 #include <set>
 
 #include "../needs/needs_fixture.h"
-#include "engine/core/log.h"
 #include "characters/needs/character_needs_affector.h"
+#include "engine/core/log.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/services/ads_service.h"
 #include "town/interactions/interaction.h"
@@ -27,7 +27,8 @@ struct Tasks : testing::NeedsTest {
         {BuildingName::Soccer, "", "", 0, {{Torvik}}},
     };
     engine->appContext().BindInstance(catalogue);
-    for (auto b : {BuildingName::Pizza, BuildingName::Farm, BuildingName::Vet, BuildingName::Soccer, BuildingName::Garage})
+    for (auto b :
+         {BuildingName::Pizza, BuildingName::Farm, BuildingName::Vet, BuildingName::Soccer, BuildingName::Garage})
       save->buildingData.SaveNewBuilding(b, {});
     for (auto b : {BuildingName::Pizza, BuildingName::Vet, BuildingName::Garage, BuildingName::Soccer})
       save->userData.purchasedBuildings.Add(b);
@@ -62,7 +63,8 @@ struct TakingThing : town::Interaction {
   }
 };
 
-GlobalInteraction Elsewhere(std::string name, CharacterNeedType need, BuildingName place = BuildingName::ApartmentScene) {
+GlobalInteraction Elsewhere(std::string name, CharacterNeedType need,
+                            BuildingName place = BuildingName::ApartmentScene) {
   return {place, std::move(name), need, "ui/task_joy"};
 }
 
@@ -91,7 +93,8 @@ TEST_F(Tasks, EachOpenBoughtBuildingOffersItsGameToItsResidents) {
 }
 
 TEST_F(Tasks, ThingsOfTheOtherPlaceAreOfferedForTheirNeed) {
-  AddTasks({Elsewhere("bed", Energy), Elsewhere("toilet", Bathroom), Elsewhere("trampoline", Joy, BuildingName::TownScene)});
+  AddTasks(
+      {Elsewhere("bed", Energy), Elsewhere("toilet", Bathroom), Elsewhere("trampoline", Joy, BuildingName::TownScene)});
   tasks->InitBuildingTasks(nullptr);
   auto made = tasks->InitGlobalInteractionTasks({Tibbet, Torvik});
   ASSERT_EQ(made.size(), 4u) << "the trampoline is here, not elsewhere";
@@ -103,7 +106,9 @@ TEST_F(Tasks, ThingsOfTheOtherPlaceAreOfferedForTheirNeed) {
   EXPECT_EQ(Offered(Torvik, Bathroom), (std::set<std::string>{"toilet"}));
 
   std::string went;
-  made[0]->onClick.Add([&](CharactersName c, const GlobalInteraction& g) { went = std::string(foundation::Name(c)) + " " + g.interactionName; });
+  made[0]->onClick.Add([&](CharactersName c, const GlobalInteraction& g) {
+    went = std::string(foundation::Name(c)) + " " + g.interactionName;
+  });
   made[0]->Execute();
   EXPECT_EQ(went, "Tibbet bed");
 }
@@ -149,13 +154,15 @@ TEST_F(Tasks, TheFriendsOrderOfPlayDecidesAndTakesTurns) {
 }
 
 TEST_F(Tasks, OfTwoThingsWithOneNameForOneNeedTheFirstStays) {
-  AddTasks({Elsewhere("bed", Energy), {BuildingName::ApartmentScene, "bed", Energy, "ui/task_sleep"},
+  AddTasks({Elsewhere("bed", Energy),
+            {BuildingName::ApartmentScene, "bed", Energy, "ui/task_sleep"},
             {BuildingName::ApartmentScene, "bed", Bathroom, "ui/task_toilet"}});
   tasks->InitBuildingTasks(nullptr);
   auto made = tasks->InitGlobalInteractionTasks({Tibbet});
   EXPECT_EQ(made.size(), 3u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(tasks->GetTask(Tibbet, Energy)->taskIcon, "ui/task_joy");
-  EXPECT_EQ(tasks->GetTask(Tibbet, Bathroom)->taskIcon, "ui/task_toilet") << "the same name for another need is its own task";
+  EXPECT_EQ(tasks->GetTask(Tibbet, Bathroom)->taskIcon, "ui/task_toilet")
+      << "the same name for another need is its own task";
 }
 
 TEST_F(Tasks, ThingsHereFillTheirAffectorsNeedAndAreFreeWhileNobodyHoldsThem) {
@@ -184,7 +191,9 @@ TEST_F(Tasks, ThingsHereFillTheirAffectorsNeedAndAreFreeWhileNobodyHoldsThem) {
   EXPECT_EQ(Offered(Tibbet, Energy), (std::set<std::string>{"bed"}));
 
   std::vector<std::string> used;
-  sleep->onClick.Add([&](CharactersName c, town::Interaction& i) { used.push_back(std::string(foundation::Name(c)) + " " + i.interactionName()); });
+  sleep->onClick.Add([&](CharactersName c, town::Interaction& i) {
+    used.push_back(std::string(foundation::Name(c)) + " " + i.interactionName());
+  });
   sleep->Execute();
   EXPECT_EQ(used, (std::vector<std::string>{"Tibbet bed"}));
 
