@@ -92,18 +92,18 @@ TEST(TownRoute, ADragScrollsTheStreetAndAFlickGlidesOnUntilItRests) {
   engine::Playtest p(TownOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   p.Wait(2.0);
-  float before = XOf(p, "Building Pizza");
-  ASSERT_GT(before, -1e8f) << "the first game building is on screen at the start";
+  float before = XOf(p, "Ferris Wheel");
+  ASSERT_GT(before, -1e8f) << "the ferris wheel is on screen at the start";
   p.Drag(900, 400, 600, 400, 0.2);
-  float released = XOf(p, "Building Pizza");
+  float released = XOf(p, "Ferris Wheel");
   EXPECT_LT(released, before - 250) << "the street follows the finger";
   p.Wait(0.5);
-  float glided = XOf(p, "Building Pizza");
+  float glided = XOf(p, "Ferris Wheel");
   EXPECT_LT(glided, released - 20) << "a flick keeps the street gliding";
   p.Wait(4.0);
-  float settled = XOf(p, "Building Pizza");
+  float settled = XOf(p, "Ferris Wheel");
   p.Wait(1.0);
-  EXPECT_FLOAT_EQ(XOf(p, "Building Pizza"), settled) << "the glide comes to rest";
+  EXPECT_FLOAT_EQ(XOf(p, "Ferris Wheel"), settled) << "the glide comes to rest";
 
   // Left of the apartment there is nothing to scroll to.
   for (int i = 0; i < 6; ++i) p.Drag(200, 400, 1200, 400, 0.2);

@@ -35,6 +35,7 @@ class TownTest : public foundation::testing::FoundationTest {
 
   /// Builds the scene and runs its first tick, so every scene start has run.
   void Build(engine::SceneBuilder build) {
+    engine->appContext();
     Scene("Town", std::move(build));
     Start("Town");
     engine->Tick();

@@ -2,6 +2,7 @@
 // its flying picture, and a sign cell's burst.
 #include "../town_fixture.h"
 #include "engine/audio/audio_source.h"
+#include "engine/services/analytics.h"
 #include "engine/render/sprite_renderer.h"
 #include "town/props/airplane.h"
 #include "town/props/sign_cell.h"
