@@ -1,9 +1,9 @@
 #include "app/wiring/application_installer.h"
 
 #include "app/wiring/scene_installer.h"
+#include "characters/needs/characters_needs_controller.h"
 #include "characters/views/blueprint_spawner.h"
 #include "characters/views/skins_manager.h"
-#include "characters/needs/characters_needs_controller.h"
 #include "foundation/catalogues/repositories_installer.h"
 #include "town/camera/camera_assistant.h"
 
@@ -17,10 +17,10 @@ void InstallApplication(engine::Container& container, engine::Scene& persistent)
   container.BindInstance(characters::MakeSkinsManager(persistent));
   container.BindInstance(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints()));
 
-  // The street: where the town camera stood for each game building, and the friends' needs, which
-  // the town's creator and buildings ask for.
+  // Where the town camera stood for each game building.
   container.BindSingle<town::CameraAssistant>();
-  container.BindInstance(persistent.Create("CharactersNeedsController").Add<characters::CharactersNeedsController>());
+  // The friends' needs, running down by the second whichever scene is open.
+  container.BindInstance(characters::MakeCharactersNeedsController(persistent));
 }
 
 }  // namespace app
