@@ -87,6 +87,37 @@ TEST(TownRoute, AFreshStartLaysEveryConfiguredBuildingOnItsSlotAndResetsTheVisit
   EXPECT_EQ(buildings["buildings"].size(), 9u) << "a record for each configured building";
 }
 
+// A configuration naming a place the street has no lot for, and a building won in a game: the
+// street keeps what it can show, and the won building takes the next lot.
+TEST(TownRoute, TheStreetShowsOnlyWhatItHasALotForAndAWonBuildingTakesTheNextOne) {
+  struct Case {
+    int toUnlock;
+    std::vector<int> slots;
+    int keptKey;
+  };
+  for (const Case& c : {Case{11, {-1, -1, -1, -1, 14, 5, 7, 11, -1, -1, -1, -1, -1, -1, -1}, -1},
+                        Case{99, {-1, -1, -1, -1, 14, 5, 7, -1, -1, -1, -1, -1, -1, -1, -1}, 99},
+                        Case{5, {-1, -1, -1, -1, 14, 5, 7, -1, -1, -1, -1, -1, -1, -1, -1}, 5}}) {
+    SCOPED_TRACE(c.toUnlock);
+    auto dir = Fresh("town-lots-" + std::to_string(c.toUnlock));
+    {
+      engine::PreferenceStore before(dir);
+      before.SetString("Settings", R"({"buildings":["Pizza","FerrisWheel","Farm"],"buildingOpenDelays":[0,0,0]})");
+      before.SetInt("building_to_unlock", c.toUnlock);
+      before.Save();
+    }
+    engine::Playtest p(TownOptions(dir), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    auto start = p.Wait(2.0);
+    EXPECT_TRUE(start.errors.empty()) << start.errors.front();
+    p.Quit();
+    engine::PreferenceStore after(dir);
+    auto user = nlohmann::json::parse(after.GetString("UserSaver"));
+    EXPECT_EQ(user["purchasedBuildings"]["buildings"].get<std::vector<int>>(), c.slots);
+    EXPECT_EQ(after.GetInt("building_to_unlock", 0), c.keptKey);
+  }
+}
+
 TEST(TownRoute, ADragScrollsTheStreetAndAFlickGlidesOnUntilItRests) {
   auto dir = Fresh("town-scroll");
   engine::Playtest p(TownOptions(dir), app::Game());
