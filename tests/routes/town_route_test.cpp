@@ -118,6 +118,41 @@ TEST(TownRoute, TheStreetShowsOnlyWhatItHasALotForAndAWonBuildingTakesTheNextOne
   }
 }
 
+bool Shows(const engine::PlaytestAnswer& a, const std::string& part) {
+  return std::any_of(a.targets.begin(), a.targets.end(), [&](auto& t) { return t.path.find(part) != std::string::npos; });
+}
+
+// A building still under construction bounces its countdown instead of opening; one the records
+// know nothing of is open.
+TEST(TownRoute, AClosedBuildingOpensNoPopupAndOneWithoutARecordCountsAsOpen) {
+  auto dir = Fresh("town-closed");
+  {
+    engine::PreferenceStore before(dir);
+    before.SetString("BuildingsSaver", R"({"buildingRewards":{},"buildings":{"Pizza":)"
+                                       R"({"state":1,"openDate":"2027-02-05T09:00:00.0000000+01:00","isFirstOpen":true}}})");
+    before.Save();
+  }
+  engine::Playtest p(TownOptions(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(2.0);
+  p.Drag(900, 400, 400, 400, 0.6);
+  p.Wait(3.0);
+  const engine::PlaytestTarget* pizza = p.FindTarget("Building Pizza");
+  ASSERT_NE(pizza, nullptr);
+  auto tapped = p.Tap(pizza->x, pizza->y);
+  EXPECT_FALSE(HasEvent(tapped, "choosing_popup"));
+  EXPECT_FALSE(Has(p.Wait(0.8).sounds, "tap")) << "no click sound while closed";
+  EXPECT_FALSE(Shows(p.Targets(), "ChoosingPopUp"));
+
+  const engine::PlaytestTarget* farm = p.FindTarget("Building Farm");
+  ASSERT_NE(farm, nullptr);
+  tapped = p.Tap(farm->x, farm->y);
+  EXPECT_TRUE(HasEvent(tapped, R"("value":"Farm")")) << "the choosing popup is asked for the farm";
+  EXPECT_TRUE(Has(p.Wait(0.2).sounds, "tap"));
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 TEST(TownRoute, ADragScrollsTheStreetAndAFlickGlidesOnUntilItRests) {
   auto dir = Fresh("town-scroll");
   engine::Playtest p(TownOptions(dir), app::Game());
