@@ -6,7 +6,6 @@
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
-#include "app/showcase/showcase_scene.h"
 #include "app/wiring/application_installer.h"
 #include "foundation/startup/pre_splash.h"
 
@@ -25,7 +24,6 @@ engine::GameDefinition Game() {
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);
             e.RegisterScene(kTownScene, BuildTown);
-            e.RegisterScene(kShowcaseScene, BuildShowcase);
             e.RegisterScene(kFeedingScene, BuildFeeding);
           },
   };
