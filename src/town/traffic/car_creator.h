@@ -23,11 +23,11 @@ class CarCreator : public engine::Component {
   static constexpr float kQueueDelay = 2.0f;
 
   struct Settings {
-    engine::Ref<CustomizationManager> customizationManager;
+    engine::Ref<CustomizationManager> customizationManager{};
   };
 
   struct QueuedCar {
-    std::string name;
+    std::string name{};
     float x = 0.0f;
     float direction = 0.0f;
   };
@@ -57,15 +57,15 @@ class CarCreator : public engine::Component {
   void Tick() override;
 
   Settings settings;
-  std::vector<engine::Ref<engine::Object>> cars_;
-  std::vector<engine::Ref<Car>> carsActive_;
-  std::vector<QueuedCar> temp;
+  std::vector<engine::Ref<engine::Object>> cars_{};
+  std::vector<engine::Ref<Car>> carsActive_{};
+  std::vector<QueuedCar> temp{};
   float carTime_ = 0.0f;
-  engine::Ref<foundation::SaveSystem> saveSystem;
-  engine::Ref<Pool> pool;
-  engine::Ref<foundation::CarRepository> carRepository;
-  engine::Ref<foundation::CarSpawnSettings> carSpawnSettings;
-  engine::Ref<MainSceneController> controller;
+  engine::Ref<foundation::SaveSystem> saveSystem{};
+  engine::Ref<Pool> pool{};
+  engine::Ref<foundation::CarRepository> carRepository{};
+  engine::Ref<foundation::CarSpawnSettings> carSpawnSettings{};
+  engine::Ref<MainSceneController> controller{};
   float carDirection = 1.0f;
   float carPositionX = 0.0f;
   float carPositionY = 0.0f;
