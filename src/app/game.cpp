@@ -2,6 +2,7 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/feeding_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
@@ -22,6 +23,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(kApartmentScene, BuildApartment);
             e.RegisterScene(kTownScene, BuildTown);
             e.RegisterScene(kShowcaseScene, BuildShowcase);
+            e.RegisterScene(kFeedingScene, BuildFeeding);
           },
   };
 }

@@ -5,34 +5,31 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/catalogues/buildings_repository.h"
+#include "foundation/catalogues/characters_repository.h"
 #include "foundation/names.h"
+#include "foundation/save/save_system.h"
+#include "foundation/session/timer.h"
+#include "town/buildings/buildings_controller.h"
 #include "town/camera/i_clicable.h"
+#include "town/hud/game_currency_panel.h"
+#include "town/hud/hud.h"
+#include "town/street/main_scene_controller.h"
 
-namespace foundation {
-class SaveSystem;
-class BuildingsRepository;
-class AudioService;
-class Timer;
-class CharactersRepository;
-}  // namespace foundation
-
+// The creator's header includes this one; whoever makes a building includes the creator's.
 namespace characters {
 class StreetCharacterCreator;
 }
 
 namespace town {
 
-class HUD;
-class GameCurrencyPanel;
-class MainSceneController;
-class BuildingsController;
-
 class BaseBuilding : public engine::Component, public IClicable {
  public:
   struct Settings {
     foundation::BuildingName buildName = foundation::BuildingName::UNDEFINED;
-    /// The street's controller.
-    engine::Ref<BuildingsController> buildingController;
+    /// The street's controller; the scene's own when not set.
+    engine::Ref<BuildingsController> buildingController{};
     /// The sound of a tap, by clip name.
     std::string buildingClick = "building_click";
   };
@@ -45,7 +42,7 @@ class BaseBuilding : public engine::Component, public IClicable {
                  MainSceneController& controller, foundation::CharactersRepository& charactersRepository);
 
   foundation::BuildingName buildName() const { return baseSettings.buildName; }
-  BuildingsController* buildingController() const { return baseSettings.buildingController.get(); }
+  BuildingsController* buildingController() const;
 
   void Click() override;
   /// A friend won for this building appears in front of it.

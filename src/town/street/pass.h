@@ -4,17 +4,17 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "town/street/sidewalk.h"
 
 namespace town {
 
-class Sidewalk;
 
 class Pass : public engine::Component {
  public:
   struct Settings {
     /// The sidewalk on this side of the road, and the one across.
-    engine::Ref<Sidewalk> from;
-    engine::Ref<Sidewalk> to;
+    engine::Ref<Sidewalk> from{};
+    engine::Ref<Sidewalk> to{};
   };
 
   explicit Pass(Settings settings) : settings(std::move(settings)) {}

@@ -3,18 +3,18 @@
 // crosses, the passes are off (one friend at a time) and the box is on, so cars stop before it.
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "town/street/pass.h"
 
 namespace town {
 
-class Pass;
 
 class Road : public engine::Component {
  public:
   struct Settings {
-    engine::Ref<Pass> passUp;
-    engine::Ref<Pass> passDown;
+    engine::Ref<Pass> passUp{};
+    engine::Ref<Pass> passDown{};
     /// The obstacle the cars see while it is enabled.
-    engine::Ref<engine::BoxCollider2D> crosswalkBox;
+    engine::Ref<engine::BoxCollider2D> crosswalkBox{};
   };
 
   explicit Road(Settings settings) : settings(std::move(settings)) {}
