@@ -59,7 +59,7 @@ const nlohmann::json& Data() {
 
 ThingData Thing(const std::string& key) {
   ThingData t{.name = key};
-  const auto& things = Data().value("things", nlohmann::json::object());
+  const nlohmann::json things = Data().value("things", nlohmann::json::object());
   if (!things.contains(key)) {
     engine::log::Error("Things to use: no entry for {}", key);
     return t;
@@ -217,7 +217,8 @@ StereoInteraction& AddStereo(engine::Scene& s, const Placement& where) {
   auto settings = Plaything(s, where, "stereo", "room_playthings", "apartment/stereo", "note", "", o);
   settings.audioSource->SetLoop(true);
   std::map<foundation::CharactersName, std::string> tunes;
-  for (const auto& [who, clip] : Data().value("tunes", nlohmann::json::object()).items()) {
+  const nlohmann::json tuneList = Data().value("tunes", nlohmann::json::object());
+  for (const auto& [who, clip] : tuneList.items()) {
     if (auto name = foundation::CharacterFromName(who); name && clip.is_string()) tunes[*name] = clip.get<std::string>();
   }
   // The friend dances in front of the stereo, not on it.

@@ -12,7 +12,13 @@
 #include "characters/views/character_blueprint.h"
 #include "characters/views/skins_manager.h"
 #include "engine/core/log.h"
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/asset_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/services/adverts.h"
 #include "engine/services/analytics.h"
 #include "foundation/audio/audio_service.h"
@@ -31,6 +37,12 @@ class InteractionTest : public characters::testing::NeedsTest {
  protected:
   InteractionTest() {
     engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(PUDDLEWICK_BUILD_DIR "/assets"));
+    engine::Screen::SetOutputSize({1920, 1080});
+    engine->AddSystem<engine::PhysicsSystem>();
+    input = &engine->AddSystem<engine::InputSystem>();
+    input->SetWindowSize(1920, 1080);
+    engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = PUDDLEWICK_BUILD_DIR "/assets", .device = false});
+    engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
     auto& services = engine->persistentScene().Create("More Services");
     prizes = foundation::PrizesInfo::Load();
     engine->appContext().BindInstance(prizes);
@@ -52,6 +64,19 @@ class InteractionTest : public characters::testing::NeedsTest {
   void Open(const std::string& name, engine::SceneBuilder build) {
     Scene(name, std::move(build));
     FoundationTest::Open(name);
+    Run(engine::kTickSeconds);
+  }
+
+  /// An orthographic main camera at x, 100 logical pixels to the world unit.
+  static engine::Camera& AddMainCamera(engine::Scene& s, float x = 0.0f) {
+    engine::Object& o = s.Create("Main Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetLocalPosition({x, 0, -10});
+    return o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f});
+  }
+  /// The finger at logical points (y up from the bottom left), each step followed by one tick.
+  void Finger(engine::PointerPhase phase, glm::vec2 at) {
+    input->Feed(0, phase, {at.x, 1080.0f - at.y});
     Run(engine::kTickSeconds);
   }
 
@@ -95,6 +120,7 @@ class InteractionTest : public characters::testing::NeedsTest {
     return out;
   }
 
+  engine::InputSystem* input = nullptr;
   foundation::PrizesInfo prizes;
   foundation::AdsService* ads = nullptr;
   foundation::AudioService* audio = nullptr;
