@@ -20,14 +20,12 @@ constexpr float kTimeDeltaRange = 2.0f;
 constexpr const char* kStreetCarPrefix = "zq_";
 }  // namespace
 
-void CarCreator::Construct(foundation::SaveSystem& save, Pool& p, foundation::CarRepository& repository,
-                           foundation::CarSpawnSettings& spawn, MainSceneController& c) {
+void CarCreator::Construct(foundation::SaveSystem& save, foundation::CarRepository& repository) {
   saveSystem = save;
-  pool = p;
   carRepository = repository;
-  carSpawnSettings = spawn;
-  controller = c;
 }
+
+void CarCreator::OnCreated() { spawn = settings.carSpawnSettings ? *settings.carSpawnSettings : foundation::CarSpawnSettings::Load(); }
 
 void CarCreator::CreateCars() {
   if (!saveSystem) return;
@@ -45,32 +43,30 @@ void CarCreator::AddCarToList(const std::string& name) {
 }
 
 void CarCreator::Tick() {
-  if (!carSpawnSettings) return;
   carTime_ += engine::Time::delta();
-  if (carTime_ >= carSpawnSettings->carSpawnTime) {
+  if (carTime_ >= spawn.carSpawnTime) {
     CarSpawn();
     carTime_ = 0.0f;
   }
 }
 
 float CarCreator::ChoosePositionX() {
-  return engine::Rand().Value() < 0.5f ? carSpawnSettings->positionX1 : carSpawnSettings->positionX2;
+  return engine::Rand().Value() < 0.5f ? spawn.positionX1 : spawn.positionX2;
 }
 
 void CarCreator::FindPosition() {
   carPositionX = ChoosePositionX();
   carDirection = carPositionX > 0.0f ? -1.0f : 1.0f;
   if (carDirection > 0.0f) {
-    carPositionY = carSpawnSettings->positionY2;
+    carPositionY = spawn.positionY2;
     carPositionZ = kRightLaneZ;
   } else {
-    carPositionY = carSpawnSettings->positionY1;
+    carPositionY = spawn.positionY1;
     carPositionZ = kLeftLaneZ;
   }
 }
 
 void CarCreator::CarSpawn() {
-  if (!carSpawnSettings) return;
   if (std::all_of(cars_.begin(), cars_.end(), [](const engine::Ref<engine::Object>& c) { return !c || c->activeSelf(); })) return;
   if (number >= static_cast<int>(cars_.size())) number = 0;
   engine::Object* car = cars_[static_cast<size_t>(number)].get();
@@ -83,7 +79,7 @@ void CarCreator::CarSpawn() {
   if (auto* custom = car->Get<CustomizeCityCar>()) LoadCustomization(*custom);
   if (!driver) return;
   carsActive_.push_back(engine::Ref<Car>(*driver));
-  const auto& s = *carSpawnSettings;
+  const auto& s = spawn;
   float end = carDirection > 0.0f ? s.positionX1 : s.positionX2;
   float time = std::abs(s.positionX1 - s.positionX2) / s.speed;
   driver->StartMove(end, time, [self = engine::Ref<CarCreator>(*this)](Car& arrived) {
@@ -110,8 +106,7 @@ void CarCreator::AddCarAfterBuy(const std::string& name, float positionX, float 
 }
 
 void CarCreator::CheckCarOnBought() {
-  if (!carSpawnSettings) return;
-  const auto& s = *carSpawnSettings;
+  const auto& s = spawn;
   std::vector<QueuedCar> queued;
   queued.swap(temp);
   for (const QueuedCar& q : queued) {

@@ -1,6 +1,7 @@
 #pragma once
 // The street's traffic: the child's cars, parked out of sight, set off one after another from a
 // random end of the road and drive to the other, each lane its own way.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,6 @@
 #include "foundation/catalogues/spawn_settings.h"
 
 #include "foundation/save/save_system.h"
-#include "town/street/main_scene_controller.h"
-#include "town/street/pool.h"
 #include "town/traffic/customize_city_car.h"
 #include "town/traffic/customization_manager.h"
 
@@ -24,6 +23,8 @@ class CarCreator : public engine::Component {
 
   struct Settings {
     engine::Ref<CustomizationManager> customizationManager{};
+    /// The road's ends and lanes, the pace and the gap between departures; none: the designer file.
+    std::optional<foundation::CarSpawnSettings> carSpawnSettings{};
   };
 
   struct QueuedCar {
@@ -34,8 +35,8 @@ class CarCreator : public engine::Component {
 
   CarCreator() = default;
   explicit CarCreator(Settings settings) : settings(std::move(settings)) {}
-  void Construct(foundation::SaveSystem& saveSystem, Pool& pool, foundation::CarRepository& carRepository,
-                 foundation::CarSpawnSettings& carSpawnSettings, MainSceneController& controller);
+  /// The street's pool and scene controller are not needed: the cars are the creator's own.
+  void Construct(foundation::SaveSystem& saveSystem, foundation::CarRepository& carRepository);
 
   void CreateCars();
   void AddCarToList(const std::string& name);
@@ -53,6 +54,7 @@ class CarCreator : public engine::Component {
   float carTime() const { return carTime_; }
 
  private:
+  void OnCreated() override;
   void OnSceneStart() override { CreateCars(); }
   void Tick() override;
 
@@ -62,10 +64,8 @@ class CarCreator : public engine::Component {
   std::vector<QueuedCar> temp{};
   float carTime_ = 0.0f;
   engine::Ref<foundation::SaveSystem> saveSystem{};
-  engine::Ref<Pool> pool{};
   engine::Ref<foundation::CarRepository> carRepository{};
-  engine::Ref<foundation::CarSpawnSettings> carSpawnSettings{};
-  engine::Ref<MainSceneController> controller{};
+  foundation::CarSpawnSettings spawn;
   float carDirection = 1.0f;
   float carPositionX = 0.0f;
   float carPositionY = 0.0f;

@@ -23,6 +23,8 @@
 #include "engine/services/analytics.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/buildings_repository.h"
+#include "foundation/catalogues/car_repository.h"
+#include "foundation/catalogues/cars_customization_repository.h"
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/score_manager.h"
 #include "foundation/services/ads_service.h"
@@ -52,6 +54,10 @@ class InteractionTest : public characters::testing::NeedsTest {
     engine->appContext().BindInstance(*audio);
     skins = &services.Add<characters::SkinsManager>(characters::SkinsManager::Settings{});
     engine->appContext().BindInstance(*skins);
+    carRepository = foundation::CarRepository::Load();
+    engine->appContext().BindInstance(carRepository);
+    carParts = foundation::CarsCustomizationRepository::Load();
+    engine->appContext().BindInstance(carParts);
     buildings = foundation::BuildingsRepository::Load();
     engine->appContext().BindInstance(buildings);
     scores = &services.Add<foundation::ScoreManager>(foundation::BuildingsScore{});
@@ -126,6 +132,8 @@ class InteractionTest : public characters::testing::NeedsTest {
   foundation::AudioService* audio = nullptr;
   characters::SkinsManager* skins = nullptr;
   foundation::BuildingsRepository buildings;
+  foundation::CarRepository carRepository;
+  foundation::CarsCustomizationRepository carParts;
   foundation::ScoreManager* scores = nullptr;
 };
 
