@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "town/interactions/interaction_parts.h"
+#include "town/traffic/car_creator.h"
 #include "town/traffic/car_interaction.h"
 #include "town/traffic/customize_city_car.h"
 
@@ -59,6 +60,12 @@ StreetCarLook LoadStreetCarLook(std::string_view carName, std::string_view path)
     }
   }
   return look;
+}
+
+CarCreator& AddTraffic(engine::Scene& s) {
+  engine::Object& traffic = s.Create("Traffic");
+  auto& dresser = traffic.Add<CustomizationManager>();
+  return traffic.Add<CarCreator>(CarCreator::Settings{.customizationManager = engine::Ref<CustomizationManager>(dresser)});
 }
 
 engine::Object& BuildStreetCar(engine::Scene& s, engine::Object& parent, const foundation::CarView& view) {

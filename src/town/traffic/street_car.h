@@ -20,6 +20,12 @@ struct StreetCarLook {
 /// What data/town/street_cars.json says of the car; a car it does not list is a `Car1`.
 StreetCarLook LoadStreetCarLook(std::string_view carName, std::string_view path = "data/town/street_cars.json");
 
+class CarCreator;
+
+/// The street's traffic in one call: the creator of the child's cars and the dresser of their
+/// garage parts, under a "Traffic" object of the scene.
+CarCreator& AddTraffic(engine::Scene& s);
+
 /// The street car of this catalogue entry, parked (inactive) under `parent`.
 engine::Object& BuildStreetCar(engine::Scene& s, engine::Object& parent, const foundation::CarView& view);
 

@@ -184,7 +184,8 @@ TEST_F(Traffic, TheStreetCarsAsShipped) {
   std::vector<std::string> names;
   for (const auto& c : carRepository.carsList) names.push_back(c.name);
   EXPECT_EQ(names, (std::vector<std::string>{"zq_car_1", "zq_car_2", "zq_car_4", "zq_car_5"}));
-  OpenStreet(names, road);
+  save->userData.cars = names;
+  Open("TownScene", [this](engine::Scene& s) { creator = &AddTraffic(s); });
   ASSERT_EQ(creator->cars().size(), names.size());
   std::vector<std::string> rides;
   for (size_t i = 0; i < names.size(); ++i) {
