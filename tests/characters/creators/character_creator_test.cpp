@@ -115,7 +115,7 @@ TEST_F(CharacterCreatorTest, ANewFriendStandsThreeToFiveSecondsBeforeItsFirstWal
   Place("TownScene", [&](engine::Scene& s) { creator = &AddStreet(s); });
   engine->Start("TownScene");
   Own({Torvik});
-  Run(0.02);
+  Run(0.05);
   glm::vec3 start = At(*creator, Torvik);
   Run(2.9);
   EXPECT_EQ(At(*creator, Torvik), start);

@@ -65,6 +65,12 @@ inline std::vector<BlueprintSpawner::CharacterContext> PlainFriends() {
   return out;
 }
 
+/// A place's own bindings in the tests: the camera's helper.
+class PlaceInstaller : public engine::Installer {
+ public:
+  void InstallBindings(engine::Container& container) override { container.BindSingle<town::CameraAssistant>(); }
+};
+
 class CreatorsTest : public StreetTest {
  protected:
   void SetUp() override {
@@ -78,7 +84,7 @@ class CreatorsTest : public StreetTest {
       c.BindInstance(MakeBlueprintSpawner(persistent, PlainFriends()));
       prizes.prizesData = {Prize("coins_50", foundation::ProductType::Coins, 50), Prize("spin_2", foundation::ProductType::Spin, 2)};
       c.BindInstance(prizes);
-      needs = &persistent.Create("Needs").Add<CharactersNeedsController>(CharactersNeedsController::Settings{});
+      needs = &persistent.Create("Needs").Add<CharactersNeedsController>(StillNeeds());
       c.BindInstance(*needs);
       c.BindInstance(foundation::MakeAdsService(persistent));
     });
@@ -86,6 +92,20 @@ class CreatorsTest : public StreetTest {
   void TearDown() override {
     foundation::SessionData::Instance() = foundation::SessionData{};
     StreetTest::TearDown();
+  }
+
+  /// Every friend has needs, and none of them changes by itself.
+  static CharactersNeedsController::Settings StillNeeds() {
+    CharactersNeedsController::Settings settings;
+    for (CharactersName name : foundation::kFriends) {
+      CharacterNeedsChangeFactors factors{name, {}};
+      for (auto need : {foundation::CharacterNeedType::Satiation, foundation::CharacterNeedType::Energy,
+                        foundation::CharacterNeedType::Bathroom, foundation::CharacterNeedType::Shower}) {
+        factors.characterNeedFactors.push_back({need, 1.0f});
+      }
+      settings.characterStatesConfigrations.configrations.push_back(factors);
+    }
+    return settings;
   }
 
   static foundation::PrizeModel Prize(std::string id, foundation::ProductType type, int amount) {
@@ -103,14 +123,10 @@ class CreatorsTest : public StreetTest {
       cam.SetTag("MainCamera");
       cam.transform().SetPosition({0, 0, -10});
       auto& camera = cam.Add<engine::Camera>();
-      s.container().BindInstance(assistant());
+      s.Create("Installer").Add<PlaceInstaller>();
       cam.Add<town::CameraController>(town::CameraController::Settings{.m_camera = camera});
       build(s);
     });
-  }
-  static town::CameraAssistant& assistant() {
-    static town::CameraAssistant a;
-    return a;
   }
   /// Owns the friends (the save is made with the first scene, so call it after a start).
   void Own(std::initializer_list<CharactersName> friends) {
