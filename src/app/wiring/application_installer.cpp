@@ -1,6 +1,8 @@
 #include "app/wiring/application_installer.h"
 
 #include "app/wiring/scene_installer.h"
+#include "characters/views/blueprint_spawner.h"
+#include "characters/views/skins_manager.h"
 #include "foundation/catalogues/repositories_installer.h"
 
 namespace app {
@@ -8,6 +10,10 @@ namespace app {
 void InstallApplication(engine::Container& container, engine::Scene& persistent) {
   foundation::RepositoriesInstaller::InstallBindings(container);
   SceneInstaller(persistent).InstallBindings(container);
+
+  // The friends' looks: the garments' skins and the view of each friend in each place.
+  container.BindInstance(characters::MakeSkinsManager(persistent));
+  container.BindInstance(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints()));
 }
 
 }  // namespace app

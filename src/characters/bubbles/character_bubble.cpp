@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/ui/helpers/utils.h"
 
@@ -68,6 +69,32 @@ void CharacterBubble::MouseReleased() {
   if (foundation::Utils::IsPointerOverUiObject()) return;
   engine::log::Info("Bubble clicked through OnMouseUpMethod method");
   if (visible && task_) task_->Execute();
+}
+
+}  // namespace characters
+
+namespace characters {
+namespace {
+
+/// Where the picture sits in the bubble sprite, and the box it is fitted into, in world units.
+constexpr glm::vec2 kIconCentre{0.30f, 1.02f};
+constexpr float kIconScale = 1.1f;
+constexpr glm::vec2 kTapBox{1.6f, 1.6f};
+
+}  // namespace
+
+CharacterBubble& AddCharacterBubble(engine::Object& view, const BubblePlacement& placement) {
+  engine::Object& root = view.CreateChild("NeedBubble");
+  root.transform().SetLocalPosition(placement.localPosition);
+  root.CreateChild("Bubble").Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+      .sprite = "ui/bubble_need", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder});
+  engine::Object& icon = root.CreateChild("Content");
+  icon.transform().SetLocalPosition({kIconCentre.x, kIconCentre.y, 0.0f});
+  icon.transform().SetLocalScale(kIconScale);
+  auto& content = icon.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+      .sprite = "ui/task_joy", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 1});
+  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kIconCentre, .isTrigger = true});
+  return root.Add<CharacterBubble>(CharacterBubble::Settings{.bubbleContent = content});
 }
 
 }  // namespace characters

@@ -3,15 +3,14 @@
 // and red for an urgent need. A tap on the friend or on the bubble runs that task.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "characters/tasks/task_info.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
 
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace characters {
 
@@ -51,5 +50,16 @@ class CharacterBubble : public engine::Component {
   glm::vec3 origBoundsSize_{0.0f};
   bool visible = false;
 };
+
+/// Where a bubble stands over its friend and how it sorts.
+struct BubblePlacement {
+  /// From the friend's feet, in world units.
+  glm::vec3 localPosition{0.2f, 1.9f, 0.0f};
+  std::string sortingLayer = "Effects";
+  int sortingOrder = 0;
+};
+
+/// A need bubble, hidden, with its picture and its own collider, under the friend's view.
+CharacterBubble& AddCharacterBubble(engine::Object& view, const BubblePlacement& placement = {});
 
 }  // namespace characters

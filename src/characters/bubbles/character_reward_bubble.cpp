@@ -1,7 +1,9 @@
 #include "characters/bubbles/character_reward_bubble.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/animation/rig_data.h"
+#include "engine/physics/collider.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -38,6 +40,7 @@ void CharacterRewardBubble::Show(std::vector<foundation::PrizeModel> prizes) {
   SetShowing(coins && spins ? settings.coinsAndSpinsReward : coins ? settings.coinsReward : settings.spinsReward, true);
   IsShown = true;
   SetVisible(true);
+  if (settings.animator) settings.animator->Play("idle");
 }
 
 engine::SpriteRenderer& CharacterRewardBubble::ShownRenderer() const {
@@ -81,6 +84,51 @@ void CharacterRewardBubble::BubblePopped() {
 
 void CharacterRewardBubble::OnClipEvent(const engine::ClipEvent& event) {
   if (event.name == kPoppedEvent) BubblePopped();
+}
+
+}  // namespace characters
+
+namespace characters {
+namespace {
+
+constexpr glm::vec2 kPrizeCentre{0.30f, 1.02f};
+constexpr glm::vec2 kTapBox{1.6f, 1.6f};
+/// With coins and spins, the spin stands a little to the right of and above the coin.
+constexpr glm::vec3 kSpinBesideCoin{0.30f, 0.16f, 0.0f};
+constexpr float kPairScale = 0.8f;
+
+engine::SpriteRenderer& Prize(engine::Object& parent, const char* name, const char* sprite, const BubblePlacement& p,
+                              int above) {
+  engine::Object& o = parent.CreateChild(name);
+  o.transform().SetLocalPosition({kPrizeCentre.x, kPrizeCentre.y, 0.0f});
+  o.SetActive(false);
+  return o.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+      .sprite = sprite, .sortingLayer = p.sortingLayer, .sortingOrder = p.sortingOrder + above});
+}
+
+}  // namespace
+
+CharacterRewardBubble& AddCharacterRewardBubble(engine::Object& view, const BubblePlacement& placement) {
+  engine::Object& root = view.CreateChild("RewardBubble");
+  root.transform().SetLocalPosition(placement.localPosition);
+  root.SetActive(false);
+  root.Add<engine::Rig>(engine::Rig::Settings{
+      .rig = "reward_bubble", .sortingLayer = placement.sortingLayer, .order = placement.sortingOrder});
+  auto& animator = root.Add<engine::Animator>(engine::Animator::Settings{.controller = "reward_bubble"});
+  auto& audio = root.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "pop"});
+  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kPrizeCentre, .isTrigger = true});
+
+  auto& coins = Prize(root, "Coins", "ui/icon_coin", placement, 1);
+  auto& spins = Prize(root, "Spins", "ui/icon_spin", placement, 1);
+  auto& both = Prize(root, "CoinsAndSpins", "ui/icon_coin", placement, 1);
+  both.transform().SetLocalScale(kPairScale);
+  engine::Object& spin = both.object().CreateChild("Spin");
+  spin.transform().SetLocalPosition(kSpinBesideCoin / kPairScale);
+  spin.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+      .sprite = "ui/icon_spin", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 2});
+
+  return root.Add<CharacterRewardBubble>(CharacterRewardBubble::Settings{
+      .coinsReward = coins, .spinsReward = spins, .coinsAndSpinsReward = both, .animator = animator, .audioSource = audio});
 }
 
 }  // namespace characters

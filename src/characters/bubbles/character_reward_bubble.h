@@ -3,16 +3,14 @@
 // once the pop has played the scene collects the prizes, and only once until the bubble is hidden.
 #include <vector>
 
+#include "characters/bubbles/character_bubble.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/prizes_info.h"
 
-namespace engine {
-class SpriteRenderer;
-class Animator;
-class AudioSource;
-struct ClipEvent;
-}  // namespace engine
 
 namespace characters {
 
@@ -60,5 +58,8 @@ class CharacterRewardBubble : public engine::Component {
   bool popped = false;
   bool paid = false;
 };
+
+/// A reward bubble, hidden, with its three prize pictures, its pop and its sound, under the view.
+CharacterRewardBubble& AddCharacterRewardBubble(engine::Object& view, const BubblePlacement& placement = {});
 
 }  // namespace characters

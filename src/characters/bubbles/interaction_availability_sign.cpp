@@ -24,3 +24,16 @@ void InteractionAvailabilitySign::Hide() {
 }
 
 }  // namespace characters
+
+namespace characters {
+
+InteractionAvailabilitySign& AddInteractionAvailabilitySign(engine::Object& thing, glm::vec3 localPosition,
+                                                            std::string sortingLayer, int sortingOrder) {
+  engine::Object& root = thing.CreateChild("AvailabilitySign");
+  root.transform().SetLocalPosition(localPosition);
+  auto& picture = root.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+      .sprite = "ui/icon_check", .sortingLayer = std::move(sortingLayer), .sortingOrder = sortingOrder});
+  return root.Add<InteractionAvailabilitySign>(InteractionAvailabilitySign::Settings{.signContentImage = picture});
+}
+
+}  // namespace characters

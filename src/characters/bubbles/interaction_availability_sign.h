@@ -7,10 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite_renderer.h"
 
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace characters {
 
@@ -38,5 +36,9 @@ class InteractionAvailabilitySign : public engine::Component {
   glm::vec3 initialScale_{1.0f};
   engine::TweenId scaling = 0;
 };
+
+/// A sign, hidden, over a thing; `localPosition` from the thing's origin in world units.
+InteractionAvailabilitySign& AddInteractionAvailabilitySign(engine::Object& thing, glm::vec3 localPosition,
+                                                            std::string sortingLayer = "Effects", int sortingOrder = 0);
 
 }  // namespace characters

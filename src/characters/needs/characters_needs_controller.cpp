@@ -125,7 +125,8 @@ float CharactersNeedsController::CharacterMaximumAllowedValueForState(Characters
 bool CharactersNeedsController::DidCharacterExceedFillingThreshold(CharactersName character,
                                                                    CharacterNeedType needToFill, float percantage) {
   if (percantage == 1.0f) return true;
-  const float* value = GetCharacterNeedsValues(character).Find(needToFill);
+  NeedValues values = GetCharacterNeedsValues(character);
+  const float* value = values.Find(needToFill);
   return (value ? *value : 0.0f) + percantage > kFillingThreshold;
 }
 
@@ -191,7 +192,8 @@ void CharactersNeedsController::OnSceneStart() {
 engine::Routine CharactersNeedsController::DecreaseEachSecond() {
   for (;;) {
     co_await engine::Seconds{1.0};
-    co_await engine::WaitUntil{[this] { return !pauseAllCharactersTimeDecrease; }};
+    // Waiting only while paused keeps the pass on the second: any wait lasts at least a tick.
+    if (pauseAllCharactersTimeDecrease) co_await engine::WaitUntil{[this] { return !pauseAllCharactersTimeDecrease; }};
     const auto& owned = saveSystem->userData.characters;
     if (ownedNames.size() != owned.size()) {
       ownedNames.clear();

@@ -10,6 +10,10 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace engine {
+class Rig;
+}
+
 namespace characters {
 
 class SpriteResolver;
@@ -93,8 +97,10 @@ class CharacterSpriteResolver : public engine::Component {
   void OnSceneStart() override;
   void Tick() override;
   void BuildMap();
-  engine::Routine RefreshRoutine(bool animate);
+  void RedrawAll();
+  engine::Routine RefreshRoutine();
   void UpdateSprites(const std::vector<engine::Ref<SpriteResolver>>& renderers, const std::string& label);
+  void SetWithConflict(const std::string& category, const std::string& label);
   std::string FileName() const;
 
   Settings settings;
@@ -103,8 +109,14 @@ class CharacterSpriteResolver : public engine::Component {
   bool hasCustomization = false;
   std::string customizationPath_;
   std::map<std::string, CategoryGroupInfo> categoryGroupsMap_;
+  /// The group names in the order the designer listed them.
+  std::vector<std::string> groupOrder;
   bool mapBuilt = false;
   bool avatarChanged_ = false;
 };
+
+/// Resolvers on the garment slots of a cast rig, grouped as the wardrobe groups them: "Hat",
+/// "Outfit" and "Other" (the shoes).
+std::vector<CategoryGroupInfo> DressableGroups(engine::Rig& rig);
 
 }  // namespace characters

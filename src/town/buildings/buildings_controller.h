@@ -40,7 +40,7 @@ class BuildingsController : public engine::Component {
     engine::Ref<CameraController> camera;
   };
 
-  explicit BuildingsController(Settings settings) : settings(std::move(settings)) {}
+  explicit BuildingsController(Settings settings) : settings(std::move(settings)) { SetStartOrder(kStartOrder); }
   void Construct(foundation::BuildingsRepository& buildingsRepository, foundation::SaveSystem& saveSystem, HUD& hud);
 
   void InitBuildings();

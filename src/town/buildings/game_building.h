@@ -2,6 +2,7 @@
 // A mini-game building. It shows its open or closed picture from the catalogue and, while closed,
 // counts down to its opening date on two boards; a tap then bounces the countdown instead of
 // opening the popup.
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -59,12 +60,14 @@ class GameBuilding : public BaseBuilding {
   void OnCreated() override;
   void OnSceneStart() override { InitBuilding(); }
   void OnDestroyed() override;
-  int SecondsToOpening() const;
+  /// The saved record, looked up each time: the records' table may grow while the town runs.
+  foundation::Building* currentBuilding() const;
+  /// Whole seconds to the opening date; none for a building without a record.
+  std::optional<int> SecondsToOpening() const;
   void Bounce(engine::Object& label);
 
   Settings settings;
   engine::Ref<engine::SpriteRenderer> view;
-  foundation::Building* currentBuilding = nullptr;
   int timeRemainSeconds = 0;
   std::string timeForLabelText;
   bool ticking = false;

@@ -9,17 +9,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
-#include "foundation/catalogues/prizes_info.h"
-#include "foundation/save/enum_map.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-
-namespace foundation {
-class AudioService;
-class SaveSystem;
-}  // namespace foundation
+#include "foundation/audio/audio_service.h"
+#include "foundation/catalogues/prizes_info.h"
+#include "foundation/save/enum_map.h"
+#include "foundation/save/save_system.h"
 
 namespace town {
 

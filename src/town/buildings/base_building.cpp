@@ -1,0 +1,45 @@
+#include "town/buildings/base_building.h"
+
+#include "characters/creators/street_character_creator.h"
+#include "foundation/audio/audio_service.h"
+#include "town/hud/hud.h"
+
+namespace town {
+
+void BaseBuilding::Construct(foundation::SaveSystem& save, foundation::BuildingsRepository& repository, HUD& h,
+                             foundation::AudioService& sound, foundation::Timer& t,
+                             characters::StreetCharacterCreator& creator, GameCurrencyPanel& currencyPanel,
+                             MainSceneController& sceneController, foundation::CharactersRepository& characters) {
+  saveSystem = save;
+  buildingsRepository = repository;
+  hud = h;
+  soundController = sound;
+  timer = t;
+  characterCreator = creator;
+  gameCurrencyPanel = currencyPanel;
+  controller = sceneController;
+  charactersRepository = characters;
+}
+
+void BaseBuilding::OnCreated() {
+  currentColliders.clear();
+  for (engine::BoxCollider2D* c : object().GetAll<engine::BoxCollider2D>()) currentColliders.emplace_back(*c);
+}
+
+void BaseBuilding::Click() {
+  if (hud) hud->OpenChoosingPopUp(baseSettings.buildName);
+  PlayClick();
+}
+
+void BaseBuilding::PlayClick() {
+  if (!soundController || baseSettings.buildingClick.empty()) return;
+  if (!buildingClickClip) buildingClickClip = engine::AudioClip::Load(baseSettings.buildingClick);
+  if (buildingClickClip) soundController->PlaySound(buildingClickClip);
+}
+
+void BaseBuilding::AnimateCharacterReward(foundation::BuildingName building, foundation::CharactersName character) {
+  if (building != baseSettings.buildName || !characterCreator) return;
+  characterCreator->CreateCharacter(character, true, transform().position());
+}
+
+}  // namespace town

@@ -1,0 +1,7 @@
+#include "town/interactions/closet_interaction.h"
+
+namespace town {
+
+void ClosetInteraction::StartInteraction(bool) {}
+
+}  // namespace town

@@ -1,0 +1,76 @@
+#pragma once
+// The street's traffic: the child's cars, parked out of sight, set off one after another from a
+// random end of the road and drive to the other, each lane its own way.
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "foundation/catalogues/car_repository.h"
+#include "foundation/catalogues/spawn_settings.h"
+
+#include "foundation/save/save_system.h"
+#include "town/street/main_scene_controller.h"
+#include "town/street/pool.h"
+#include "town/traffic/customize_city_car.h"
+#include "town/traffic/customization_manager.h"
+
+namespace town {
+
+class CarCreator : public engine::Component {
+ public:
+  /// A car a queued placement waits for when another is this close in its lane.
+  static constexpr float kQueueGap = 6.0f;
+  static constexpr float kQueueDelay = 2.0f;
+
+  struct Settings {
+    engine::Ref<CustomizationManager> customizationManager;
+  };
+
+  struct QueuedCar {
+    std::string name;
+    float x = 0.0f;
+    float direction = 0.0f;
+  };
+
+  CarCreator() = default;
+  explicit CarCreator(Settings settings) : settings(std::move(settings)) {}
+  void Construct(foundation::SaveSystem& saveSystem, Pool& pool, foundation::CarRepository& carRepository,
+                 foundation::CarSpawnSettings& carSpawnSettings, MainSceneController& controller);
+
+  void CreateCars();
+  void AddCarToList(const std::string& name);
+  void CarSpawn();
+  float ChoosePositionX();
+  void FindPosition();
+  float GetTimeDelta();
+  void HideCar(Car& car);
+  void LoadCustomization(CustomizeCityCar& car);
+  void AddCarAfterBuy(const std::string& name, float positionX, float direction);
+  void CheckCarOnBought();
+
+  const std::vector<engine::Ref<engine::Object>>& cars() const { return cars_; }
+  const std::vector<engine::Ref<Car>>& carsActive() const { return carsActive_; }
+  float carTime() const { return carTime_; }
+
+ private:
+  void OnSceneStart() override { CreateCars(); }
+  void Tick() override;
+
+  Settings settings;
+  std::vector<engine::Ref<engine::Object>> cars_;
+  std::vector<engine::Ref<Car>> carsActive_;
+  std::vector<QueuedCar> temp;
+  float carTime_ = 0.0f;
+  engine::Ref<foundation::SaveSystem> saveSystem;
+  engine::Ref<Pool> pool;
+  engine::Ref<foundation::CarRepository> carRepository;
+  engine::Ref<foundation::CarSpawnSettings> carSpawnSettings;
+  engine::Ref<MainSceneController> controller;
+  float carDirection = 1.0f;
+  float carPositionX = 0.0f;
+  float carPositionY = 0.0f;
+  float carPositionZ = 0.0f;
+  int number = 0;
+};
+
+}  // namespace town
