@@ -1,0 +1,33 @@
+#pragma once
+// The card as the dressing room draws it, on a canvas that stands before the room's camera so the
+// friends' rigs can stand on it: the wardrobe side with a rig for each friend, the front side, the
+// map beside it and the buttons.
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace foundation {
+class BasicPopup;
+}
+
+namespace town {
+class NoMoneyPopUp;
+}
+
+namespace characters {
+
+class Card;
+
+struct CardLinks {
+  engine::Ref<foundation::BasicPopup> confirmation{};
+  engine::Ref<town::NoMoneyPopUp> noMoney{};
+  engine::Ref<engine::Animator> closet{};
+};
+
+/// The card under `canvas`, inactive until the scene opens it.
+Card& MakeCard(engine::Object& canvas, const CardLinks& links);
+
+}  // namespace characters
