@@ -101,8 +101,9 @@ class CharacterCreator : public engine::Component {
   void InitScene();
   void KidStart();
   void KidSpawn();
-  /// Brings one friend in; nothing when it is here already.
-  void CreateCharacter(CharactersName name, bool characterVisibleOnStreet, glm::vec3 position, bool refreshCharacterBubbles);
+  /// Brings one friend in; nothing when it is here already. A friend arriving later (a building's
+  /// new resident) refreshes everybody's tasks.
+  void CreateCharacter(CharactersName name, bool characterVisibleOnStreet, glm::vec3 position, bool refreshCharacterBubbles = true);
   StreetCharacterController* GetCharacter(CharactersName name) const;
   /// One step of the wander: stand a while or walk somewhere.
   void CharacterReachedDistination(StreetCharacterController& character);
