@@ -5,16 +5,15 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/catalogues/buildings_repository.h"
+#include "foundation/catalogues/characters_repository.h"
 #include "foundation/names.h"
+#include "foundation/save/save_system.h"
+#include "foundation/session/timer.h"
+#include "town/buildings/buildings_controller.h"
 #include "town/camera/i_clicable.h"
-
-namespace foundation {
-class SaveSystem;
-class BuildingsRepository;
-class AudioService;
-class Timer;
-class CharactersRepository;
-}  // namespace foundation
+#include "town/street/main_scene_controller.h"
 
 namespace characters {
 class StreetCharacterCreator;
@@ -24,8 +23,6 @@ namespace town {
 
 class HUD;
 class GameCurrencyPanel;
-class MainSceneController;
-class BuildingsController;
 
 class BaseBuilding : public engine::Component, public IClicable {
  public:

@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "foundation/names.h"
+#include "town/camera/camera_controller.h"
 
 namespace foundation {
 class BuildingsRepository;
@@ -18,7 +19,6 @@ class SaveSystem;
 namespace town {
 
 class BaseBuilding;
-class CameraController;
 class HUD;
 
 class BuildingsController : public engine::Component {

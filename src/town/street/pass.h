@@ -4,10 +4,10 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "town/street/sidewalk.h"
 
 namespace town {
 
-class Sidewalk;
 
 class Pass : public engine::Component {
  public:

@@ -3,10 +3,9 @@
 // crosses, the passes are off (one friend at a time) and the box is on, so cars stop before it.
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "town/street/pass.h"
 
 namespace town {
-
-class Pass;
 
 class Road : public engine::Component {
  public:
