@@ -7,8 +7,6 @@
 #include "characters/dressing/dress_layout.h"
 #include "characters/dressing/dressing_room_installer.h"
 #include "characters/dressing/dressing_scene_controller.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/rig.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"
 #include "foundation/audio/scene_mono_installer.h"
@@ -25,8 +23,6 @@ using engine::Scene;
 
 constexpr float kWallFoot = -1.6f;
 constexpr float kRoomWidth = 25.2f;
-constexpr glm::vec2 kClosetAt{-6.2f, -2.9f};
-constexpr float kClosetScale = 1.45f;
 constexpr glm::vec2 kNoMoneyWindow{640.0f, 460.0f};
 
 void AddRoom(Scene& s) {
@@ -38,15 +34,6 @@ void AddRoom(Scene& s) {
   AddSprite(s, &room, "Shelf", "apartment/wall_shelf", "Props", 0, {9.4f, 2.0f});
   AddSprite(s, &room, "Plant Left", "apartment/plant_quiet", "Props", 2, {-10.6f, -2.9f});
   AddSprite(s, &room, "Plant Right", "apartment/plant_quiet", "Props", 2, {10.9f, -2.9f});
-  AddSprite(s, &room, "Rug", "apartment/rug", "Props", 1, {-6.0f, -4.4f});
-}
-
-engine::Animator& AddCloset(Scene& s) {
-  Object& closet = s.Create("Closet");
-  closet.transform().SetLocalPosition(kClosetAt.x, kClosetAt.y);
-  closet.transform().SetLocalScale(kClosetScale);
-  closet.Add<engine::Rig>(engine::Rig::Settings{.rig = "closet", .sortingLayer = "Props", .order = 5});
-  return closet.Add<engine::Animator>(engine::Animator::Settings{.controller = "closet"});
 }
 
 town::NoMoneyPopUp& AddNoMoney(Object& canvas) {
@@ -87,7 +74,6 @@ void BuildDressingRoom(Scene& s) {
   AddSounds(s);
   engine::Camera& camera = AddCamera(s, 0.0f, engine::Color::Hex(0xFBE3CF));
   AddRoom(s);
-  engine::Animator& closet = AddCloset(s);
 
   // The card stands before the camera, so the friends' rigs can stand on it.
   engine::Canvas& cardCanvas =
@@ -101,7 +87,7 @@ void BuildDressingRoom(Scene& s) {
   foundation::BasicPopup& confirmation = foundation::MakeBasicPopup(hud.object(), "ConfirmationPopup");
   town::NoMoneyPopUp& noMoney = AddNoMoney(hud.object());
 
-  characters::Card& card = characters::MakeCard(cardCanvas.object(), {.confirmation = confirmation, .noMoney = noMoney, .closet = closet});
+  characters::Card& card = characters::MakeCard(cardCanvas.object(), {.confirmation = confirmation, .noMoney = noMoney});
   card.callbackClose = [&controller] { controller.BackButtonClicked(); };
   card.noMoneyWindow = [&noMoney] { noMoney.Show(); };
   card.object().SetActive(true);

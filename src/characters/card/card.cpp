@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/session/session_data.h"
 
 namespace characters {
@@ -22,6 +23,9 @@ void Card::OnActivated() {
   settings.purchaseBt.IfAlive([this](engine::Button& b) { b.OnClick.Add(*this, [this] { ToBuy(cardName_); }); });
   settings.mapBt.IfAlive([this](engine::Button& b) { b.OnClick.Add(*this, [this] { ShowLocation(); }); });
   FillFront();
+  settings.frontSidePanel.IfAlive([](FrontSide& front) {
+    front.parts().activitiesScroll.IfAlive([](engine::ScrollView& strip) { strip.SetEnabled(true); });
+  });
   side_ = SideState::Front;
   PlayIntro();
 }
@@ -60,10 +64,14 @@ engine::Routine Card::Intro() {
 engine::RoutineHandle Card::Turn() { return StartRoutine(Turning()); }
 
 engine::Routine Card::Turning() {
-  Squeeze();
-  co_await engine::Seconds{kTurnPauseSeconds};
   BackSide* back = settings.backSidePanel.get();
   FrontSide* front = settings.frontSidePanel.get();
+  // The activities' strip keeps still while the card is squeezed to a line, where it could not
+  // tell how far it has been dragged.
+  engine::ScrollView* strip = front ? front->parts().activitiesScroll.get() : nullptr;
+  if (strip) strip->SetEnabled(false);
+  Squeeze();
+  co_await engine::Seconds{kTurnPauseSeconds};
   if (side_ == SideState::Back) {
     if (back) back->object().SetActive(false);
     if (front) front->object().SetActive(true);
@@ -81,6 +89,7 @@ engine::Routine Card::Turning() {
   co_await engine::Seconds{kTurnPauseSeconds};
   Show();
   co_await engine::Seconds{kTurnSettleSeconds};
+  if (strip) strip->SetEnabled(true);
   if (front) front->ScrollToFirstPage();
 }
 

@@ -20,20 +20,25 @@ namespace {
 using engine::Anchor;
 using foundation::ClothesGroup;
 
-constexpr glm::vec2 kCardSize{1180.0f, 780.0f};
-constexpr glm::vec2 kCardCentre{150.0f, -40.0f};
-constexpr glm::vec2 kStageSize{430.0f, 600.0f};
-constexpr glm::vec2 kWardrobeSize{610.0f, 470.0f};
-constexpr glm::vec2 kTabsFrameSize{560.0f, 150.0f};
+constexpr glm::vec2 kCardSize{1060.0f, 760.0f};
+constexpr glm::vec2 kCardCentre{160.0f, -40.0f};
+// The closet stands to the left of the card, tucked behind its edge once its doors are open.
+constexpr glm::vec2 kClosetAt{-520.0f, -400.0f};
+constexpr float kClosetScale = 1.3f;
+constexpr int kClosetOrder = -1;
+constexpr glm::vec2 kStageSize{400.0f, 590.0f};
+constexpr glm::vec2 kWardrobeSize{560.0f, 470.0f};
+constexpr glm::vec2 kTabsFrameSize{540.0f, 150.0f};
 constexpr glm::vec2 kTabSize{165.0f, 80.0f};
 constexpr float kTabIconScale = 0.42f;
 // The friends' rigs are drawn in world units; on the canvas one unit is a hundred pixels.
 constexpr float kRigToCanvas = 100.0f;
-constexpr float kFriendScale = 1.45f;
+constexpr float kFriendScale = 1.25f;
+constexpr float kFeetAboveBottom = 70.0f;
 constexpr int kFriendOrder = 1;
-constexpr glm::vec2 kPinSize{130.0f, 130.0f};
+constexpr glm::vec2 kPinSize{110.0f, 110.0f};
 constexpr int kActivitySlots = 8;
-constexpr glm::vec2 kActivitySize{150.0f, 150.0f};
+constexpr glm::vec2 kActivitySize{140.0f, 140.0f};
 
 const foundation::CharactersName kDressed[] = {
     foundation::CharactersName::Torvik, foundation::CharactersName::Tibbet,  foundation::CharactersName::Dunmo,
@@ -51,7 +56,7 @@ engine::Label::Settings Ink(float size) { return {.size = size, .color = foundat
 
 void AddStage(engine::Object& back, BackSide::Settings& s) {
   engine::Image& stage = engine::MakePanel(back, "ui/frame_scroll", kStageSize, "Stage");
-  stage.rect().Place(Anchor::Left, {50.0f, -10.0f});
+  stage.rect().Place(Anchor::Left, {40.0f, -10.0f});
   stage.SetRaycastTarget(false);
   engine::Label& name = engine::MakeLabel(stage.object(), "", {.size = 48, .color = foundation::kCream, .outline = 5}, "Name");
   name.rect().StretchWidth(Anchor::Top, 70.0f, {0.0f, -18.0f});
@@ -61,9 +66,13 @@ void AddStage(engine::Object& back, BackSide::Settings& s) {
   picture.rect().SetSizeDelta({300.0f, 300.0f});
   s.charName = name;
   s.character = picture;
+  engine::Image& shadow = engine::MakeImage(stage.object(), "cast/shadow_soft", "Shadow");
+  shadow.SetRaycastTarget(false);
+  shadow.rect().CentreOn(Anchor::Bottom, {0.0f, kFeetAboveBottom});
   for (foundation::CharactersName friendName : kDressed) {
     engine::Object& view = stage.object().CreateChild(std::string(foundation::Name(friendName)));
-    view.transform().SetLocalPosition({0.0f, -kStageSize.y * 0.5f + 60.0f, 0.0f});
+    // The stage hangs from its left edge; the friend stands in its middle, near the bottom.
+    view.transform().SetLocalPosition({kStageSize.x * 0.5f, -kStageSize.y * 0.5f + kFeetAboveBottom, 0.0f});
     view.transform().SetLocalScale(kRigToCanvas * kFriendScale);
     auto& rig = view.Add<engine::Rig>(
         engine::Rig::Settings{.rig = "cast", .character = RigCharacter(friendName), .sortingLayer = "UI", .order = kFriendOrder});
@@ -76,16 +85,16 @@ void AddStage(engine::Object& back, BackSide::Settings& s) {
 
 void AddWardrobe(engine::Object& back, BackSide::Settings& s, const CardLinks& links) {
   engine::RectTransform& wardrobe = engine::MakeRect(back, "Wardrobe");
-  wardrobe.Place(Anchor::BottomRight, {-60.0f, 70.0f}, kWardrobeSize);
+  wardrobe.Place(Anchor::BottomRight, {-40.0f, 70.0f}, kWardrobeSize);
 
   // The tabs wait out of sight to the right of their frame and slide in when the closet opens.
   engine::RectTransform& frame = engine::MakeRect(back, "Tabs");
-  frame.Place(Anchor::TopRight, {-85.0f, 75.0f}, kTabsFrameSize);
+  frame.Place(Anchor::TopRight, {-110.0f, 75.0f}, kTabsFrameSize);
   frame.object().Add<engine::RectMask>();
   engine::RectTransform& strip = engine::MakeRect(frame.object(), "Strip");
   strip.Set({.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 0.5f}, .sizeDelta = {kTabsFrameSize.x, 0.0f}});
   strip.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{
-      .padding = {20, 20, 0, 0}, .spacing = 20.0f, .childAlignment = Anchor::Bottom});
+      .padding = {10, 10, 0, 0}, .spacing = 12.0f, .childAlignment = Anchor::Bottom});
   auto& tabGroup = strip.object().Add<engine::ToggleGroup>();
   s.tabsTransform = strip;
 
@@ -116,7 +125,7 @@ void AddWardrobe(engine::Object& back, BackSide::Settings& s, const CardLinks& l
 
 engine::Button& AddReset(engine::Object& back) {
   engine::Button& reset = engine::MakeButton(back, "ui/button_restart", nullptr, "Reset");
-  reset.rect().CentreOn(Anchor::BottomLeft, {120.0f, 70.0f});
+  reset.rect().CentreOn(Anchor::BottomLeft, {95.0f, 95.0f});
   return reset;
 }
 
@@ -166,7 +175,7 @@ FrontSide& AddFront(engine::Object& content, Card::Settings& cs) {
   birthday.rect().Place(Anchor::TopLeft, {480.0f, -165.0f}, glm::vec2(620.0f, 50.0f));
   engine::Label& about = engine::MakeLabel(
       front.object(), "", {.size = 36, .color = foundation::kInk, .align = Anchor::TopLeft, .wrap = true, .autoSize = true}, "About");
-  about.rect().Place(Anchor::TopLeft, {480.0f, -230.0f}, glm::vec2(620.0f, 150.0f));
+  about.rect().Place(Anchor::TopLeft, {480.0f, -230.0f}, glm::vec2(540.0f, 130.0f));
   engine::Image& price = engine::MakeImage(front.object(), "ui/counter_coins", "Price");
   price.rect().CentreOn(Anchor::TopLeft, {250.0f, -540.0f});
   engine::Label& cost = engine::MakeLabel(price.object(), "", Ink(40), "Cost");
@@ -179,38 +188,42 @@ FrontSide& AddFront(engine::Object& content, Card::Settings& cs) {
   engine::ScrollView& scroll = engine::MakeScrollView(front.object(), {4 * kActivitySize.x + 3 * 20.0f, kActivitySize.y + 20.0f},
                                                       engine::ScrollView::Settings{.horizontal = true, .vertical = false, .paged = true},
                                                       "Activities");
-  scroll.rect().Place(Anchor::BottomRight, {-90.0f, 120.0f});
+  scroll.rect().Place(Anchor::BottomRight, {-80.0f, 55.0f});
   scroll.content()->object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{
       .padding = {0, 0, 10, 10}, .spacing = 20.0f, .childAlignment = Anchor::Left, .fitWidth = true});
   ActivitiesPanel::Settings activities;
   for (int i = 0; i < kActivitySlots; ++i) {
-    engine::Image& slot = engine::MakePanel(scroll.content()->object(), "ui/slot_character", kActivitySize, "Activity");
-    slot.SetPreserveAspect(false);
-    engine::Image& icon = engine::MakeImage(slot.object(), "buildings/building_pizza_open", "Icon");
+    engine::Image& icon = engine::MakeImage(scroll.content()->object(), "buildings/building_pizza_open", "Activity");
     icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    icon.rect().SetSizeDelta(kActivitySize - glm::vec2(30.0f));
-    slot.object().SetActive(false);
+    icon.rect().SetSizeDelta(kActivitySize);
+    icon.object().SetActive(false);
     activities.images.emplace_back(icon);
-    s.activities.emplace_back(slot);
+    s.activities.emplace_back(icon);
   }
   activities.pagination = engine::MakePageIndicator(front.object(), scroll);
   s.activitiesPanel = front.object().Add<ActivitiesPanel>(std::move(activities));
   s.activitiesScroll = scroll;
 
+  // Where the friend is found: the button and, beside it, a strip of pins.
   cs.mapBt = engine::MakeButton(front.object(), "ui/button_home", nullptr, "Map");
-  cs.mapBt->rect().CentreOn(Anchor::BottomLeft, {120.0f, 90.0f});
-
-  // The map hangs beside the card, on its left.
-  engine::Image& map = engine::MakePanel(front.object(), "ui/frame_scroll", {200.0f, 420.0f}, "Map Panel");
-  map.rect().CentreOn(Anchor::Left, {-110.0f, 0.0f});
-  map.object().Add<engine::VerticalLayout>(
-      engine::VerticalLayout::Settings{.padding = {20, 20, 30, 30}, .spacing = 20.0f, .childAlignment = Anchor::Top});
+  cs.mapBt->rect().CentreOn(Anchor::TopLeft, {550.0f, -445.0f});
+  engine::Image& map = engine::MakePanel(front.object(), "ui/frame_scroll", {360.0f, 150.0f}, "Map Panel");
+  map.rect().CentreOn(Anchor::TopLeft, {830.0f, -445.0f});
+  map.object().Add<engine::HorizontalLayout>(
+      engine::HorizontalLayout::Settings{.padding = {20, 20, 10, 10}, .spacing = 20.0f, .childAlignment = Anchor::Centre});
   cs.sidePanelMap = map.object().Add<MapPanel>(MapPanel::Settings{.mapItemTemplate = MapPin()});
 
   FrontSide& side = front.object().Add<FrontSide>(std::move(s));
   front.object().SetActive(false);
   return side;
+}
+
+engine::Animator& AddCloset(engine::Object& root) {
+  engine::Object& closet = root.CreateChild("Closet");
+  closet.transform().SetLocalPosition({kClosetAt.x, kClosetAt.y, 0.0f});
+  closet.transform().SetLocalScale(kRigToCanvas * kClosetScale);
+  closet.Add<engine::Rig>(engine::Rig::Settings{.rig = "closet", .sortingLayer = "UI", .order = kClosetOrder});
+  return closet.Add<engine::Animator>(engine::Animator::Settings{.controller = "closet"});
 }
 
 }  // namespace
@@ -225,7 +238,7 @@ Card& MakeCard(engine::Object& canvas, const CardLinks& links) {
 
   Card::Settings cs;
   cs.content = content;
-  cs.closetAnimator = links.closet;
+  cs.closetAnimator = AddCloset(root.object());
 
   engine::RectTransform& backRect = engine::MakeRect(content.object(), "Back");
   BackSide::Settings bs;

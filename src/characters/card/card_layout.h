@@ -1,13 +1,9 @@
 #pragma once
-// The card as the dressing room draws it, on a canvas that stands before the room's camera so the
-// friends' rigs can stand on it: the wardrobe side with a rig for each friend, the front side, the
-// map beside it and the buttons.
+// The card as the dressing room draws it, on a canvas that stands before the room's camera so rigs
+// can stand on it: the closet beside it, the wardrobe side with a rig for each friend, the front
+// side with the map beside it, and the buttons.
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace foundation {
 class BasicPopup;
@@ -21,10 +17,10 @@ namespace characters {
 
 class Card;
 
+/// The popups the wardrobe asks through.
 struct CardLinks {
   engine::Ref<foundation::BasicPopup> confirmation{};
   engine::Ref<town::NoMoneyPopUp> noMoney{};
-  engine::Ref<engine::Animator> closet{};
 };
 
 /// The card under `canvas`, inactive until the scene opens it.
