@@ -8,19 +8,6 @@
 
 namespace app {
 
-void Parallax::LateTick() {
-  glm::vec3 p = transform().localPosition();
-  transform().SetLocalPosition({baseX + camera->transform().position().x * follow, p.y, p.z});
-}
-
-void Drifter::Tick() {
-  glm::vec3 p = transform().localPosition();
-  float x = p.x + speed * engine::Time::delta();
-  if (speed > 0 && x > maxX) x = minX;
-  if (speed < 0 && x < minX) x = maxX;
-  transform().SetLocalPosition({x, p.y, p.z});
-}
-
 void DrivingCar::Tick() {
   float dt = engine::Time::delta();
   glm::vec3 p = transform().localPosition();

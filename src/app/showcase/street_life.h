@@ -4,37 +4,11 @@
 // that squash and chirp when a finger taps them.
 #include <string>
 
+#include "app/scenes/sky_motion.h"
 #include "engine/core/object.h"
 #include "engine/input/pointer_events.h"
 
 namespace app {
-
-/// Keeps a layer at a share of the camera's movement: 0 stays with the street, 1 with the camera.
-class Parallax : public engine::Component {
- public:
-  Parallax(engine::Ref<engine::Object> camera, float follow) : camera(std::move(camera)), follow(follow) {}
-
- private:
-  void OnCreated() override { baseX = transform().localPosition().x; }
-  void LateTick() override;
-
-  engine::Ref<engine::Object> camera;
-  float follow;
-  float baseX = 0.0f;
-};
-
-/// Moves steadily along x and comes back in at the other side of its stretch.
-class Drifter : public engine::Component {
- public:
-  Drifter(float speed, float minX, float maxX) : speed(speed), minX(minX), maxX(maxX) {}
-
- private:
-  void Tick() override;
-
-  float speed;
-  float minX;
-  float maxX;
-};
 
 /// A car that drives along its lane, turning its wheels as it goes.
 class DrivingCar : public engine::Component {

@@ -1,22 +1,19 @@
 #pragma once
 // The finger on a friend or a piece of food: a press held for a moment lifts the thing, which
 // then follows the finger over the scene's background until it is let go; a quick tap is a click.
+#include <limits>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/core/tween.h"
 #include "engine/input/pointer_events.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-}  // namespace engine
+#include "engine/render/camera.h"
 
 namespace characters {
 
 class DragDropTracker;
-class StreetCharacterController;
 
 /// Raised with the tracker that saw the gesture.
 using DragDropTrackerEvent = engine::Event<DragDropTracker&>;
@@ -27,8 +24,8 @@ class DragDropTracker : public engine::Component, public engine::PointerDownHand
   static constexpr float kDragStartDelay = 0.2f;
   /// How far the background ray looks.
   static constexpr float kBackgroundRayLength = 100.0f;
-  /// The sorting layer of the surface a lifted object is moved over.
-  static constexpr const char* kBackgroundLayer = "Background";
+  /// The object layer named "Background": the floor and walls a lifted thing is moved over.
+  static constexpr int kBackgroundLayer = 8;
 
   DragDropTrackerEvent OnStartDragHandler;
   DragDropTrackerEvent OnMoveHandler;
@@ -52,9 +49,11 @@ class DragDropTracker : public engine::Component, public engine::PointerDownHand
   glm::vec3 GetWorldPosition(glm::vec3 screenPosition) const;
   /// After the object moved to another parent during a drag: under the finger again.
   void ParetChanged();
+  /// Whether the last press landed on `part` or something inside it.
+  bool PressWasOn(const engine::Object& part) const;
 
  private:
-  static constexpr float kFar = 1e30f;
+  static constexpr float kFar = std::numeric_limits<float>::infinity();
 
   void OnSceneStart() override;
   void Tick() override;
@@ -70,9 +69,16 @@ class DragDropTracker : public engine::Component, public engine::PointerDownHand
 
   bool dragInProgress_ = false;
   glm::vec3 touchToPivotOffset_{0.0f};
-  engine::Ref<engine::Canvas> canvas_;
-  engine::TweenId delayedStartDragTweenId_ = 0;
-  engine::Ref<StreetCharacterController> streetCharacterController_;
+  // The nearest canvas above and the friend's controller, kept as components so that anything
+  // carrying a tracker can be copied without knowing either.
+  engine::Ref<engine::Component> canvas_;
+  /// Game time at which the pending lift begins; negative when none is pending. A timer of the
+  /// tracker's own rather than a tween, so that a walk cancelling the friend's tweens cannot eat it.
+  double delayedStartDragTime_ = -1.0;
+  /// The press popped the reward bubble, so its release is no click.
+  bool pressTookReward_ = false;
+  engine::Ref<engine::Object> pressedObject_;
+  engine::Ref<engine::Component> streetCharacterController_;
   /// Game time of the last press, for the click log.
   double pointerDownTime = 0.0;
 };

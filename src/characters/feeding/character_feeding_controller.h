@@ -1,11 +1,8 @@
 #pragma once
 // The friend being fed: its face opens its mouth when food comes near and chews what it is given.
+#include "engine/animation/animator.h"
 #include "engine/core/object.h"
-
-namespace engine {
-class Animator;
-class Collider;
-}  // namespace engine
+#include "engine/physics/collider.h"
 
 namespace characters {
 

@@ -4,15 +4,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-
-namespace engine {
-class SpriteRenderer;
-class TextRenderer;
-}  // namespace engine
+#include "engine/core/tween.h"
+#include "engine/input/pointer_events.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 
 namespace characters {
 
-class CostItem : public engine::Component {
+class CostItem : public engine::Component, public engine::PointerDownHandler, public engine::PointerClickHandler {
  public:
   enum class CostType { Coin = 0, Ad = 1 };
 
@@ -30,6 +29,12 @@ class CostItem : public engine::Component {
 
  private:
   void OnSceneStart() override;
+  /// Every touch is answered at once with a squash and a sound.
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerClick(engine::PointerEventData&) override { OnItemClick(); }
+
+  glm::vec3 restScale{1.0f};
+  engine::TweenId squashTween = 0;
 };
 
 }  // namespace characters

@@ -1,25 +1,30 @@
 #pragma once
 // The feeding table: food lies on dishes, the child carries it to the friend, who eats it, and
 // the eaten piece grows back on its dish. The stall adds more food for free.
-#include <functional>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "characters/feeding/character_feeding_controller.h"
+#include "characters/feeding/cost_item.h"
+#include "characters/feeding/food_object.h"
+#include "engine/core/scene.h"
 
 namespace characters {
 
-class CharacterFeedingController;
-class CostItem;
-class FoodObject;
-
 class FeedingController : public engine::Component {
  public:
-  /// Builds one piece of food under a parent; the scene gives the picture and its tracker.
-  using FoodTemplate = std::function<FoodObject&(engine::Object& parent)>;
+  static constexpr float kFlyToMouthSeconds = 0.2f;
+  static constexpr float kSwallowSeconds = 0.2f;
+  static constexpr float kChewSeconds = 0.5f;
+  static constexpr float kSmileAfterSeconds = 0.5f;
+  static constexpr float kGrowBackSeconds = 0.4f;
+  static constexpr float kStallFlightSeconds = 0.5f;
+  static constexpr float kStallGrowSeconds = 0.2f;
 
   std::vector<engine::Ref<engine::Object>> dishes;
-  FoodTemplate foodTemplate;
+  /// Builds one piece of food: a `FoodObject` with its tracker, picture and collider.
+  engine::Template foodTemplate;
   engine::Ref<CharacterFeedingController> characterFeedingController;
   std::vector<engine::Ref<CostItem>> shopItems;
 
@@ -32,7 +37,9 @@ class FeedingController : public engine::Component {
 
  private:
   void OnSceneStart() override;
+  FoodObject* MakeFood(engine::Object& dish);
   void Listen(FoodObject& food);
+  void SetFoodNear(bool near);
 };
 
 }  // namespace characters

@@ -1,11 +1,10 @@
 #pragma once
 // A piece of food on a dish: a finger lifts it and carries it to the hungry friend.
 #include "engine/core/event.h"
+#include "characters/drag/drag_drop_tracker.h"
 #include "engine/core/object.h"
 
 namespace characters {
-
-class DragDropTracker;
 
 class FoodObject : public engine::Component {
  public:

@@ -4,10 +4,19 @@
 // shows what it would like to do and the coins it brought. The scene's creator decides where it
 // goes; this only carries it out and reports back.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "characters/bubbles/character_bubble.h"
+// The reward bubble's header copies a sound source handle without including its type.
+#include "engine/audio/audio_source.h"
+// clang-format off
+#include "characters/bubbles/character_reward_bubble.h"
+// clang-format on
+#include "characters/drag/drag_drop_tracker.h"
+#include "characters/views/character_blueprint.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -24,19 +33,13 @@ class Road;
 
 namespace characters {
 
-class CharacterBlueprint;
-class CharacterBubble;
-class CharacterRewardBubble;
-class DragDropTracker;
-class TaskInfo;
 
 class StreetCharacterController : public engine::Component {
  public:
   /// Called with the controller when a walk arrives or an idle time runs out.
   using Callback = std::function<void(StreetCharacterController&)>;
   using NeedValues = foundation::EnumMap<foundation::CharacterNeedType, float>;
-  /// Facing: `Front` 0, `Back` 1, `Left` 2, `Right` 3 (the views' own numbering).
-  using Orientation = int;
+  using Orientation = CharacterBlueprint::Orientation;
 
   /// World units a second at full energy.
   static constexpr float kWalkUnitsPerSecond = 2.5f;
@@ -70,6 +73,8 @@ class StreetCharacterController : public engine::Component {
   void SetMovementTraget(float x) { movementTraget_ = x; }
   /// A road crossing is under way.
   bool IsCrossingRoad() const;
+  /// The reward bubble is up: walks are refused and a press collects it.
+  bool RewardBubbleShown() const;
 
   /// Walks to the x of `pos` at its own pace (`speed` is not used); refused while carrying a
   /// reward, claimed by an interaction or lifted.
@@ -80,10 +85,13 @@ class StreetCharacterController : public engine::Component {
   void SetPosition(glm::vec3 position, float scaleFactor, bool animate);
   void ResetCrossingRoad();
   void SetActiveInteraction(town::Interaction* interaction);
+  town::Road* CrossingRoad() const;
   void FinishInteraction();
   /// Carries the friend onto an interaction as if a finger did.
   engine::Routine SimulateIntetracionDragDrop(town::Interaction& interaction);
   /// Shows `task` (none: hides the bubble) and sets the face and pace from the needs.
+  void UpdateNeedsStates(std::shared_ptr<TaskInfo> task, const NeedValues& needs);
+  /// The same for a task the caller keeps alive for as long as the bubble may show it.
   void UpdateNeedsStates(const TaskInfo* task, const NeedValues& needs);
   void ShowBubble();
   void HideBubble();
@@ -102,24 +110,27 @@ class StreetCharacterController : public engine::Component {
   virtual void Turn(Orientation orientation);
 
  protected:
+  void OnCreated() override;
   void SetAnimatorBool(const char* name, bool value);
   void SetAnimatorInt(const char* name, int value);
   void SetAnimatorFloat(const char* name, float value);
   void ShowShadow(bool shown);
   void TintShadow();
   void SetViewColliders(bool enabled);
+  /// Stops the current walk or wait; a crossing cut short still opens its road.
+  void BreakOffMotion();
   void Claim(town::Interaction& interaction);
   void DropClaim();
   bool Lifted() const;
 
   engine::TweenId id = 0;
-  engine::Ref<town::Road> crossingRoad_;
+  // Held as components, so that this header needs neither the street's nor the interactions'.
+  engine::Ref<engine::Component> crossingRoad_;
   glm::vec3 origScale_{1.0f};
   float walkingSpeed = 1.0f;
-  engine::Ref<town::Interaction> activeInteraction_;
+  engine::Ref<engine::Component> activeInteraction_;
 
  private:
-  void OnCreated() override;
   void OnDestroyed() override;
 
   float movementTraget_ = 0.0f;

@@ -13,8 +13,8 @@ class ApartmentBuilding : public BaseBuilding {
   using ConstructBase = BaseBuilding;
 
   struct Settings {
-    BaseBuilding::Settings base;
-    std::vector<engine::Ref<Window>> windows;
+    BaseBuilding::Settings base{};
+    std::vector<engine::Ref<Window>> windows{};
   };
 
   explicit ApartmentBuilding(Settings settings) : BaseBuilding(settings.base), settings(std::move(settings)) {}

@@ -2,7 +2,12 @@
 
 #include "characters/creators/street_character_creator.h"
 #include "foundation/audio/audio_service.h"
+#include "foundation/catalogues/buildings_repository.h"
+#include "foundation/catalogues/characters_repository.h"
+#include "foundation/save/save_system.h"
+#include "foundation/session/timer.h"
 #include "town/hud/hud.h"
+#include "town/street/main_scene_controller.h"
 
 namespace town {
 
@@ -19,6 +24,11 @@ void BaseBuilding::Construct(foundation::SaveSystem& save, foundation::Buildings
   gameCurrencyPanel = currencyPanel;
   controller = sceneController;
   charactersRepository = characters;
+}
+
+BuildingsController* BaseBuilding::buildingController() const {
+  if (auto* set = baseSettings.buildingController.get()) return set;
+  return scene().FindObjectOfType<BuildingsController>(true);
 }
 
 void BaseBuilding::OnCreated() {
@@ -39,7 +49,7 @@ void BaseBuilding::PlayClick() {
 
 void BaseBuilding::AnimateCharacterReward(foundation::BuildingName building, foundation::CharactersName character) {
   if (building != baseSettings.buildName || !characterCreator) return;
-  characterCreator->CreateCharacter(character, true, transform().position());
+  characterCreator->CreateCharacter(character, true, transform().position(), true);
 }
 
 }  // namespace town

@@ -13,23 +13,23 @@
 #include "foundation/session/timer.h"
 #include "town/buildings/buildings_controller.h"
 #include "town/camera/i_clicable.h"
+#include "town/hud/game_currency_panel.h"
+#include "town/hud/hud.h"
 #include "town/street/main_scene_controller.h"
 
+// The creator's header includes this one; whoever makes a building includes the creator's.
 namespace characters {
 class StreetCharacterCreator;
 }
 
 namespace town {
 
-class HUD;
-class GameCurrencyPanel;
-
 class BaseBuilding : public engine::Component, public IClicable {
  public:
   struct Settings {
     foundation::BuildingName buildName = foundation::BuildingName::UNDEFINED;
-    /// The street's controller.
-    engine::Ref<BuildingsController> buildingController;
+    /// The street's controller; the scene's own when not set.
+    engine::Ref<BuildingsController> buildingController{};
     /// The sound of a tap, by clip name.
     std::string buildingClick = "building_click";
   };
@@ -42,7 +42,7 @@ class BaseBuilding : public engine::Component, public IClicable {
                  MainSceneController& controller, foundation::CharactersRepository& charactersRepository);
 
   foundation::BuildingName buildName() const { return baseSettings.buildName; }
-  BuildingsController* buildingController() const { return baseSettings.buildingController.get(); }
+  BuildingsController* buildingController() const;
 
   void Click() override;
   /// A friend won for this building appears in front of it.

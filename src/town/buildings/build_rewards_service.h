@@ -22,7 +22,7 @@ class BuildReward : public engine::Component {
 class BuildRewardsService : public engine::Component {
  public:
   struct Settings {
-    std::vector<engine::Ref<BuildReward>> rewardList;
+    std::vector<engine::Ref<BuildReward>> rewardList{};
   };
 
   explicit BuildRewardsService(Settings settings) : settings(std::move(settings)) {}

@@ -8,18 +8,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "foundation/names.h"
+#include "foundation/save/save_system.h"
 #include "town/camera/camera_controller.h"
-
-namespace foundation {
-class BuildingsRepository;
-class SaveSystem;
-}  // namespace foundation
+#include "town/hud/hud.h"
 
 namespace town {
 
 class BaseBuilding;
-class HUD;
 
 class BuildingsController : public engine::Component {
  public:
@@ -35,9 +32,9 @@ class BuildingsController : public engine::Component {
 
   struct Settings {
     /// Every building object of the street, hidden ones too, each at its authored position.
-    std::vector<engine::Ref<BaseBuilding>> buildings;
+    std::vector<engine::Ref<BaseBuilding>> buildings{};
     /// The main camera's controller; the main camera's own when not set.
-    engine::Ref<CameraController> camera;
+    engine::Ref<CameraController> camera{};
   };
 
   explicit BuildingsController(Settings settings) : settings(std::move(settings)) { SetStartOrder(kStartOrder); }

@@ -11,10 +11,10 @@
 #include "engine/render/text_renderer.h"
 #include "foundation/save/building_data.h"
 #include "town/buildings/base_building.h"
+#include "town/buildings/build_rewards_service.h"
 
 namespace town {
 
-class BuildRewardsService;
 
 class GameBuilding : public BaseBuilding {
  public:
@@ -27,12 +27,12 @@ class GameBuilding : public BaseBuilding {
   static constexpr float kRewardDelay = 1.0f;
 
   struct Settings {
-    BaseBuilding::Settings base;
-    engine::Ref<BuildRewardsService> buildRewardsService;
-    engine::Ref<engine::Object> timerBoard;
-    engine::Ref<engine::TextRenderer> timeLabel;
-    engine::Ref<engine::Object> buildTimerBoard;
-    engine::Ref<engine::TextRenderer> buildTimeLabel;
+    BaseBuilding::Settings base{};
+    engine::Ref<BuildRewardsService> buildRewardsService{};
+    engine::Ref<engine::Object> timerBoard{};
+    engine::Ref<engine::TextRenderer> timeLabel{};
+    engine::Ref<engine::Object> buildTimerBoard{};
+    engine::Ref<engine::TextRenderer> buildTimeLabel{};
   };
 
   explicit GameBuilding(Settings settings) : BaseBuilding(settings.base), settings(std::move(settings)) {}

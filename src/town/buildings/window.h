@@ -19,12 +19,12 @@ class Window : public engine::Component, public IClicable {
  public:
   struct Settings {
     foundation::CharactersName windowName = foundation::CharactersName::None;
-    engine::Ref<engine::BoxCollider2D> collider;
-    engine::Ref<engine::SpriteRenderer> charView;
-    engine::Ref<engine::SpriteRenderer> wallView;
-    engine::Ref<engine::SpriteRenderer> topIconView;
-    engine::Ref<engine::Object> fakeWindowView;
-    engine::Ref<engine::Object> curtains;
+    engine::Ref<engine::BoxCollider2D> collider{};
+    engine::Ref<engine::SpriteRenderer> charView{};
+    engine::Ref<engine::SpriteRenderer> wallView{};
+    engine::Ref<engine::SpriteRenderer> topIconView{};
+    engine::Ref<engine::Object> fakeWindowView{};
+    engine::Ref<engine::Object> curtains{};
   };
 
   explicit Window(Settings settings) : settings(std::move(settings)) {}

@@ -13,14 +13,10 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
-
-namespace foundation {
-class SaveSystem;
-}
+#include "foundation/save/save_system.h"
+#include "town/camera/camera_assistant.h"
 
 namespace town {
-
-class CameraAssistant;
 
 class CameraController : public engine::Component {
  public:
@@ -40,9 +36,9 @@ class CameraController : public engine::Component {
   static constexpr float kScrollUnitsPerSecond = 35.0f;
 
   struct Settings {
-    engine::Ref<engine::Camera> m_camera;
+    engine::Ref<engine::Camera> m_camera{};
     /// The interface camera, kept where the main camera is; may be absent.
-    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Camera> UICamera{};
     float decelerationRate = 0.1f;
   };
 

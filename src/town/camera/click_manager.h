@@ -15,7 +15,7 @@ class ClickManager : public engine::Component {
   static constexpr float kTapTravel = 10.0f;
 
   struct Settings {
-    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::Camera> cam{};
     /// The physics layers the tap test sees.
     int layerMask = 128;
   };

@@ -3,9 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "foundation/catalogues/prizes_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/catalogues/prizes_info.h"
 
 namespace town {
 

@@ -21,11 +21,13 @@ using foundation::BuildingName;
 
 constexpr const char* kLookFile = "data/town/choosing_popup.json";
 constexpr int kPages = 4;
-constexpr glm::vec2 kChoosingWindow{1240.0f, 640.0f};
-constexpr glm::vec2 kPageSize{1000.0f, 230.0f};
-constexpr float kSlotSpacing = 24.0f;
+constexpr glm::vec2 kChoosingWindow{1240.0f, 600.0f};
+constexpr glm::vec2 kPageSize{900.0f, 200.0f};
+/// The friends' faces are drawn larger than the sheet's slot, for small fingers.
+constexpr float kSlotScale = 1.25f;
+constexpr float kSlotSpacing = 30.0f;
 constexpr glm::vec2 kAvatarSize{128.0f, 118.0f};
-constexpr glm::vec2 kTitleSize{190.0f, 200.0f};
+constexpr glm::vec2 kTitleSize{180.0f, 170.0f};
 constexpr glm::vec2 kAlertWindow{860.0f, 560.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
@@ -120,8 +122,7 @@ GameCurrencyPanel& MakeCurrencyPanel(Object& canvas, const TownHudLinks& links, 
 
 ChoosingItem& MakeSlot(Object& page, int index) {
   engine::RectTransform& slot = engine::MakeRect(page, "Slot " + std::to_string(index));
-  slot.SetSizeDelta({155.0f, 155.0f});
-  slot.object().Add<engine::LayoutElement>();
+  slot.Set({.sizeDelta = {155.0f, 155.0f}});
   slot.object().Add<engine::CanvasGroup>();
   engine::Image& frame = engine::MakeImage(slot.object(), "ui/slot_character", "Frame");
   engine::Button& avatarBtn = frame.object().Add<engine::Button>();
@@ -148,7 +149,7 @@ AlertPopUp& MakeAlert(Object& root) {
   engine::MakeImage(ribbon.object(), "ui/icon_trophy").rect().CentreOn(Anchor::Centre, {0.0f, 14.0f});
 
   engine::RectTransform& task = engine::MakeRect(window.object(), "TaskPanel");
-  task.Stretch({60.0f, 170.0f, 60.0f, 90.0f});
+  task.Stretch({60.0f, 190.0f, 60.0f, 90.0f});
   engine::Image& taskSprite = engine::MakeImage(task.object(), "ui/icon_star", "TaskSprite");
   taskSprite.rect().CentreOn(Anchor::Centre, {-110.0f, 40.0f});
   taskSprite.rect().SetSizeDelta({150.0f, 150.0f});
@@ -188,20 +189,21 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
   engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title");
   ribbon.rect().Place(Anchor::Top, {0.0f, 40.0f});
   engine::Image& title = engine::MakeImage(ribbon.object(), "buildings/building_pizza_open", "Title");
-  title.rect().Place(Anchor::Bottom, {0.0f, 30.0f}, kTitleSize);
+  title.rect().Place(Anchor::Top, {0.0f, kTitleSize.y - 24.0f}, kTitleSize);
   title.SetPreserveAspect(true);
   title.SetRaycastTarget(false);
 
   engine::ScrollView& scroll = engine::MakeScrollView(
       window, kPageSize, {.horizontal = true, .vertical = false, .paged = true, .passCrossDrags = false});
-  scroll.rect().Place(Anchor::Centre, {0.0f, -10.0f});
+  scroll.rect().Place(Anchor::Centre, {0.0f, 0.0f});
+  scroll.transform().SetLocalScale(kSlotScale);
   engine::RectTransform& content = *scroll.content();
   content.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{.fitWidth = true});
 
   ChoosingPopUp::Settings s;
   for (int p = 0; p < kPages; ++p) {
     engine::RectTransform& page = engine::MakeRect(content.object(), "Page " + std::to_string(p));
-    page.SetSizeDelta(kPageSize);
+    page.Set({.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .sizeDelta = kPageSize});
     page.object().Add<engine::LayoutElement>(engine::LayoutElement::Settings{.preferredWidth = kPageSize.x});
     page.object().Add<engine::HorizontalLayout>(
         engine::RowLayout::Settings{.spacing = kSlotSpacing, .childAlignment = Anchor::Centre});
@@ -212,7 +214,7 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
     s.pageList.emplace_back(page.object());
   }
   engine::PageIndicator& dots = engine::MakePageIndicator(window, scroll, {.onColor = engine::Color::Hex(0x3FA9E0)});
-  dots.Get<engine::RectTransform>()->Place(Anchor::Bottom, {0.0f, 70.0f});
+  dots.Get<engine::RectTransform>()->Place(Anchor::Bottom, {0.0f, 60.0f});
 
   engine::Button& close = engine::MakeCornerButton(frame.window, "ui/button_close", nullptr);
 

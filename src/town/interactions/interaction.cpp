@@ -48,6 +48,10 @@ characters::CharacterNeedsAffector* Interaction::needsAffector() const { return 
 void Interaction::OnCreated() {
   status = Status::Inactive;
   HideBar();
+  if (!settings.characterCreator) settings.characterCreator = scene().FindObjectOfType<characters::CharacterCreator>(true);
+  if (settings.saveProgress && settings.characterCreator) {
+    settings.characterCreator->OnCharactersSpawned.Add(*this, [this](const characters::KidsOnScene& kids) { LoadState(kids); });
+  }
   OnCharacterExit.Add(*this, [this](CharactersName name, float fraction) { CharacterExited(name, fraction); });
 }
 
@@ -55,6 +59,9 @@ void Interaction::CharacterExited(CharactersName name, float fraction) {
   engine::log::Info("{} exited {} with completion precantage = {}", foundation::Name(name), settings.interactionName, fraction);
   if (auto* affector = settings.needsAffector.get()) affector->ChangeValues(name, fraction);
   if (auto* needs = charactersNeedsController.get()) needs->PauseCharacterTimeDecrease(name, false);
+  auto* creator = settings.characterCreator.get();
+  auto* view = CharacterView() ? CharacterView() : InitiatorView();
+  if (creator && view && (character_ || InitiatorController())) creator->SetTask(*view, true);
 }
 
 void Interaction::OnActivated() {
@@ -116,6 +123,7 @@ void Interaction::StartInteraction(bool resume) {
   if (settings.saveProgress && !resume) SaveState(name);
   AnalyticsLogger::LogEvent(kAnalyticsEvent, "started", fmt::format("{},{}", foundation::Name(name), settings.interactionName));
   if (settings.interactionTimeInSec > 0) StartCounter(true);
+  if (auto* creator = settings.characterCreator.get()) creator->HideInteractionAvailabilitySigns();
 }
 
 void Interaction::SaveState(CharactersName name) {

@@ -19,6 +19,7 @@
 #include "foundation/names.h"
 
 #include "characters/bubbles/interaction_availability_sign.h"
+#include "characters/creators/character_creator.h"
 #include "engine/render/sprite_renderer.h"
 #include "characters/needs/character_needs_affector.h"
 #include "characters/street/street_character_controller.h"
@@ -54,6 +55,8 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
     engine::Ref<characters::InteractionAvailabilitySign> availabilitySign;
     /// The bar's fill; its parent object is the bar.
     engine::Ref<engine::Image> progressBarFillImage;
+    /// The place's creator of friends; looked up in the scene when not given.
+    engine::Ref<characters::CharacterCreator> characterCreator;
     /// Kept across closing the game, and rewarded at its end.
     bool saveProgress = false;
     bool flipCharacter = false;

@@ -18,13 +18,13 @@ class Airplane : public engine::Component {
 
   struct Settings {
     /// The picture the plane flies with.
-    std::string activeSpriteId;
-    engine::Ref<engine::Object> startPoint;
-    engine::Ref<engine::Object> endPoint;
+    std::string activeSpriteId{};
+    engine::Ref<engine::Object> startPoint{};
+    engine::Ref<engine::Object> endPoint{};
     /// World units a second.
     float speed = 2.0f;
     /// The trail; may be absent.
-    engine::Ref<engine::Object> particles;
+    engine::Ref<engine::Object> particles{};
     int dir = -1;
   };
 

@@ -1,12 +1,9 @@
 #pragma once
 // A doorway a friend can stand in: while one is inside, it is kept at the doorway's depth, so it is
 // drawn between the door frame and the wall.
+#include "characters/views/character_blueprint.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics3d.h"
-
-namespace characters {
-class CharacterBlueprint;
-}
 
 namespace town {
 

@@ -6,10 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-
-namespace foundation {
-class AudioService;
-}
+#include "foundation/audio/audio_service.h"
 
 namespace town {
 
@@ -20,10 +17,10 @@ class SignCell : public engine::Component {
   static constexpr float kTurnDelay = 0.5f;
 
   struct Settings {
-    engine::Ref<engine::Image> cellImg;
-    engine::Ref<engine::Image> avatarImg;
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Object> particles;
+    engine::Ref<engine::Image> cellImg{};
+    engine::Ref<engine::Image> avatarImg{};
+    engine::Ref<engine::Animator> animator{};
+    engine::Ref<engine::Object> particles{};
   };
 
   explicit SignCell(Settings settings) : settings(std::move(settings)) {}

@@ -21,9 +21,9 @@ class WorkingObject : public engine::Component, public engine::PointerClickHandl
 
   struct Settings {
     /// The act's sound, by clip name; none when empty.
-    std::string clip;
+    std::string clip{};
     /// Where the sound plays; the first source on the object or below it when not set.
-    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::AudioSource> audioSource{};
     /// Seconds between two acts by itself.
     float interval = 30.0f;
   };

@@ -4,14 +4,10 @@
 // one follow-up a return from a mini-game may call for.
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-
-namespace foundation {
-class AdsService;
-}
+#include "foundation/services/ads_service.h"
+#include "town/hud/hud.h"
 
 namespace town {
-
-class HUD;
 
 class MainSceneController : public engine::Component {
  public:

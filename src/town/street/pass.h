@@ -13,8 +13,8 @@ class Pass : public engine::Component {
  public:
   struct Settings {
     /// The sidewalk on this side of the road, and the one across.
-    engine::Ref<Sidewalk> from;
-    engine::Ref<Sidewalk> to;
+    engine::Ref<Sidewalk> from{};
+    engine::Ref<Sidewalk> to{};
   };
 
   explicit Pass(Settings settings) : settings(std::move(settings)) {}

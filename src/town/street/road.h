@@ -7,13 +7,14 @@
 
 namespace town {
 
+
 class Road : public engine::Component {
  public:
   struct Settings {
-    engine::Ref<Pass> passUp;
-    engine::Ref<Pass> passDown;
+    engine::Ref<Pass> passUp{};
+    engine::Ref<Pass> passDown{};
     /// The obstacle the cars see while it is enabled.
-    engine::Ref<engine::BoxCollider2D> crosswalkBox;
+    engine::Ref<engine::BoxCollider2D> crosswalkBox{};
   };
 
   explicit Road(Settings settings) : settings(std::move(settings)) {}

@@ -9,8 +9,8 @@ namespace town {
 class Sidewalk : public engine::Component {
  public:
   struct Settings {
-    engine::Ref<engine::Object> startPoint;
-    engine::Ref<engine::Object> endPoint;
+    engine::Ref<engine::Object> startPoint{};
+    engine::Ref<engine::Object> endPoint{};
     /// How big friends are drawn on this sidewalk.
     float scaleFactor = 1.0f;
   };

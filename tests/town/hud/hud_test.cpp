@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_builders.h"
 #include "hud_fixture.h"
+#include "town/hud/pop_up_anim.h"
 
 namespace town {
 namespace {
@@ -194,6 +196,31 @@ TEST_F(HudFraming, ThePanelHidesAndGrowsBackOnItsHeight) {
   EXPECT_GT(panel.transform().localScale().y, 0.5f);
   Run(0.3);
   EXPECT_EQ(panel.transform().localScale().y, 1.0f);
+}
+
+}  // namespace
+}  // namespace town
+
+namespace town {
+namespace {
+
+TEST_F(HudFraming, ASimplePopupGrowsInOverHalfASecondAndClosesByItsWindow) {
+  engine::Object& root = parts.canvas->CreateChild("Hint");
+  root.Add<engine::RectTransform>().Stretch();
+  engine::RectTransform& content = engine::MakeRect(root, "Content");
+  content.object().SetActive(false);
+  MainScenePopUp& popup = root.Add<MainScenePopUp>(PopUpAnim::Settings{.content = content});
+  popup.Initialize();
+  EXPECT_TRUE(content.object().activeSelf());
+  EXPECT_EQ(content.transform().localScale(), glm::vec3(0.0f));
+  Run(0.25);
+  float half = content.transform().localScale().x;
+  EXPECT_GT(half, 0.0f);
+  EXPECT_LT(half, 1.0f);
+  Run(0.27);
+  EXPECT_EQ(content.transform().localScale(), glm::vec3(1.0f));
+  popup.CloseWindow();
+  EXPECT_FALSE(root.activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// A small world for the friends' tests: an engine on a manual clock with physics, tweens, pointer
+// input through the real collider hits, the outside services' stand-ins and the shared save and
+// skins services, an orthographic camera at z = -10 that shows 100 logical pixels to the world
+// unit, and helpers that press, move and release the finger at world points.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../../engine/core/test_support.h"
+#include "../../engine/storage/temp_folder.h"
+#include "characters/views/skins_manager.h"
+#include "engine/animation/animation_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/tween.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/services/analytics.h"
+#include "engine/services/services_system.h"
+#include "engine/storage/prefs.h"
+#include "foundation/save/save_system.h"
+
+namespace characters::testing {
+
+class StreetTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetOutputSize({1920, 1080});
+    auto settings = engine::testing::ManualSettings();
+    clock = static_cast<engine::ManualClock*>(settings.clock.get());
+    engine = std::make_unique<engine::Engine>(std::move(settings));
+    engine->AddSystem<engine::PreferenceSystem>(folder.path());
+    services = &engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
+    engine->AddSystem<engine::PhysicsSystem>();
+    input = &engine->AddSystem<engine::InputSystem>();
+    input->SetWindowSize(1920, 1080);
+    engine->AddSystem<engine::TweenSystem>();
+    engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
+    engine->SetApplicationInstaller([](engine::Container& c, engine::Scene& persistent) {
+      auto& save = persistent.Create("Save").Add<foundation::SaveSystem>();
+      c.BindInstance(save);
+      auto& skins = persistent.Create("Skins").Add<SkinsManager>(SkinsManager::Settings{});
+      c.BindInstance(skins);
+    });
+  }
+  void TearDown() override {
+    engine.reset();
+    EngineTest::TearDown();
+  }
+
+  /// Builds a scene with the camera and starts it.
+  void Build(std::function<void(engine::Scene&)> build) {
+    engine->RegisterScene("Test", [build = std::move(build)](engine::Scene& s) {
+      engine::Object& cam = s.Create("Main Camera");
+      cam.SetTag("MainCamera");
+      cam.transform().SetPosition({0, 0, -10});
+      cam.Add<engine::Camera>();
+      build(s);
+    });
+    engine->Start("Test");
+    engine->Tick();
+  }
+
+  /// Ticks with the clock moving as the game's does.
+  void Run(double seconds) {
+    int ticks = static_cast<int>(seconds / engine::kTickSeconds + 0.5);
+    for (int i = 0; i < ticks; ++i) Step();
+  }
+  void Step() {
+    clock->Advance(engine::kTickSeconds);
+    engine->Tick();
+  }
+
+  // The finger at world points (x, y) of the plane the camera looks at.
+  glm::vec2 Window(glm::vec2 world) { return {960.0f + 100.0f * world.x, 540.0f - 100.0f * world.y}; }
+  void Down(glm::vec2 world) { input->Feed(0, engine::PointerPhase::Down, Window(world)); }
+  void Move(glm::vec2 world) { input->Feed(0, engine::PointerPhase::Move, Window(world)); }
+  void Up(glm::vec2 world) { input->Feed(0, engine::PointerPhase::Up, Window(world)); }
+  /// Presses at `from`, holds the finger still for `hold` seconds, then slides it to `to` over
+  /// `slide` seconds and lets go there.
+  void Drag(glm::vec2 from, glm::vec2 to, double hold = 0.3, double slide = 0.3) {
+    Down(from);
+    Run(hold);
+    int steps = std::max(1, static_cast<int>(slide / engine::kTickSeconds + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+      Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Step();
+    }
+    Up(to);
+    Step();
+  }
+
+  /// The analytics events logged so far, by name.
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> out;
+    for (auto& e : services->analytics().events()) out.push_back(e.name);
+    return out;
+  }
+
+  engine::testing::TempFolder folder;
+  engine::ManualClock* clock = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+  engine::ServicesSystem* services = nullptr;
+  engine::InputSystem* input = nullptr;
+};
+
+}  // namespace characters::testing
