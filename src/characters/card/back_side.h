@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/dressing/dress_panel.h"
-#include "characters/dressing/dressing_character.h"
+#include "characters/views/dressing_character.h"
 #include "characters/views/skins_manager.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"

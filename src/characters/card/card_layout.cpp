@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/card/card.h"
-#include "characters/dressing/skeletal_dressing_character.h"
+#include "characters/views/dressing_character.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/ui/layout.h"
@@ -33,8 +33,8 @@ constexpr glm::vec2 kTabSize{165.0f, 80.0f};
 constexpr float kTabIconScale = 0.42f;
 // The friends' rigs are drawn in world units; on the canvas one unit is a hundred pixels.
 constexpr float kRigToCanvas = 100.0f;
-constexpr float kFriendScale = 1.25f;
-constexpr float kFeetAboveBottom = 70.0f;
+constexpr float kFriendScale = 1.1f;
+constexpr float kFeetAboveBottom = 50.0f;
 constexpr int kFriendOrder = 1;
 constexpr glm::vec2 kPinSize{110.0f, 110.0f};
 constexpr int kActivitySlots = 8;
@@ -78,7 +78,7 @@ void AddStage(engine::Object& back, BackSide::Settings& s) {
         engine::Rig::Settings{.rig = "cast", .character = RigCharacter(friendName), .sortingLayer = "UI", .order = kFriendOrder});
     view.Add<engine::Animator>(engine::Animator::Settings{.controller = "cast"});
     s.charsForDressing.emplace_back(
-        view.Add<SkeletalDressingCharacter>(SkeletalDressingCharacter::Settings{.characterName = friendName, .skeletonGraphic = rig}));
+        view.Add<SkeletalDressingCharacter>(friendName, engine::Ref<engine::Rig>(rig)));
     view.SetActive(false);
   }
 }

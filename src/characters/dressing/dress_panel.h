@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/dressing/dress.h"
-#include "characters/dressing/dressing_character.h"
+#include "characters/views/dressing_character.h"
 #include "characters/views/skins_manager.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"

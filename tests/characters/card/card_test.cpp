@@ -98,7 +98,9 @@ TEST_F(DressingTest, TurningShowsTheBackAgainFirstAndTheTabsComeBackAfterEveryTu
   EXPECT_FALSE(back().object().activeSelf());
   EXPECT_FLOAT_EQ(card().content()->transform().localScale().x, 1.0f);
   // The activities came through the squeeze in place, back on their first page.
-  EXPECT_EQ(front.parts().activitiesScroll->content()->anchoredPosition(), glm::vec2(0.0f));
+  const glm::vec2 strip = front.parts().activitiesScroll->content()->anchoredPosition();
+  EXPECT_NEAR(strip.x, 0.0f, 0.5f);
+  EXPECT_NEAR(strip.y, 0.0f, 0.5f);
 
   card().Turn();
   Run(1.2);

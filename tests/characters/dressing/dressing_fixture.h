@@ -17,7 +17,7 @@
 #include "characters/card/card.h"
 #include "characters/dressing/coin_counter.h"
 #include "characters/dressing/dressing_scene_controller.h"
-#include "characters/dressing/skeletal_dressing_character.h"
+#include "characters/views/dressing_character.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
