@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/session/session_data.h"
 
@@ -45,7 +46,14 @@ void Card::FillFront() {
   }
   InitMapPanel();
   const bool owned = system && system->IsCharacterOpened(cardName_);
-  settings.notActivePanel.IfAlive([owned](engine::Object& cover) { cover.SetActive(!owned); });
+  const foundation::CharactersData* info = charactersRepository ? charactersRepository->GetInfo(cardName_) : nullptr;
+  settings.notActivePanel.IfAlive([owned, info](engine::Object& cover) {
+    // The cover's price tag is its one number.
+    if (auto* price = cover.GetInChildren<engine::Label>(true); price && info) {
+      price->SetText(std::to_string(info->personalInfo.characterCost));
+    }
+    cover.SetActive(!owned);
+  });
 }
 
 engine::RoutineHandle Card::PlayIntro() { return StartRoutine(Intro()); }

@@ -38,13 +38,8 @@ constexpr float kFeetAboveBottom = 50.0f;
 constexpr int kFriendOrder = 1;
 constexpr glm::vec2 kPinSize{110.0f, 110.0f};
 constexpr int kActivitySlots = 8;
+constexpr float kCoverLockScale = 1.8f;
 constexpr glm::vec2 kActivitySize{140.0f, 140.0f};
-
-const foundation::CharactersName kDressed[] = {
-    foundation::CharactersName::Torvik, foundation::CharactersName::Tibbet,  foundation::CharactersName::Dunmo,
-    foundation::CharactersName::Jelvy,  foundation::CharactersName::Grizzet, foundation::CharactersName::Scowlox,
-    foundation::CharactersName::Dabbit, foundation::CharactersName::Lunabel, foundation::CharactersName::Fennaby,
-};
 
 std::string RigCharacter(foundation::CharactersName name) {
   std::string id(foundation::Name(name));
@@ -69,7 +64,7 @@ void AddStage(engine::Object& back, BackSide::Settings& s) {
   engine::Image& shadow = engine::MakeImage(stage.object(), "cast/shadow_soft", "Shadow");
   shadow.SetRaycastTarget(false);
   shadow.rect().CentreOn(Anchor::Bottom, {0.0f, kFeetAboveBottom});
-  for (foundation::CharactersName friendName : kDressed) {
+  for (foundation::CharactersName friendName : foundation::kFriends) {
     engine::Object& view = stage.object().CreateChild(std::string(foundation::Name(friendName)));
     // The stage hangs from its left edge; the friend stands in its middle, near the bottom.
     view.transform().SetLocalPosition({kStageSize.x * 0.5f, -kStageSize.y * 0.5f + kFeetAboveBottom, 0.0f});
@@ -134,7 +129,9 @@ engine::Object& AddNotOwned(engine::Object& content, Card::Settings& s) {
   engine::Image& cover = engine::MakePanel(content, "ui/panel_popup", kWardrobeSize + glm::vec2(60.0f, 180.0f), "Not Owned");
   cover.rect().Place(Anchor::BottomRight, {-30.0f, 40.0f});
   cover.SetAlpha(0.92f);
-  engine::MakeImage(cover.object(), "ui/icon_lock", "Lock").rect().CentreOn(Anchor::Centre, {0.0f, 120.0f});
+  engine::Image& lock = engine::MakeImage(cover.object(), "ui/icon_lock", "Lock");
+  lock.rect().CentreOn(Anchor::Centre, {0.0f, 130.0f});
+  lock.transform().SetLocalScale(kCoverLockScale);
   engine::Image& price = engine::MakeImage(cover.object(), "ui/counter_coins", "Price");
   price.rect().CentreOn(Anchor::Centre, {0.0f, 10.0f});
   engine::Label& cost = engine::MakeLabel(price.object(), "", Ink(40), "Cost");
