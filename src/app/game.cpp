@@ -18,7 +18,10 @@ engine::GameDefinition Game() {
       .firstScene = kBootScene,
       .setup =
           [](engine::Engine& e, const engine::RunOptions&) {
+            // The shared services come first, so the child's records are loaded before any scene,
+            // whichever scene the run starts in.
             e.SetApplicationInstaller(InstallApplication);
+            e.appContext();
             e.RegisterScene(kBootScene, BuildBoot);
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);
