@@ -2,6 +2,7 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
@@ -24,6 +25,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);
             e.RegisterScene(kTownScene, BuildTown);
+            e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
           },
   };
