@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 using routes::Fresh;
 
-/// A player record owning these friends, Torvik in his hat.
+/// A player record owning these friends in their own clothes.
 void OwnFriends(const std::filesystem::path& dir, const std::vector<int>& friends) {
   json user;
   user["characters"] = json::array();
