@@ -2,11 +2,11 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
-#include "app/showcase/showcase_scene.h"
 #include "app/wiring/application_installer.h"
 #include "foundation/startup/pre_splash.h"
 
@@ -17,12 +17,15 @@ engine::GameDefinition Game() {
       .firstScene = kBootScene,
       .setup =
           [](engine::Engine& e, const engine::RunOptions&) {
+            // The shared services come first, so the child's records are loaded before any scene,
+            // whichever scene the run starts in.
             e.SetApplicationInstaller(InstallApplication);
+            e.appContext();
             e.RegisterScene(kBootScene, BuildBoot);
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);
             e.RegisterScene(kTownScene, BuildTown);
-            e.RegisterScene(kShowcaseScene, BuildShowcase);
+            e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
           },
   };

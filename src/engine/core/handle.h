@@ -70,9 +70,7 @@ class Ref {
   /// The target, or nullptr when unset or gone.
   T* get() const {
     if (!ptr) return nullptr;
-    if constexpr (std::is_base_of_v<Entity, T>) {
-      if (!detail::IsAlive(id)) return nullptr;
-    }
+    if (id.slot != 0 && !detail::IsAlive(id)) return nullptr;  // only entities carry a handle
     return ptr;
   }
   T* operator->() const { return &Checked(); }
@@ -99,23 +97,29 @@ class Ref {
   template <class U>
   friend class Ref;
 
+  // Only pointing a handle at something needs the whole type; holding, copying and reading one
+  // do not, so a component's settings may hold handles to types its header only declares.
   void Set(T* target) {
     ptr = target;
     if constexpr (std::is_base_of_v<Entity, T>) {
       id = target ? static_cast<const Entity*>(target)->handleId() : HandleId{};
+      fromEntity = [](Entity* e) -> T* { return dynamic_cast<T*>(e); };
     }
   }
   void NoteClone() {
-    if constexpr (std::is_base_of_v<Entity, T>) {
-      if (detail::cloning && ptr) detail::NoteClonedRef(this, &Ref::Fix);
-    }
+    if (detail::cloning && ptr && id.slot != 0) detail::NoteClonedRef(this, &Ref::Fix);
   }
   static void Fix(void* self, Entity* (*remap)(HandleId)) {
     auto* r = static_cast<Ref*>(self);
-    if (Entity* e = remap(r->id)) {
-      if (T* t = dynamic_cast<T*>(e)) r->Set(t);
+    if (Entity* e = remap(r->id); e && fromEntity) {
+      if (T* t = fromEntity(e)) {
+        r->ptr = t;
+        r->id = e->handleId();
+      }
     }
   }
+  // How to find the T in an entity, noted by the first handle pointed at one.
+  static inline T* (*fromEntity)(Entity*) = nullptr;
   T& Checked() const {
     T* t = get();
     if (!t) detail::ThrowEmpty(typeid(T).name());
