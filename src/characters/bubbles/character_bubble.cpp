@@ -22,7 +22,7 @@ glm::vec2 WorldSize(const engine::SpriteRenderer& renderer) {
 }  // namespace
 
 void CharacterBubble::OnCreated() {
-  if (bubbleContent) origBoundsSize_ = glm::vec3(WorldSize(*bubbleContent), 0.0f);
+  MeasureBox();
   // Made showing, it hides until it has a task; made hidden, it is created by its first showing.
   if (!visible) SetVisible(false);
 }
@@ -30,6 +30,10 @@ void CharacterBubble::OnCreated() {
 void CharacterBubble::SetVisible(bool show) {
   visible = show;
   object().SetActive(show);
+}
+
+void CharacterBubble::MeasureBox() {
+  if (bubbleContent && origBoundsSize_.x <= 0.0f) origBoundsSize_ = glm::vec3(WorldSize(*bubbleContent), 0.0f);
 }
 
 bool CharacterBubble::shown() const { return visible; }
@@ -40,6 +44,8 @@ void CharacterBubble::SetBubble(std::shared_ptr<TaskInfo> task) {
     return;
   }
   task_ = std::move(task);
+  // Made in a scene build, the picture may not have measured yet when the bubble was created.
+  MeasureBox();
   if (bubbleContent) {
     engine::SpriteRenderer& content = *bubbleContent;
     content.SetSprite(task_->taskIcon);
@@ -93,7 +99,8 @@ CharacterBubble& AddCharacterBubble(engine::Object& view, const BubblePlacement&
   icon.transform().SetLocalScale(kIconScale);
   auto& content = icon.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
       .sprite = "ui/task_joy", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 1});
-  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kIconCentre, .isTrigger = true});
+  root.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kIconCentre, .isTrigger = true});
   return root.Add<CharacterBubble>(CharacterBubble::Settings{.bubbleContent = content});
 }
 

@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 
-
 namespace characters {
 
 class CharacterBubble : public engine::Component {
@@ -44,6 +43,7 @@ class CharacterBubble : public engine::Component {
   void OnCreated() override;
   void MouseReleased() override;
   void SetVisible(bool visible);
+  void MeasureBox();
 
   std::shared_ptr<TaskInfo> task_;
   /// The box every picture is fitted into, as the content measured when the bubble was made.
@@ -54,7 +54,7 @@ class CharacterBubble : public engine::Component {
 /// Where a bubble stands over its friend and how it sorts.
 struct BubblePlacement {
   /// From the friend's feet, in world units.
-  glm::vec3 localPosition{0.2f, 1.9f, 0.0f};
+  glm::vec3 localPosition{0.3f, 2.9f, 0.0f};
   std::string sortingLayer = "Effects";
   int sortingOrder = 0;
 };

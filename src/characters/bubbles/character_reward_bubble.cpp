@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_data.h"
-#include "engine/physics/collider.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace characters {
@@ -93,14 +93,17 @@ namespace {
 
 constexpr glm::vec2 kPrizeCentre{0.30f, 1.02f};
 constexpr glm::vec2 kTapBox{1.6f, 1.6f};
-/// With coins and spins, the spin stands a little to the right of and above the coin.
-constexpr glm::vec3 kSpinBesideCoin{0.30f, 0.16f, 0.0f};
-constexpr float kPairScale = 0.8f;
+constexpr float kPrizeScale = 1.2f;
+/// With coins and spins, the coin sits low on the left and the spin high on the right.
+constexpr glm::vec3 kCoinOfPair{-0.18f, -0.08f, 0.0f};
+constexpr glm::vec3 kSpinBesideCoin{0.38f, 0.18f, 0.0f};
+constexpr float kPairScale = 0.95f;
 
 engine::SpriteRenderer& Prize(engine::Object& parent, const char* name, const char* sprite, const BubblePlacement& p,
                               int above) {
   engine::Object& o = parent.CreateChild(name);
   o.transform().SetLocalPosition({kPrizeCentre.x, kPrizeCentre.y, 0.0f});
+  o.transform().SetLocalScale(kPrizeScale);
   o.SetActive(false);
   return o.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
       .sprite = sprite, .sortingLayer = p.sortingLayer, .sortingOrder = p.sortingOrder + above});
@@ -116,19 +119,24 @@ CharacterRewardBubble& AddCharacterRewardBubble(engine::Object& view, const Bubb
       .rig = "reward_bubble", .sortingLayer = placement.sortingLayer, .order = placement.sortingOrder});
   auto& animator = root.Add<engine::Animator>(engine::Animator::Settings{.controller = "reward_bubble"});
   auto& audio = root.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "pop"});
-  root.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kPrizeCentre, .isTrigger = true});
+  root.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kTapBox, .offset = kPrizeCentre, .isTrigger = true});
 
   auto& coins = Prize(root, "Coins", "ui/icon_coin", placement, 1);
   auto& spins = Prize(root, "Spins", "ui/icon_spin", placement, 1);
   auto& both = Prize(root, "CoinsAndSpins", "ui/icon_coin", placement, 1);
   both.transform().SetLocalScale(kPairScale);
+  both.transform().SetLocalPosition(both.transform().localPosition() + kCoinOfPair);
   engine::Object& spin = both.object().CreateChild("Spin");
   spin.transform().SetLocalPosition(kSpinBesideCoin / kPairScale);
   spin.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
       .sprite = "ui/icon_spin", .sortingLayer = placement.sortingLayer, .sortingOrder = placement.sortingOrder + 2});
 
-  return root.Add<CharacterRewardBubble>(CharacterRewardBubble::Settings{
-      .coinsReward = coins, .spinsReward = spins, .coinsAndSpinsReward = both, .animator = animator, .audioSource = audio});
+  return root.Add<CharacterRewardBubble>(CharacterRewardBubble::Settings{.coinsReward = coins,
+                                                                         .spinsReward = spins,
+                                                                         .coinsAndSpinsReward = both,
+                                                                         .animator = animator,
+                                                                         .audioSource = audio});
 }
 
 }  // namespace characters

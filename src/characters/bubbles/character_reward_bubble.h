@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/prizes_info.h"
 
-
 namespace characters {
 
 class CharacterRewardBubble : public engine::Component {
@@ -38,9 +37,9 @@ class CharacterRewardBubble : public engine::Component {
   /// The prize has flown off; the empty bubble stays.
   void HidePrize();
   void HideBubble();
-  /// Pops the bubble; further pops wait until it has been hidden.
+  /// Pops the bubble; taps after the first are ignored until it has been hidden.
   void Pop();
-  /// The end of the pop: the scene collects the prizes.
+  /// The end of the pop: the scene collects the prizes, once until the bubble is hidden.
   void BubblePopped();
 
   engine::Event<> OnBubblePopped;

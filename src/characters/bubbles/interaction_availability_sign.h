@@ -9,7 +9,6 @@
 #include "engine/core/tween.h"
 #include "engine/render/sprite_renderer.h"
 
-
 namespace characters {
 
 class InteractionAvailabilitySign : public engine::Component {

@@ -290,7 +290,12 @@ void CharacterCreator::ShowConsumabelsCounter(bool /*show*/, foundation::Product
 void CharacterCreator::ReceiveBubbleReward(StreetCharacterController& /*characterController*/) {}
 
 void CharacterCreator::InitCharacter(CharactersName name, bool /*characterVisibleInScene*/, glm::vec3 position) {
-  if (StreetCharacterController* controller = GetCharacter(name)) controller->transform().SetPosition(position);
+  for (const auto& view : kids) {
+    if (!view || view->CharacterName() != name) continue;
+    StreetCharacterController* controller = ControllerOf(*view);
+    (controller ? controller->transform() : view->transform()).SetPosition(position);
+    return;
+  }
 }
 
 void CharacterCreator::MoveCharacter(StreetCharacterController& /*character*/) {}

@@ -192,3 +192,6 @@ class CharacterCreator : public engine::Component {
 };
 
 }  // namespace characters
+
+// The settings hold the place's things, so whoever makes a creator needs them whole.
+#include "town/interactions/interaction.h"

@@ -277,6 +277,7 @@ engine::Routine RoomCharacterCreator::CreateCharacterFirstTime(CharactersName ch
   co_await engine::Seconds{kShowDelay};
   if (!self || !controller) co_return;
   (view ? view->object() : controller->object()).SetActive(true);
+  if (sparkle) sparkle->Stop();
   if (onComplete) onComplete();
 
   co_await engine::Seconds{kFirstWalkDelay};

@@ -44,8 +44,9 @@ std::vector<GlobalInteraction> GlobalInteractionsData::GetGlobalInteraction(Char
 }
 
 std::vector<GlobalInteraction> GlobalInteractionsData::GetGlobalInteraction(std::string_view notInSceneName) const {
-  return Filter(globalInteractions,
-                [notInSceneName](const GlobalInteraction& g) { return foundation::Name(g.sceneName) != notInSceneName; });
+  return Filter(globalInteractions, [notInSceneName](const GlobalInteraction& g) {
+    return foundation::Name(g.sceneName) != notInSceneName;
+  });
 }
 
 }  // namespace characters

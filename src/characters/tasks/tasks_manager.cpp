@@ -113,8 +113,9 @@ std::shared_ptr<TaskInfo> TasksManager::GetTask(CharactersName character, Charac
   };
   auto candidates = collect(true);
   if (candidates.empty()) {
-    engine::log::Info("No free interactions that fills the need {} continue via having any interaction even if it's not free",
-                      foundation::Name(needType));
+    engine::log::Info(
+        "No free interactions that fills the need {} continue via having any interaction even if it's not free",
+        foundation::Name(needType));
     candidates = collect(false);
   }
   if (candidates.empty()) return nullptr;
@@ -131,8 +132,9 @@ std::shared_ptr<TaskInfo> TasksManager::GetTask(CharactersName character, Charac
     if (byId.emplace(task->GetId(), task).second) ids.push_back(task->GetId());
   }
   auto& needsRecord = saveSystem->charactersNeedsSaveData;
-  std::vector<std::string> narrowed =
-      needsRecord.charactersData.Contains(character) ? needsRecord.GetCurrentPritorizedInteractions(character, ids) : ids;
+  std::vector<std::string> narrowed = needsRecord.charactersData.Contains(character)
+                                          ? needsRecord.GetCurrentPritorizedInteractions(character, ids)
+                                          : ids;
   return byId.at(foundation::RandomExtensions::Random(narrowed));
 }
 
@@ -141,11 +143,12 @@ std::shared_ptr<TaskInfo> TasksManager::GetTask(CharactersName character, Charac
 namespace characters {
 
 std::shared_ptr<InteractionTask> TasksManager::AddInteractionTask(CharactersName characterName,
-                                                                 town::Interaction& taskInteracion) {
+                                                                  town::Interaction& taskInteracion) {
   CharacterNeedsAffector* affector = taskInteracion.needsAffector();
   if (!affector) affector = taskInteracion.object().Get<CharacterNeedsAffector>();
-  auto task = std::make_shared<InteractionTask>(characterName, affector ? affector->NeedToFill() : CharacterNeedType::Joy,
-                                                taskInteracion.sprite(), taskInteracion);
+  auto task =
+      std::make_shared<InteractionTask>(characterName, affector ? affector->NeedToFill() : CharacterNeedType::Joy,
+                                        taskInteracion.sprite(), taskInteracion);
   Append(task);
   return task;
 }

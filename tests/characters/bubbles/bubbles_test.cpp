@@ -32,7 +32,8 @@ struct Bubbles : foundation::testing::FoundationTest {
   Bubbles() {
     engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(kAssets));
     engine->AddSystem<engine::AnimationSystem>(std::string(kAssets) + "/rigs");
-    sounds = &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = kAssets, .device = false});
+    sounds =
+        &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = kAssets, .device = false});
     Scene("TownScene", [this](engine::Scene& s) { view = &s.Create("Torvik"); });
     Start("TownScene");
   }
@@ -112,11 +113,11 @@ TEST_F(Bubbles, TheRewardBubbleShowsThePictureOfWhatTheFriendCarries) {
   for (const Case& c : {Case{{ProductType::Coins, ProductType::Spin}, "CoinsAndSpins"},
                         Case{{ProductType::Coins, ProductType::Coins}, "Coins"},
                         Case{{ProductType::Decoration, ProductType::Spin}, "Spins"},
-                        Case{{ProductType::Decoration}, nullptr},
-                        Case{{}, nullptr}}) {
+                        Case{{ProductType::Decoration}, nullptr}, Case{{}, nullptr}}) {
     bubble.HideBubble();
     std::vector<foundation::PrizeModel> prizes;
-    for (ProductType type : c.prizes) prizes.push_back({.productType = type, .amount = type == ProductType::Coins ? 50 : 2});
+    for (ProductType type : c.prizes)
+      prizes.push_back({.productType = type, .amount = type == ProductType::Coins ? 50 : 2});
     bubble.Show(prizes);
     EXPECT_EQ(bubble.IsShown, c.shown != nullptr);
     EXPECT_EQ(bubble.object().activeSelf(), c.shown != nullptr);

@@ -24,11 +24,10 @@ TEST_F(NeedsAffector, FillsByTheFinishedPartAndSaves) {
     bool saved;
   };
   for (const Case& c : {
-           Case{Energy, 0.2f, 1.0f, 0.7f, true},     // a whole nap
+           Case{Energy, 0.2f, 1.0f, 0.7f, true},  // a whole nap
            Case{Energy, 0.0f, 0.5f, 0.25f, true},
-           Case{Energy, 0.0f, 0.2f, 0.0f, false},    // cut short at the start: not worth a fill
-           Case{Energy, 0.05f, 0.1f, 0.05f, false},
-           Case{Joy, 0.0f, 0.1f, 0.05f, true},       // a toy for fun always fills
+           Case{Energy, 0.0f, 0.2f, 0.0f, false},  // cut short at the start: not worth a fill
+           Case{Energy, 0.05f, 0.1f, 0.05f, false}, Case{Joy, 0.0f, 0.1f, 0.05f, true},  // a toy for fun always fills
        }) {
     SCOPED_TRACE(c.finished);
     prefs().DeleteAll();

@@ -29,6 +29,11 @@ TEST_F(NeedsClock, EachSecondEveryFreeOwnedFriendTiresByItsRateTimesItsFactor) {
   Own({Dunmo});
   Run(1.0);
   EXPECT_NEAR(Value(Dunmo, Energy), 0.98f, 1e-5) << "a friend owned later joins the next pass";
+
+  Scene("ApartmentScene", [](engine::Scene&) {});
+  Open("ApartmentScene");
+  Run(1.0);
+  EXPECT_NEAR(Value(Dunmo, Energy), 0.96f, 1e-5) << "the clock runs on in every scene";
 }
 
 TEST_F(NeedsClock, AFriendWithAnEmptyNeedLosesNothingUntilItIsRaised) {
@@ -110,10 +115,10 @@ TEST_F(TimeAway, ClosedHoursLowerFreeFriendsOrEmptyTheOneNeedTheirOrderPicks) {
   for (const Case& c : {
            Case{0, 1, 1, 1, 1, Joy},
            Case{5, 1, 1, 0.55f, 0.5f, Joy},
-           Case{12, 1, 1, 1, 0, Bathroom},     // only the need the order picks empties
+           Case{12, 1, 1, 1, 0, Bathroom},  // only the need the order picks empties
            Case{12, 1, 0.1f, 1, 0, Bathroom},
-           Case{8, 1, 0.5f, 1, 0, Bathroom},   // Energy would be 0.28 but keeps its value
-           Case{20, 0.5f, 1, 0, 1, Energy},    // both would empty: the order says Energy
+           Case{8, 1, 0.5f, 1, 0, Bathroom},        // Energy would be 0.28 but keeps its value
+           Case{20, 0.5f, 1, 0, 1, Energy},         // both would empty: the order says Energy
            Case{-5, 0.5f, 0.4f, 0.95f, 0.9f, Joy},  // the clock was set back: the needs rise
            Case{-50, 0.5f, 0.4f, 1, 1, Joy},
        }) {
@@ -165,17 +170,17 @@ TEST_F(NeedRules, AChangeAboveTheMinimumClearsTheUrgentNeed) {
     bool cleared;
   };
   for (const Case& c : {
-           Case{Energy, 0.0f, 0.25f, false},
-           Case{Energy, 0.0f, 0.31f, true},
-           Case{Bathroom, 0.5f, 0.1f, true},    // any need rising past its minimum clears the urgent one
-           Case{Satiation, 0.2f, 0.0f, true},   // hunger is kept elsewhere: it answers full
-           Case{Joy, 0.0f, 0.01f, true},        // play's minimum is 0
+           Case{Energy, 0.0f, 0.25f, false}, Case{Energy, 0.0f, 0.31f, true},
+           Case{Bathroom, 0.5f, 0.1f, true},   // any need rising past its minimum clears the urgent one
+           Case{Satiation, 0.2f, 0.0f, true},  // hunger is kept elsewhere: it answers full
+           Case{Joy, 0.0f, 0.01f, true},       // play's minimum is 0
        }) {
     SCOPED_TRACE(foundation::Name(c.changed));
     prefs().DeleteAll();
     Own({Lunabel});
     auto settings = Rates({}, {});
-    for (auto& f : settings.characterStatesConfigrations.configrations[7].characterNeedFactors) f.minimumAllowedValue = 0.3f;
+    for (auto& f : settings.characterStatesConfigrations.configrations[7].characterNeedFactors)
+      f.minimumAllowedValue = 0.3f;
     AddNeeds(std::move(settings));
     SetValue(Lunabel, Energy, 0.0f);
     if (c.changed != Energy) SetValue(Lunabel, c.changed, c.from);

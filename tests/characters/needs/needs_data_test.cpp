@@ -65,7 +65,8 @@ TEST_F(NeedsData, EveryBuildingGameHasABakedTaskPictureAndThingsElsewhereAreDist
   std::set<std::string> seen;
   ASSERT_FALSE(settings.globalInteractionsData.globalInteractions.empty());
   for (const GlobalInteraction& g : settings.globalInteractionsData.globalInteractions) {
-    EXPECT_TRUE(g.sceneName == BuildingName::ApartmentScene || g.sceneName == BuildingName::TownScene) << g.interactionName;
+    EXPECT_TRUE(g.sceneName == BuildingName::ApartmentScene || g.sceneName == BuildingName::TownScene)
+        << g.interactionName;
     EXPECT_NE(engine::Assets().FindSprite(g.icon), nullptr) << g.icon;
     EXPECT_TRUE(seen.insert(std::string(foundation::Name(g.needToFill)) + "/" + g.interactionName).second)
         << g.interactionName << " twice for one need";

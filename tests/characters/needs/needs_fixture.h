@@ -34,7 +34,9 @@ class NeedsTest : public foundation::testing::FoundationTest {
   void SetValue(CharactersName name, CharacterNeedType need, float value) {
     save->charactersNeedsSaveData.SetCharacterNeedValue(name, need, value);
   }
-  foundation::CharacterNeedsData& Entry(CharactersName name) { return *save->charactersNeedsSaveData.charactersData.Find(name); }
+  foundation::CharacterNeedsData& Entry(CharactersName name) {
+    return *save->charactersNeedsSaveData.charactersData.Find(name);
+  }
   /// The store holds the needs record as it is in memory now.
   bool NeedsSaved() {
     return prefs().GetString(foundation::SaveSystem::kNeedsKey) == foundation::ToText(save->charactersNeedsSaveData);

@@ -5,8 +5,11 @@
 #include <set>
 
 #include "../needs/needs_fixture.h"
+#include "characters/needs/character_needs_affector.h"
 #include "engine/core/log.h"
 #include "foundation/catalogues/buildings_repository.h"
+#include "foundation/services/ads_service.h"
+#include "town/interactions/interaction.h"
 
 namespace characters {
 namespace {
@@ -24,7 +27,8 @@ struct Tasks : testing::NeedsTest {
         {BuildingName::Soccer, "", "", 0, {{Torvik}}},
     };
     engine->appContext().BindInstance(catalogue);
-    for (auto b : {BuildingName::Pizza, BuildingName::Farm, BuildingName::Vet, BuildingName::Soccer, BuildingName::Garage})
+    for (auto b :
+         {BuildingName::Pizza, BuildingName::Farm, BuildingName::Vet, BuildingName::Soccer, BuildingName::Garage})
       save->buildingData.SaveNewBuilding(b, {});
     for (auto b : {BuildingName::Pizza, BuildingName::Vet, BuildingName::Garage, BuildingName::Soccer})
       save->userData.purchasedBuildings.Add(b);
@@ -46,10 +50,21 @@ struct Tasks : testing::NeedsTest {
   }
 
   foundation::BuildingsRepository catalogue;
+  foundation::PrizesInfo prizes;
   TasksManager* tasks = nullptr;
 };
 
-GlobalInteraction Elsewhere(std::string name, CharacterNeedType need, BuildingName place = BuildingName::ApartmentScene) {
+/// A thing that takes any friend dragged over it.
+struct TakingThing : town::Interaction {
+  using Interaction::Interaction;
+  bool Initiate(engine::Object&) override {
+    SetStatus(Status::Initiated);
+    return true;
+  }
+};
+
+GlobalInteraction Elsewhere(std::string name, CharacterNeedType need,
+                            BuildingName place = BuildingName::ApartmentScene) {
   return {place, std::move(name), need, "ui/task_joy"};
 }
 
@@ -78,7 +93,8 @@ TEST_F(Tasks, EachOpenBoughtBuildingOffersItsGameToItsResidents) {
 }
 
 TEST_F(Tasks, ThingsOfTheOtherPlaceAreOfferedForTheirNeed) {
-  AddTasks({Elsewhere("bed", Energy), Elsewhere("toilet", Bathroom), Elsewhere("trampoline", Joy, BuildingName::TownScene)});
+  AddTasks(
+      {Elsewhere("bed", Energy), Elsewhere("toilet", Bathroom), Elsewhere("trampoline", Joy, BuildingName::TownScene)});
   tasks->InitBuildingTasks(nullptr);
   auto made = tasks->InitGlobalInteractionTasks({Tibbet, Torvik});
   ASSERT_EQ(made.size(), 4u) << "the trampoline is here, not elsewhere";
@@ -90,7 +106,9 @@ TEST_F(Tasks, ThingsOfTheOtherPlaceAreOfferedForTheirNeed) {
   EXPECT_EQ(Offered(Torvik, Bathroom), (std::set<std::string>{"toilet"}));
 
   std::string went;
-  made[0]->onClick.Add([&](CharactersName c, const GlobalInteraction& g) { went = std::string(foundation::Name(c)) + " " + g.interactionName; });
+  made[0]->onClick.Add([&](CharactersName c, const GlobalInteraction& g) {
+    went = std::string(foundation::Name(c)) + " " + g.interactionName;
+  });
   made[0]->Execute();
   EXPECT_EQ(went, "Tibbet bed");
 }
@@ -136,13 +154,54 @@ TEST_F(Tasks, TheFriendsOrderOfPlayDecidesAndTakesTurns) {
 }
 
 TEST_F(Tasks, OfTwoThingsWithOneNameForOneNeedTheFirstStays) {
-  AddTasks({Elsewhere("bed", Energy), {BuildingName::ApartmentScene, "bed", Energy, "ui/task_sleep"},
+  AddTasks({Elsewhere("bed", Energy),
+            {BuildingName::ApartmentScene, "bed", Energy, "ui/task_sleep"},
             {BuildingName::ApartmentScene, "bed", Bathroom, "ui/task_toilet"}});
   tasks->InitBuildingTasks(nullptr);
   auto made = tasks->InitGlobalInteractionTasks({Tibbet});
   EXPECT_EQ(made.size(), 3u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(tasks->GetTask(Tibbet, Energy)->taskIcon, "ui/task_joy");
-  EXPECT_EQ(tasks->GetTask(Tibbet, Bathroom)->taskIcon, "ui/task_toilet") << "the same name for another need is its own task";
+  EXPECT_EQ(tasks->GetTask(Tibbet, Bathroom)->taskIcon, "ui/task_toilet")
+      << "the same name for another need is its own task";
+}
+
+TEST_F(Tasks, ThingsHereFillTheirAffectorsNeedAndAreFreeWhileNobodyHoldsThem) {
+  engine->appContext().BindInstance(prizes);
+  engine->appContext().BindInstance(foundation::MakeAdsService(engine->persistentScene()));
+  AddNeeds(Rates({}, {}));
+  AddTasks();
+  auto& room = engine->activeScene().Create("Room");
+  auto& bedObject = room.CreateChild("Bed");
+  auto& affector = bedObject.Add<CharacterNeedsAffector>(CharacterNeedsAffector::Settings{{{Energy, 1.0f}}, Energy});
+  town::Interaction::Settings bedSettings, puffSettings;
+  bedSettings.interactionName = "bed";
+  bedSettings.sprite = "ui/task_sleep";
+  bedSettings.needsAffector = affector;
+  puffSettings.interactionName = "puff";
+  puffSettings.sprite = "apartment/puff";
+  auto& bed = bedObject.Add<TakingThing>(bedSettings);
+  auto& puff = room.CreateChild("Puff").Add<TakingThing>(puffSettings);
+
+  tasks->InitBuildingTasks(nullptr);
+  auto sleep = tasks->AddInteractionTask(Tibbet, bed);
+  auto play = tasks->AddInteractionTask(Tibbet, puff);
+  EXPECT_EQ(sleep->needType, Energy);
+  EXPECT_EQ(sleep->taskIcon, "ui/task_sleep");
+  EXPECT_EQ(play->needType, Joy) << "a thing without an affector is for fun";
+  EXPECT_EQ(Offered(Tibbet, Energy), (std::set<std::string>{"bed"}));
+
+  std::vector<std::string> used;
+  sleep->onClick.Add([&](CharactersName c, town::Interaction& i) {
+    used.push_back(std::string(foundation::Name(c)) + " " + i.interactionName());
+  });
+  sleep->Execute();
+  EXPECT_EQ(used, (std::vector<std::string>{"Tibbet bed"}));
+
+  EXPECT_TRUE(sleep->IsFree(*save));
+  engine::Object& torvik = room.CreateChild("Torvik");
+  bed.Initiate(torvik);
+  EXPECT_FALSE(sleep->IsFree(*save));
+  EXPECT_EQ(Offered(Tibbet, Energy), (std::set<std::string>{"bed"})) << "still offered when nothing else is free";
 }
 
 TEST_F(Tasks, AFriendWithoutNeedsStillGetsTasks) {
