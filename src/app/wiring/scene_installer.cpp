@@ -12,7 +12,8 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       scoreManager(persistent.Create("ScoreManager").Add<foundation::ScoreManager>(foundation::BuildingsScore::Load())),
       prizeService(persistent.Create("PrizeService").Add<economy::PrizeService>()),
       dropsController(persistent.Create("DropsController").Add<economy::DropsController>(economy::DropsController::LoadSettings())),
-      rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()) {}
+      rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
+      HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*system);
@@ -24,6 +25,7 @@ void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*dropsController);
   container.BindInstance(*rewardManager);
   container.BindSingle<economy::PrizesGeneratorService>();
+  container.BindInstance(*HelperSettingsData);
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "foundation/save/score_manager.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/session/timer.h"
+#include "minigames/framework/helper_settings_data.h"
 
 namespace app {
 
@@ -33,6 +34,8 @@ class SceneInstaller {
   engine::Ref<economy::PrizeService> prizeService;
   engine::Ref<economy::DropsController> dropsController;
   engine::Ref<economy::RewardManager> rewardManager;
+  /// How often any one hint may show, read from the data once for the run.
+  engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
 };
 
 }  // namespace app
