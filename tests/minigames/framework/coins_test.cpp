@@ -44,23 +44,31 @@ class CoinsTest : public testing::MiniGameTest {
 };
 
 TEST_F(CoinsTest, TheCounterCountsAndPumpsButATextLeavesTheCountAsItWas) {
+  float largest = 0;
+  auto watch = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / engine::kTickSeconds); ++i) {
+      Run(engine::kTickSeconds);
+      largest = std::max(largest, Pump());
+    }
+  };
+  coinFrame->IncreeseCoins(5);
+  watch(0.7);
+  EXPECT_NEAR(largest, CoinFrame::kPumpScale, 0.01f);
+  EXPECT_FLOAT_EQ(Pump(), 1.0f) << "the pump comes back down";
+  // A second change while the first still pumps starts its own pump; the two overlap.
   coinFrame->IncreeseCoins(5);
   Run(0.15);
   coinFrame->IncreeseCoins(5);
-  EXPECT_EQ(Shown(), "10");
-  EXPECT_EQ(coinFrame->Coins(), 10);
-  float largest = 0;
-  for (int i = 0; i < 30; ++i) {
-    Run(engine::kTickSeconds);
-    largest = std::max(largest, Pump());
-  }
-  EXPECT_NEAR(largest, CoinFrame::kPumpScale, 0.02f);
-  Run(0.6);
-  EXPECT_FLOAT_EQ(Pump(), 1.0f) << "each pump comes back down";
+  EXPECT_EQ(Shown(), "15");
+  EXPECT_EQ(coinFrame->Coins(), 15);
+  largest = 0;
+  watch(1.0);
+  EXPECT_GT(largest, 1.1f);
+  EXPECT_FLOAT_EQ(Pump(), 1.0f);
 
   coinFrame->SetCoins("x2", false);
   EXPECT_EQ(Shown(), "x2");
-  EXPECT_EQ(coinFrame->Coins(), 10);
+  EXPECT_EQ(coinFrame->Coins(), 15);
   engine::Color red{1, 0, 0, 1};
   coinFrame->SetCoins("-5", red);
   coinFrame->ResetCoins();

@@ -15,7 +15,7 @@ class MiniGameEndsTest : public testing::MiniGameTest {};
 
 TEST_F(MiniGameEndsTest, TheStartReportsWhoPlaysAndHoldsTheNeedsUntilTheGameIsLeft) {
   Start(foundation::CharactersName::Tibbet);
-  EXPECT_EQ(EventLines(), (Lines{"game_started Garage Tibbet"}));
+  EXPECT_EQ(EventLines(), (Lines{"game_started Garage Tibbet", "screen_view screen_name Garage"}));
   EXPECT_EQ(services->analytics().screen(), "Garage");
   EXPECT_EQ(game->playing(), foundation::CharactersName::Tibbet);
   EXPECT_EQ(game->journal, (Lines{"gameplay Tibbet"}));
@@ -74,12 +74,17 @@ TEST_F(MiniGameEndsTest, TheExitPopupsBackgroundAndContinueCloseItAndPlayGoesOn)
   Start();
   Events();
   ExitPopup& popup = *gameView->exitPopup();
-  for (engine::Button* close : {popup.background(), popup.continueGame()}) {
+  for (bool background : {true, false}) {
     Tap(*gameView->home());
     Run(0.5);
     EXPECT_TRUE(popup.object().activeSelf());
-    Tap(*close);
-    EXPECT_FALSE(popup.object().activeSelf());
+    // The background is tapped beside the window, in the bottom left corner.
+    if (background) {
+      TapAt({60.0f, 60.0f});
+    } else {
+      Tap(*popup.continueGame());
+    }
+    EXPECT_FALSE(popup.object().activeSelf()) << background;
   }
   Tap(*stageButton);
   EXPECT_EQ(coinFrame->Coins(), testing::TwoStageGame::kCoinsPerStage);
@@ -93,13 +98,15 @@ TEST_F(MiniGameEndsTest, OnlyTheFirstExitOfASceneCounts) {
   Events();
   int raised = 0;
   game->OnCompleteGame.Add([&](bool) { ++raised; });
+  // The gift's own ending, the exit popup and the result popup, all before the town has loaded.
   game->ExitGame(true);
-  // The home button is still live while the town loads.
-  Tap(*gameView->home());
-  Tap(*gameView->exitPopup()->exitGame());
+  gameView->exitPopup()->ExitGame();
+  result->Hide();
   game->ExitGame(false);
   EXPECT_EQ(EventLines(), (Lines{"game_completed Garage Torvik"}));
   EXPECT_EQ(raised, 1);
+  Run(0.1);
+  EXPECT_EQ(SceneName(), "TownScene");
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(ResultViewTest, ARewardHeardWhileHiddenOrAfterTheFirstIsIgnored) {
   EXPECT_EQ(Earned(), 0);
 
   result->Show(3, true);
+  Run(engine::kTickSeconds);
   ads().OnGiveReward();
   ads().OnGiveReward();
   EXPECT_EQ(Amount(), "6");
