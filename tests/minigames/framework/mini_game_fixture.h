@@ -80,6 +80,17 @@ class TwoStageGame : public MiniGame {
   Parts parts;
 };
 
+/// Something of the scene that is handed the scene's tap detector and coin counter.
+class SceneProbe : public engine::Component {
+ public:
+  void Construct(InputController& input, CoinFrame& coins) {
+    inputController = input;
+    coinFrame = coins;
+  }
+  engine::Ref<InputController> inputController;
+  engine::Ref<CoinFrame> coinFrame;
+};
+
 class MiniGameTest : public engine::testing::EngineTest {
  protected:
   static constexpr int kWindowWidth = 1280;
@@ -133,6 +144,7 @@ class MiniGameTest : public engine::testing::EngineTest {
     gameView = &MakeGameView(canvas->object());
     result = &MakeResultView(canvas->object(), coinFrame, gameView->home() ? &gameView->home()->object() : nullptr);
     helper = &MakeHelper(canvas->object());
+    probe = &s.Create("Probe").Add<SceneProbe>();
     game = &s.Create("Game").Add<TwoStageGame>(
         MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
         TwoStageGame::Parts{.coinFrame = *coinFrame, .resultView = *result, .gameView = *gameView, .stageButton = *stageButton});
@@ -193,6 +205,7 @@ class MiniGameTest : public engine::testing::EngineTest {
   ResultView* result = nullptr;
   Helper* helper = nullptr;
   TwoStageGame* game = nullptr;
+  SceneProbe* probe = nullptr;
 };
 
 }  // namespace minigames::testing
