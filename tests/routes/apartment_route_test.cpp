@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 using routes::Fresh;
 
-/// A player record owning these friends, Torvik in his hat.
+/// A player record owning these friends in their own clothes.
 void OwnFriends(const std::filesystem::path& dir, const std::vector<int>& friends) {
   json user;
   user["characters"] = json::array();
@@ -60,6 +60,7 @@ TEST(ApartmentRoute, TheOwnedFriendsAreInTheRoomSpreadAcrossIt) {
   EXPECT_GT(xs[2] - xs[1], 2.0f);
   errors = Collect(p.Quit(), errors);
   for (const auto& e : errors) ADD_FAILURE() << e;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ApartmentRoute, MovedFurnitureStandsWhereItWasPutAfterARestart) {
@@ -94,6 +95,7 @@ TEST(ApartmentRoute, MovedFurnitureStandsWhereItWasPutAfterARestart) {
     errors = Collect(p.Quit(), errors);
   }
   for (const auto& e : errors) ADD_FAILURE() << e;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
