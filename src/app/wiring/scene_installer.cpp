@@ -7,7 +7,8 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       timer(persistent.Create("Timer").Add<foundation::Timer>()),
       soundController(foundation::MakeAudioService(persistent)),
       adsService(foundation::MakeAdsService(persistent)),
-      scoreManager(persistent.Create("ScoreManager").Add<foundation::ScoreManager>(foundation::BuildingsScore::Load())) {}
+      scoreManager(persistent.Create("ScoreManager").Add<foundation::ScoreManager>(foundation::BuildingsScore::Load())),
+      HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*system);
@@ -15,6 +16,7 @@ void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*soundController);
   container.BindInstance(*adsService);
   container.BindInstance(*scoreManager);
+  container.BindInstance(*HelperSettingsData);
 }
 
 }  // namespace app

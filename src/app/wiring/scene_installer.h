@@ -10,6 +10,7 @@
 #include "foundation/save/score_manager.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/session/timer.h"
+#include "minigames/framework/helper_settings_data.h"
 
 namespace app {
 
@@ -27,6 +28,8 @@ class SceneInstaller {
   engine::Ref<foundation::AudioService> soundController;
   engine::Ref<foundation::AdsService> adsService;
   engine::Ref<foundation::ScoreManager> scoreManager;
+  /// How often any one hint may show, read from the data once for the run.
+  engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
 };
 
 }  // namespace app

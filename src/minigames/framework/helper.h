@@ -18,6 +18,8 @@ class HelperSettingsData;
 class Helper : public engine::Component {
  public:
   enum class HelperType : int { Scale = 0, RotateAround = 1, UpNDown = 2, DragNDrop = 3 };
+  /// How a slide repeats: one pass, back and forth, or again from the start.
+  enum class LoopType : int { Once = 0, Restart = 1, PingPong = 2, Incremental = 3 };
 
   struct HelperSettings {
     glm::vec3 scaleFor{1.2f, 1.2f, 1.2f};
@@ -42,7 +44,7 @@ class Helper : public engine::Component {
                        std::string hintId, bool helperAnimation, bool noHintLimit);
   virtual void SetHint(engine::Object& objectToScale, std::string hintId);
   virtual void SetHint(glm::vec3 position, std::string hintId);
-  virtual void SetHint(glm::vec3 from, glm::vec3 to, std::string hintId, engine::Loop loopType);
+  virtual void SetHint(glm::vec3 from, glm::vec3 to, std::string hintId, LoopType loopType);
 
   void ShowAndPlayScaling(std::string hintId);
   /// Whether the hint may show; remembers its key when it may.

@@ -49,6 +49,8 @@ class ResultView : public engine::Component {
     engine::Ref<engine::Object> popupContent{};
     /// The player's total that slides in while the coins fly to it.
     engine::Ref<engine::RectTransform> coinsCounter{};
+    /// The number on that counter, brought up to date when the coins land.
+    engine::Ref<engine::Label> coinsCounterText{};
     /// The coin icon the flight copies; the coins start where it stands.
     engine::Ref<engine::Image> coinsAnimationSource{};
   };

@@ -158,6 +158,19 @@ TEST_F(DressingTest, ResetTakesEverythingOffAndRedrawsButLeavesAFriendWearingNot
   EXPECT_EQ(engine->system<engine::PreferenceSystem>()->store().GetString("UserSaver", ""), stored);
 }
 
+// A friend without a dressing view shows its plain picture, and reset still puts its clothes away.
+TEST_F(DressingTest, WithoutADressingViewThePlainPictureShowsAndResetStillSaves) {
+  Prepare(kTorvikInCap);
+  Open();
+  back().CurrentDressingCharacter()->object().DestroyImmediate();
+  back().Initialized(CharactersName::Torvik);
+  EXPECT_EQ(back().CurrentDressingCharacter(), nullptr);
+  EXPECT_TRUE(back().parts().character->enabled());
+  back().ResetClothes();
+  EXPECT_EQ(Saved()["hat_cap"], ClothState::Available);
+  EXPECT_TRUE(engine::log::TakeErrors().empty());
+}
+
 TEST_F(DressingTest, ClosingTheCardGoesBackToTheApartment) {
   Prepare(kTorvikInCap);
   Open();
