@@ -4,6 +4,9 @@
 // scene's sound table carry across scene changes because each service is one for the run.
 #include "engine/core/container.h"
 #include "engine/core/handle.h"
+#include "economy/drops/drops_controller.h"
+#include "economy/prizes/prize_service.h"
+#include "economy/rewards/reward_manager.h"
 #include "engine/core/scene.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/save/save_system.h"
@@ -28,6 +31,9 @@ class SceneInstaller {
   engine::Ref<foundation::AudioService> soundController;
   engine::Ref<foundation::AdsService> adsService;
   engine::Ref<foundation::ScoreManager> scoreManager;
+  engine::Ref<economy::PrizeService> prizeService;
+  engine::Ref<economy::DropsController> dropsController;
+  engine::Ref<economy::RewardManager> rewardManager;
   /// How often any one hint may show, read from the data once for the run.
   engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
 };

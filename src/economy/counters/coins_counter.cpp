@@ -23,6 +23,11 @@ void CoinsCounter::OnSceneStart() {
   if (!saveSystem || subscribed) return;
   _coins = saveSystem->userData.GetCoins();
   if (settings.coinLabel) settings.coinLabel->SetText(std::to_string(_coins));
+  SubscribeOnChanged();
+}
+
+void CoinsCounter::SubscribeOnChanged() {
+  // The value is told at once on subscribing; it equals the one shown, so nothing moves.
   listener = saveSystem->userData.coins.Subscribe(*this, [this](const int& value) { CoinsChanged(value); });
   subscribed = true;
 }

@@ -35,6 +35,7 @@ class CoinsCounter : public engine::Component {
  private:
   void OnSceneStart() override;
   void OnDestroyed() override;
+  void SubscribeOnChanged();
   void CoinsChanged(int value);
 
   Settings settings;

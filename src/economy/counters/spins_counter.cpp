@@ -14,6 +14,11 @@ void SpinsCounter::OnSceneStart() {
   if (!saveSystem || subscribed) return;
   _spins = saveSystem->userData.GetSpins();
   if (settings.spinsLabel) settings.spinsLabel->SetText(std::to_string(_spins));
+  SubscribeOnChanged();
+}
+
+void SpinsCounter::SubscribeOnChanged() {
+  // The value is told at once on subscribing; it equals the one shown, so nothing moves.
   listener = saveSystem->userData.freeSpinData.spinCount.Subscribe(*this, [this](const int& value) { SpinsChanged(value); });
   subscribed = true;
 }

@@ -29,6 +29,7 @@ class SpinsCounter : public engine::Component {
  private:
   void OnSceneStart() override;
   void OnDestroyed() override;
+  void SubscribeOnChanged();
   void SpinsChanged(int value);
 
   Settings settings;

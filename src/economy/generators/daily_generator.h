@@ -18,6 +18,8 @@ class DailyGenerator : public IPrizeGenerator {
   const foundation::PrizeModel* GenerateItem() override;
 
   int maxApartmentPrizesPerWeek = 3;
+  /// Kept with the settings; a set is limited by the week's count above only.
+  int numberOfLockedApartementPrizes = 0;
 
  private:
   const foundation::PrizesInfo& _info;

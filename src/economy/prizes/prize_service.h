@@ -45,7 +45,8 @@ class PrizeService : public engine::Component {
 
   engine::Event<const foundation::PrizeModel&, glm::vec3, bool, engine::Object*, float> OnPrizeRecieved;
 
-  std::map<foundation::ProductType, std::unique_ptr<IPrize>> productHandlers;
+  // Handlers hold nothing, so copies of the service may share them.
+  std::map<foundation::ProductType, std::shared_ptr<IPrize>> productHandlers;
 
  private:
   engine::Ref<foundation::SaveSystem> saveSystem;
