@@ -1,6 +1,7 @@
 #include "minigames/framework/mini_game.h"
 
 #include "characters/needs/characters_needs_controller.h"
+#include "economy/drops/drops_controller.h"
 #include "engine/core/engine.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/save/save_system.h"
@@ -44,6 +45,11 @@ void MiniGame::ExitGame(bool completeGame) {
   leaving = true;
   characterNeedsController->PauseTimeDecrease(false);
   if (completeGame) {
+    // The town offers a surprise after a finished game.
+    if (auto* drops = engine::FindObjectOfType<economy::DropsController>(true)) {
+      drops->IsReadyReward = true;
+      drops->RecentCompletedBuildingName(gameName);
+    }
     foundation::AnalyticsLogger::LogEvent("game_completed", foundation::Name(gameName), foundation::Name(charactersName));
     if (foundation::InAppReview* review = foundation::InAppReview::Instance()) review->ReportAchievement(1);
   } else {

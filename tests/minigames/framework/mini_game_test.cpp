@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/drops/drops_controller.h"
 #include "foundation/services/in_app_review.h"
 #include "mini_game_fixture.h"
 
@@ -39,6 +40,7 @@ TEST_P(MiniGameWayOutTest, ReportsHowTheGameEndedPaysOnlyAFinishedGameAndGoesBac
   const WayOut c = GetParam();
   Start();
   Events();
+  auto& drops = engine->persistentScene().Create("Drops").Add<economy::DropsController>();
   int coinsBefore = save().userData.GetCoins();
   foundation::InAppReview* review = foundation::InAppReview::Instance();
   int reviewBefore = review ? review->achievements() : 0;
@@ -61,6 +63,9 @@ TEST_P(MiniGameWayOutTest, ReportsHowTheGameEndedPaysOnlyAFinishedGameAndGoesBac
   EXPECT_EQ(SceneName(), "TownScene");
   EXPECT_FALSE(needs().pauseAllCharactersTimeDecrease);
   EXPECT_EQ(save().userData.GetCoins() - coinsBefore, c.coins);
+  EXPECT_EQ(drops.IsReadyReward, c.finish) << "a surprise waits in town only after a finished game";
+  EXPECT_EQ(drops.RecentCompletedBuildingName(),
+            c.finish ? foundation::BuildingName::Garage : foundation::BuildingName::UNDEFINED);
   if (review) {
     EXPECT_EQ(review->achievements() - reviewBefore, c.achievements);
   }
