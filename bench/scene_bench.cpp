@@ -1,4 +1,4 @@
-// Whole scenes on the real systems, drawn off screen at 1280x720: the showcase street, and a
+// Whole scenes on the real systems, drawn off screen at 1280x720: the town street, and a
 // stress scene of 2,000 sprites and 300 tweens. Logic and drawing are timed apart, per tick.
 #include <benchmark/benchmark.h>
 
@@ -49,11 +49,13 @@ void RunScene(benchmark::State& state, engine::GameApp& app) {
   stats.Report(state);
 }
 
-void BM_Showcase(benchmark::State& state) {
-  engine::GameApp app(Options("showcase"), app::Game());
+void BM_Town(benchmark::State& state) {
+  engine::RunOptions o = Options("town");
+  o.scene = "TownScene";
+  engine::GameApp app(o, app::Game());
   RunScene(state, app);
 }
-BENCHMARK(BM_Showcase)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_Town)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 void BuildStress(engine::Scene& s) {
   engine::Object& cam = s.Create("Main Camera");

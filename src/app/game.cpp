@@ -2,11 +2,11 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
-#include "app/showcase/showcase_scene.h"
 #include "app/wiring/application_installer.h"
 #include "foundation/startup/pre_splash.h"
 
@@ -25,7 +25,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(foundation::kSplashScene, BuildSplash);
             e.RegisterScene(kApartmentScene, BuildApartment);
             e.RegisterScene(kTownScene, BuildTown);
-            e.RegisterScene(kShowcaseScene, BuildShowcase);
+            e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
           },
   };

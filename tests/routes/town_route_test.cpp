@@ -87,23 +87,89 @@ TEST(TownRoute, AFreshStartLaysEveryConfiguredBuildingOnItsSlotAndResetsTheVisit
   EXPECT_EQ(buildings["buildings"].size(), 9u) << "a record for each configured building";
 }
 
+// A configuration naming a place the street has no lot for, and a building won in a game: the
+// street keeps what it can show, and the won building takes the next lot.
+TEST(TownRoute, TheStreetShowsOnlyWhatItHasALotForAndAWonBuildingTakesTheNextOne) {
+  struct Case {
+    int toUnlock;
+    std::vector<int> slots;
+    int keptKey;
+  };
+  for (const Case& c : {Case{11, {-1, -1, -1, -1, 14, 5, 7, 11, -1, -1, -1, -1, -1, -1, -1}, -1},
+                        Case{99, {-1, -1, -1, -1, 14, 5, 7, -1, -1, -1, -1, -1, -1, -1, -1}, 99},
+                        Case{5, {-1, -1, -1, -1, 14, 5, 7, -1, -1, -1, -1, -1, -1, -1, -1}, 5}}) {
+    SCOPED_TRACE(c.toUnlock);
+    auto dir = Fresh("town-lots-" + std::to_string(c.toUnlock));
+    {
+      engine::PreferenceStore before(dir);
+      before.SetString("Settings", R"({"buildings":["Pizza","FerrisWheel","Farm"],"buildingOpenDelays":[0,0,0]})");
+      before.SetInt("building_to_unlock", c.toUnlock);
+      before.Save();
+    }
+    engine::Playtest p(TownOptions(dir), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    auto start = p.Wait(2.0);
+    EXPECT_TRUE(start.errors.empty()) << start.errors.front();
+    p.Quit();
+    engine::PreferenceStore after(dir);
+    auto user = nlohmann::json::parse(after.GetString("UserSaver"));
+    EXPECT_EQ(user["purchasedBuildings"]["buildings"].get<std::vector<int>>(), c.slots);
+    EXPECT_EQ(after.GetInt("building_to_unlock", 0), c.keptKey);
+  }
+}
+
+bool Shows(const engine::PlaytestAnswer& a, const std::string& part) {
+  return std::any_of(a.targets.begin(), a.targets.end(), [&](auto& t) { return t.path.find(part) != std::string::npos; });
+}
+
+// A building still under construction bounces its countdown instead of opening; one the records
+// know nothing of is open.
+TEST(TownRoute, AClosedBuildingOpensNoPopupAndOneWithoutARecordCountsAsOpen) {
+  auto dir = Fresh("town-closed");
+  {
+    engine::PreferenceStore before(dir);
+    before.SetString("BuildingsSaver", R"({"buildingRewards":{},"buildings":{"Pizza":)"
+                                       R"({"state":1,"openDate":"2027-02-05T09:00:00.0000000+01:00","isFirstOpen":true}}})");
+    before.Save();
+  }
+  engine::Playtest p(TownOptions(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(2.0);
+  p.Drag(900, 400, 400, 400, 0.6);
+  p.Wait(3.0);
+  const engine::PlaytestTarget* pizza = p.FindTarget("Building Pizza");
+  ASSERT_NE(pizza, nullptr);
+  auto tapped = p.Tap(pizza->x, pizza->y);
+  EXPECT_FALSE(HasEvent(tapped, "choosing_popup"));
+  EXPECT_FALSE(Has(p.Wait(0.8).sounds, "tap")) << "no click sound while closed";
+  EXPECT_FALSE(Shows(p.Targets(), "ChoosingPopUp"));
+
+  const engine::PlaytestTarget* farm = p.FindTarget("Building Farm");
+  ASSERT_NE(farm, nullptr);
+  tapped = p.Tap(farm->x, farm->y);
+  EXPECT_TRUE(HasEvent(tapped, R"("value":"Farm")")) << "the choosing popup is asked for the farm";
+  EXPECT_TRUE(Has(p.Wait(0.2).sounds, "tap"));
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 TEST(TownRoute, ADragScrollsTheStreetAndAFlickGlidesOnUntilItRests) {
   auto dir = Fresh("town-scroll");
   engine::Playtest p(TownOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   p.Wait(2.0);
-  float before = XOf(p, "Building Pizza");
-  ASSERT_GT(before, -1e8f) << "the first game building is on screen at the start";
+  float before = XOf(p, "Ferris Wheel");
+  ASSERT_GT(before, -1e8f) << "the ferris wheel is on screen at the start";
   p.Drag(900, 400, 600, 400, 0.2);
-  float released = XOf(p, "Building Pizza");
+  float released = XOf(p, "Ferris Wheel");
   EXPECT_LT(released, before - 250) << "the street follows the finger";
   p.Wait(0.5);
-  float glided = XOf(p, "Building Pizza");
+  float glided = XOf(p, "Ferris Wheel");
   EXPECT_LT(glided, released - 20) << "a flick keeps the street gliding";
   p.Wait(4.0);
-  float settled = XOf(p, "Building Pizza");
+  float settled = XOf(p, "Ferris Wheel");
   p.Wait(1.0);
-  EXPECT_FLOAT_EQ(XOf(p, "Building Pizza"), settled) << "the glide comes to rest";
+  EXPECT_FLOAT_EQ(XOf(p, "Ferris Wheel"), settled) << "the glide comes to rest";
 
   // Left of the apartment there is nothing to scroll to.
   for (int i = 0; i < 6; ++i) p.Drag(200, 400, 1200, 400, 0.2);

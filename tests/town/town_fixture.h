@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "../foundation/support/foundation_fixture.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,8 @@ class TownTest : public foundation::testing::FoundationTest {
   TownTest() {
     engine::Screen::SetOutputSize({1920, 1080});
     engine->AddSystem<engine::PhysicsSystem>();
+    sounds = &engine->AddSystem<engine::AudioSystem>(
+        engine::AudioSystem::Settings{.assetsDir = PUDDLEWICK_BUILD_DIR "/assets", .device = false});
     input = &engine->AddSystem<engine::InputSystem>();
     input->SetWindowSize(1920, 1080);
     engine->SetApplicationInstaller([this](engine::Container& c, engine::Scene& persistent) {
@@ -32,6 +35,7 @@ class TownTest : public foundation::testing::FoundationTest {
 
   /// Builds the scene and runs its first tick, so every scene start has run.
   void Build(engine::SceneBuilder build) {
+    engine->appContext();
     Scene("Town", std::move(build));
     Start("Town");
     engine->Tick();
@@ -57,6 +61,7 @@ class TownTest : public foundation::testing::FoundationTest {
   }
 
   engine::InputSystem* input = nullptr;
+  engine::AudioSystem* sounds = nullptr;
   foundation::SaveSystem* save = nullptr;
 
  private:

@@ -1,21 +1,68 @@
 #include "app/scenes/apartment_scene.h"
 
 #include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/scenes/scene_pieces.h"
+#include "characters/creators/room_character_creator.h"
+#include "characters/drag/drag_drop_tracker.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
+#include "foundation/audio/audio_scene_data.h"
+#include "foundation/audio/backgorund_scene_audio.h"
+#include "foundation/audio/scene_mono_installer.h"
+#include "town/apartment/apartment_buttons_controller.h"
+#include "town/apartment/draggable_object.h"
+#include "town/apartment/living_room_game_installer.h"
+#include "town/camera/camera_controller.h"
+#include "town/interactions/clickable_scene_loader.h"
 
 namespace app {
 namespace {
 
-// Where the wall meets the floor, in world units from the middle of the screen.
-constexpr float kWallFoot = -0.79f;
-// The room is 2520 pixels wide, so it fills a 21:9 screen.
-constexpr float kRoomWidth = 25.2f;
+using engine::Object;
+using engine::Ref;
+using engine::Scene;
+using foundation::CharactersName;
 
-// The room in three depths: things against the wall are drawn smaller, the front row at full size.
-constexpr float kBackRow = 0.8f;
-constexpr float kMiddleRow = 0.92f;
-constexpr float kFrontRow = 1.0f;
+// The room is drawn as the sheet lays it out on a 1080-pixel-high screen, seen by a perspective
+// camera standing at eye height in front of it: every picture stands on the floor at the depth
+// where its foot shows at its height on the screen, and is enlarged by that depth, so it looks as
+// drawn while nearer things move faster than farther ones when the camera slides.
+constexpr float kFieldOfView = 60.0f;
+// At this distance one world unit is a hundred screen pixels.
+const float kPictureDepth = 5.4f / std::tan(glm::radians(kFieldOfView * 0.5f));
+constexpr float kEyeHeight = 4.9f;
+// The front row stands here; the characters' controllers expect the room between z -10 and 0.
+constexpr float kFrontZ = -10.0f;
+const float kCameraZ = kFrontZ - kPictureDepth;
+constexpr float kWallFoot = -0.79f;
+
+/// Distance from the eye of a thing whose foot shows `footY` below the middle of the screen.
+float DepthOfFoot(float footY) { return kEyeHeight * kPictureDepth / -footY; }
+
+/// Puts `o` where the sheet's picture at `at` (screen units from the middle) shows, `depth` away.
+void Stand(Object& o, glm::vec2 at, float depth, float scale) {
+  float k = depth / kPictureDepth;
+  o.transform().SetPosition({at.x * k, kEyeHeight + at.y * k, kCameraZ + depth});
+  o.transform().SetLocalScale(scale * k);
+}
+
+// The furniture in three rows: against the wall, in the middle of the room and at the front.
+constexpr float kBackRow = -0.98f;
+constexpr float kMiddleRow = -3.07f;
+constexpr float kFrontRow = -4.9f;
 
 struct Piece {
   const char* sprite;
@@ -24,65 +71,257 @@ struct Piece {
   int order;
 };
 
-constexpr std::array<Piece, 31> kRoom = {{
-    // On the wall.
-    {"apartment/picture_heart", {-11.11f, 3.12f}, kBackRow, 0},
-    {"apartment/picture_boat", {-9.05f, 2.27f}, kBackRow, 0},
-    {"apartment/coat_hooks", {-7.9f, 1.66f}, kBackRow, 0},
-    {"apartment/wall_clock", {-0.89f, 3.05f}, kBackRow, 0},
+// On the wall and against it; they stay where they are.
+constexpr std::array<Piece, 20> kFixed = {{
+    {"apartment/picture_heart", {-11.11f, 3.12f}, 0.8f, 0},
+    {"apartment/picture_boat", {-9.05f, 2.27f}, 0.8f, 0},
+    {"apartment/coat_hooks", {-7.9f, 1.66f}, 0.8f, 0},
+    {"apartment/wall_clock", {-0.89f, 3.05f}, 0.8f, 0},
     {"apartment/window", {3.31f, 0.87f}, 0.85f, 0},
-    {"apartment/picture_sun", {6.20f, 3.25f}, kBackRow, 0},
-    {"apartment/picture_sun", {8.68f, 2.75f}, kBackRow, 0},
-    {"apartment/wall_shelf", {9.01f, 1.50f}, kBackRow, 0},
-    {"apartment/picture_heart", {10.70f, 3.12f}, kBackRow, 0},
-    // Against the wall.
+    {"apartment/picture_sun", {6.20f, 3.25f}, 0.8f, 0},
+    {"apartment/picture_sun", {8.68f, 2.75f}, 0.8f, 0},
+    {"apartment/wall_shelf", {9.01f, 1.50f}, 0.8f, 0},
+    {"apartment/picture_heart", {10.70f, 3.12f}, 0.8f, 0},
     {"apartment/bathroom_nook", {-3.31f, -0.90f}, 0.86f, 1},
     {"apartment/plant_quiet", {-11.43f, -1.08f}, 0.85f, 2},
-    {"apartment/door_closed", {-6.29f, -0.87f}, kBackRow, 2},
-    {"apartment/bathtub", {-4.11f, -0.95f}, kBackRow, 3},
-    {"apartment/bathtub_front", {-4.11f, -0.95f}, kBackRow, 4},
-    {"apartment/toilet", {-2.24f, -0.98f}, kBackRow, 3},
-    {"apartment/fridge", {-0.90f, -0.98f}, kBackRow, 3},
-    {"apartment/kitchen_counter", {0.82f, -0.98f}, kBackRow, 3},
-    {"apartment/lamp", {4.71f, -1.03f}, kBackRow, 3},
-    {"apartment/closet_closed", {6.20f, -0.98f}, kBackRow, 3},
+    {"apartment/door_closed", {-6.29f, -0.87f}, 0.8f, 2},
+    {"apartment/bathtub", {-4.11f, -0.95f}, 0.8f, 3},
+    {"apartment/bathtub_front", {-4.11f, -0.95f}, 0.8f, 4},
+    {"apartment/toilet", {-2.24f, -0.98f}, 0.8f, 3},
+    {"apartment/fridge", {-0.90f, -0.98f}, 0.8f, 3},
+    {"apartment/kitchen_counter", {0.82f, -0.98f}, 0.8f, 3},
+    {"apartment/closet_closed", {6.20f, -0.98f}, 0.8f, 3},
     {"apartment/plant_quiet", {11.58f, -1.08f}, 0.85f, 2},
-    {"apartment/bath_mat", {-4.08f, -1.35f}, kBackRow, 5},
-    // The middle of the room.
-    {"apartment/sofa", {-0.63f, -3.07f}, kMiddleRow, 20},
-    {"apartment/bed", {3.47f, -3.07f}, kMiddleRow, 20},
-    {"apartment/bed_blanket", {3.47f, -3.07f}, kMiddleRow, 21},
-    // The front, nearest the child.
-    {"apartment/rug", {1.46f, -4.97f}, kFrontRow, 29},
-    {"apartment/music_note_glow", {-3.28f, -2.72f}, kFrontRow, 30},
-    {"apartment/puff", {-5.69f, -4.88f}, kFrontRow, 31},
-    {"apartment/stereo", {-2.99f, -4.97f}, kFrontRow, 31},
-    {"apartment/table", {1.49f, -4.68f}, kFrontRow, 31},
-    {"apartment/toy_box", {4.68f, -4.92f}, kFrontRow, 31},
-    {"apartment/plant", {6.41f, -4.89f}, kFrontRow, 31},
+    {"apartment/bath_mat", {-4.08f, -1.35f}, 0.8f, 5},
 }};
 
-void AddWallsAndFloor(engine::Scene& s, engine::Object& room) {
-  AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, kWallFoot}, {kRoomWidth, 6.8f});
-  AddTiled(s, &room, "Floor", "apartment/floor", "Background", 1, {0, kWallFoot}, {kRoomWidth, 4.61f});
-  AddTiled(s, &room, "Skirting", "apartment/skirting", "Background", 2, {0, kWallFoot}, {kRoomWidth, 0.34f});
+// The middle and the front of the room.
+constexpr std::array<Piece, 7> kFloorPieces = {{
+    {"apartment/sofa", {-0.63f, kMiddleRow}, 0.92f, 20},
+    {"apartment/bed", {3.47f, kMiddleRow}, 0.92f, 20},
+    {"apartment/bed_blanket", {3.47f, kMiddleRow}, 0.92f, 21},
+    {"apartment/rug", {1.46f, -4.97f}, 1.0f, 29},
+    {"apartment/puff", {-5.69f, -4.88f}, 1.0f, 31},
+    {"apartment/stereo", {-2.99f, -4.97f}, 1.0f, 31},
+    {"apartment/toy_box", {4.68f, -4.92f}, 1.0f, 31},
+}};
+
+/// What the child can move: each is named once in the room, since its name keys its saved place.
+struct Movable {
+  const char* name;
+  const char* sprite;
+  /// The apartment prize that unlocks it; empty for ordinary furniture.
+  const char* prize;
+  glm::vec2 at;
+  float scale;
+};
+constexpr std::array<Movable, 4> kMovables = {{
+    {"Table", "apartment/table", "", {1.49f, -4.68f}, 1.0f},
+    {"Plant", "apartment/plant", "apartment_plant", {6.41f, -4.89f}, 1.0f},
+    {"Lamp", "apartment/lamp", "apartment_lamp", {-8.6f, -3.9f}, 0.92f},
+    {"Little Plant", "apartment/plant_quiet", "", {9.2f, -3.6f}, 0.7f},
+}};
+
+// The friends walk between the front row and the sofa and are carried a little further back.
+constexpr float kWalkNear = -4.6f;
+constexpr float kWalkFar = -3.5f;
+constexpr float kWalkHalfWidth = 9.5f;
+constexpr float kCarryNear = -5.2f;
+constexpr float kCarryFar = -3.07f;
+constexpr float kCarryHalfWidth = 11.0f;
+
+// Each friend's arrival spot, along the middle of the room.
+constexpr std::array<std::pair<CharactersName, float>, 10> kSpots = {{
+    {CharactersName::Torvik, -7.5f}, {CharactersName::Tibbet, -5.5f}, {CharactersName::Dunmo, -3.5f},
+    {CharactersName::Jelvy, -1.5f},  {CharactersName::Grizzet, 0.5f}, {CharactersName::Scowlox, 2.5f},
+    {CharactersName::Dabbit, 4.5f},  {CharactersName::Lunabel, 6.5f}, {CharactersName::Fennaby, 8.5f},
+    {CharactersName::None, 0.0f},
+}};
+
+constexpr engine::Color kBackdrop = engine::Color::Hex(0xFBE3CF);
+
+void AddSound(Scene& s) {
+  Object& sounds = s.Create("Sounds");
+  auto& table = sounds.Add<foundation::AudioSceneData>(
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops"}});
+  sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
+  sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "room"});
 }
 
-void AddFurniture(engine::Scene& s, engine::Object& room) {
-  for (const Piece& piece : kRoom) {
-    std::string_view id(piece.sprite);
-    engine::Object& o = AddSprite(s, &room, std::string(id.substr(id.find('/') + 1)), piece.sprite, "Props", piece.order, piece.at);
-    o.transform().SetLocalScale(piece.scale);
+town::CameraController& AddRoomCamera(Scene& s) {
+  Object& o = s.Create("Main Camera");
+  o.SetTag("MainCamera");
+  o.transform().SetPosition({0.0f, kEyeHeight, kCameraZ});
+  auto& camera = o.Add<engine::Camera>(engine::Camera::Settings{.projection = engine::Camera::Projection::Perspective,
+                                                                .fieldOfView = kFieldOfView,
+                                                                .background = kBackdrop,
+                                                                // The surfaces a carried thing slides over take no press.
+                                                                .cullingMask = ~(1u << characters::DragDropTracker::kBackgroundLayer)});
+  return o.Add<town::CameraController>(town::CameraController::Settings{.m_camera = camera});
+}
+
+/// A picture laid on the floor, `depth` deep from `nearZ`, as wide as `width`.
+engine::SpriteRenderer& AddFloorPicture(Scene& s, Object* parent, std::string name, const char* sprite, int order, float nearZ,
+                                        glm::vec2 size) {
+  Object& o = AddTiled(s, parent, std::move(name), sprite, "Background", order, {0.0f, 0.0f}, size);
+  o.transform().SetEuler({90.0f, 0.0f, 0.0f});
+  o.transform().SetPosition({0.0f, 0.0f, 0.0f});
+  // The sheet draws the floor hanging down from its pivot; laid flat, that runs away from the eye.
+  glm::vec3 far = o.transform().TransformPoint({0.0f, -size.y, 0.0f});
+  glm::vec3 shift{0.0f, 0.0f, nearZ - std::min(0.0f, far.z)};
+  if (far.z < 0.0f) shift.z = nearZ + size.y;
+  o.transform().SetPosition(shift);
+  return *o.Get<engine::SpriteRenderer>();
+}
+
+void AddWallsAndFloor(Scene& s, Object& room) {
+  constexpr float kWidth = 200.0f;
+  float wall = DepthOfFoot(kWallFoot);
+  float k = wall / kPictureDepth;
+  Object& back = AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, 0}, {kWidth / k, 6.8f});
+  Stand(back, {0.0f, kWallFoot}, wall, 1.0f);
+  Object& skirting = AddTiled(s, &room, "Skirting", "apartment/skirting", "Background", 2, {0, 0}, {kWidth / k, 0.34f});
+  Stand(skirting, {0.0f, kWallFoot}, wall - 0.01f, 1.0f);
+  // The floor, in strips of the sheet's planks from under the eye to the wall.
+  constexpr float kStrip = 4.61f;
+  float nearZ = kCameraZ + DepthOfFoot(-5.6f);
+  int n = 0;
+  for (float z = nearZ; z < kCameraZ + wall; z += kStrip) {
+    AddFloorPicture(s, &room, "Floor " + std::to_string(n++), "apartment/floor", 1, z, {kWidth, kStrip});
   }
+  // What a carried friend or piece slides over: the floor and a screen standing at the back of
+  // the carrying area. Neither takes a press.
+  Object& surfaces = s.Create("Carrying Surfaces", &room);
+  auto surface = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+    Object& o = s.Create(name, &surfaces);
+    o.SetLayer(characters::DragDropTracker::kBackgroundLayer);
+    o.transform().SetPosition(at);
+    o.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = size});
+  };
+  surface("Floor Surface", {0.0f, -0.5f, kCameraZ + wall * 0.5f}, {kWidth, 1.0f, wall});
+  surface("Back Screen", {0.0f, 10.0f, kCameraZ + DepthOfFoot(kCarryFar) + 0.5f}, {kWidth, 20.0f, 1.0f});
+}
+
+void AddPiece(Scene& s, Object& parent, const Piece& piece, float depth) {
+  std::string_view id(piece.sprite);
+  Object& o = AddSprite(s, &parent, std::string(id.substr(id.find('/') + 1)), piece.sprite, "Props", piece.order, {0, 0});
+  Stand(o, piece.at, depth, piece.scale);
+}
+
+void AddFixedFurniture(Scene& s, Object& root) {
+  float wall = DepthOfFoot(kWallFoot);
+  for (const Piece& piece : kFixed) {
+    // Hung on the wall, or standing in front of it.
+    float depth = piece.at.y > kWallFoot ? wall - 0.05f : DepthOfFoot(std::min(piece.at.y, kBackRow)) - 0.05f * piece.order;
+    AddPiece(s, root, piece, depth);
+  }
+  for (const Piece& piece : kFloorPieces) AddPiece(s, root, piece, DepthOfFoot(piece.at.y) - 0.01f * (piece.order - 20));
+}
+
+std::vector<Ref<town::DraggableObject>> AddMovables(Scene& s, Object& root) {
+  std::vector<Ref<town::DraggableObject>> out;
+  for (const Movable& m : kMovables) {
+    Object& o = AddSprite(s, &root, m.name, m.sprite, "Props", 30, {0, 0});
+    Stand(o, m.at, DepthOfFoot(m.at.y), m.scale);
+    glm::vec2 lo, hi;
+    auto* picture = o.Get<engine::SpriteRenderer>();
+    if (picture->LocalBounds(lo, hi)) {
+      o.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{
+          .size = {hi.x - lo.x, hi.y - lo.y, 0.5f}, .center = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0.0f}});
+    }
+    o.Add<engine::Rigidbody3D>();
+    out.emplace_back(o.Add<town::DraggableObject>(town::DraggableObject::Settings{.id = m.prize, .roomCharacterCreator = {}}));
+  }
+  return out;
+}
+
+/// A picture on the floor that only marks an area for the creator.
+engine::SpriteRenderer& AddArea(Scene& s, Object& parent, const char* name, float halfWidth, float nearFoot, float farFoot) {
+  float nearZ = kCameraZ + DepthOfFoot(nearFoot);
+  float farZ = kCameraZ + DepthOfFoot(farFoot);
+  return AddFloorPicture(s, &parent, name, "apartment/floor", 0, nearZ, {halfWidth * 2.0f, farZ - nearZ});
+}
+
+std::vector<characters::RoomCharacterSpawnerSettings> AddSpots(Scene& s, Object& parent) {
+  std::vector<characters::RoomCharacterSpawnerSettings> spots;
+  float z = kCameraZ + DepthOfFoot((kWalkNear + kWalkFar) * 0.5f);
+  for (auto [name, x] : kSpots) {
+    Object& spot = s.Create("Spot " + std::string(name == CharactersName::None ? "Anyone" : foundation::Name(name)), &parent);
+    spot.transform().SetPosition({x, 0.0f, z});
+    spot.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "wink"});
+    Object& sparkle = s.Create("Sparkle", &spot);
+    auto& effect = sparkle.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{
+        .rate = 40.0f, .lifetimeMin = 0.4f, .lifetimeMax = 0.8f, .speedMin = 1.5f, .speedMax = 3.0f, .spread = 160.0f,
+        .radius = 0.6f, .startSize = 0.45f, .sprite = "apartment/sparkle_star", .playOnStart = false});
+    spots.push_back({name, spot, effect});
+  }
+  return spots;
+}
+
+struct RoomHud {
+  Ref<Object> backButton;
+  Ref<engine::RectTransform> coinCounter;
+};
+
+RoomHud AddHud(Scene& s) {
+  engine::Canvas& canvas = engine::MakeCanvas(s, "HUD");
+  engine::Button& back = engine::MakeButton(canvas.object(), "ui/button_home", [] { engine::LoadScene("TownScene"); }, "Back");
+  auto* rect = back.Get<engine::RectTransform>();
+  rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  rect->SetPivot({0.0f, 1.0f});
+  rect->SetAnchoredPosition({40.0f, -40.0f});
+  back.object().SetActive(false);
+  engine::Image& coins = engine::MakeImage(canvas.object(), "ui/counter_coins", "Coins");
+  auto* coinsRect = coins.Get<engine::RectTransform>();
+  coinsRect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  coinsRect->SetPivot({1.0f, 1.0f});
+  coinsRect->SetAnchoredPosition({-40.0f, -40.0f});
+  coins.object().SetActive(false);
+  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect)};
+}
+
+void AddDoor(Scene& s, Object& room) {
+  // The room's door leads back out to the street.
+  Object& door = s.Create("Door Out", &room);
+  Stand(door, {-6.29f, -0.87f}, DepthOfFoot(kBackRow) - 0.5f, 0.8f);
+  door.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = {1.6f, 3.2f, 0.2f}, .center = {0.0f, 1.6f, 0.0f}});
+  door.Add<town::ClickableSceneLoader>(
+      town::ClickableSceneLoader::Settings{.sceneToLoad = foundation::BuildingName::TownScene, .interactionName = "apartment_door"});
 }
 
 }  // namespace
 
-void BuildApartment(engine::Scene& s) {
-  AddCamera(s, 0.0f, engine::Color::Hex(0xFBE3CF));
-  engine::Object& room = s.Create("Room");
+void BuildApartment(Scene& s) {
+  Object& installers = s.Create("Installers");
+  installers.Add<town::LivingRoomGameInstaller>();
+  AddSound(s);
+  AddRoomCamera(s);
+
+  Object& room = s.Create("Room");
+  room.SetActive(false);
   AddWallsAndFloor(s, room);
-  AddFurniture(s, room);
+  AddFixedFurniture(s, room);
+  AddDoor(s, room);
+
+  Object& movables = s.Create("Movable Furniture");
+  movables.SetActive(false);
+  std::vector<Ref<town::DraggableObject>> pieces = AddMovables(s, movables);
+
+  Object& areas = s.Create("Areas");
+  RoomHud hud = AddHud(s);
+  Object& buttons = s.Create("Apartment Buttons");
+  buttons.Add<town::ApartmentButtonsController>();
+
+  characters::RoomCharacterCreator::Settings settings;
+  settings.base.coinCounter = hud.coinCounter;
+  settings.backButton = hud.backButton;
+  settings.draggablesRoot = movables;
+  settings.backgroundObjectsRoot = room;
+  settings.charactersSpawnerSettings = AddSpots(s, areas);
+  settings.draggedObjects = pieces;
+  settings.charactersMoveArea = AddArea(s, areas, "Walking Area", kWalkHalfWidth, kWalkNear, kWalkFar);
+  settings.charactersDragArea = AddArea(s, areas, "Carrying Area", kCarryHalfWidth, kCarryNear, kCarryFar);
+  s.Create("Characters").Add<characters::RoomCharacterCreator>(std::move(settings));
 }
 
 }  // namespace app

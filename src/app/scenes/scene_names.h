@@ -6,5 +6,6 @@ namespace app {
 inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kApartmentScene = "ApartmentScene";
 inline constexpr const char* kTownScene = "TownScene";
+inline constexpr const char* kDressingRoomScene = "DressingRoomScene";
 
 }  // namespace app

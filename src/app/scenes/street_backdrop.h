@@ -1,8 +1,5 @@
 #pragma once
-// The town street as it is drawn: sky, hills, the walks and the road, and the buildings and street
-// furniture along it from left to right. The town and the showcase both stand on it.
-#include <functional>
-
+// The heights of the town street as it is drawn, and its sky.
 #include "engine/core/scene.h"
 
 namespace app {
@@ -16,19 +13,8 @@ inline constexpr float kFrontWalkBase = -5.40f;
 inline constexpr float kPropLine = -2.92f;
 inline constexpr float kBackLane = -3.88f;
 inline constexpr float kFrontLane = -4.52f;
-inline constexpr float kStreetMinX = -25.0f;
-inline constexpr float kStreetMaxX = 38.5f;
 
 /// The sky and the sun, fixed to the camera.
 void AddStreetSky(engine::Scene& s, engine::Object& camera);
-/// The two rows of hills; returned so a scene can make them follow its camera.
-struct Hills {
-  engine::Object& far;
-  engine::Object& near;
-};
-Hills AddStreetHills(engine::Scene& s);
-void AddStreetGround(engine::Scene& s, engine::Object& street);
-/// Every building and prop of the street; `onBuilding` hears each building as it is placed.
-void AddStreetPlan(engine::Scene& s, engine::Object& street, const std::function<void(engine::Object&)>& onBuilding = {});
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/scenes/town_scene.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -358,11 +360,26 @@ Flats AddBuildings(Scene& s, Object& street, town::CameraController& camera) {
   return flats;
 }
 
+// The wheel turns slowly on its hub, and its cabins hang level as it goes.
+void AddTurningWheel(Scene& s, Object& frame) {
+  constexpr float kTurnSeconds = 40.0f;
+  constexpr std::array<const char*, 6> kCabins = {"coral", "orange", "sun", "mint", "sea", "violet"};
+  Object& wheel = AddSprite(s, &frame, "Wheel", "buildings/ferris_wheel_wheel", "Buildings", -1, {0, 3.0f});
+  engine::tween::LocalRotateZ(wheel.transform(), -360.0f, kTurnSeconds).Loops(-1);
+  for (size_t i = 0; i < kCabins.size(); ++i) {
+    float angle = glm::radians(90.0f - 60.0f * static_cast<float>(i));
+    glm::vec2 at{1.86f * std::cos(angle), 1.86f * std::sin(angle)};
+    Object& cabin = AddSprite(s, &wheel, "Cabin", std::string("buildings/ferris_cabin_") + kCabins[i], "Buildings", 1, at);
+    engine::tween::LocalRotateZ(cabin.transform(), 360.0f, kTurnSeconds).Loops(-1);
+  }
+}
+
 // The ferris wheel and the post office stand on the street whatever the child owns.
 void AddLandmarks(Scene& s, Object& street) {
   Object& wheel = AddSprite(s, &street, "Ferris Wheel", "buildings/building_ferris_wheel_open", "Buildings", 0, {kFerrisWheelX, kBackWalkTop});
   FitCollider(wheel);
   AddShadow(s, wheel, 2.2f);
+  AddTurningWheel(s, wheel);
   wheel.Add<town::FerrisWheel>(town::BaseBuilding::Settings{.buildName = BuildingName::FerrisWheel, .buildingClick = "tap"});
   Object& post = AddSprite(s, &street, "Post Office", "buildings/building_post_office_open", "Buildings", 0, {kPostOfficeX, kBackWalkTop});
   AddShadow(s, post, 2.2f);

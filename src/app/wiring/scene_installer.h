@@ -4,12 +4,16 @@
 // scene's sound table carry across scene changes because each service is one for the run.
 #include "engine/core/container.h"
 #include "engine/core/handle.h"
+#include "economy/drops/drops_controller.h"
+#include "economy/prizes/prize_service.h"
+#include "economy/rewards/reward_manager.h"
 #include "engine/core/scene.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/save/save_system.h"
 #include "foundation/save/score_manager.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/session/timer.h"
+#include "minigames/framework/helper_settings_data.h"
 
 namespace app {
 
@@ -27,6 +31,11 @@ class SceneInstaller {
   engine::Ref<foundation::AudioService> soundController;
   engine::Ref<foundation::AdsService> adsService;
   engine::Ref<foundation::ScoreManager> scoreManager;
+  engine::Ref<economy::PrizeService> prizeService;
+  engine::Ref<economy::DropsController> dropsController;
+  engine::Ref<economy::RewardManager> rewardManager;
+  /// How often any one hint may show, read from the data once for the run.
+  engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
 };
 
 }  // namespace app

@@ -153,10 +153,7 @@ void CharacterCreator::CreateCharacter(CharactersName name, bool characterVisibl
   if (!controller) return;
   WireController(*controller, *view);
   MoveCharacter(*controller);
-  controller->StayIdle(static_cast<float>(RandomWholeSeconds(kFirstIdleMin, kFirstIdleMax)),
-                       [self = engine::Ref<CharacterCreator>(this)](StreetCharacterController& c) {
-                         self.IfAlive([&c](CharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-                       });
+  controller->StayIdle(static_cast<float>(RandomWholeSeconds(kFirstIdleMin, kFirstIdleMax)), WanderOn(*controller));
   if (refreshCharacterBubbles) {
     InitTaskManager();
     ShowTaskBubbles();
@@ -196,12 +193,20 @@ void CharacterCreator::CharacterReachedDistination(StreetCharacterController& ch
     CharactersName name = character.characterBlueprint ? character.characterBlueprint->CharacterName() : CharactersName::None;
     bool urgent = characterStatesController().GetCurrentCharacterState(name) == CharacterState::RequiringSomethingUrgent;
     float t = urgent ? engine::Rand().Range(kUrgentIdleMin, kUrgentIdleMax) : engine::Rand().Range(kIdleMin, kIdleMax);
-    character.StayIdle(t, [self = engine::Ref<CharacterCreator>(this)](StreetCharacterController& c) {
-      self.IfAlive([&c](CharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-    });
+    character.StayIdle(t, WanderOn(character));
     return;
   }
   MoveCharacter(character);
+}
+
+std::function<void(StreetCharacterController&)> CharacterCreator::WanderOn(StreetCharacterController& character) {
+  const engine::HandleId id = character.handleId();
+  const uint64_t key = (static_cast<uint64_t>(id.slot) << 32) | id.generation;
+  const uint64_t plan = ++wanderPlans[key];
+  return [self = engine::Ref<CharacterCreator>(this), key, plan](StreetCharacterController& c) {
+    if (!self || self->wanderPlans[key] != plan) return;
+    self->CharacterReachedDistination(c);
+  };
 }
 
 void CharacterCreator::OnClickCarHandler(CharacterBlueprint& character) {
@@ -290,7 +295,12 @@ void CharacterCreator::ShowConsumabelsCounter(bool /*show*/, foundation::Product
 void CharacterCreator::ReceiveBubbleReward(StreetCharacterController& /*characterController*/) {}
 
 void CharacterCreator::InitCharacter(CharactersName name, bool /*characterVisibleInScene*/, glm::vec3 position) {
-  if (StreetCharacterController* controller = GetCharacter(name)) controller->transform().SetPosition(position);
+  for (const auto& view : kids) {
+    if (!view || view->CharacterName() != name) continue;
+    StreetCharacterController* controller = ControllerOf(*view);
+    (controller ? controller->transform() : view->transform()).SetPosition(position);
+    return;
+  }
 }
 
 void CharacterCreator::MoveCharacter(StreetCharacterController& /*character*/) {}
@@ -489,9 +499,7 @@ void CharacterCreator::FollowCharacter(CharactersName characterName, bool isInSc
     // A friend that began crossing meanwhile crosses on: stopping it would leave the road shut.
     if (!self || !followed || followed->IsCrossingRoad()) return;
     engine::tween::CancelAll(followed->object());
-    followed->StayIdle(kFollowIdle, [self](StreetCharacterController& c) {
-      self.IfAlive([&c](CharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-    });
+    followed->StayIdle(kFollowIdle, self->WanderOn(*followed));
   });
 }
 

@@ -2,7 +2,9 @@
 // Brings the child's friends into the street or the apartment: each owned friend not busy
 // elsewhere gets a view for this place, stands a moment and then wanders. It is also where the
 // place's things, the friends' bubbles, the camera's follow and the trips to the other place meet.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +157,11 @@ class CharacterCreator : public engine::Component {
   /// A whole number of seconds in [min, max] from the seeded generator.
   static int RandomWholeSeconds(int min, int max);
 
+  /// What a friend does when its walk or rest ends: the next step of its wander. Only the callback
+  /// handed out last for a friend counts, so a rest planned earlier that is still running out
+  /// cannot send the friend off on top of a newer plan.
+  std::function<void(StreetCharacterController&)> WanderOn(StreetCharacterController& character);
+
   /// The collection of a friend's carried prizes after its reward bubble popped: the coins and
   /// spins fly to the counters, are credited and saved, the bubble goes and the friend walks on.
   struct PrizeFlight {
@@ -186,9 +193,14 @@ class CharacterCreator : public engine::Component {
   engine::Ref<CharactersNeedsController> needs;
   engine::Ref<town::CameraController> cameraController_;
   KidsOnScene kids;
+  /// The latest wander plan of each friend, by its controller's handle.
+  std::map<uint64_t, uint64_t> wanderPlans;
   int kidCount = 0;
   bool bought = false;
   bool fromGlobalInteraction = false;
 };
 
 }  // namespace characters
+
+// The settings hold the place's things, so whoever makes a creator needs them whole.
+#include "town/interactions/interaction.h"

@@ -132,9 +132,7 @@ void RoomCharacterCreator::MoveCharacter(StreetCharacterController& character) {
   if ((character.rewardBubble && character.rewardBubble->IsShown) || character.HasActiveInteraction()) return;
   float r = engine::Rand().Value();
   glm::vec3 to{charactersMoveAreaMinValues.x + (charactersMoveAreaMaxValues.x - charactersMoveAreaMinValues.x) * r, 0.0f, RandomDepth()};
-  character.WalkTo(to, kWalkSpeed, [self = engine::Ref<RoomCharacterCreator>(this)](StreetCharacterController& c) {
-    self.IfAlive([&c](RoomCharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-  });
+  character.WalkTo(to, kWalkSpeed, WanderOn(character));
 }
 
 void RoomCharacterCreator::ReturnToFloor(StreetCharacterController& character) {
@@ -254,8 +252,11 @@ engine::Routine RoomCharacterCreator::CreateCharacterFirstTime(CharactersName ch
   if (!GetCharacter(charactersName)) CreateCharacter(charactersName, true, effectPosition, true);
   engine::Ref<StreetCharacterController> controller(GetCharacter(charactersName));
   if (!controller) co_return;
-  // The creator's drag handlers came with the friend's wiring; only the first-drop hint is new.
+  // It stands still until its first walk, whatever its wander had planned. The creator's drag
+  // handlers came with the friend's wiring; only the first-drop hint is new.
   engine::tween::CancelAll(controller->object());
+  WanderOn(*controller);
+  controller->StayIdle(kSparkleDelay + kShowDelay + kFirstWalkDelay, {});
   controller->OnCharacterDrop.Add(*this, &RoomCharacterCreator::MarkClosetHintAsDone);
   engine::Ref<CharacterBlueprint> view = controller->characterBlueprint;
   if (view) {
@@ -277,6 +278,7 @@ engine::Routine RoomCharacterCreator::CreateCharacterFirstTime(CharactersName ch
   co_await engine::Seconds{kShowDelay};
   if (!self || !controller) co_return;
   (view ? view->object() : controller->object()).SetActive(true);
+  if (sparkle) sparkle->Stop();
   if (onComplete) onComplete();
 
   co_await engine::Seconds{kFirstWalkDelay};

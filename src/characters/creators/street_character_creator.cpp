@@ -84,9 +84,7 @@ void StreetCharacterCreator::MoveCharacter(StreetCharacterController& character)
   if ((character.rewardBubble && character.rewardBubble->IsShown) || character.HasActiveInteraction()) return;
   town::Sidewalk& upper = *settings.UpperSidewalk;
   town::Sidewalk& own = character.transform().position().y == Height(upper.startPoint()) ? upper : *settings.LowerSidewalk;
-  character.WalkTo(own.RandomPointOnPath(), kWalkSpeed, [self = engine::Ref<StreetCharacterCreator>(this)](StreetCharacterController& c) {
-    self.IfAlive([&c](StreetCharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-  });
+  character.WalkTo(own.RandomPointOnPath(), kWalkSpeed, WanderOn(character));
   UpdateSortingLayer(character);
 }
 
@@ -122,9 +120,7 @@ void StreetCharacterCreator::ReturnToSidewalk(StreetCharacterController& charact
     if (engine::SpriteRenderer* shadow = view->Shadow()) standing = shadow->transform().position().y;
   }
   town::Sidewalk& sidewalk = NearestSidewalk(standing);
-  character.StayIdle(kDropIdle, [self = engine::Ref<StreetCharacterCreator>(this)](StreetCharacterController& c) {
-    self.IfAlive([&c](StreetCharacterCreator& creator) { creator.CharacterReachedDistination(c); });
-  });
+  character.StayIdle(kDropIdle, WanderOn(character));
   glm::vec3 p = character.transform().position();
   character.SetPosition({p.x, Height(sidewalk.startPoint()), p.z}, sidewalk.scaleFactor(), false);
 }

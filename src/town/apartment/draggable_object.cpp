@@ -81,6 +81,8 @@ void DraggableObject::OnCreated() {
   if (!rigidBody) rigidBody = &object().Add<engine::Rigidbody3D>();
   // Bodies of the room never turn, so the rotation needs no freezing.
   object().SetLayer(kDraggableObjectsLayer);
+  // The room has one creator; a piece not told of it finds it.
+  if (!settings.roomCharacterCreator) settings.roomCharacterCreator = scene().FindObjectOfType<characters::RoomCharacterCreator>(true);
   tracker->OnStopDragHandler.Add(*this, &DraggableObject::Dropped);
   tracker->OnStartDragHandler.Add(*this, &DraggableObject::DragStarted);
   tracker->OnMoveHandler.Add(*this, &DraggableObject::Moved);

@@ -1,6 +1,7 @@
 #include "town/buildings/base_building.h"
 
 #include "characters/creators/street_character_creator.h"
+#include "engine/core/tween.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/catalogues/characters_repository.h"
@@ -42,9 +43,14 @@ void BaseBuilding::Click() {
 }
 
 void BaseBuilding::PlayClick() {
-  if (!soundController || baseSettings.buildingClick.empty()) return;
-  if (!buildingClickClip) buildingClickClip = engine::AudioClip::Load(baseSettings.buildingClick);
-  if (buildingClickClip) soundController->PlaySound(buildingClickClip);
+  if (soundController && !baseSettings.buildingClick.empty()) soundController->PlaySoundByName(baseSettings.buildingClick);
+  // The building answers the finger with a squash, as everything a child touches does.
+  engine::tween::Cancel(squash);
+  transform().SetLocalScale(1.0f);
+  squash = engine::tween::Sequence()
+               .Append(engine::tween::ScaleTo(transform(), glm::vec3(1.06f, 0.93f, 1.0f), kSquashTime).Ease(engine::Ease::OutQuad))
+               .Append(engine::tween::ScaleTo(transform(), glm::vec3(1.0f), kSquashTime * 2).Ease(engine::Ease::OutBack))
+               .id();
 }
 
 void BaseBuilding::AnimateCharacterReward(foundation::BuildingName building, foundation::CharactersName character) {

@@ -2,8 +2,8 @@
 // A building of the street. A tap opens the choose-a-character popup for it, with its click sound.
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/tween.h"
 #include "engine/physics/collider.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/buildings_repository.h"
@@ -34,6 +34,8 @@ class BaseBuilding : public engine::Component, public IClicable {
     std::string buildingClick = "building_click";
   };
 
+  static constexpr float kSquashTime = 0.08f;
+
   explicit BaseBuilding(Settings settings) : baseSettings(std::move(settings)) {}
 
   void Construct(foundation::SaveSystem& saveSystem, foundation::BuildingsRepository& buildingsRepository, HUD& hud,
@@ -62,7 +64,7 @@ class BaseBuilding : public engine::Component, public IClicable {
   engine::Ref<GameCurrencyPanel> gameCurrencyPanel;
   engine::Ref<MainSceneController> controller;
   engine::Ref<foundation::CharactersRepository> charactersRepository;
-  engine::ClipRef buildingClickClip;
+  engine::TweenId squash = 0;
   std::vector<engine::Ref<engine::BoxCollider2D>> currentColliders;
 };
 

@@ -69,7 +69,8 @@ bool CameraController::PressedOnCarriedFriend(glm::vec2 pointer) const {
   // Flat colliders lie across the camera's view: the ray meets whatever covers the point it aims at.
   glm::vec3 at = cam->ScreenToWorldPoint(PointerAt(pointer));
   for (engine::Collider* c : world->OverlapPointAll(glm::vec2(at))) {
-    if (c && c->transform().position().z - ray.origin.z <= kFlatRayLength && CarriesTracker(c->object())) return true;
+    if (c && c->transform().position().z - cam->transform().position().z <= kFlatRayLength && CarriesTracker(c->object()))
+      return true;
   }
   for (const engine::RaycastHit& hit : world->RaycastAll3D(ray.origin, ray.direction, kSolidRayLength)) {
     if (hit.collider && hit.collider->object().Get<characters::DragDropTracker>()) return true;

@@ -17,9 +17,9 @@ namespace town {
 class BuildingInteraction : public SceneLoaderInteraction {
  public:
   struct Settings {
-    Interaction::Settings interaction;
+    Interaction::Settings interaction{};
     /// The scene's alert; none goes straight in.
-    engine::Ref<AlertPopUp> alertPopUp;
+    engine::Ref<AlertPopUp> alertPopUp{};
   };
 
   explicit BuildingInteraction(Settings settings)
@@ -36,12 +36,12 @@ class BuildingInteraction : public SceneLoaderInteraction {
  private:
   BaseBuilding* Building();
 
-  engine::Ref<foundation::BuildingsRepository> buildingsRepository;
-  engine::Ref<foundation::ScoreManager> scoreManager;
-  engine::Ref<AlertPopUp> alertPopUp;
-  engine::Ref<BaseBuilding> building;
+  engine::Ref<foundation::BuildingsRepository> buildingsRepository{};
+  engine::Ref<foundation::ScoreManager> scoreManager{};
+  engine::Ref<AlertPopUp> alertPopUp{};
+  engine::Ref<BaseBuilding> building{};
   bool buildingLooked = false;
-  std::vector<foundation::CharactersName> residentList;
+  std::vector<foundation::CharactersName> residentList{};
   bool residentsBuilt = false;
   foundation::CharactersName initiatorCharacterName = foundation::CharactersName::None;
 };

@@ -15,7 +15,7 @@ class ClickableSceneLoader : public engine::Component {
  public:
   struct Settings {
     foundation::BuildingName sceneToLoad = foundation::BuildingName::UNDEFINED;
-    std::string interactionName;
+    std::string interactionName{};
     /// Logical pixels the finger may wander sideways.
     float maxPostionDelta = 25.0f;
     /// Seconds the press may last.

@@ -49,25 +49,25 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
     /// Seconds of a full go; 0 or less: no timer, the kind ends it by its own rule.
     int interactionTimeInSec = -1;
     /// Its identity in the saved record, in analytics and in tasks; unique in the game.
-    std::string interactionName;
+    std::string interactionName{};
     /// Its icon in a friend's task bubble.
-    std::string sprite;
-    engine::Ref<characters::InteractionAvailabilitySign> availabilitySign;
+    std::string sprite{};
+    engine::Ref<characters::InteractionAvailabilitySign> availabilitySign{};
     /// The bar's fill; its parent object is the bar.
-    engine::Ref<engine::Image> progressBarFillImage;
+    engine::Ref<engine::Image> progressBarFillImage{};
     /// The place's creator of friends; looked up in the scene when not given.
-    engine::Ref<characters::CharacterCreator> characterCreator;
+    engine::Ref<characters::CharacterCreator> characterCreator{};
     /// Kept across closing the game, and rewarded at its end.
     bool saveProgress = false;
     bool flipCharacter = false;
     /// What using it does for a friend; none fills nothing.
-    engine::Ref<characters::CharacterNeedsAffector> needsAffector;
+    engine::Ref<characters::CharacterNeedsAffector> needsAffector{};
     /// Friends in urgent need of something else are turned away.
     bool preventInNeedCharacters = true;
     /// Where a friend stands when it leaves.
-    engine::Ref<engine::Object> endPosition;
+    engine::Ref<engine::Object> endPosition{};
     /// Where a friend walks to before it starts.
-    engine::Ref<engine::Object> alternateStartingPosition;
+    engine::Ref<engine::Object> alternateStartingPosition{};
   };
 
   Interaction() = default;
@@ -137,19 +137,19 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
   void ScaleBack();
 
   Settings settings;
-  engine::Ref<foundation::SaveSystem> saveSystem;
-  engine::Ref<foundation::PrizesInfo> prizesInfo;
-  engine::Ref<foundation::AdsService> adsService;
-  engine::Ref<characters::CharactersNeedsController> charactersNeedsController;
-  engine::Ref<engine::Object> initiator_;
-  engine::Ref<characters::StreetCharacterController> character_;
+  engine::Ref<foundation::SaveSystem> saveSystem{};
+  engine::Ref<foundation::PrizesInfo> prizesInfo{};
+  engine::Ref<foundation::AdsService> adsService{};
+  engine::Ref<characters::CharactersNeedsController> charactersNeedsController{};
+  engine::Ref<engine::Object> initiator_{};
+  engine::Ref<characters::StreetCharacterController> character_{};
   std::function<void()> onComplete;
   int currentSeconds = 0;
   /// What the claim pulse swelled, its size before, and the swell.
-  engine::Ref<engine::Object> pulsed;
+  engine::Ref<engine::Object> pulsed{};
   glm::vec3 origScale{1.0f};
   engine::TweenId scaleTweenId = 0;
-  engine::Ref<engine::Object> characterOrigParent;
+  engine::Ref<engine::Object> characterOrigParent{};
   bool hasOrigParent = false;
   glm::vec3 originalInititorScale{1.0f};
 

@@ -12,7 +12,7 @@ class SceneLoaderInteraction : public Interaction {
   static constexpr float kLoadDelay = 0.1f;
 
   struct Settings {
-    Interaction::Settings interaction;
+    Interaction::Settings interaction{};
     /// The place it leads to, by the name of its scene.
     foundation::BuildingName sceneName = foundation::BuildingName::UNDEFINED;
   };

@@ -16,9 +16,9 @@ class StereoInteraction : public TrampolineInteraction {
   static constexpr float kMusicDivider = 3.0f;
 
   struct Settings {
-    TrampolineInteraction::Settings trampoline;
+    TrampolineInteraction::Settings trampoline{};
     /// Each friend's tune, by clip name; a friend without one dances to silence.
-    std::map<foundation::CharactersName, std::string> audioClipsMap;
+    std::map<foundation::CharactersName, std::string> audioClipsMap{};
   };
 
   explicit StereoInteraction(Settings settings)
@@ -35,9 +35,9 @@ class StereoInteraction : public TrampolineInteraction {
  private:
   void RestoreMusic();
 
-  std::map<foundation::CharactersName, std::string> audioClipsMap;
+  std::map<foundation::CharactersName, std::string> audioClipsMap{};
   float originalVolume_ = -1.0f;
-  engine::Ref<foundation::AudioService> soundController;
+  engine::Ref<foundation::AudioService> soundController{};
 };
 
 }  // namespace town

@@ -10,10 +10,10 @@ namespace town {
 class TireSwingInteraction : public Interaction {
  public:
   struct Settings {
-    Interaction::Settings interaction;
+    Interaction::Settings interaction{};
     /// The seat.
-    engine::Ref<engine::Object> characterPosition;
-    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::Object> characterPosition{};
+    engine::Ref<engine::AudioSource> audioSource{};
   };
 
   explicit TireSwingInteraction(Settings settings) : Interaction(std::move(settings.interaction)), settings_(std::move(settings)) {}
@@ -30,7 +30,7 @@ class TireSwingInteraction : public Interaction {
   void ResetAnimators();
 
   Settings settings_;
-  engine::Ref<engine::Animator> interactionAnimator;
+  engine::Ref<engine::Animator> interactionAnimator{};
 };
 
 }  // namespace town

@@ -13,16 +13,16 @@ namespace town {
 class TrampolineInteraction : public Interaction, public IClicable {
  public:
   struct Settings {
-    Interaction::Settings interaction;
+    Interaction::Settings interaction{};
     /// The seat; the thing's own place when none.
-    engine::Ref<engine::Object> characterPosition;
-    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::Object> characterPosition{};
+    engine::Ref<engine::AudioSource> audioSource{};
     /// The friend's animation while seated; 0 for none.
     int interactionId = 0;
     /// What swells under the friend; the thing itself when none.
-    engine::Ref<engine::Object> objectToScale;
+    engine::Ref<engine::Object> objectToScale{};
     /// The thing's own animator when none.
-    engine::Ref<engine::Animator> trampolineAnimator;
+    engine::Ref<engine::Animator> trampolineAnimator{};
   };
 
   explicit TrampolineInteraction(Settings settings);

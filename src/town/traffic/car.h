@@ -30,10 +30,10 @@ class Car : public engine::Component, public IClicable {
   static constexpr float kHonkChance = 0.2f;
 
   struct Settings {
-    engine::Ref<engine::AudioSource> audioSource;
-    std::string name;
+    engine::Ref<engine::AudioSource> audioSource{};
+    std::string name{};
     /// Where a riding friend sits.
-    engine::Ref<engine::Object> driverSlot;
+    engine::Ref<engine::Object> driverSlot{};
     int layerMask = 1 << kObstacleLayer;
   };
 
@@ -62,13 +62,13 @@ class Car : public engine::Component, public IClicable {
   void PhysicsTick() override;
 
   Settings settings;
-  engine::Ref<CarAnimation> _carAnimation;
-  engine::Ref<engine::BoxCollider2D> currentCollider;
+  engine::Ref<CarAnimation> _carAnimation{};
+  engine::Ref<engine::BoxCollider2D> currentCollider{};
   int direction_ = 0;
   engine::TweenId tweenId_ = 0;
   CarState currentState = CarState::Moving;
   float additionalRayPos_ = 0.0f;
-  engine::Ref<Interaction> interaction_;
+  engine::Ref<Interaction> interaction_{};
 };
 
 }  // namespace town

@@ -16,8 +16,8 @@ class CarAnimation : public engine::Component {
   static constexpr float kIdleFade = 0.1f;
 
   struct Settings {
-    engine::Ref<engine::Armature> armatureComponent;
-    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Armature> armatureComponent{};
+    engine::Ref<engine::Animator> animator{};
   };
 
   CarAnimation() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The street's traffic: the child's cars, parked out of sight, set off one after another from a
 // random end of the road and drive to the other, each lane its own way.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,6 @@
 #include "foundation/catalogues/spawn_settings.h"
 
 #include "foundation/save/save_system.h"
-#include "town/street/main_scene_controller.h"
-#include "town/street/pool.h"
 #include "town/traffic/customize_city_car.h"
 #include "town/traffic/customization_manager.h"
 
@@ -23,19 +22,21 @@ class CarCreator : public engine::Component {
   static constexpr float kQueueDelay = 2.0f;
 
   struct Settings {
-    engine::Ref<CustomizationManager> customizationManager;
+    engine::Ref<CustomizationManager> customizationManager{};
+    /// The road's ends and lanes, the pace and the gap between departures; none: the designer file.
+    std::optional<foundation::CarSpawnSettings> carSpawnSettings{};
   };
 
   struct QueuedCar {
-    std::string name;
+    std::string name{};
     float x = 0.0f;
     float direction = 0.0f;
   };
 
   CarCreator() = default;
   explicit CarCreator(Settings settings) : settings(std::move(settings)) {}
-  void Construct(foundation::SaveSystem& saveSystem, Pool& pool, foundation::CarRepository& carRepository,
-                 foundation::CarSpawnSettings& carSpawnSettings, MainSceneController& controller);
+  /// The street's pool and scene controller are not needed: the cars are the creator's own.
+  void Construct(foundation::SaveSystem& saveSystem, foundation::CarRepository& carRepository);
 
   void CreateCars();
   void AddCarToList(const std::string& name);
@@ -53,19 +54,18 @@ class CarCreator : public engine::Component {
   float carTime() const { return carTime_; }
 
  private:
+  void OnCreated() override;
   void OnSceneStart() override { CreateCars(); }
   void Tick() override;
 
   Settings settings;
-  std::vector<engine::Ref<engine::Object>> cars_;
-  std::vector<engine::Ref<Car>> carsActive_;
-  std::vector<QueuedCar> temp;
+  std::vector<engine::Ref<engine::Object>> cars_{};
+  std::vector<engine::Ref<Car>> carsActive_{};
+  std::vector<QueuedCar> temp{};
   float carTime_ = 0.0f;
-  engine::Ref<foundation::SaveSystem> saveSystem;
-  engine::Ref<Pool> pool;
-  engine::Ref<foundation::CarRepository> carRepository;
-  engine::Ref<foundation::CarSpawnSettings> carSpawnSettings;
-  engine::Ref<MainSceneController> controller;
+  engine::Ref<foundation::SaveSystem> saveSystem{};
+  engine::Ref<foundation::CarRepository> carRepository{};
+  foundation::CarSpawnSettings spawn;
   float carDirection = 1.0f;
   float carPositionX = 0.0f;
   float carPositionY = 0.0f;

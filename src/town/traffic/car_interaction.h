@@ -27,8 +27,8 @@ class CarInteraction : public Interaction {
   void OnSceneStart() override;
   void Tick() override;
 
-  engine::Ref<Car> car;
-  engine::Ref<CarAnimation> carAnimation;
+  engine::Ref<Car> car{};
+  engine::Ref<CarAnimation> carAnimation{};
   bool timeout_ = false;
 };
 

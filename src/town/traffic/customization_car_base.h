@@ -21,11 +21,11 @@ class CustomizationCarBase : public engine::Component {
    public:
     foundation::PartType partType = foundation::PartType::Glass;
     /// Shows the part's picture.
-    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer{};
     /// The car's own drawing of the spot, hidden under a part.
-    engine::Ref<engine::SpriteRenderer> meshRenderer;
+    engine::Ref<engine::SpriteRenderer> meshRenderer{};
     /// Where the part's sparkle shows; may be none.
-    engine::Ref<engine::Object> posTransform;
+    engine::Ref<engine::Object> posTransform{};
 
     foundation::PartType PartType() const { return partType; }
     engine::SpriteRenderer* SpriteRenderer() const { return spriteRenderer.get(); }
@@ -36,9 +36,9 @@ class CustomizationCarBase : public engine::Component {
   };
 
   struct Settings {
-    engine::Ref<foundation::ArmatureMeshesManager> armatureMeshesManager;
+    engine::Ref<foundation::ArmatureMeshesManager> armatureMeshesManager{};
     foundation::CarType carType = foundation::CarType::Car1;
-    std::vector<CustomizedPart> customizeParts;
+    std::vector<CustomizedPart> customizeParts{};
   };
 
   CustomizationCarBase() = default;

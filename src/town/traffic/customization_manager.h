@@ -29,10 +29,10 @@ class CustomizationManager : public engine::Component {
   const std::vector<foundation::CarCustomizationDetail>& customizationDetails() const { return customizationDetails_; }
 
  private:
-  engine::Ref<foundation::CarsCustomizationRepository> carsCustomizationRepository;
-  engine::Ref<CustomizationCarBase> customizationCar_;
-  engine::Ref<foundation::SaveSystem> saveSystem;
-  std::vector<foundation::CarCustomizationDetail> customizationDetails_;
+  engine::Ref<foundation::CarsCustomizationRepository> carsCustomizationRepository{};
+  engine::Ref<CustomizationCarBase> customizationCar_{};
+  engine::Ref<foundation::SaveSystem> saveSystem{};
+  std::vector<foundation::CarCustomizationDetail> customizationDetails_{};
 };
 
 }  // namespace town

@@ -8,8 +8,8 @@ namespace town {
 class CustomizeCityCar : public Car {
  public:
   struct Settings {
-    Car::Settings car;
-    engine::Ref<CustomizationCarBase> customizationCarBase;
+    Car::Settings car{};
+    engine::Ref<CustomizationCarBase> customizationCarBase{};
   };
 
   explicit CustomizeCityCar(Settings settings)
@@ -18,7 +18,7 @@ class CustomizeCityCar : public Car {
   town::CustomizationCarBase* GetCustomizationCarBase() const { return customizationCarBase.get(); }
 
  private:
-  engine::Ref<town::CustomizationCarBase> customizationCarBase;
+  engine::Ref<town::CustomizationCarBase> customizationCarBase{};
 };
 
 }  // namespace town

@@ -171,7 +171,9 @@ TEST_F(CatalogueData, EveryPartSlotHasPartsAndEveryPrizeResolves) {
 }
 
 TEST_F(CatalogueData, SpawnSettingsAndTheUnreadCataloguesLoad) {
-  EXPECT_LT(carSpawn.positionX1, carSpawn.positionX2);
+  // Cars start at either end: the right end first, the left end at or before the middle.
+  EXPECT_GT(carSpawn.positionX1, 0.0f);
+  EXPECT_LE(carSpawn.positionX2, 0.0f);
   EXPECT_NE(carSpawn.positionY1, carSpawn.positionY2);
   EXPECT_GT(carSpawn.carSpawnTime, 0.0f);
   EXPECT_GT(carSpawn.speed, 0.0f);

@@ -144,7 +144,7 @@ TEST_F(ChoosingTest, ALockedFriendIsGreyedAndTheOthersAreNot) {
   Own({CharactersName::Dunmo});
   hud().OpenChoosingPopUp(BuildingName::Garage);
   ChoosingItemView& view = *SlotOf(CharactersName::Dunmo).view();
-  EXPECT_EQ(view.parts().avatarImg->spriteName(), "cast/dunmo_head");
+  EXPECT_EQ(view.parts().avatarImg->spriteName(), "cast/portrait_dunmo_dressed");
   EXPECT_FALSE(view.parts().avatarImg->greyscale());
   EXPECT_FALSE(view.parts().lockIcon->activeSelf());
   EXPECT_FALSE(view.parts().buyBtn->object().activeSelf());

@@ -1,0 +1,44 @@
+#include "minigames/framework/exit_popup.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/ui_builders.h"
+#include "minigames/framework/popup_parts.h"
+
+namespace minigames {
+
+void ExitPopup::OnSceneStart() {
+  if (engine::Button* exit = settings.exitGame.get()) exit->OnClick.Add(*this, [this] { ExitGame(); });
+  for (engine::Button* close : {settings.background.get(), settings.continueGame.get()})
+    if (close) close->OnClick.Add(*this, [this] { object().SetActive(false); });
+}
+
+void ExitPopup::OnActivated() {
+  engine::Button* exit = settings.exitGame.get();
+  if (!exit || !exit->object().parent()) return;
+  engine::Transform& window = exit->object().parent()->transform();
+  engine::tween::Cancel(popIn);
+  window.SetLocalScale(0.0f);
+  popIn = engine::tween::ScaleTo(window, 1.0f, kPopInSeconds).Ease(engine::Ease::OutBack).id();
+  engine::PlayInterfaceSound("pop");
+}
+
+ExitPopup& MakeExitPopup(engine::Object& parent, std::string name) {
+  PopupParts parts = MakePopupParts(parent, std::move(name), {760.0f, 480.0f});
+  engine::Object& window = parts.window.object();
+  engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title", "Ribbon");
+  ribbon.rect().CentreOn(engine::Anchor::Top, {0.0f, 6.0f});
+  ribbon.SetRaycastTarget(false);
+  // A house on the ribbon: the question is whether to go home.
+  engine::MakeImage(ribbon.object(), "ui/button_home", "House").rect().CentreOn(engine::Anchor::Centre, {0.0f, 10.0f});
+  ribbon.object().Find("House")->transform().SetLocalScale(0.6f);
+  engine::Button& stay = engine::MakeButton(window, "ui/button_play", nullptr, "Continue");
+  stay.rect().CentreOn(engine::Anchor::Centre, {-150.0f, -30.0f});
+  engine::Button& leave = engine::MakeButton(window, "ui/button_home", nullptr, "Exit");
+  leave.rect().CentreOn(engine::Anchor::Centre, {150.0f, -30.0f});
+  ExitPopup& popup = parts.root.Add<ExitPopup>(
+      ExitPopup::Settings{.continueGame = stay, .exitGame = leave, .background = parts.background});
+  parts.root.SetActive(false);
+  return popup;
+}
+
+}  // namespace minigames

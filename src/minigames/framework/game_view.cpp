@@ -1,0 +1,28 @@
+#include "minigames/framework/game_view.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/ui_builders.h"
+#include "minigames/framework/exit_popup.h"
+
+namespace minigames {
+
+void GameView::OnSceneStart() {
+  ExitPopup* popup = settings.exitPopup.get();
+  if (!popup) return;
+  engine::Ref<ExitPopup> exitPopup = *popup;
+  if (engine::Button* home = settings.home.get()) home->OnClick.Add(*this, [exitPopup] {
+      if (exitPopup) exitPopup->Show();
+    });
+  popup->ExitGame.Add(*this, [this] { ExitGame(); });
+}
+
+GameView& MakeGameView(engine::Object& parent, std::string name) {
+  engine::Object& root = parent.CreateChild(std::move(name));
+  root.Add<engine::RectTransform>().Stretch();
+  engine::Button& home = engine::MakeButton(root, "ui/button_home", nullptr, "Home");
+  home.rect().Place(engine::Anchor::TopLeft, {40.0f, -36.0f});
+  ExitPopup& popup = MakeExitPopup(root);
+  return root.Add<GameView>(GameView::Settings{.home = home, .exitPopup = popup});
+}
+
+}  // namespace minigames

@@ -1,0 +1,79 @@
+#pragma once
+// The pointing hand that shows a young player what to do: it pulses on a thing to tap, bobs over
+// it, circles it, or slides from a thing to where it goes. Each hint shows a limited number of
+// times; the counts stay in the preference store, so a hint the child has seen enough stays away.
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/core/tween.h"
+
+namespace minigames {
+
+class HelperSettingsData;
+
+class Helper : public engine::Component {
+ public:
+  enum class HelperType : int { Scale = 0, RotateAround = 1, UpNDown = 2, DragNDrop = 3 };
+  /// How a slide repeats: one pass, back and forth, or again from the start.
+  enum class LoopType : int { Once = 0, Restart = 1, PingPong = 2, Incremental = 3 };
+
+  struct HelperSettings {
+    glm::vec3 scaleFor{1.2f, 1.2f, 1.2f};
+    glm::vec3 rotateAxis{1.0f, 0.0f, 0.0f};
+    float additionToRotation = 360.0f;
+    glm::vec3 moveFor{0.0f, 0.2f, 0.0f};
+  };
+
+  struct Settings {
+    HelperType type = HelperType::Scale;
+    /// Seconds of one pass of every hint motion.
+    float time = 1.0f;
+    HelperSettings helperSettings{};
+  };
+
+  Helper() = default;
+  explicit Helper(Settings s) : type(s.type), time(s.time), helperSettings(s.helperSettings) {}
+  void Construct(HelperSettingsData& settingsData);
+
+  virtual void Show(bool state);
+  virtual void SetHint(engine::Object& objectToPerform, HelperType helperType, glm::vec3 positionForHelper,
+                       std::string hintId, bool helperAnimation, bool noHintLimit);
+  virtual void SetHint(engine::Object& objectToScale, std::string hintId);
+  virtual void SetHint(glm::vec3 position, std::string hintId);
+  virtual void SetHint(glm::vec3 from, glm::vec3 to, std::string hintId, LoopType loopType);
+
+  void ShowAndPlayScaling(std::string hintId);
+  /// Whether the hint may show; remembers its key when it may.
+  bool SetHintId(std::string_view hintId);
+  void FlipPointer();
+  void SetTime(float seconds) { time = seconds; }
+
+  /// The preference key of a hint in the scene open now.
+  static std::string KeyFor(std::string_view hintId);
+
+  HelperType type = HelperType::Scale;
+  float time = 1.0f;
+  HelperSettings helperSettings;
+  std::string hintId;
+  int maxHintTimes = 2;
+  engine::TweenId currentTween = 0;
+  glm::vec3 initialScale{0.0f};
+
+ private:
+  void OnSceneStart() override;
+  void OnDeactivated() override;
+  /// The stored count, or `fallback` for a key never written (or not holding a whole number).
+  static int StoredCount(const std::string& key, int fallback);
+
+  engine::Ref<HelperSettingsData> helperSettingsData;
+  bool settingsBound = false;
+};
+
+/// The hand from the interface sheet under `parent` (its first child the picture), hidden.
+Helper& MakeHelper(engine::Object& parent, Helper::Settings settings = {}, std::string name = "Helper");
+
+}  // namespace minigames

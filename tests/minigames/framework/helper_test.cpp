@@ -1,0 +1,136 @@
+// The pointing hand: how often a hint may show, counted in the preference store per scene, and
+// what each kind of hint does.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "mini_game_fixture.h"
+
+namespace minigames {
+namespace {
+
+using Type = Helper::HelperType;
+
+class HelperTest : public testing::MiniGameTest {
+ protected:
+  void SetUp() override {
+    MiniGameTest::SetUp();
+    Start();
+    target = &canvas->object().CreateChild("Target");
+    target->transform().SetPosition({640.0f, 540.0f, 0.0f});
+  }
+  bool Shown() { return helper->object().activeSelf(); }
+  /// The full form on the target, the hand pulsing, with the limit.
+  bool Hint(const std::string& id) {
+    helper->SetHint(*target, Type::Scale, {700.0f, 500.0f, 0.0f}, id, true, false);
+    return Shown();
+  }
+
+  engine::Object* target = nullptr;
+};
+
+TEST_F(HelperTest, AHintShowsUntilItHasBeenHiddenAsOftenAsTheLimitSays) {
+  using Prior = std::variant<std::monostate, int, double, std::string>;
+  struct Case {
+    const char* id;
+    Prior prior;
+    std::vector<bool> shows;
+    int stored;
+  };
+  EXPECT_EQ(helper->maxHintTimes, 2) << "the limit comes from the data";
+  std::vector<std::string> warnings;
+  int sink = engine::log::AddSink([&](engine::LogLevel level, std::string_view s) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(s);
+  });
+  for (const Case& c : {Case{"drag_wheel_sticker", {}, {true, true, false}, 2}, Case{"seen_once", 1, {true, false, false}, 2},
+                        Case{"seen_enough", 2, {false, false, false}, 2}, Case{"written_oddly", std::string("twice"), {true, true, false}, 2},
+                        Case{"odd_number", 0.5, {true, true, false}, 2}}) {
+    std::string key = "Garage_" + std::string(c.id);
+    if (auto* n = std::get_if<int>(&c.prior)) engine::Prefs::SetInt(key, *n);
+    if (auto* t = std::get_if<std::string>(&c.prior)) engine::Prefs::SetString(key, *t);
+    if (auto* d = std::get_if<double>(&c.prior)) engine::Prefs::SetFloat(key, static_cast<float>(*d));
+    std::vector<bool> shows;
+    for (int round = 0; round < 3; ++round) {
+      shows.push_back(Hint(c.id));
+      if (shows.back()) helper->Show(false);
+    }
+    EXPECT_EQ(shows, c.shows) << c.id;
+    EXPECT_EQ(engine::Prefs::GetInt(key, -7), c.stored) << c.id;
+  }
+  engine::log::RemoveSink(sink);
+  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                          [](const std::string& w) { return w.find("Garage_written_oddly") != std::string::npos; }),
+            1)
+      << "an unreadable count is reported once";
+}
+
+TEST_F(HelperTest, UnlimitedHintsAndHintsWithoutAnIdAlwaysShowAndCountTheLastRememberedHint) {
+  EXPECT_TRUE(Hint("tap_car"));
+  helper->Show(false);
+  for (int round = 0; round < 3; ++round) {
+    helper->SetHint(*target, Type::UpNDown, {0, 0, 0}, "ignored", true, true);
+    EXPECT_TRUE(Shown());
+    helper->Show(false);
+    EXPECT_TRUE(Hint(""));
+    helper->Show(false);
+  }
+  EXPECT_EQ(engine::Prefs::GetInt("Garage_tap_car"), 7) << "every hide counted the one remembered hint";
+  EXPECT_FALSE(engine::Prefs::HasKey("Garage_ignored"));
+}
+
+TEST_F(HelperTest, TheSlideShowsOverTheLimitButThePulseDoesNot) {
+  engine::Prefs::SetInt("Garage_slide", 5);
+  helper->ShowAndPlayScaling("slide");
+  EXPECT_FALSE(Shown());
+  helper->SetHint(glm::vec3{100, 100, 0}, glm::vec3{500, 300, 0}, "slide", Helper::LoopType::Once);
+  EXPECT_TRUE(Shown());
+  Run(0.5);
+  float midway = helper->transform().position().x;
+  EXPECT_GT(midway, 150.0f);
+  EXPECT_LT(midway, 450.0f);
+  Run(0.6);
+  EXPECT_NEAR(helper->transform().position().x, 100.0f, 1e-3f) << "a single slide ends back where it began";
+  helper->Show(false);
+  EXPECT_EQ(engine::Prefs::GetInt("Garage_slide"), 5) << "a slide over its limit is not counted";
+}
+
+TEST_F(HelperTest, EachKindOfHintMovesWhatItShouldAndAPulsingObjectGoesOnAfterTheHandHides) {
+  struct Case {
+    Type type;
+    bool handMoves;
+  };
+  for (Case c : {Case{Type::Scale, true}, Case{Type::RotateAround, true}, Case{Type::UpNDown, true}, Case{Type::DragNDrop, true},
+                 Case{Type::Scale, false}}) {
+    engine::tween::CancelAll(*target);
+    target->transform().SetLocalScale(1.0f);
+    helper->SetHint(*target, c.type, {900.0f, 300.0f, 0.0f}, "", c.handMoves, true);
+    if (c.type == Type::DragNDrop) {
+      EXPECT_NEAR(helper->transform().position().x, 640.0f, 1e-3f) << "it starts on the object";
+    }
+    glm::vec3 pos = helper->transform().position();
+    glm::vec3 scale = helper->transform().localScale();
+    glm::vec3 angles = helper->transform().localEuler();
+    Run(0.5);
+    bool changed = helper->transform().position() != pos || helper->transform().localScale() != scale ||
+                   helper->transform().localEuler() != angles;
+    EXPECT_EQ(changed, c.handMoves) << static_cast<int>(c.type);
+    helper->Show(false);
+    if (!c.handMoves) {
+      float s = target->transform().localScale().x;
+      Run(0.2);
+      EXPECT_NE(target->transform().localScale().x, s) << "the object keeps pulsing";
+    }
+    EXPECT_EQ(helper->transform().localScale(), glm::vec3(1.0f)) << "a hide puts the hand back to its size";
+  }
+}
+
+TEST_F(HelperTest, FlippingMirrorsTheHandPicture) {
+  helper->FlipPointer();
+  EXPECT_EQ(helper->object().child(0).transform().localScale(), (glm::vec3{-1.0f, 1.0f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace minigames
