@@ -1,6 +1,7 @@
 #include "app/wiring/scene_installer.h"
 
 #include "economy/generators/prizes_generator_service.h"
+#include "town/camera/camera_assistant.h"
 
 namespace app {
 
@@ -13,19 +14,26 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       prizeService(persistent.Create("PrizeService").Add<economy::PrizeService>()),
       dropsController(persistent.Create("DropsController").Add<economy::DropsController>(economy::DropsController::LoadSettings())),
       rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
-      HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())) {}
+      HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())),
+      skinsManager(characters::MakeSkinsManager(persistent)),
+      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints())),
+      charactersStateController(characters::MakeCharactersNeedsController(persistent)) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*system);
   container.BindInstance(*timer);
   container.BindInstance(*soundController);
-  container.BindInstance(*adsService);
-  container.BindInstance(*scoreManager);
   container.BindInstance(*prizeService);
+  container.BindInstance(*adsService);
   container.BindInstance(*dropsController);
-  container.BindInstance(*rewardManager);
+  container.BindSingle<town::CameraAssistant>();
   container.BindSingle<economy::PrizesGeneratorService>();
+  container.BindInstance(*blueprintSpawner);
+  container.BindInstance(*skinsManager);
   container.BindInstance(*HelperSettingsData);
+  container.BindInstance(*rewardManager);
+  container.BindInstance(*scoreManager);
+  container.BindInstance(*charactersStateController);
 }
 
 }  // namespace app

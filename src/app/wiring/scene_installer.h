@@ -14,6 +14,9 @@
 #include "foundation/services/ads_service.h"
 #include "foundation/session/timer.h"
 #include "minigames/framework/helper_settings_data.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "characters/views/blueprint_spawner.h"
+#include "characters/views/skins_manager.h"
 
 namespace app {
 
@@ -36,6 +39,11 @@ class SceneInstaller {
   engine::Ref<economy::RewardManager> rewardManager;
   /// How often any one hint may show, read from the data once for the run.
   engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
+  /// The friends' looks: the garments' skins and the view of each friend in each place.
+  engine::Ref<characters::SkinsManager> skinsManager;
+  engine::Ref<characters::BlueprintSpawner> blueprintSpawner;
+  /// The friends' needs, running down by the second whichever scene is open.
+  engine::Ref<characters::CharactersNeedsController> charactersStateController;
 };
 
 }  // namespace app

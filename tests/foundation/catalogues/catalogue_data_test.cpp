@@ -159,7 +159,10 @@ TEST_F(CatalogueData, EveryPartSlotHasPartsAndEveryPrizeResolves) {
   for (const PrizeModel& p : prizes) {
     ++kinds[p.productType];
     ExpectSprite(p.sprite, p.id);
-    EXPECT_GT(p.weight, 0) << p.id;
+    // Whatever a draw may pick needs a weight; the shop's own items are never drawn.
+    if (p.purchaseType != PurchaseType::None) {
+      EXPECT_GT(p.weight, 0) << p.id;
+    }
     if (p.productType == ProductType::CarCustomizationDetail) {
       EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](auto& part) { return part.id == p.id; }))
           << "the part prize " << p.id << " is no car part";

@@ -73,7 +73,8 @@ TEST_P(MiniGameWayOutTest, ReportsHowTheGameEndedPaysOnlyAFinishedGameAndGoesBac
 
 INSTANTIATE_TEST_SUITE_P(Ends, MiniGameWayOutTest,
                          ::testing::Values(WayOut{true, "game_completed Garage Torvik", 1, kFinishedGameCoins},
-                                           WayOut{false, "game_incomplete Garage Torvik", 0, 0}));
+                                           WayOut{false, "game_incomplete Garage Torvik", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.finish ? "Finished" : "LeftEarly"); });
 
 TEST_F(MiniGameEndsTest, TheExitPopupsBackgroundAndContinueCloseItAndPlayGoesOn) {
   Start();
