@@ -57,6 +57,7 @@ TEST(NeedsRoute, HoursAwayTireAFriendAndALongAbsenceEmptiesOneNeed) {
   EXPECT_TRUE((energy == 0.0f) != (bathroom == 0.0f)) << "just one need empties: " << empty.dump();
   EXPECT_NEAR(energy + bathroom, energy == 0.0f ? later["Bathroom"].get<float>() : later["Energy"].get<float>(), 0.002f)
       << "the other keeps its value";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ void DressingSceneController::OnCoinsChanged(int value) {
       .Owner(object());
 }
 
-void DressingSceneController::BackButtonClicked() { engine::LoadScene(std::string(foundation::Name(foundation::BuildingName::ApartmentScene))); }
+void DressingSceneController::BackButtonClicked() {
+  // The card closing as the room is left asks again; the apartment is loaded once.
+  if (leaving) return;
+  leaving = true;
+  engine::LoadScene(std::string(foundation::Name(foundation::BuildingName::ApartmentScene)));
+}
 
 }  // namespace characters

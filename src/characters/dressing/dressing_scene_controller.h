@@ -39,6 +39,7 @@ class DressingSceneController : public engine::Component {
   engine::Ref<foundation::SaveSystem> saveSystem;
   int coins_ = 0;
   bool listening = false;
+  bool leaving = false;
 };
 
 }  // namespace characters
