@@ -13,8 +13,10 @@ namespace minigames {
 
 void MiniGameNeeds::Construct(characters::CharactersNeedsController& needs) { characterNeedsController = needs; }
 
-void MiniGame::Construct(foundation::SaveSystem& save, foundation::AudioService& sound, foundation::AdsService& ads) {
+void MiniGame::Construct(foundation::SaveSystem& save, foundation::AudioService& sound, foundation::AdsService& ads,
+                         economy::DropsController& drops) {
   saveSystem = save;
+  dropsController = drops;
   soundController = sound;
   adsService = ads;
 }
@@ -46,10 +48,8 @@ void MiniGame::ExitGame(bool completeGame) {
   characterNeedsController->PauseTimeDecrease(false);
   if (completeGame) {
     // The town offers a surprise after a finished game.
-    if (auto* drops = engine::FindObjectOfType<economy::DropsController>(true)) {
-      drops->IsReadyReward = true;
-      drops->RecentCompletedBuildingName(gameName);
-    }
+    dropsController->IsReadyReward = true;
+    dropsController->RecentCompletedBuildingName(gameName);
     foundation::AnalyticsLogger::LogEvent("game_completed", foundation::Name(gameName), foundation::Name(charactersName));
     if (foundation::InAppReview* review = foundation::InAppReview::Instance()) review->ReportAchievement(1);
   } else {

@@ -20,6 +20,10 @@ namespace characters {
 class CharactersNeedsController;
 }
 
+namespace economy {
+class DropsController;
+}
+
 namespace minigames {
 
 using foundation::BuildingName;
@@ -34,6 +38,7 @@ class MiniGameNeeds : public engine::Component {
   engine::Ref<characters::CharactersNeedsController> characterNeedsController;
 };
 
+/// Each game derives from it and names it as its `ConstructBase`, so the game's services reach it.
 class MiniGame : public MiniGameNeeds {
  public:
   using ConstructBase = MiniGameNeeds;
@@ -48,7 +53,7 @@ class MiniGame : public MiniGameNeeds {
   MiniGame() = default;
   explicit MiniGame(Settings s) : gameName(s.gameName), posibleAnimals(std::move(s.posibleAnimals)) {}
   void Construct(foundation::SaveSystem& saveSystem, foundation::AudioService& soundController,
-                 foundation::AdsService& adsService);
+                 foundation::AdsService& adsService, economy::DropsController& dropsController);
 
   virtual void Init();
   virtual void StartGame(CharactersName character);
@@ -73,6 +78,7 @@ class MiniGame : public MiniGameNeeds {
   engine::Ref<foundation::SaveSystem> saveSystem;
   engine::Ref<foundation::AudioService> soundController;
   engine::Ref<foundation::AdsService> adsService;
+  engine::Ref<economy::DropsController> dropsController;
   CharactersName charactersName = CharactersName::None;
 
  private:

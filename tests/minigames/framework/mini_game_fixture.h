@@ -13,6 +13,7 @@
 #include "../../engine/storage/temp_folder.h"
 #include "app/wiring/application_installer.h"
 #include "characters/needs/characters_needs_controller.h"
+#include "economy/drops/drops_controller.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_system.h"

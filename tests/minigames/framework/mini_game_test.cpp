@@ -40,7 +40,8 @@ TEST_P(MiniGameWayOutTest, ReportsHowTheGameEndedPaysOnlyAFinishedGameAndGoesBac
   const WayOut c = GetParam();
   Start();
   Events();
-  auto& drops = engine->persistentScene().Create("Drops").Add<economy::DropsController>();
+  auto& drops = engine->appContext().Resolve<economy::DropsController>();
+  drops.IsReadyReward = false;
   int coinsBefore = save().userData.GetCoins();
   foundation::InAppReview* review = foundation::InAppReview::Instance();
   int reviewBefore = review ? review->achievements() : 0;
