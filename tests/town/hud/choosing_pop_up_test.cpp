@@ -96,7 +96,7 @@ TEST_F(ChoosingTest, ABuildingOffersItsOwnedResidentsOncePagedByFive) {
   EXPECT_EQ(Shown(), (std::vector<CharactersName>{CharactersName::Torvik, CharactersName::Dunmo, CharactersName::Jelvy,
                                                   CharactersName::Dabbit}))
       << "in the catalogue's order; Tibbet does not play here";
-  EXPECT_EQ(popup().parts().title->spriteName(), "buildings/building_garage_open");
+  EXPECT_EQ(popup().parts().title->spriteName(), "buildings/title_garage");
   EXPECT_TRUE(popup().parts().title->object().activeSelf());
   EXPECT_EQ(Events(), (std::vector<AnalyticsEvent>{{"choosing_popup", "building", std::string("Garage")}}));
   Run(0.25);
