@@ -2,8 +2,29 @@
 
 #include "economy/generators/prizes_generator_service.h"
 #include "town/camera/camera_assistant.h"
+#include "characters/bubbles/character_bubble.h"
+#include "characters/bubbles/character_reward_bubble.h"
+#include "characters/drag/drag_drop_tracker.h"
+#include "characters/street/room_character_controller.h"
+#include "characters/street/skeletal_street_character_controller.h"
 
 namespace app {
+namespace {
+
+// What each place adds to a friend's view: a finger tracker, the need and reward bubbles, and the
+// place's own behaviour (walking the street, or the room's floor).
+void FriendParts(engine::Object& view, foundation::BuildingName place, foundation::CharactersName) {
+  view.Add<characters::DragDropTracker>();
+  characters::AddCharacterBubble(view);
+  characters::AddCharacterRewardBubble(view);
+  if (place == foundation::BuildingName::ApartmentScene) {
+    view.Add<characters::RoomCharacterController>();
+  } else {
+    view.Add<characters::SkeletalStreetCharacterController>();
+  }
+}
+
+}  // namespace
 
 SceneInstaller::SceneInstaller(engine::Scene& persistent)
     : system(persistent.Create("SaveSystem").Add<foundation::SaveSystem>()),
@@ -16,7 +37,7 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
       HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())),
       skinsManager(characters::MakeSkinsManager(persistent)),
-      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints())),
+      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints(FriendParts))),
       charactersStateController(characters::MakeCharactersNeedsController(persistent)) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {
