@@ -27,7 +27,7 @@ constexpr glm::vec2 kPageSize{900.0f, 200.0f};
 constexpr float kSlotScale = 1.25f;
 constexpr float kSlotSpacing = 30.0f;
 constexpr glm::vec2 kAvatarSize{128.0f, 118.0f};
-constexpr glm::vec2 kTitleSize{180.0f, 170.0f};
+constexpr glm::vec2 kTitleSize{420.0f, 121.0f};
 constexpr glm::vec2 kAlertWindow{860.0f, 560.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
