@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/views/sprite_resolver.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -16,7 +17,6 @@ class Rig;
 
 namespace characters {
 
-class SpriteResolver;
 
 struct CategoryGroupInfo {
   enum class CategoryGroupType : int { Sprites = 0, Colors = 1 };

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "characters/views/sprite_resolver.h"
 #include "engine/core/object.h"
 
 #include "engine/render/sprite_renderer.h"
 
 namespace characters {
 
-class SpriteResolver;
 
 class Clothes_Display : public engine::Component {
  public:
