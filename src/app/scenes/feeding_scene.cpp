@@ -49,7 +49,7 @@ constexpr float kStallTop = 2.02f;
 
 constexpr const char* kFood = "town/prop_apple";
 constexpr float kFoodScale = 0.75f;
-constexpr glm::vec2 kFoodTouch{0.8f, 0.8f};
+constexpr glm::vec2 kFoodTouch{0.6f, 0.6f};
 constexpr const char* kCoinTag = "ui/icon_coin";
 constexpr const char* kAdvertTag = "ui/button_advert";
 
@@ -86,10 +86,12 @@ characters::CharacterFeedingController& AddFriend(engine::Scene& s) {
 }
 
 engine::Template FoodTemplate() {
+  // The piece itself stays at scale 1, the size it grows back to; its picture is drawn smaller.
   return [](engine::Object& food) {
-    food.transform().SetLocalScale(kFoodScale);
-    food.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = kFood, .sortingLayer = "Props", .sortingOrder = 40});
-    food.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kFoodTouch, .offset = {0, 0.14f}, .isTrigger = true});
+    engine::Object& picture = food.CreateChild("Picture");
+    picture.transform().SetLocalScale(kFoodScale);
+    picture.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = kFood, .sortingLayer = "Props", .sortingOrder = 40});
+    food.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kFoodTouch, .offset = {0, 0.1f}, .isTrigger = true});
     food.Add<characters::DragDropTracker>();
     food.Add<characters::FoodObject>();
   };
