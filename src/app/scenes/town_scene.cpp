@@ -7,6 +7,7 @@
 #include "app/scenes/scene_pieces.h"
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
+#include "characters/creators/street_character_creator.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,7 @@
 #include "town/camera/camera_controller.h"
 #include "town/hud/hud.h"
 #include "town/hud/town_hud.h"
+#include "town/interactions/interaction.h"
 #include "town/props/airplane.h"
 #include "town/props/door.h"
 #include "town/props/working_object.h"
@@ -87,21 +89,24 @@ constexpr std::array<Furniture, 15> kFurniture = {{
     {"bush_round", 88.0f, Furniture::Prop},
 }};
 
+// The props that do a little act when tapped, and by themselves now and then. The size is what a
+// finger can press: the picture's box in world units, standing on its foot.
 struct Act {
   const char* prop;
   float x;
   const char* controller;
   const char* sound;
   float interval;
+  glm::vec2 size;
 };
 constexpr std::array<Act, 7> kActs = {{
-    {"mail_box", 3.25f, "props", "wink", 30.0f},
-    {"flower_pot_tulips", 16.25f, "props", "pop", 40.0f},
-    {"traffic_light", 33.7f, "traffic_light", "click", 25.0f},
-    {"bench", 31.0f, "props", "tap", 45.0f},
-    {"flower_pot_daisies", 42.9f, "props", "pop", 35.0f},
-    {"mail_box", 55.25f - 1.6f, "props", "wink", 30.0f},
-    {"traffic_light", 56.45f, "traffic_light", "click", 25.0f},
+    {"mail_box", 3.25f, "props", "wink", 30.0f, {1.3f, 2.66f}},
+    {"flower_pot_tulips", 16.25f, "props", "pop", 40.0f, {1.0f, 2.1f}},
+    {"bench", 31.0f, "props", "tap", 45.0f, {3.0f, 1.7f}},
+    {"traffic_light", 33.7f, "traffic_light", "click", 25.0f, {1.0f, 4.2f}},
+    {"flower_pot_daisies", 42.9f, "props", "pop", 35.0f, {1.06f, 1.82f}},
+    {"mail_box", 53.65f, "props", "wink", 30.0f, {1.3f, 2.66f}},
+    {"traffic_light", 56.45f, "traffic_light", "click", 25.0f, {1.0f, 4.2f}},
 }};
 
 /// A collider over what the sprite draws, so a tap on the picture reaches the object.
@@ -251,6 +256,7 @@ void AddWorkingObjects(Scene& s, Object& street) {
     o.Add<engine::Rig>(engine::Rig::Settings{.rig = "props", .character = a.prop, .sortingLayer = front ? "Foreground" : "Props"});
     o.Add<engine::Animator>(engine::Animator::Settings{.controller = a.controller});
     o.Add<engine::AudioSource>();
+    o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = a.size, .offset = {0, a.size.y * 0.5f}, .isTrigger = true});
     o.Add<town::WorkingObject>(town::WorkingObject::Settings{.clip = a.sound, .interval = a.interval});
   }
 }
@@ -285,8 +291,8 @@ void AddGameBuilding(Scene& s, Object& street, const GameLot& lot, float x,
 }
 
 // A block of flats with a window for each friend; the street shows the apartment entrance instead.
-void AddFlats(Scene& s, Object& street, BuildingName name, const char* picture, float x,
-              std::vector<Ref<town::BaseBuilding>>& buildings) {
+town::ApartmentBuilding& AddFlats(Scene& s, Object& street, BuildingName name, const char* picture, float x,
+                                  std::vector<Ref<town::BaseBuilding>>& buildings) {
   Object& b = AddSprite(s, &street, "Flats " + std::string(foundation::Name(name)), picture, "Buildings", 0, {x, kBackWalkTop});
   FitCollider(b);
   std::vector<Ref<town::Window>> windows;
@@ -313,17 +319,23 @@ void AddFlats(Scene& s, Object& street, BuildingName name, const char* picture, 
                                                                      .curtains = Ref(curtains)}));
     ++n;
   }
-  buildings.emplace_back(b.Add<town::ApartmentBuilding>(town::ApartmentBuilding::Settings{
-      .base = {.buildName = name, .buildingClick = "tap"}, .windows = windows}));
+  auto& flats = b.Add<town::ApartmentBuilding>(
+      town::ApartmentBuilding::Settings{.base = {.buildName = name, .buildingClick = "tap"}, .windows = windows});
+  buildings.emplace_back(flats);
+  return flats;
 }
 
-void AddBuildings(Scene& s, Object& street, town::CameraController& camera) {
+using Flats = std::vector<Ref<town::ApartmentBuilding>>;
+
+Flats AddBuildings(Scene& s, Object& street, town::CameraController& camera) {
   // The controller's object comes first, so it lays the street out before the buildings start.
   Object& o = s.Create("Buildings", &street);
   std::vector<Ref<town::BaseBuilding>> buildings;
 
-  AddFlats(s, street, BuildingName::Morvelle, "buildings/building_apartment_a_open", kHiddenLots[0], buildings);
-  AddFlats(s, street, BuildingName::Vambra, "buildings/building_apartment_b_open", kHiddenLots[1], buildings);
+  Flats flats = {
+      Ref(AddFlats(s, street, BuildingName::Morvelle, "buildings/building_apartment_a_open", kHiddenLots[0], buildings)),
+      Ref(AddFlats(s, street, BuildingName::Vambra, "buildings/building_apartment_b_open", kHiddenLots[1], buildings)),
+  };
   for (float x : {kHiddenLots[2], kHiddenLots[3]}) {
     Object& lot = s.Create("Empty Lot", &street);
     lot.transform().SetLocalPosition(x, kBackWalkTop);
@@ -343,6 +355,7 @@ void AddBuildings(Scene& s, Object& street, town::CameraController& camera) {
 
   for (size_t i = 0; i < kGameBuildings.size(); ++i) AddGameBuilding(s, street, kGameBuildings[i], kGameLots[i], buildings);
   o.Add<town::BuildingsController>(town::BuildingsController::Settings{.buildings = buildings, .camera = Ref(camera)});
+  return flats;
 }
 
 // The ferris wheel and the post office stand on the street whatever the child owns.
@@ -355,8 +368,16 @@ void AddLandmarks(Scene& s, Object& street) {
   AddShadow(s, post, 2.2f);
 }
 
-void AddHud(Scene& s, town::CameraController& camera) {
-  town::TownHudParts parts = town::MakeTownHud(s);
+// The friends walk the two sidewalks; those not out show in their windows.
+Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
+  Object& o = s.Create("Characters");
+  o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
+      .base = {}, .apartments = flats, .UpperSidewalk = Ref(walks.upper), .LowerSidewalk = Ref(walks.lower)});
+  return o;
+}
+
+void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
+  town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
   if (parts.hud) parts.hud->OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
 }
 
@@ -382,9 +403,10 @@ void BuildTown(Scene& s) {
   for (float x : kCrossings) AddCrossing(s, street, walks, x, n++);
   AddFurniture(s, street);
   AddWorkingObjects(s, street);
-  AddBuildings(s, street, camera);
+  Flats flats = AddBuildings(s, street, camera);
   AddLandmarks(s, street);
-  AddHud(s, camera);
+  Object& characters = AddCharacters(s, walks, flats);
+  AddHud(s, camera, characters);
 }
 
 }  // namespace app

@@ -9,10 +9,8 @@
 
 #include "characters/tasks/task_info.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
 
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace characters {
 

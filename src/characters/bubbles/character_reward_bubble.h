@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "characters/bubbles/character_bubble.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/prizes_info.h"
 
-namespace engine {
-class SpriteRenderer;
-class Animator;
-class AudioSource;
-struct ClipEvent;
-}  // namespace engine
 
 namespace characters {
 

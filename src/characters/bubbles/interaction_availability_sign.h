@@ -7,10 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite_renderer.h"
 
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace characters {
 

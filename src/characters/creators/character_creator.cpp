@@ -15,6 +15,8 @@
 #include "engine/core/tween.h"
 #include "foundation/random_extensions.h"
 #include "foundation/session/session_data.h"
+#include "foundation/ui/rewards/animation_collection.h"
+#include "engine/render/sprite_renderer.h"
 #include "town/interactions/interaction.h"
 
 namespace characters {
@@ -38,6 +40,16 @@ StreetCharacterController* ControllerOf(const CharacterBlueprint& view) {
 CharacterBlueprint* ViewOf(const engine::Object& o) {
   if (auto* view = o.GetInParent<CharacterBlueprint>()) return view;
   return o.GetInChildren<CharacterBlueprint>(true);
+}
+
+/// The amount of one currency among the prizes, or -1 when it has none.
+int AmountOf(const std::vector<foundation::PrizeModel>& prizes, foundation::ProductType type) {
+  int amount = -1;
+  for (const auto& prize : prizes) {
+    if (prize.productType != type) continue;
+    amount = std::max(amount, 0) + prize.amount;
+  }
+  return amount;
 }
 
 std::string ActiveSceneName() {
@@ -219,6 +231,48 @@ void CharacterCreator::OnDestroyed() {
     if (!view) continue;
     if (StreetCharacterController* controller = ControllerOf(*view)) controller->OnClick.Remove(*this, &CharacterCreator::OnClickCarHandler);
   }
+}
+
+void CharacterCreator::CollectCarriedPrizes(StreetCharacterController& characterController, const PrizeFlight& flight) {
+  CharacterRewardBubble* bubble = characterController.rewardBubble.get();
+  if (!bubble) return;
+  engine::SpriteRenderer& picture = bubble->ShownRenderer();
+  int coins = AmountOf(bubble->prizeModels, foundation::ProductType::Coins);
+  int spins = AmountOf(bubble->prizeModels, foundation::ProductType::Spin);
+  if (flight.beforeFlight) flight.beforeFlight(coins > 0);
+  engine::Object* parent = picture.object().parent() ? picture.object().parent() : &picture.object();
+  glm::vec3 from = picture.transform().position();
+  auto fly = [&](const char* icon, int amount, glm::vec3 to, engine::RectTransform* counter) {
+    if (amount <= 0) return;
+    engine::Object* item = bubble->object().Find(icon);
+    foundation::AnimationCollection::Animate(item ? *item : picture.object(), *parent, amount, from, to,
+                                             counter ? &counter->object() : nullptr, 0.0f);
+  };
+  fly("Coins", coins, flight.coinsTarget, coinCounter());
+  fly("Spins", spins, flight.spinsTarget, spinCounter());
+  bubble->HidePrize();
+
+  CharactersName name = characterController.characterBlueprint ? characterController.characterBlueprint->CharacterName() : CharactersName::None;
+  engine::Ref<CharacterCreator> self(this);
+  engine::Ref<StreetCharacterController> controller(&characterController);
+  engine::tween::DelayedCall(kCreditDelay, [self, name, coins, spins] {
+    if (!self) return;
+    foundation::SaveSystem& save = self->saveSystem();
+    if (coins > 0) save.userData.ChangeCoins(coins);
+    if (spins > 0) save.userData.ChangeSpin(spins);
+    save.RemovePrizesFromCharacter(name);
+  });
+  engine::tween::DelayedCall(kCreditDelay + kHideDelay, [self, controller, afterHide = flight.afterHide] {
+    if (controller && controller->rewardBubble) controller->rewardBubble->HideBubble();
+    if (!self) return;
+    if (self->cameraController()) self->cameraController()->UIStateHandler(false);
+    if (afterHide) afterHide();
+  });
+  engine::tween::DelayedCall(kCreditDelay + kHideDelay + kWalkOnDelay, [self, controller] {
+    if (!self || !controller) return;
+    if (CharacterBlueprint* view = controller->characterBlueprint.get()) self->SetTask(*view, false);
+    self->MoveCharacter(*controller);
+  });
 }
 
 // The base behaviour of what the street and the room do their own way.

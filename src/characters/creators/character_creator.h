@@ -2,6 +2,7 @@
 // Brings the child's friends into the street or the apartment: each owned friend not busy
 // elsewhere gets a view for this place, stands a moment and then wanders. It is also where the
 // place's things, the friends' bubbles, the camera's follow and the trips to the other place meet.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +154,20 @@ class CharacterCreator : public engine::Component {
   static BuildingName SceneBuilding();
   /// A whole number of seconds in [min, max] from the seeded generator.
   static int RandomWholeSeconds(int min, int max);
+
+  /// The collection of a friend's carried prizes after its reward bubble popped: the coins and
+  /// spins fly to the counters, are credited and saved, the bubble goes and the friend walks on.
+  struct PrizeFlight {
+    glm::vec3 coinsTarget{0.0f};
+    glm::vec3 spinsTarget{0.0f};
+    /// Before anything flies, and once the bubble has gone.
+    std::function<void(bool coins)> beforeFlight;
+    std::function<void()> afterHide;
+  };
+  static constexpr float kCreditDelay = 0.5f;
+  static constexpr float kHideDelay = 1.0f;
+  static constexpr float kWalkOnDelay = 1.0f;
+  void CollectCarriedPrizes(StreetCharacterController& characterController, const PrizeFlight& flight);
 
  private:
   void OnCreated() override;

@@ -25,10 +25,6 @@ class StreetCharacterCreator : public CharacterCreator {
   static constexpr float kDropIdle = 2.0f;
   /// A road stays shut this long after a crossing ends.
   static constexpr float kLetCarDelay = 1.0f;
-  /// The collection of carried prizes: credited, bubble gone, walking on.
-  static constexpr float kCreditDelay = 0.5f;
-  static constexpr float kHideDelay = 1.0f;
-  static constexpr float kWalkOnDelay = 1.0f;
   /// Only the first two blocks of flats show friends in their windows.
   static constexpr size_t kWindowBuildings = 2;
 

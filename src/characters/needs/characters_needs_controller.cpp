@@ -4,6 +4,7 @@
 
 #include "characters/needs/need_reading.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "foundation/save/save_system.h"
 
 namespace characters {
@@ -205,6 +206,10 @@ engine::Routine CharactersNeedsController::DecreaseEachSecond() {
       for (const auto& [need, rate] : baseInGameTimeNeedsChangeRate) ChangeCharacterStateValue(name, need, rate);
     }
   }
+}
+
+CharactersNeedsController& MakeCharactersNeedsController(engine::Scene& persistent) {
+  return persistent.Create("CharactersNeedsController").Add<CharactersNeedsController>();
 }
 
 }  // namespace characters

@@ -13,6 +13,9 @@
 #include "foundation/names.h"
 #include "foundation/save/enum_map.h"
 
+namespace engine {
+class Scene;
+}
 namespace foundation {
 class SaveSystem;
 }
@@ -86,5 +89,8 @@ class CharactersNeedsController : public engine::Component {
   /// The owned friends of the last pass, rebuilt when their number changes.
   std::vector<CharactersName> ownedNames;
 };
+
+/// The run's needs controller, on its own surviving object, with the designer's rates and factors.
+CharactersNeedsController& MakeCharactersNeedsController(engine::Scene& persistent);
 
 }  // namespace characters

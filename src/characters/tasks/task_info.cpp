@@ -1,6 +1,7 @@
 #include "characters/tasks/task_info.h"
 
 #include "foundation/save/save_system.h"
+#include "town/interactions/interaction.h"
 
 namespace characters {
 
@@ -8,15 +9,17 @@ std::string BuildingTask::GetId() const { return std::string(foundation::Name(bu
 
 InteractionTask::InteractionTask(CharactersName character, CharacterNeedType needType, std::string taskIcon,
                                  town::Interaction& interaction)
-    : TaskInfo(character, needType, std::move(taskIcon)) {
-  (void)interaction;
+    : TaskInfo(character, needType, std::move(taskIcon)), interaction(interaction) {}
+
+void InteractionTask::Execute() {
+  if (interaction) onClick(character, *interaction);
 }
 
-void InteractionTask::Execute() {}
+std::string InteractionTask::GetId() const { return interaction ? interaction->interactionName() : std::string(); }
 
-std::string InteractionTask::GetId() const { return {}; }
-
-bool InteractionTask::IsFree(foundation::SaveSystem& /*saveSystem*/) const { return true; }
+bool InteractionTask::IsFree(foundation::SaveSystem& /*saveSystem*/) const {
+  return interaction && interaction->InteractionStatus() == town::Interaction::Status::Inactive;
+}
 
 bool GlobalInteractionTask::IsFree(foundation::SaveSystem& saveSystem) const {
   return saveSystem.interactionData.GetActiveInteraction(globalInteraction.interactionName) == nullptr;

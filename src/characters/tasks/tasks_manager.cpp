@@ -11,6 +11,7 @@
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/random_extensions.h"
 #include "foundation/save/save_system.h"
+#include "town/interactions/interaction.h"
 
 namespace characters {
 namespace {
@@ -139,8 +140,14 @@ std::shared_ptr<TaskInfo> TasksManager::GetTask(CharactersName character, Charac
 
 namespace characters {
 
-std::shared_ptr<InteractionTask> TasksManager::AddInteractionTask(CharactersName, town::Interaction&) {
-  return nullptr;
+std::shared_ptr<InteractionTask> TasksManager::AddInteractionTask(CharactersName characterName,
+                                                                 town::Interaction& taskInteracion) {
+  CharacterNeedsAffector* affector = taskInteracion.needsAffector();
+  if (!affector) affector = taskInteracion.object().Get<CharacterNeedsAffector>();
+  auto task = std::make_shared<InteractionTask>(characterName, affector ? affector->NeedToFill() : CharacterNeedType::Joy,
+                                                taskInteracion.sprite(), taskInteracion);
+  Append(task);
+  return task;
 }
 
 }  // namespace characters

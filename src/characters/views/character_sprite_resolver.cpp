@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +104,7 @@ std::optional<CharacterCustomizations> CharacterCustomizations::FromJson(const s
 std::string CharacterSpriteResolver::FileName() const { return settings.characterId + kFileSuffix; }
 
 void CharacterSpriteResolver::OnCreated() {
+  if (auto files = engine::GameFiles()) persistentDataPath_ = files->root().string();
   BuildMap();
   LoadCustomization("");
 }
@@ -121,7 +123,8 @@ void CharacterSpriteResolver::BuildMap() {
 void CharacterSpriteResolver::LoadCustomization(const std::string& gender) {
   auto files = engine::GameFiles();
   std::string path = FileName();
-  customizationPath_ = files ? (files->root() / path).string() : path;
+  if (files && persistentDataPath_.empty()) persistentDataPath_ = files->root().string();
+  customizationPath_ = (std::filesystem::path(persistentDataPath_) / path).string();
   std::optional<std::string> text;
   if (files && files->Exists(path)) text = files->ReadText(path);
   std::optional<CharacterCustomizations> read;

@@ -108,6 +108,7 @@ class CharacterSpriteResolver : public engine::Component {
   CharacterCustomizations customzationInfo_;
   bool hasCustomization = false;
   std::string customizationPath_;
+  std::string persistentDataPath_;
   std::map<std::string, CategoryGroupInfo> categoryGroupsMap_;
   /// The group names in the order the designer listed them.
   std::vector<std::string> groupOrder;

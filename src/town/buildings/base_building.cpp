@@ -1,5 +1,6 @@
 #include "town/buildings/base_building.h"
 
+#include "characters/creators/street_character_creator.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/catalogues/characters_repository.h"
@@ -12,13 +13,14 @@ namespace town {
 
 void BaseBuilding::Construct(foundation::SaveSystem& save, foundation::BuildingsRepository& repository, HUD& h,
                              foundation::AudioService& sound, foundation::Timer& t,
-                             GameCurrencyPanel& currencyPanel,
+                             characters::StreetCharacterCreator& creator, GameCurrencyPanel& currencyPanel,
                              MainSceneController& sceneController, foundation::CharactersRepository& characters) {
   saveSystem = save;
   buildingsRepository = repository;
   hud = h;
   soundController = sound;
   timer = t;
+  characterCreator = creator;
   gameCurrencyPanel = currencyPanel;
   controller = sceneController;
   charactersRepository = characters;
@@ -46,8 +48,8 @@ void BaseBuilding::PlayClick() {
 }
 
 void BaseBuilding::AnimateCharacterReward(foundation::BuildingName building, foundation::CharactersName character) {
-  if (building != baseSettings.buildName) return;
-  (void)character;
+  if (building != baseSettings.buildName || !characterCreator) return;
+  characterCreator->CreateCharacter(character, true, transform().position(), true);
 }
 
 }  // namespace town

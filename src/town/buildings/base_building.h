@@ -17,6 +17,7 @@
 #include "town/hud/hud.h"
 #include "town/street/main_scene_controller.h"
 
+// The creator's header includes this one; whoever makes a building includes the creator's.
 namespace characters {
 class StreetCharacterCreator;
 }
@@ -37,7 +38,7 @@ class BaseBuilding : public engine::Component, public IClicable {
 
   void Construct(foundation::SaveSystem& saveSystem, foundation::BuildingsRepository& buildingsRepository, HUD& hud,
                  foundation::AudioService& soundController, foundation::Timer& timer,
-                 GameCurrencyPanel& gameCurrencyPanel,
+                 characters::StreetCharacterCreator& characterCreator, GameCurrencyPanel& gameCurrencyPanel,
                  MainSceneController& controller, foundation::CharactersRepository& charactersRepository);
 
   foundation::BuildingName buildName() const { return baseSettings.buildName; }

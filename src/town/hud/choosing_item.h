@@ -3,13 +3,10 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "foundation/catalogues/characters_repository.h"
 #include "foundation/names.h"
+#include "foundation/save/save_system.h"
 #include "town/hud/choosing_item_view.h"
-
-namespace foundation {
-class CharactersRepository;
-class SaveSystem;
-}  // namespace foundation
 
 namespace town {
 

@@ -6,10 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-
-namespace foundation {
-struct CharactersData;
-}
+#include "foundation/catalogues/characters_repository.h"
 
 namespace town {
 

@@ -57,8 +57,9 @@ void ChoosingPopUp::Initialized() {
   }
 
   pages = static_cast<int>((filled + kSlotsPerPage - 1) / kSlotsPerPage);
-  for (int i = 0; i < pages && i < static_cast<int>(settings.pageList.size()); ++i) {
-    settings.pageList[i].IfAlive([](engine::Object& page) { page.SetActive(true); });
+  // Pages an earlier opening needed go too, or the child could scroll on to empty pages.
+  for (int i = 0; i < static_cast<int>(settings.pageList.size()); ++i) {
+    settings.pageList[i].IfAlive([this, i](engine::Object& page) { page.SetActive(i < pages); });
   }
   settings.scrolRect.IfAlive([this](engine::ScrollView& view) {
     view.GoToPage(0, false);

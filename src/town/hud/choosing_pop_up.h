@@ -15,17 +15,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/page_indicator.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "foundation/names.h"
 #include "foundation/save/enum_map.h"
+#include "foundation/save/save_system.h"
+#include "foundation/save/score_manager.h"
 #include "foundation/ui/popups/loading_panel.h"
 #include "town/hud/alert_pop_up.h"
 #include "town/hud/choosing_item.h"
-
-namespace foundation {
-class BuildingsRepository;
-class SaveSystem;
-class ScoreManager;
-}  // namespace foundation
 
 namespace town {
 
@@ -83,7 +80,7 @@ class ChoosingPopUp : public engine::Component {
   /// The pages the last opening filled.
   int pageCount() const { return pages; }
   /// The held load of the building's scene, once a friend is picked.
-  engine::LoadOperation* asyncOperation() const { return load.get(); }
+  std::shared_ptr<engine::LoadOperation> asyncOperation() const { return load; }
   const Settings& parts() const { return settings; }
 
  private:

@@ -17,6 +17,7 @@ void DecorDemonstrator::LetDecorations() {
     return;
   }
   ShowDecoration();
+  Show(settings.lockedDecorations, true);
 }
 
 void DecorDemonstrator::ShowDecoration() {
@@ -28,6 +29,7 @@ void DecorDemonstrator::HideDecoration() {
   Show(settings.carCreator, true);
   // Cars bought while the view was up would be placed here; nothing queues any in the town's flows.
   Show(settings.charCreator, true);
+  Show(settings.lockedDecorations, false);
 }
 
 void DecorDemonstrator::OnSceneStart() { Listen(); }

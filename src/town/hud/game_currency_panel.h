@@ -13,13 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/enum_map.h"
-
-namespace foundation {
-class AudioService;
-class SaveSystem;
-}  // namespace foundation
+#include "foundation/save/save_system.h"
 
 namespace town {
 

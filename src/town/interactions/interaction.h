@@ -19,6 +19,7 @@
 #include "foundation/names.h"
 
 #include "characters/bubbles/interaction_availability_sign.h"
+#include "characters/creators/character_creator.h"
 #include "engine/render/sprite_renderer.h"
 #include "characters/needs/character_needs_affector.h"
 #include "characters/street/street_character_controller.h"
@@ -27,9 +28,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/services/ads_service.h"
 
-namespace characters {
-class CharacterBlueprint;
-}  // namespace characters
+#include "characters/views/character_blueprint.h"
 
 namespace town {
 
@@ -42,6 +41,9 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
   /// The bar's fill glides to each new second over a time drawn between these.
   static constexpr float kBarTweenMin = 0.2f;
   static constexpr float kBarTweenMax = 0.6f;
+  /// The claim pulse: the thing swells this much over this time.
+  static constexpr float kPulseScale = 1.05f;
+  static constexpr float kPulseSeconds = 0.2f;
 
   struct Settings {
     /// Seconds of a full go; 0 or less: no timer, the kind ends it by its own rule.
@@ -53,6 +55,8 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
     engine::Ref<characters::InteractionAvailabilitySign> availabilitySign;
     /// The bar's fill; its parent object is the bar.
     engine::Ref<engine::Image> progressBarFillImage;
+    /// The place's creator of friends; looked up in the scene when not given.
+    engine::Ref<characters::CharacterCreator> characterCreator;
     /// Kept across closing the game, and rewarded at its end.
     bool saveProgress = false;
     bool flipCharacter = false;
@@ -108,12 +112,13 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
   /// Forgets the saved go of this thing.
   void DeletePreviousState();
   /// Takes up a go saved before the game was closed, once the scene's friends are out.
-  void LoadState(const std::vector<engine::Ref<characters::StreetCharacterController>>& charactersOnScene);
+  void LoadState(const std::vector<engine::Ref<characters::CharacterBlueprint>>& charactersOnScene);
   /// The coins (and now and then a spin) a friend brings home from a saved go.
   std::vector<foundation::PrizeModel> RewardCharacter(foundation::CharactersName name);
 
  protected:
   void OnCreated() override;
+  void OnActivated() override;
   void OnDestroyed() override;
 
   /// The claim as the kinds make it: remember the friend and mark the thing taken.
@@ -140,6 +145,10 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
   engine::Ref<characters::StreetCharacterController> character_;
   std::function<void()> onComplete;
   int currentSeconds = 0;
+  /// What the claim pulse swelled, its size before, and the swell.
+  engine::Ref<engine::Object> pulsed;
+  glm::vec3 origScale{1.0f};
+  engine::TweenId scaleTweenId = 0;
   engine::Ref<engine::Object> characterOrigParent;
   bool hasOrigParent = false;
   glm::vec3 originalInititorScale{1.0f};
@@ -149,17 +158,14 @@ class Interaction : public engine::Component, public engine::PointerClickHandler
   void PrepareCounter();
   void SaveState(foundation::CharactersName name);
   void CharacterExited(foundation::CharactersName name, float fraction);
-  engine::Routine CountSeconds();
+  engine::Routine CountSeconds(bool fromStart);
+  void StartCounter(bool fromStart);
 
   Status status = Status::Inactive;
   engine::RoutineHandle counter{};
+  /// The seconds are being counted (the routine may be held while the thing is out of play).
   bool counting = false;
   engine::TweenId barTween = 0;
-  engine::Ref<engine::Object> pulsed;
-  glm::vec3 origScale{1.0f};
-  engine::TweenId scaleTweenId = 0;
-  /// Our character's decay is paused by us and not yet resumed.
-  bool pausedDecay = false;
 };
 
 }  // namespace town
