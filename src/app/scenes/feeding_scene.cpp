@@ -44,11 +44,11 @@ struct StallItem {
   float x;
   int price;
 };
-constexpr std::array<StallItem, 2> kStall = {{{-0.75f, 10}, {0.45f, 15}}};
+constexpr std::array<StallItem, 2> kStall = {{{-0.95f, 10}, {0.0f, 15}}};
 constexpr float kStallTop = 2.02f;
 
 constexpr const char* kFood = "town/prop_apple";
-constexpr float kFoodScale = 0.75f;
+constexpr float kFoodScale = 1.0f;
 constexpr glm::vec2 kFoodTouch{0.8f, 0.8f};
 constexpr const char* kCoinTag = "ui/icon_coin";
 constexpr const char* kAdvertTag = "ui/button_advert";
@@ -86,10 +86,13 @@ characters::CharacterFeedingController& AddFriend(engine::Scene& s) {
 }
 
 engine::Template FoodTemplate() {
+  // The piece itself stays at scale 1, the size it grows back to; its picture is drawn smaller.
   return [](engine::Object& food) {
-    food.transform().SetLocalScale(kFoodScale);
-    food.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = kFood, .sortingLayer = "Props", .sortingOrder = 40});
-    food.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kFoodTouch, .offset = {0, 0.14f}, .isTrigger = true});
+    engine::Object& picture = food.CreateChild("Picture");
+    picture.transform().SetLocalScale(kFoodScale);
+    // Above the friend, so a carried piece is seen going into its mouth.
+    picture.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = kFood, .sortingLayer = "Foreground"});
+    food.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kFoodTouch, .offset = {0, 0.1f}, .isTrigger = true});
     food.Add<characters::DragDropTracker>();
     food.Add<characters::FoodObject>();
   };
@@ -116,12 +119,12 @@ std::vector<engine::Ref<CostItem>> AddStall(engine::Scene& s) {
     engine::Object& item = AddSprite(s, &counter, "Stall Item " + std::to_string(i + 1), kFood, "Props", 12, {kStall[i].x, kStallTop});
     item.transform().SetLocalScale(kFoodScale / kCounterScale * 1.2f);
     item.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.1f, 1.4f}, .offset = {0, 0.1f}, .isTrigger = true});
-    engine::Object& tag = AddSprite(s, &item, "Price Tag", kCoinTag, "Props", 13, {-0.28f, -0.55f});
-    tag.transform().SetLocalScale(0.8f);
+    engine::Object& tag = AddSprite(s, &item, "Price Tag", kCoinTag, "Props", 13, {-0.22f, -0.52f});
+    tag.transform().SetLocalScale(0.6f);
     engine::Object& label = s.Create("Price", &item);
-    label.transform().SetLocalPosition({0.08f, -0.55f, 0});
+    label.transform().SetLocalPosition({0.02f, -0.52f, 0});
     auto& text = label.Add<engine::TextRenderer>(engine::TextRenderer::Settings{
-        .style = {.size = 0.5f, .color = engine::Color::Hex(0xFFF6E5), .align = engine::TextAlign::Left,
+        .style = {.size = 0.42f, .color = engine::Color::Hex(0xFFF6E5), .align = engine::TextAlign::Left,
                   .vertical = engine::TextVerticalAlign::Middle, .outline = 0.08f},
         .sortingLayer = "Props",
         .sortingOrder = 14});

@@ -24,6 +24,7 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/names.h"
 #include "foundation/save/enum_map.h"
+#include "town/camera/i_clicable.h"
 
 namespace town {
 class Interaction;
@@ -34,7 +35,7 @@ class Road;
 namespace characters {
 
 
-class StreetCharacterController : public engine::Component {
+class StreetCharacterController : public engine::Component, public town::IClicable {
  public:
   /// Called with the controller when a walk arrives or an idle time runs out.
   using Callback = std::function<void(StreetCharacterController&)>;
@@ -106,7 +107,7 @@ class StreetCharacterController : public engine::Component {
   virtual void CharacterStartDragging(DragDropTracker* tracker);
   virtual void CharacterStopDragging(DragDropTracker* tracker);
   /// The street's tap.
-  virtual void Click();
+  void Click() override;
   virtual void Turn(Orientation orientation);
 
  protected:

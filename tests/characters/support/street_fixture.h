@@ -21,7 +21,10 @@
 #include "engine/services/analytics.h"
 #include "engine/services/services_system.h"
 #include "engine/storage/prefs.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/save_system.h"
+#include "foundation/services/ads_service.h"
 
 namespace characters::testing {
 
@@ -40,11 +43,13 @@ class StreetTest : public engine::testing::EngineTest {
     input->SetWindowSize(1920, 1080);
     engine->AddSystem<engine::TweenSystem>();
     engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
-    engine->SetApplicationInstaller([](engine::Container& c, engine::Scene& persistent) {
+    engine->SetApplicationInstaller([this](engine::Container& c, engine::Scene& persistent) {
       auto& save = persistent.Create("Save").Add<foundation::SaveSystem>();
       c.BindInstance(save);
-      auto& skins = persistent.Create("Skins").Add<SkinsManager>(SkinsManager::Settings{});
-      c.BindInstance(skins);
+      c.BindInstance(persistent.Create("Skins").Add<SkinsManager>(SkinsManager::Settings{}));
+      c.BindInstance(prizes);
+      c.BindInstance(foundation::MakeAdsService(persistent));
+      c.BindInstance(persistent.Create("Needs").Add<CharactersNeedsController>(CharactersNeedsController::Settings{}));
     });
   }
   void TearDown() override {
@@ -61,6 +66,7 @@ class StreetTest : public engine::testing::EngineTest {
       cam.Add<engine::Camera>();
       build(s);
     });
+    engine->appContext();  // the shared services, as a scene with an installer would bring them
     engine->Start("Test");
     engine->Tick();
   }
@@ -102,6 +108,7 @@ class StreetTest : public engine::testing::EngineTest {
   }
 
   engine::testing::TempFolder folder;
+  foundation::PrizesInfo prizes;
   engine::ManualClock* clock = nullptr;
   std::unique_ptr<engine::Engine> engine;
   engine::ServicesSystem* services = nullptr;
