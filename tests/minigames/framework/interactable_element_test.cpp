@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sorting_group.h"
 #include "engine/ui/image.h"
 #include "interaction_fixture.h"
 #include "minigames/framework/interaction/interactable_element.h"
@@ -61,6 +62,7 @@ class InteractableElementTest : public testing::InteractionTest {
     engine::Object& o = scene().Create("Sponge");
     o.transform().SetPosition(WorldAt(kStart));
     o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.2f, 1.2f}});
+    o.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Props"});
     s.target = targetPicture->object();
     return Wire(o.Add<CountingElement>(std::move(s)), Place::World);
   }
@@ -95,11 +97,16 @@ TEST_F(InteractableElementTest, AnElementFollowsTheFingerInItsOwnSpace) {
     MoveTo(kAway);
     EXPECT_NEAR(Where(e).x, kAway.x, 0.5f);
     EXPECT_NEAR(Where(e).y, kAway.y, 0.5f);
+    auto* group = e.object().Get<engine::SortingGroup>();
     if (place == Place::World) {
       EXPECT_FLOAT_EQ(e.transform().position().z, 0.0f) << "keeps its depth";
+      EXPECT_EQ(engine::SortingLayerName(group->sortingLayer()), "UI") << "held above the rest";
     }
     Release();
     EXPECT_NEAR(Where(e).x, kStart.x, 0.5f) << "let go away from its place, it is back at once";
+    if (group) {
+      EXPECT_EQ(engine::SortingLayerName(group->sortingLayer()), "Default") << "and back down";
+    }
     e.object().Destroy();
     Run(engine::kTickSeconds);
   }

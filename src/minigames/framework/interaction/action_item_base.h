@@ -70,7 +70,7 @@ class ActionItemBase : public engine::Component,
   int currentDragCount() const { return currentDragPoints; }
   ActionCondition GetCondition() const { return config.condition; }
   void SetCondition(ActionCondition condition) { config.condition = condition; }
-  void SetTarget(engine::Object* target) { config.clickerHelper.target = target ? engine::Ref<engine::Object>(*target) : engine::Ref<engine::Object>{}; }
+  void SetTarget(engine::Object* target) { config.clickerHelper.target = target; }
 
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;

@@ -37,7 +37,7 @@ void InteractableElement::SetInteractable(bool state) {
 }
 
 void InteractableElement::SetTarget(engine::Object* newTarget) {
-  config.target = newTarget ? engine::Ref<engine::Object>(*newTarget) : engine::Ref<engine::Object>{};
+  config.target = newTarget;
 }
 
 void InteractableElement::ChangeLayer(bool grabbed) {
@@ -151,7 +151,12 @@ void InteractableElement::OnEndDrag(engine::PointerEventData& e) {
   }
   EndDrag();
   HandleEndDrag();
-  if (gliding()) CheckTarget(false);
+  if (gliding()) {
+    CheckTarget(false);
+  } else {
+    // Home again without a glide: it no longer floats above the rest.
+    ChangeLayer(false);
+  }
 }
 
 void InteractableElement::OnPointerUp(engine::PointerEventData& e) {
