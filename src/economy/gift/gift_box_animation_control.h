@@ -3,8 +3,11 @@
 // it springs open and shows a picture (a reward, a building, a room prize) or a pile of coins,
 // then tells its caller the gift is given. Callers add to `onRewardGiven` before opening.
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
@@ -15,6 +18,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Scene;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -49,6 +53,7 @@ class GiftBoxAnimationControl : public engine::Component {
   /// Paid through the end popup when the pile has no counter to fly into.
   static constexpr int kPopupCoins = 600;
   static constexpr int kCoinValue = 100;
+  static constexpr int kPileCoins = 5;
 
   GiftBoxAnimationControl() = default;
   explicit GiftBoxAnimationControl(Settings s) : settings(std::move(s)) {}
@@ -83,10 +88,14 @@ class GiftBoxAnimationControl : public engine::Component {
   void AfterCoinsReached();
   void AfterCoinsLanded();
   void ClearOpening();
+  void TakeRewardReached();
+  void Later(float seconds, std::function<void()> fn);
 
   Settings settings;
   engine::Ref<engine::Animator> boxAnimator;
   std::string originalSprite;
+  /// Where the picture's centre is put at every opening, in its holder's space.
+  glm::vec3 rendererHome{0.0f};
   /// The reactions of the opening under way, taken away by a reset.
   engine::ListenerId rewardReached = 0;
   engine::ListenerId giftExit = 0;
@@ -94,5 +103,23 @@ class GiftBoxAnimationControl : public engine::Component {
   engine::Ref<GiftCoinsLink> coinsLink;
   std::vector<engine::TweenId> pending;
 };
+
+}  // namespace economy
+
+namespace economy {
+
+/// Where a built box draws among the scene's pictures; the reward draws just above the box.
+struct GiftBoxPlacement {
+  std::string sortingLayer = "UI";
+  int sortingOrder = 10;
+  /// Pictures smaller than the box are enlarged up to this.
+  float maxRewardScale = FLT_MAX;
+};
+
+/// The gift box as every scene draws it, shut, under `parent` (or as a root when null): the box,
+/// its glow and sparkles, the reward that rises out of it with a picture holder and a pile of
+/// coins named "Coin0" to "Coin4".
+GiftBoxAnimationControl& MakeGiftBox(engine::Scene& scene, engine::Object* parent, const GiftBoxPlacement& placement = {},
+                                     std::string name = "GiftBox");
 
 }  // namespace economy

@@ -5,10 +5,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "characters/needs/characters_needs_controller.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -22,6 +22,7 @@ class Image;
 class RectTransform;
 class SpriteRenderer;
 }  // namespace engine
+
 
 namespace characters {
 class CharacterNeedsAffector;
@@ -143,8 +144,29 @@ class ActivityProgressBar : public engine::Component {
   /// A bar built while hidden lays itself out when it is next shown.
   bool layoutPending = false;
   std::string reward;
-  /// The gift cell's place in the row, kept once the row stops laying out.
-  std::optional<float> giftX;
 };
+
+}  // namespace minigames
+
+namespace minigames {
+
+/// What a game hands the bar it builds.
+struct StageBarWiring {
+  /// The game's stage file under data/minigames/stages/ (the building's name).
+  std::string game{};
+  /// Stage lists given in code, in place of the game's file.
+  std::shared_ptr<const ProgressBarStages> stages{};
+  CoinFrame* miniGameCounter = nullptr;
+  ResultView* resultView = nullptr;
+  /// Put away while the gift shows: the home button, the exit popup and the like.
+  std::vector<engine::Object*> toHideWhenGiftStart{};
+  /// What a whole game does for the friend who plays it.
+  characters::NeedValues needs{};
+};
+
+/// The bar as every game draws it, along the top of `canvas` (an overlay canvas), with its gift
+/// box and dimmer in the world in front of the game. Built before the game generates its stages.
+ActivityProgressBar& MakeActivityProgressBar(engine::Object& canvas, const StageBarWiring& wiring,
+                                             std::string name = "StageBar");
 
 }  // namespace minigames

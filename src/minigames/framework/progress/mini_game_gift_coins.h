@@ -1,6 +1,12 @@
 #pragma once
 // The coin pile in a game's end gift box: it flies into the game's own coin counter or, when the
 // scene has none, pays through the end popup.
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "economy/gift/gift_box_animation_control.h"
 #include "economy/gift/gift_coins_link.h"
 #include "engine/core/handle.h"
 
@@ -31,10 +37,17 @@ class MiniGameGiftCoins : public economy::GiftCoinsLink {
   void SetResultView(ResultView* view);
 
  private:
-  CoinsStack& Stack();
+  void OnCreated() override;
+  void OnActivated() override;
 
   Settings settings;
   engine::Event<> noStack;
+  std::vector<std::pair<engine::Ref<engine::Object>, glm::vec3>> places;
 };
+
+/// Makes a built gift box's coin pile a game's: it flies into `coinFrame`, or pays through
+/// `resultView` when the game has no counter. Either may be null.
+MiniGameGiftCoins& AddMiniGameGiftCoins(economy::GiftBoxAnimationControl& box, CoinFrame* coinFrame,
+                                        ResultView* resultView);
 
 }  // namespace minigames
