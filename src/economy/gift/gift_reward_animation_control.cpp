@@ -11,6 +11,14 @@ void GiftRewardAnimationControl::OnCreated() {
   }
 }
 
+void GiftRewardAnimationControl::OnActivated() {
+  // Shown again for another opening: it rises anew, even if the last gift's pile stopped it.
+  if (auto* animator = Get<engine::Animator>()) {
+    animator->SetEnabled(true);
+    if (animator->HasState(kRevealState)) animator->Play(kRevealState);
+  }
+}
+
 void GiftRewardAnimationControl::OnClipEvent(const engine::ClipEvent& clipEvent) {
   if (clipEvent.name == "RewardReached") RewardReached();
   if (clipEvent.name == "OnGiftExitBox") OnGiftExitBox();

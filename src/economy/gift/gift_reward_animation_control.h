@@ -14,6 +14,9 @@ namespace economy {
 
 class GiftRewardAnimationControl : public engine::Component {
  public:
+  /// The clip the reward plays from the start each time it is shown.
+  static constexpr const char* kRevealState = "reveal";
+
   GiftRewardAnimationControl() = default;
 
   /// Clip event: the reward is shown.
@@ -26,6 +29,7 @@ class GiftRewardAnimationControl : public engine::Component {
 
  private:
   void OnCreated() override;
+  void OnActivated() override;
   void OnClipEvent(const engine::ClipEvent& clipEvent);
 };
 

@@ -26,9 +26,6 @@ TEST_F(ActivityProgressBarTest, EachStageTicksACellFillsTheLineToTheNextAndFeeds
   StartOwning(true);
   bar->GenerateStages(CharactersName::Torvik, BuildingName::Garage);
   ASSERT_EQ(bar->elements().size(), 6u);
-  bar->MoveToNextItem();
-  EXPECT_EQ(fill(), 0.0f) << "before the row is laid out nothing can be measured, so nothing is filled";
-  bar->MoveToPrevItem();
   Run(0.05);
   EXPECT_EQ(fill(), 0.0f);
   EXPECT_FALSE(bar->object().GetInChildren<engine::RowLayout>(true)->enabled()) << "the cells keep their places";
@@ -36,6 +33,7 @@ TEST_F(ActivityProgressBarTest, EachStageTicksACellFillsTheLineToTheNextAndFeeds
   EXPECT_NEAR(width, GiftX() - CellX(0), 0.01f) << "the line runs from the first cell to the gift";
   EXPECT_GT(width, 0.0f);
 
+  save().SetCharacterNeedValue(CharactersName::Torvik, CharacterNeedType::Joy, 0.1f);
   float joy = save().GetCharacterNeedValue(CharactersName::Torvik, CharacterNeedType::Joy);
   for (int k = 1; k < 6; ++k) {
     bar->MoveToNextItem();
@@ -62,7 +60,7 @@ TEST_F(ActivityProgressBarTest, EachStageTicksACellFillsTheLineToTheNextAndFeeds
 }
 
 TEST_F(ActivityProgressBarTest, TheLastStageRevealsTheNextRewardPaysTheGameOnceAndLeavesForTheTown) {
-  StartOwning(true);
+  StartOwning(true, CharactersName::Dabbit);
   economy::GameReward* next = book().GetNextReward(BuildingName::Garage);
   ASSERT_NE(next, nullptr);
   std::string id = next->Id(), picture = next->RewardSprite();
@@ -128,10 +126,10 @@ TEST_F(ActivityProgressBarTest, AFinishedBookGivesCoinsThatFlyAHundredEachIntoTh
   Run(0.05);
   for (int i = 0; i < 4; ++i) bar->MoveToNextItem();
   box().onRewardGiven.Add([&] { ++given; });
-  Run(2.6);
+  Run(3.2);
   EXPECT_TRUE(box().coins()->activeInHierarchy());
   EXPECT_EQ(engine::log::TakeErrors().size(), 1u) << "the book says there is nothing to unlock";
-  Run(4.0);
+  Run(5.0);
   EXPECT_EQ(coinFrame->Coins(), 7 + economy::GiftBoxAnimationControl::kPileCoins * 100);
   Run(10.0);
   EXPECT_EQ(given, 1);
@@ -199,13 +197,15 @@ TEST_F(ActivityProgressBarTest, ABarBuiltHiddenLaysItselfOutWhenShown) {
   StartOwning(true);
   bar->object().SetActive(false);
   bar->GenerateStages(CharactersName::Dunmo, BuildingName::Garage);
+  bar->MoveToNextItem();
+  EXPECT_EQ(fill(), 0.0f) << "a row that was never laid out has nothing to measure, so nothing is filled";
   Run(0.5);
-  EXPECT_EQ(bar->line()->rect().sizeDelta().x, 0.0f);
+  EXPECT_TRUE(bar->object().GetInChildren<engine::RowLayout>(true)->enabled()) << "still waiting to be laid out";
   bar->object().SetActive(true);
   Run(0.05);
-  EXPECT_GT(bar->line()->rect().sizeDelta().x, 0.0f);
+  EXPECT_NEAR(bar->line()->rect().sizeDelta().x, GiftX() - CellX(0), 0.01f);
+  EXPECT_GT(GiftX() - CellX(0), 0.0f);
   EXPECT_FALSE(bar->object().GetInChildren<engine::RowLayout>(true)->enabled());
-  bar->MoveToNextItem();
   EXPECT_NEAR(fill(), (CellX(1) - CellX(0)) / (GiftX() - CellX(0)), 1e-4f);
   EXPECT_GT(fill(), 0.0f);
 }
