@@ -183,8 +183,8 @@ namespace {
 
 /// The reward rises from the box's mouth, in world units above the box's foot.
 constexpr glm::vec3 kMouth{0.0f, 1.22f, 0.0f};
-/// Fitted pictures take the size of this one: a little wider than the box.
-constexpr const char* kReferencePicture = "ui/gift_glow";
+/// Fitted pictures take the size of this one: a little narrower than the box.
+constexpr const char* kReferencePicture = "ui/slot_character";
 constexpr glm::vec3 kCoinPlaces[GiftBoxAnimationControl::kPileCoins] = {
     {-0.42f, 0.52f, 0.0f}, {0.0f, 0.62f, 0.0f}, {0.42f, 0.52f, 0.0f}, {-0.2f, 0.9f, 0.0f}, {0.22f, 0.92f, 0.0f}};
 

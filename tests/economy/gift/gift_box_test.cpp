@@ -74,9 +74,9 @@ TEST_F(GiftBoxTest, APictureIsFittedToTheBoxAndItsCentreStaysPutOverOpenings) {
     const char* sprite;
     float expected;
   };
-  const float reference = 300.0f;  // the glow every box measures against
+  const float reference = 155.0f;  // the friend slot every box measures against
   for (Case c : {Case{box, "garage/item_spray_can", reference / 266.0f}, Case{box, "ui/sparkle_star", reference / 64.0f},
-                 Case{&modest, "ui/sparkle_star", 1.0f}, Case{&modest, "garage/item_spray_can", 1.0f}}) {
+                 Case{&modest, "ui/sparkle_star", 1.0f}, Case{&modest, "garage/item_spray_can", reference / 266.0f}}) {
     c.box->ResetGiftBox();
     c.box->OpenGiftBox(c.sprite);
     engine::Transform& holder = c.box->rewardSpriteRenderer()->object().parent()->transform();

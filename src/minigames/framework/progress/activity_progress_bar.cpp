@@ -166,6 +166,8 @@ void ActivityProgressBar::UpdateProgressLineProgress() {
   if (given) return;
   given = true;
   if (settings.lineFiller) settings.lineFiller->SetFillAmount(1.0f);
+  // The game is won from this moment: no way home that would count it as given up.
+  HideObjects();
   engine::tween::DelayedCall(kGiftStartDelay, [this] { StartGift(); }).Owner(object());
 }
 
@@ -237,14 +239,12 @@ void ActivityProgressBar::GoToGiftPosition(engine::RectTransform& toMove, float 
   toMove.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   toMove.SetPivot({0.5f, 0.5f});
   toMove.SetSizeDelta(size);
-  toMove.transform().SetPosition({centre.x, centre.y, 0.0f});
+  // Placed where it stood, now held by its anchored position in the bar's middle.
+  toMove.SetAnchoredPosition(glm::vec2(BarPoint(centre)));
   glm::vec2 target = toMove.anchoredPosition();
   if (auto* location = settings.meshBoxUILocation.get()) {
-    // Where the box stands, in the bar's own space, from wherever the place is kept.
-    glm::vec3 here = transform().InverseTransformPoint(toMove.transform().position());
     auto box = location->WorldCorners();
-    glm::vec3 there = transform().InverseTransformPoint((box[0] + box[2]) * 0.5f);
-    target += glm::vec2(there - here);
+    target = glm::vec2(BarPoint((box[0] + box[2]) * 0.5f));
   }
   engine::Ref<engine::RectTransform> moving = toMove;
   engine::tween::To([moving] { return moving ? moving->anchoredPosition() : glm::vec2(0.0f); },
@@ -257,6 +257,16 @@ void ActivityProgressBar::GoToGiftPosition(engine::RectTransform& toMove, float 
       .OnComplete([done = std::move(onCompleate)] {
         if (done) done();
       });
+}
+
+glm::vec3 ActivityProgressBar::BarPoint(glm::vec3 world) const {
+  glm::vec3 local = transform().InverseTransformPoint(world);
+  // Anchored positions count from the middle of the bar's rectangle.
+  if (auto* rect = Get<engine::RectTransform>()) {
+    glm::vec2 middle = rect->rect().centre();
+    local -= glm::vec3(middle, 0.0f);
+  }
+  return local;
 }
 
 void ActivityProgressBar::OnGiftArrived() {
@@ -317,22 +327,50 @@ std::string ActivityProgressBar::GetReward(BuildingName buildingName) {
 namespace minigames {
 namespace {
 
-constexpr glm::vec2 kBarSize{720.0f, 112.0f};
-constexpr float kBarFromTop = 80.0f;
-/// The row sits inside the frame's rim.
-constexpr float kRowInsetX = 44.0f;
-constexpr float kRowInsetY = 14.0f;
+/// The room the stage cells share (the gift cell follows them), and the rim round the whole row.
+constexpr glm::vec2 kBarSize{560.0f, 84.0f};
+constexpr float kBarFromTop = 82.0f;
+constexpr float kGiftCellSize = 84.0f;
+constexpr glm::vec4 kFrameRim{-34.0f, -14.0f, -34.0f, -14.0f};
 constexpr int kSpacing = 18;
 /// Where the gift cell lands: the open box's mouth, from the screen's centre.
 constexpr glm::vec2 kBoxPlace{0.0f, -40.0f};
 /// The box in the world, its foot and its size, in front of everything the game shows.
 constexpr glm::vec3 kBoxFoot{0.0f, -2.6f, 0.0f};
 constexpr float kBoxScale = 1.5f;
-constexpr float kDimmerScale = 80.0f;
-constexpr const char* kDimmerSprite = "ui/loading_bar_fill";
+/// A round dot stretched far past every screen's corners.
+constexpr float kDimmerScale = 150.0f;
+constexpr const char* kDimmerSprite = "ui/loading_dot";
 constexpr const char* kCheckMark = "ui/stage_cell_done";
 /// The friend's joy from a whole game, unless the game says otherwise.
 constexpr float kGameJoy = 0.6f;
+
+/// Keeps the bar's frame round the row, however many cells a friend's list gives it; once the gift
+/// cell has left the row the frame stays as it was.
+class FrameAroundRow : public engine::Component {
+ public:
+  FrameAroundRow(engine::RectTransform& row, engine::RectTransform& frame) : row(row), frame(frame) {}
+
+ private:
+  void LateTick() override {
+    if (!row || !frame || row->object().childCount() == 0) return;
+    engine::Object& last = row->object().child(row->object().childCount() - 1);
+    if (last.name() != "Gift" || !last.activeSelf()) return;
+    auto* first = row->object().child(0).Get<engine::RectTransform>();
+    auto* end = last.Get<engine::RectTransform>();
+    if (!first || !end) return;
+    engine::Transform& bar = transform();
+    float left = bar.InverseTransformPoint(first->WorldCorners()[0]).x;
+    float right = bar.InverseTransformPoint(end->WorldCorners()[2]).x;
+    float height = frame->object().parent()->Get<engine::RectTransform>()->size().y;
+    frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    frame->SetSizeDelta({right - left - 2.0f * kFrameRim.x, height - 2.0f * kFrameRim.y});
+    frame->SetAnchoredPosition({(left + right) * 0.5f, 0.0f});
+  }
+
+  engine::Ref<engine::RectTransform> row;
+  engine::Ref<engine::RectTransform> frame;
+};
 
 void StageCell(engine::Object& root) {
   auto& plateOutline = root.Add<engine::Image>(engine::Image::Settings{.sprite = "ui/stage_cell_empty", .raycastTarget = false});
@@ -352,7 +390,7 @@ void StageCell(engine::Object& root) {
 
 void GiftCell(engine::Object& root) {
   auto& cell = root.Add<engine::Image>(engine::Image::Settings{.sprite = "ui/stage_cell_gift", .raycastTarget = false});
-  cell.rect().SetSizeDelta({84.0f, 84.0f});
+  cell.rect().SetSizeDelta({kGiftCellSize, kGiftCellSize});
   auto& gift = engine::MakeImage(root, "ui/gift_box_closed", "Gift");
   gift.rect().Stretch({0.0f, 4.0f, 0.0f, 4.0f});
   gift.SetPreserveAspect(true);
@@ -364,14 +402,24 @@ void GiftCell(engine::Object& root) {
 ActivityProgressBar& MakeActivityProgressBar(engine::Object& canvas, const StageBarWiring& wiring, std::string name) {
   engine::Scene& scene = canvas.scene();
   engine::RectTransform& bar = engine::MakeRect(canvas, std::move(name));
-  bar.Place(engine::Anchor::Top, {0.0f, -kBarFromTop}, kBarSize);
+  // The cells' room sits left of centre by half the gift cell, so the whole row is centred.
+  bar.Place(engine::Anchor::Top, {-(kSpacing + kGiftCellSize) * 0.5f, -kBarFromTop}, kBarSize);
 
+  // The row holds the cells and the gift cell and sizes itself to them; the frame hugs it.
+  engine::RectTransform& row = engine::MakeRect(bar.object(), "Stages");
+  row.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  row.SetOffsets({0.0f, 0.0f}, {kSpacing + kGiftCellSize, 0.0f});
+  row.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{
+      .spacing = static_cast<float>(kSpacing), .childAlignment = engine::Anchor::Centre});
   auto& frame = engine::MakeImage(bar.object(), "ui/stage_bar_frame", "Frame");
+  frame.object().SetSiblingIndex(0);
   frame.SetType(engine::ImageType::Sliced);
-  frame.rect().Stretch();
+  frame.rect().Stretch(kFrameRim);
   frame.SetRaycastTarget(false);
+  bar.object().Add<FrameAroundRow>(row, frame.rect());
 
   auto& line = engine::MakeImage(bar.object(), "ui/stage_line", "Line");
+  line.object().SetSiblingIndex(1);
   line.SetType(engine::ImageType::Sliced);
   line.rect().SetPivot({0.0f, 0.5f});
   line.SetRaycastTarget(false);
@@ -381,11 +429,6 @@ ActivityProgressBar& MakeActivityProgressBar(engine::Object& canvas, const Stage
   filler.SetFill(engine::FillMethod::Horizontal, engine::FillOrigin::Left);
   filler.SetFillAmount(0.0f);
   filler.SetRaycastTarget(false);
-
-  engine::RectTransform& row = engine::MakeRect(bar.object(), "Stages");
-  row.Stretch({kRowInsetX, kRowInsetY, kRowInsetX, kRowInsetY});
-  row.object().Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{
-      .spacing = static_cast<float>(kSpacing), .childAlignment = engine::Anchor::Centre});
 
   engine::RectTransform& boxPlace = engine::MakeRect(canvas, "GiftBoxPlace");
   boxPlace.CentreOn(engine::Anchor::Centre, kBoxPlace);

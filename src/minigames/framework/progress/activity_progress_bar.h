@@ -131,6 +131,8 @@ class ActivityProgressBar : public engine::Component {
   void OnGiftArrived();
   void OpenBox();
   void OnRewardGiven();
+  /// A world point as an anchored position in the bar's middle.
+  glm::vec3 BarPoint(glm::vec3 world) const;
 
   Settings settings;
   engine::Ref<economy::RewardManager> rewardManager;

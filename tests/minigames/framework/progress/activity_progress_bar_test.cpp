@@ -72,12 +72,11 @@ TEST_F(ActivityProgressBarTest, TheLastStageRevealsTheNextRewardPaysTheGameOnceA
   for (int i = 0; i < 3; ++i) bar->MoveToNextItem();
   box().onRewardGiven.Add([&] { ++given; });
   engine::Object& home = gameView->home()->object();
-  EXPECT_TRUE(home.activeSelf());
+  EXPECT_FALSE(home.activeSelf()) << "a won game offers no way home that would count it as given up";
 
   Run(0.6);
   EXPECT_TRUE(bar->object().Find("Gift")) << "the gift cell flies from the bar";
   Run(1.0);
-  EXPECT_FALSE(home.activeSelf()) << "no way home while the gift shows";
   EXPECT_TRUE(box().object().activeSelf());
   EXPECT_FALSE(bar->gift()->activeSelf());
   EXPECT_EQ(book().GetRewardData(BuildingName::Garage, id).rewardState, RewardState::UNLOCKED);
