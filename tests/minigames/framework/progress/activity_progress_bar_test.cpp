@@ -111,13 +111,8 @@ TEST_F(ActivityProgressBarTest, WhileTheNextBuildingIsNotOwnedTheGiftShowsThatBu
 }
 
 TEST_F(ActivityProgressBarTest, AFinishedBookGivesCoinsThatFlyAHundredEachIntoTheGameCounterAndArePaidWithIt) {
-  // The book's last building has no next one: every reward of the garage taken already.
-  auto& buildings = save().userData.purchasedBuildings;
-  for (BuildingName b : {BuildingName::Garage, BuildingName::ArtSchool}) buildings.Add(b);
-  Start(CharactersName::Dunmo);
-  while (economy::GameReward* r = book().GetNextReward(BuildingName::Garage)) {
-    ASSERT_TRUE(book().UnlockReward(BuildingName::Garage, *r, RevicedByType::In_game));
-  }
+  StartOwning(true, CharactersName::Dunmo);
+  FinishBook();
   int before = save().userData.GetCoins();
   coinFrame->IncreeseCoins(7);
   int given = 0;
@@ -133,6 +128,23 @@ TEST_F(ActivityProgressBarTest, AFinishedBookGivesCoinsThatFlyAHundredEachIntoTh
   Run(10.0);
   EXPECT_EQ(given, 1);
   EXPECT_EQ(save().userData.GetCoins(), before + 507);
+  EXPECT_EQ(SceneName(), "TownScene");
+}
+
+TEST_F(ActivityProgressBarTest, WithoutTheGameCounterAFinishedBookPaysAFlatSixHundredThroughThePopupAndEnds) {
+  withCounter = false;
+  StartOwning(true, CharactersName::Dunmo);
+  FinishBook();
+  int before = save().userData.GetCoins();
+  int given = 0;
+  bar->GenerateStages(CharactersName::Dunmo, BuildingName::Garage);
+  Run(0.05);
+  for (int i = 0; i < 4; ++i) bar->MoveToNextItem();
+  box().onRewardGiven.Add([&] { ++given; });
+  Run(15.0);
+  engine::log::TakeErrors();
+  EXPECT_EQ(save().userData.GetCoins(), before + economy::GiftBoxAnimationControl::kPopupCoins);
+  EXPECT_EQ(given, 0) << "the popup ends the game itself";
   EXPECT_EQ(SceneName(), "TownScene");
 }
 

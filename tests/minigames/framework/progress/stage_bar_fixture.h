@@ -20,7 +20,7 @@ class StageBarTest : public MiniGameTest {
     engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
     engine->RegisterScene("Garage", [this](engine::Scene& s) {
       BuildGame(s);
-      wiring.miniGameCounter = coinFrame;
+      wiring.miniGameCounter = withCounter ? coinFrame : nullptr;
       wiring.resultView = result;
       wiring.toHideWhenGiftStart = {gameView->home() ? &gameView->home()->object() : nullptr};
       bar = &MakeActivityProgressBar(canvas->object(), wiring);
@@ -34,6 +34,12 @@ class StageBarTest : public MiniGameTest {
     if (nextOwned) buildings.Add(foundation::BuildingName::ArtSchool);
     Start(who);
   }
+  /// Every reward of the garage's book unlocked already.
+  void FinishBook() {
+    while (economy::GameReward* r = book().GetNextReward(foundation::BuildingName::Garage)) {
+      ASSERT_TRUE(book().UnlockReward(foundation::BuildingName::Garage, *r, foundation::RevicedByType::In_game));
+    }
+  }
 
   economy::RewardManager& book() { return engine->appContext().Resolve<economy::RewardManager>(); }
   economy::GiftBoxAnimationControl& box() { return *bar->meshGiftBoxAnimator(); }
@@ -42,6 +48,8 @@ class StageBarTest : public MiniGameTest {
   float GiftX() { return bar->gift()->transform().localPosition().x; }
 
   StageBarWiring wiring{.game = "Garage"};
+  /// Whether the bar and its gift know the game's coin counter.
+  bool withCounter = true;
   ActivityProgressBar* bar = nullptr;
 };
 
