@@ -185,6 +185,8 @@ namespace {
 constexpr glm::vec3 kMouth{0.0f, 1.22f, 0.0f};
 /// Fitted pictures take the size of this one: a little narrower than the box.
 constexpr const char* kReferencePicture = "ui/slot_character";
+/// The pile stands on its foot, so it is let down to have its middle where a picture's would be.
+constexpr glm::vec3 kPileFoot{0.0f, -0.6f, 0.0f};
 constexpr glm::vec3 kCoinPlaces[GiftBoxAnimationControl::kPileCoins] = {
     {-0.42f, 0.52f, 0.0f}, {0.0f, 0.62f, 0.0f}, {0.42f, 0.52f, 0.0f}, {-0.2f, 0.9f, 0.0f}, {0.22f, 0.92f, 0.0f}};
 
@@ -225,6 +227,7 @@ GiftBoxAnimationControl& MakeGiftBox(engine::Scene& scene, engine::Object* paren
   renderer.object().SetActive(false);
 
   engine::Object& coins = holder.CreateChild("Coins");
+  coins.transform().SetLocalPosition(kPileFoot);
   coins.SetActive(false);
   Picture(coins, "Pile", "ui/coin_pile", placement, 0);
   for (int i = 0; i < GiftBoxAnimationControl::kPileCoins; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -62,6 +63,18 @@ TEST_F(StageBarLookTest, TheBarFromStartToFullAndTheGift) {
   Shoot("flight");
   Run(3.2);
   Shoot("gift");
+}
+
+TEST_F(StageBarLookTest, TheCoinGiftOfAFinishedBook) {
+  StartOwning(true, foundation::CharactersName::Dunmo);
+  FinishBook();
+  Backdrop();
+  bar->GenerateStages(foundation::CharactersName::Dunmo, foundation::BuildingName::Garage);
+  Run(0.05);
+  for (int i = 0; i < 4; ++i) bar->MoveToNextItem();
+  Run(4.2);
+  engine::log::TakeErrors();  // the book has nothing left to unlock
+  Shoot("coin_gift");
 }
 
 }  // namespace
