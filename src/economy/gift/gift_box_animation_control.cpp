@@ -46,6 +46,8 @@ void GiftBoxAnimationControl::OnClipEvent(const std::string& name) {
 void GiftBoxAnimationControl::OpenGiftBox(const std::string& reward, engine::ClipRef audioClip) {
   engine::SpriteRenderer* renderer = settings.rewardSpriteRenderer.get();
   GiftRewardAnimationControl* rewardControl = settings.rewardAnimationControl.get();
+  // Opened again before its gift was given, the box gives one gift, for this opening.
+  ClearOpening();
   bool picture = !reward.empty();
   if (renderer) renderer->object().SetActive(picture);
   if (settings.coins) settings.coins->SetActive(!picture);

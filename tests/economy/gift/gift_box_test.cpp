@@ -111,6 +111,16 @@ TEST_F(GiftBoxTest, ResettingTakesTheOpeningBackSoTheNextOpeningGivesOnce) {
   Run(8.0);
   EXPECT_EQ(given.size(), 1u);
   EXPECT_EQ(opened, 2);
+
+  // A caller that opens the box again before the gift came still gets one gift.
+  given.clear();
+  box->ResetGiftBox();
+  box->OpenGiftBox("garage/item_spray_can");
+  Run(0.6);
+  box->OpenGiftBox("ui/sparkle_star");
+  Run(8.0);
+  EXPECT_EQ(given.size(), 1u);
+  EXPECT_EQ(picture().spriteName(), "ui/sparkle_star");
 }
 
 TEST_F(GiftBoxTest, ACallersClipPlaysAloneAndCoinsWithNowhereToGoAreOnlyShown) {

@@ -83,7 +83,7 @@ class ActivityProgressBar : public engine::Component {
   static constexpr float kDimAlpha = 0.8f;
   static constexpr float kGiftFlightSeconds = 1.0f;
   static constexpr float kBoxOpenDelay = 1.0f;
-  /// The gift cell's picture sits this far in from the cell's sides.
+  /// The gift cell's picture reaches this far past the cell's sides, so the gift stands out.
   static constexpr float kGiftInset = 17.0f;
   static constexpr int kAllStages = std::numeric_limits<int>::max();
 
