@@ -61,6 +61,8 @@ class PostOfficeCalendar : public town::PopUpAnim {
 
   const std::vector<engine::Ref<PostOfficeGifts>>& prizeCells() const { return settings.prizeCells; }
   const Settings& parts() const { return settings; }
+  /// The calendar and the apartment's controller know each other; the scene joins them.
+  void SetRewardsController(engine::Ref<DailyRewardsController> controller) { settings.dailyRewardsController = controller; }
 
   int prizeCount = daily_gifts::kPrizeCount;
   int maxApartmentPrizesPerWeek = 3;

@@ -1,5 +1,9 @@
 #include "economy/calendar/post_office_gifts.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "economy/prizes/prize_service.h"
 #include "engine/core/tween.h"
 
 namespace economy {
@@ -24,7 +28,12 @@ void PostOfficeGifts::Init(const foundation::DailyPrizeModel& model, const found
   auto show = [](engine::Ref<engine::Image>& image, bool on) {
     if (image) image->object().SetActive(on);
   };
-  if (prizeInfo.hideAmountLabel) {
+  bool friends = ShowFriends(prizeInfo);
+  if (friends) {
+    show(settings.itemImage, false);
+    show(settings.itemWithoutAmountImage, false);
+    if (settings.amountLabel) settings.amountLabel->object().SetActive(false);
+  } else if (prizeInfo.hideAmountLabel) {
     if (settings.itemWithoutAmountImage) settings.itemWithoutAmountImage->SetSprite(prizeInfo.sprite);
     show(settings.itemWithoutAmountImage, true);
     show(settings.itemImage, false);
@@ -51,6 +60,27 @@ void PostOfficeGifts::Init(const foundation::DailyPrizeModel& model, const found
   CheckState(_currentState);
 }
 
+bool PostOfficeGifts::ShowFriends(const foundation::PrizeModel& prizeInfo) {
+  std::vector<foundation::CharactersName> names;
+  if (prizeInfo.productType == foundation::ProductType::Character) names = PrizeService::GetCharactersNameFromPrizeId(prizeInfo.id);
+  size_t shown = std::min(names.size(), settings.friendImages.size());
+  // Two friends stand side by side, a little apart.
+  constexpr float kPairSpread = 44.0f;
+  for (size_t i = 0; i < settings.friendImages.size(); ++i) {
+    engine::Image* portrait = settings.friendImages[i].get();
+    if (!portrait) continue;
+    portrait->object().SetActive(i < shown);
+    if (i >= shown) continue;
+    std::string name(foundation::Name(names[i]));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    portrait->SetSprite("cast/portrait_" + name);
+    glm::vec2 at = portrait->rect().anchoredPosition();
+    at.x = shown > 1 ? (i == 0 ? -kPairSpread : kPairSpread) : 0.0f;
+    portrait->rect().SetAnchoredPosition(at);
+  }
+  return shown > 0;
+}
+
 void PostOfficeGifts::CheckState(PrizeState state) {
   auto* button = settings.pickUpBtn.get();
   bool active = state == PrizeState::AllowToReceive;
@@ -62,6 +92,7 @@ void PostOfficeGifts::CheckState(PrizeState state) {
     }
   }
   if (settings.doneImage) settings.doneImage->object().SetActive(state == PrizeState::Received);
+  if (settings.activeImage) settings.activeImage->object().SetActive(active);
   if (active && button) {
     engine::tween::Cancel(pulseStart);
     pulseStart = engine::tween::DelayedCall(kPulseStartDelay, [this] {

@@ -2,6 +2,7 @@
 // One cell of the gift calendar: the day's mark, the gift's picture and amount, a tick once it is
 // taken, and a button that pulses while the gift may be taken.
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -35,6 +36,8 @@ class PostOfficeGifts : public engine::Component {
     std::string normalPrizeBackgrond = "economy/calendar_cell";
     /// The day marks' pictures are this followed by the number of dots.
     std::string numberSpritePrefix = "economy/calendar_pip_";
+    /// The new friends of a friends' gift, shown by their portraits.
+    std::vector<engine::Ref<engine::Image>> friendImages{};
     /// Whether the button takes the gift; the town's calendar only shows it.
     bool pickable = true;
   };
@@ -72,6 +75,8 @@ class PostOfficeGifts : public engine::Component {
   void OnCreated() override;
   void OnDestroyed() override;
   void ResetButton();
+  /// A friends' gift shows the friends themselves; false for any other kind.
+  bool ShowFriends(const foundation::PrizeModel& prizeInfo);
 
   Settings settings;
   glm::vec3 originalScale{1.0f};
