@@ -1,5 +1,6 @@
 #include "economy/calendar/daily_rewards_controller.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "characters/creators/room_character_creator.h"
@@ -58,8 +59,11 @@ void DailyRewardsController::OnDestroyed() { OpenPendingBoughtCharacters(); }
 
 void DailyRewardsController::OpenPendingBoughtCharacters() {
   auto& bought = foundation::SessionData::Instance().BoughtCharacters;
-  if (bought.empty() || !saveSystem) return;
+  if ((bought.empty() && arriving.empty()) || !saveSystem) return;
   for (CharactersName name : bought) saveSystem->OpenCharacter(name);
+  for (CharactersName name : arriving) saveSystem->OpenCharacter(name);
+  bought.clear();
+  arriving.clear();
   saveSystem->SaveUserData();
 }
 
@@ -282,17 +286,22 @@ void DailyRewardsController::GiveBackControl() {
 engine::Routine DailyRewardsController::ShowCharacters(std::vector<CharactersName> characterNames) {
   _allowUserControl = false;
   ShowCloseButton(false);
+  arriving.insert(arriving.end(), characterNames.begin(), characterNames.end());
   co_await engine::Seconds(kCharactersDelay);
   characters::RoomCharacterCreator* creator = settings.roomCharacterCreator.get();
   if (!creator) {
+    OpenPendingBoughtCharacters();
     GiveBackControl();
     co_return;
   }
   auto centred = std::make_shared<bool>(false);
   creator->CenterCameraBetweenCharacters(characterNames, [centred] { *centred = true; });
-  co_await engine::WaitUntil{[centred] { return *centred; }};
+  co_await engine::WaitUntil{[flag = centred.get()] { return *flag; }};
   if (saveSystem) {
-    for (CharactersName name : characterNames) saveSystem->OpenCharacter(name);
+    for (CharactersName name : characterNames) {
+      saveSystem->OpenCharacter(name);
+      arriving.erase(std::remove(arriving.begin(), arriving.end(), name), arriving.end());
+    }
   }
   ShowCalender(false);
   engine::Ref<DailyRewardsController> self(this);

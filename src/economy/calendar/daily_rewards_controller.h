@@ -114,6 +114,8 @@ class DailyRewardsController : public engine::Component {
   glm::vec3 countersHiddenPosition{0.0f};
   engine::TweenId counterSlide = 0;
   bool shownLastTick = false;
+  /// Friends on their way in and not yet the child's (bought ones become the child's on arrival).
+  std::vector<foundation::CharactersName> arriving;
 };
 
 }  // namespace economy

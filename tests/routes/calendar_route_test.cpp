@@ -1,0 +1,244 @@
+// The day's gift calendar, played by taps alone: a new child's first tap in the apartment brings
+// the first two friends, each following day brings the next gift, a coin gift flies into its
+// counter, and the post office on the street shows the waiting gift.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "route_support.h"
+#include "town/hud/hud.h"
+
+namespace {
+
+using nlohmann::json;
+using routes::Fresh;
+
+constexpr double kDay = 24.0 * 3600.0;
+
+engine::RunOptions At(const std::filesystem::path& dir, const std::string& scene, double secondsLater = 0.0, int width = 1280,
+                      int height = 720) {
+  auto o = routes::Options(dir, width, height);
+  o.scene = scene;
+  o.now = o.now->AddSeconds(secondsLater);
+  return o;
+}
+
+json Record(const std::filesystem::path& dir) {
+  engine::PreferenceStore prefs(dir);
+  return json::parse(prefs.GetString("UserSaver", "{}"));
+}
+
+std::vector<int> Owned(const json& user) {
+  std::vector<int> names;
+  for (const auto& c : user["characters"]) names.push_back(c["name"].get<int>());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A player who owns Torvik and Tibbet and whose calendar holds these gifts (ids), the first
+/// `received` of them taken, the next one due since an hour.
+void Prepare(const std::filesystem::path& dir, const std::vector<std::string>& gifts, int received) {
+  json user;
+  user["characters"] = json::array();
+  for (int f : {0, 1}) user["characters"].push_back({{"name", f}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  user["coins"] = 100;
+  json list = json::array();
+  for (size_t i = 0; i < gifts.size(); ++i) {
+    list.push_back({{"prizeId", gifts[i]}, {"num", static_cast<int>(i) + 1}, {"state", static_cast<int>(i) < received ? 0 : 1}});
+  }
+  auto due = routes::Options(dir).now->AddSeconds(-3600.0);
+  user["dailyGiftsData"] = {{"lastDayNumber", 8}, {"nextPrizeDate", due.ToIso()}, {"dailyGifts", list}};
+  engine::PreferenceStore prefs(dir);
+  prefs.SetString("UserSaver", user.dump());
+  prefs.SetInt("prize_version", 1);
+  prefs.Save();
+}
+
+struct Errors {
+  std::vector<std::string> all;
+  engine::PlaytestAnswer operator()(engine::PlaytestAnswer a) {
+    all.insert(all.end(), a.errors.begin(), a.errors.end());
+    return a;
+  }
+  void Report() const {
+    for (const auto& e : all) ADD_FAILURE() << e;
+  }
+};
+
+bool CalendarOpen(engine::Playtest& p) {
+  engine::Object* calendar = p.game().engine().activeScene().FindByName("Calendar");
+  return calendar && calendar->activeInHierarchy();
+}
+
+/// A spot of the room where nothing else listens: the tap is the calendar's "anywhere".
+constexpr float kAnywhereX = 640.0f;
+constexpr float kAnywhereY = 660.0f;
+
+/// Opens the room on a day with a gift due, waits for the calendar and takes the gift.
+void TakeTheDaysGift(engine::Playtest& p, Errors& errors) {
+  errors(p.Wait(1.7));
+  ASSERT_TRUE(CalendarOpen(p)) << "the calendar is open";
+  errors(p.Tap(kAnywhereX, kAnywhereY));
+  errors(p.Wait(6.0));
+}
+
+TEST(CalendarRoute, ANewChildsFirstTapBringsTorvikAndTibbetAndTheNextGiftADayLater) {
+  auto dir = Fresh("calendar-first");
+  Errors errors;
+  {
+    engine::Playtest p(At(dir, "ApartmentScene"), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    errors(p.Wait(1.7));
+    EXPECT_TRUE(p.FindTarget("Calendar/Board/Gift 1/Stamp")) << "the day's gift can be taken";
+    EXPECT_FALSE(p.FindTarget("Calendar/Board/Close")) << "the calendar opened by itself has no way out but the gift";
+    EXPECT_FALSE(p.FindTarget("HUD/Back"));
+    errors(p.Tap(kAnywhereX, kAnywhereY));
+    errors(p.Wait(6.0));
+    for (const char* name : {"Torvik", "Tibbet"}) {
+      engine::Object* view = p.game().engine().activeScene().FindByName(name);
+      ASSERT_TRUE(view) << name << " walked in";
+      EXPECT_TRUE(view->activeInHierarchy()) << name;
+    }
+    EXPECT_FALSE(CalendarOpen(p)) << "the calendar closed behind them";
+    const engine::PlaytestTarget* back = p.FindTarget("HUD/Back");
+    ASSERT_TRUE(back) << "the way back is there again";
+    errors(p.Tap(back->x, back->y));
+    EXPECT_EQ(errors(p.Wait(1.0)).scene, "TownScene");
+    errors(p.Quit());
+  }
+  json user = Record(dir);
+  EXPECT_EQ(Owned(user), (std::vector<int>{0, 1}));
+  const json& calendar = user["dailyGiftsData"];
+  ASSERT_EQ(calendar["dailyGifts"].size(), 8u);
+  EXPECT_EQ(calendar["dailyGifts"][0]["prizeId"], "0 1");
+  EXPECT_EQ(calendar["dailyGifts"][0]["state"], 0) << "taken";
+  EXPECT_EQ(calendar["dailyGifts"][1]["state"], 1) << "the next one waits";
+  auto next = engine::DateTime::Parse(calendar["nextPrizeDate"].get<std::string>());
+  ASSERT_TRUE(next);
+  double after = next->SecondsSince(*routes::Options(dir).now);
+  EXPECT_GT(after, kDay) << "a day after the tap";
+  EXPECT_LT(after, kDay + 10.0);
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CalendarRoute, EachDayOnBringsTheNextGiftAndTheFirstWeekBringsEveryFriend) {
+  auto dir = Fresh("calendar-week");
+  Errors errors;
+  for (int day = 0; day < 8; ++day) {
+    engine::Playtest p(At(dir, "ApartmentScene", day * (kDay + 60.0)), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    TakeTheDaysGift(p, errors);
+    errors(p.Quit());
+    json gifts = Record(dir)["dailyGiftsData"]["dailyGifts"];
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(gifts[i]["state"], i <= day ? 0 : 1) << "day " << day + 1 << ", gift " << i + 1;
+  }
+  EXPECT_EQ(Owned(Record(dir)), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 9, 11}));
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CalendarRoute, ACoinGiftFliesIntoItsCounterAndTheCalendarOpensAndClosesAgain) {
+  auto dir = Fresh("calendar-coins");
+  Prepare(dir, {"coins_250", "coins_500", "spin_2", "coins_750", "spin_3", "coins_1000", "spin_5", "coins_1500"}, 0);
+  Errors errors;
+  {
+    engine::Playtest p(At(dir, "ApartmentScene"), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    errors(p.Wait(1.7));
+    errors(p.Tap(kAnywhereX, kAnywhereY));
+    errors(p.Wait(1.0));
+    engine::Object* counter = p.game().engine().activeScene().FindByName("Calendar Coins");
+    ASSERT_TRUE(counter);
+    EXPECT_TRUE(counter->activeInHierarchy()) << "the coin counter slid in";
+    errors(p.Wait(4.0));
+    EXPECT_FALSE(CalendarOpen(p)) << "the calendar closed by itself";
+    const engine::PlaytestTarget* open = p.FindTarget("HUD/Calendar Button");
+    ASSERT_TRUE(open) << "the calendar's button is back";
+    errors(p.Tap(open->x, open->y));
+    errors(p.Wait(1.0));
+    const engine::PlaytestTarget* close = p.FindTarget("Calendar/Board/Close");
+    ASSERT_TRUE(close) << "opened by the child, the calendar can be closed";
+    errors(p.Tap(close->x, close->y));
+    errors(p.Wait(0.5));
+    EXPECT_FALSE(CalendarOpen(p));
+    EXPECT_TRUE(p.FindTarget("HUD/Calendar Button"));
+    errors(p.Quit());
+  }
+  json user = Record(dir);
+  EXPECT_EQ(user["coins"], 350) << "the gift's coins were added";
+  EXPECT_EQ(user["dailyGiftsData"]["dailyGifts"][0]["state"], 0);
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CalendarRoute, ThePostOfficeMarksTheWaitingGiftAndShowsTheCalendarOverTheStreet) {
+  auto dir = Fresh("calendar-post");
+  Prepare(dir, {"0 1", "coins_500", "spin_2", "coins_750", "spin_3", "coins_1000", "spin_5", "coins_1500"}, 1);
+  Errors errors;
+  {
+    engine::Playtest p(At(dir, "TownScene"), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    errors(p.Wait(1.0));
+    engine::Object* marker = p.game().engine().activeScene().FindByName("Gift Marker");
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(marker->activeInHierarchy()) << "not marked before the post office looks";
+    auto marked = errors(p.Wait(1.5));
+    EXPECT_TRUE(marker->activeInHierarchy()) << "the day's gift is marked";
+    EXPECT_NE(std::find(marked.sounds.begin(), marked.sounds.end(), "newPrizeAppear"), marked.sounds.end());
+    // Along the street to the post office, by finger.
+    for (int step = 0; step < 30 && !p.FindTarget("Street/Post Office"); ++step) {
+      errors(p.Drag(1000, 400, 400, 400, 0.4));
+      errors(p.Wait(0.6));
+    }
+    const engine::PlaytestTarget* office = p.FindTarget("Street/Post Office");
+    ASSERT_TRUE(office);
+    errors(p.Tap(office->x, office->y));
+    errors(p.Wait(1.0));
+    const engine::PlaytestTarget* close = p.FindTarget("Calendar/Board/Close");
+    ASSERT_TRUE(close) << "the calendar is shown";
+    town::HUD* hud = p.game().engine().activeScene().FindObjectOfType<town::HUD>(true);
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->CurrentState(), town::UIState::Open) << "the street holds still under the calendar";
+    errors(p.Tap(close->x, close->y));
+    errors(p.Wait(1.0));
+    EXPECT_FALSE(p.FindTarget("Calendar/Board/Close"));
+    EXPECT_TRUE(p.FindTarget("Street/Post Office")) << "back on the street";
+    EXPECT_EQ(hud->CurrentState(), town::UIState::Close);
+    errors(p.Quit());
+  }
+  json gifts = Record(dir)["dailyGiftsData"]["dailyGifts"];
+  EXPECT_EQ(gifts[1]["state"], 2) << "marked, and taken only at home";
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CalendarRoute, AUsedUpSetIsRedrawnByThePostOfficeNumberedFromOne) {
+  auto dir = Fresh("calendar-post-redraw");
+  Prepare(dir, {"0 1", "coins_500", "spin_2", "coins_750", "spin_3", "coins_1000", "spin_5", "coins_1500"}, 8);
+  Errors errors;
+  {
+    engine::Playtest p(At(dir, "TownScene"), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    errors(p.Wait(2.5));
+    errors(p.Quit());
+  }
+  json calendar = Record(dir)["dailyGiftsData"];
+  ASSERT_EQ(calendar["dailyGifts"].size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(calendar["dailyGifts"][i]["num"], i + 1);
+    EXPECT_EQ(calendar["dailyGifts"][i]["state"], i == 0 ? 2 : 1);
+  }
+  EXPECT_EQ(calendar["lastDayNumber"], 8) << "the post office leaves the count alone";
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
