@@ -200,6 +200,7 @@ TEST(CalendarRoute, ThePostOfficeMarksTheWaitingGiftAndShowsTheCalendarOverTheSt
     }
     const engine::PlaytestTarget* office = p.FindTarget("Street/Post Office");
     ASSERT_TRUE(office);
+    errors(p.Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / "calendar_post_office_1280x720.png").string()));
     errors(p.Tap(office->x, office->y));
     errors(p.Wait(1.0));
     const engine::PlaytestTarget* close = p.FindTarget("Calendar/Board/Close");
@@ -207,6 +208,7 @@ TEST(CalendarRoute, ThePostOfficeMarksTheWaitingGiftAndShowsTheCalendarOverTheSt
     town::HUD* hud = p.game().engine().activeScene().FindObjectOfType<town::HUD>(true);
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->CurrentState(), town::UIState::Open) << "the street holds still under the calendar";
+    errors(p.Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / "calendar_post_office_view_1280x720.png").string()));
     errors(p.Tap(close->x, close->y));
     errors(p.Wait(1.0));
     EXPECT_FALSE(p.FindTarget("Calendar/Board/Close"));
@@ -239,6 +241,51 @@ TEST(CalendarRoute, AUsedUpSetIsRedrawnByThePostOfficeNumberedFromOne) {
   EXPECT_EQ(calendar["lastDayNumber"], 8) << "the post office leaves the count alone";
   errors.Report();
   std::filesystem::remove_all(dir);
+}
+
+// The calendar as the child sees it, on a 16:9 and a wide 21:9 screen, drawn to calendar_*.png in
+// the build folder: open on the first day, the friends' gift taken, and a coin gift on its way.
+TEST(CalendarRoute, TheCalendarAndItsGiftsAreDrawnWholeOnBothScreens) {
+  struct Screen {
+    const char* name;
+    int width, height;
+  };
+  for (Screen screen : {Screen{"1280x720", 1280, 720}, Screen{"2520x1080", 2520, 1080}}) {
+    auto shot = [&](engine::Playtest& p, const std::string& what) {
+      auto file = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("calendar_" + what + "_" + screen.name + ".png");
+      auto a = p.Shot(file.string());
+      EXPECT_TRUE(std::filesystem::exists(file)) << file;
+      return a;
+    };
+    Errors errors;
+    auto dir = Fresh(std::string("calendar-look-") + screen.name);
+    {
+      engine::Playtest p(At(dir, "ApartmentScene", 0.0, screen.width, screen.height), app::Game());
+      ASSERT_TRUE(p.ok()) << p.error();
+      errors(p.Wait(1.7));
+      errors(shot(p, "first_day"));
+      errors(p.Tap(screen.width * 0.5f, screen.height * 0.92f));
+      errors(p.Wait(0.6));
+      errors(shot(p, "friends_taken"));
+      errors(p.Wait(3.0));
+      errors(shot(p, "friends_arrive"));
+      errors(p.Quit());
+    }
+    std::filesystem::remove_all(dir);
+    dir = Fresh(std::string("calendar-look-coins-") + screen.name);
+    Prepare(dir, {"coins_250", "coins_500", "spin_2", "coins_750", "spin_3", "coins_1000", "spin_5", "coins_1500"}, 0);
+    {
+      engine::Playtest p(At(dir, "ApartmentScene", 0.0, screen.width, screen.height), app::Game());
+      ASSERT_TRUE(p.ok()) << p.error();
+      errors(p.Wait(1.7));
+      errors(p.Tap(screen.width * 0.5f, screen.height * 0.92f));
+      errors(p.Wait(1.4));
+      errors(shot(p, "coins_fly"));
+      errors(p.Quit());
+    }
+    std::filesystem::remove_all(dir);
+    errors.Report();
+  }
 }
 
 }  // namespace

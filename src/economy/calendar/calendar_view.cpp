@@ -27,7 +27,7 @@ constexpr glm::vec2 kItemSize{150.0f, 130.0f};
 constexpr glm::vec2 kAmountPlace{0.0f, -82.0f};
 constexpr float kPortraitHeight = 170.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
-constexpr engine::Color kDim = engine::Color::Hex(0x1E1430, 0.6f);
+constexpr engine::Color kDim = engine::Color::Hex(0x3B2C4A, 0.45f);
 
 Image& Picture(Object& parent, std::string_view sprite, std::string name, glm::vec2 at) {
   Image& image = engine::MakeImage(parent, sprite, std::move(name));
@@ -87,7 +87,7 @@ CalendarView MakeCalendarView(Object& parent, std::function<void()> onClose, boo
   root.SetActive(false);
   root.Add<engine::RectTransform>().Stretch();
   // The dimmer goes with the board wherever it is shown, and takes the presses behind it.
-  Image& dimmer = engine::MakeImage(root, "economy/dimmer_dot", "Dimmer");
+  Image& dimmer = engine::MakeBox(root, kDim, {1.0f, 1.0f}, "Dimmer");
   dimmer.rect().Stretch(glm::vec4(-200.0f));
   dimmer.SetColor(kDim);
   view.dimmer = Ref<engine::CanvasGroup>(dimmer.object().Add<engine::CanvasGroup>());
