@@ -152,13 +152,16 @@ TEST(CalendarRoute, ACoinGiftFliesIntoItsCounterAndTheCalendarOpensAndClosesAgai
   {
     engine::Playtest p(At(dir, "ApartmentScene"), app::Game());
     ASSERT_TRUE(p.ok()) << p.error();
-    errors(p.Wait(1.7));
-    errors(p.Tap(kAnywhereX, kAnywhereY));
+    auto opened = errors(p.Wait(1.7));
+    EXPECT_NE(std::find(opened.sounds.begin(), opened.sounds.end(), "openClose"), opened.sounds.end());
+    auto tapped = errors(p.Tap(kAnywhereX, kAnywhereY));
+    EXPECT_NE(std::find(tapped.sounds.begin(), tapped.sounds.end(), "prize"), tapped.sounds.end());
     errors(p.Wait(1.0));
     engine::Object* counter = p.game().engine().activeScene().FindByName("Calendar Coins");
     ASSERT_TRUE(counter);
     EXPECT_TRUE(counter->activeInHierarchy()) << "the coin counter slid in";
-    errors(p.Wait(4.0));
+    auto counted = errors(p.Wait(4.0));
+    EXPECT_NE(std::find(counted.sounds.begin(), counted.sounds.end(), "coins_paying"), counted.sounds.end()) << "the coins rise";
     EXPECT_FALSE(CalendarOpen(p)) << "the calendar closed by itself";
     const engine::PlaytestTarget* open = p.FindTarget("HUD/Calendar Button");
     ASSERT_TRUE(open) << "the calendar's button is back";
@@ -175,6 +178,31 @@ TEST(CalendarRoute, ACoinGiftFliesIntoItsCounterAndTheCalendarOpensAndClosesAgai
   json user = Record(dir);
   EXPECT_EQ(user["coins"], 350) << "the gift's coins were added";
   EXPECT_EQ(user["dailyGiftsData"]["dailyGifts"][0]["state"], 0);
+  errors.Report();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CalendarRoute, AFurnitureGiftAppearsInItsPlaceInTheRoom) {
+  auto dir = Fresh("calendar-furniture");
+  Prepare(dir, {"apartment_plant", "coins_500", "spin_2", "coins_750", "spin_3", "coins_1000", "spin_5", "coins_1500"}, 0);
+  Errors errors;
+  {
+    engine::Playtest p(At(dir, "ApartmentScene"), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    errors(p.Wait(1.7));
+    engine::Object* plant = p.game().engine().activeScene().FindByName("Plant");
+    ASSERT_TRUE(plant);
+    EXPECT_FALSE(plant->activeInHierarchy()) << "hidden while locked";
+    errors(p.Tap(kAnywhereX, kAnywhereY));
+    errors(p.Wait(5.0));
+    EXPECT_TRUE(plant->activeInHierarchy()) << "it came out for the child";
+    EXPECT_NEAR(plant->transform().localScale().x, 1.0f, 0.01f) << "at its own size";
+    EXPECT_FALSE(CalendarOpen(p));
+    EXPECT_TRUE(p.FindTarget("HUD/Calendar Button")) << "control is back";
+    errors(p.Quit());
+  }
+  json unlocked = Record(dir)["unlockedApartmentObjects"];
+  EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "apartment_plant"), unlocked.end());
   errors.Report();
   std::filesystem::remove_all(dir);
 }

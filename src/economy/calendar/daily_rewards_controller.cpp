@@ -110,8 +110,13 @@ engine::Routine DailyRewardsController::OpenCalender(float delay) {
   settings.calenderParent->Show();
 }
 
+void DailyRewardsController::PlayPrize() {
+  if (audioService) audioService->PlaySoundByName(kPrizeSound);
+}
+
 void DailyRewardsController::CollectConsumabels(PostOfficeGifts& card, const foundation::PrizeModel& prize) {
   _allowUserControl = false;
+  PlayPrize();
   engine::Object& cardObject = card.object();
   engine::Ref<engine::Object> home(cardObject.parent());
   int sibling = cardObject.siblingIndex();
@@ -207,6 +212,7 @@ void DailyRewardsController::ShowConsumabelsCounter(bool show, ProductType produ
 
 void DailyRewardsController::ShowApartementReward(const std::string& id) {
   _allowUserControl = false;
+  PlayPrize();
   ShowCloseButton(false);
   characters::RoomCharacterCreator* creator = settings.roomCharacterCreator.get();
   town::DraggableObject* target = nullptr;
@@ -286,6 +292,7 @@ void DailyRewardsController::GiveBackControl() {
 engine::Routine DailyRewardsController::ShowCharacters(std::vector<CharactersName> characterNames) {
   _allowUserControl = false;
   ShowCloseButton(false);
+  PlayPrize();
   arriving.insert(arriving.end(), characterNames.begin(), characterNames.end());
   co_await engine::Seconds(kCharactersDelay);
   characters::RoomCharacterCreator* creator = settings.roomCharacterCreator.get();

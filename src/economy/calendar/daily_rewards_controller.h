@@ -100,6 +100,8 @@ class DailyRewardsController : public engine::Component {
   void OnPause(bool paused) override;
   void OnDestroyed() override;
   void ShowCloseButton(bool show);
+  /// Every gift arrives with the prize tune.
+  void PlayPrize();
   /// Friends bought in the shop and not yet walked in become the child's all the same.
   void OpenPendingBoughtCharacters();
   void RevealApartementReward(town::DraggableObject& target, engine::SpriteRenderer& picture);

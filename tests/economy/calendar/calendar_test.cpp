@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_builders.h"
+#include "foundation/session/session_data.h"
 
 namespace economy {
 namespace {
@@ -240,6 +241,17 @@ TEST_F(CalendarTest, ASetHoldingOnePrizeTwiceTakesTheGiftThatWaits) {
   calendar().Initialize();
   calendar().OnPickUpHandler("coins_250");
   EXPECT_EQ(States()[1], 0) << "the second of the two was the one to take";
+}
+
+TEST_F(CalendarTest, FriendsBoughtAndNotYetWalkedInAreTheChildsWhenTheGameStops) {
+  withController = true;
+  Start();
+  auto& bought = foundation::SessionData::Instance().BoughtCharacters;
+  bought = {foundation::CharactersName::Dunmo};
+  engine->SetPaused(true);
+  EXPECT_TRUE(save().IsCharacterOpened(foundation::CharactersName::Dunmo));
+  EXPECT_TRUE(bought.empty()) << "and not brought in a second time";
+  bought.clear();
 }
 
 }  // namespace
