@@ -71,7 +71,8 @@ void PostOfficeCalendar::Regenerate() {
 
 void PostOfficeCalendar::FillCells() {
   _prizes.clear();
-  const auto& gifts = saveSystem->userData.dailyGiftsData.dailyGifts;
+  _prizeslist = &saveSystem->userData.dailyGiftsData.dailyGifts;
+  const auto& gifts = *_prizeslist;
   bool pickable = static_cast<bool>(settings.dailyRewardsController);
   for (size_t i = 0; i < settings.prizeCells.size(); ++i) {
     PostOfficeGifts* cell = settings.prizeCells[i].get();
@@ -132,7 +133,11 @@ void PostOfficeCalendar::Initialize() {
   Show();
 }
 
-void PostOfficeCalendar::OnClose() { object().SetActive(false); }
+void PostOfficeCalendar::OnClose() {
+  object().SetActive(false);
+  if (cancelation) engine::tween::Cancel(cancelation);
+  cancelation = 0;
+}
 
 void PostOfficeCalendar::AnimatePrizeCollection(const PrizeModel& prize, glm::vec3, bool, engine::Object*, float) {
   DailyRewardsController* controller = settings.dailyRewardsController.get();

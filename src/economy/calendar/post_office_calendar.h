@@ -13,6 +13,7 @@
 #include "economy/generators/prizes_generator_service.h"
 #include "economy/prizes/prize_service.h"
 #include "engine/core/handle.h"
+#include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/save_system.h"
@@ -80,6 +81,10 @@ class PostOfficeCalendar : public town::PopUpAnim {
   engine::Ref<foundation::PrizesInfo> prizesRepository;
   engine::Ref<PrizesGeneratorService> prizesGeneratorService;
   std::map<std::string, engine::Ref<PostOfficeGifts>> _prizes;
+  /// The gifts shown: the player record's own list, not a copy.
+  std::vector<foundation::DailyPrizeModel>* _prizeslist = nullptr;
+  /// Whatever the popup runs until it closes; stopped on close.
+  engine::TweenId cancelation = 0;
   std::vector<engine::ListenerId> pickListeners;
 };
 
