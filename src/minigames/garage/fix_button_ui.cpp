@@ -1,0 +1,36 @@
+#include "minigames/garage/fix_button_ui.h"
+
+#include <cmath>
+
+#include "engine/ui/scroll_view.h"
+
+namespace garage {
+
+void FixButtonUI::OnCreated() {
+  if (engine::Object* parent = object().parent()) scrollRect = parent->GetInParent<engine::ScrollView>();
+}
+
+void FixButtonUI::OnPointerDown(engine::PointerEventData& e) {
+  cachedFirtsClickPoint = e.position;
+  OnClick();
+}
+
+void FixButtonUI::OnPointerUp(engine::PointerEventData&) { OnRelease(); }
+
+void FixButtonUI::OnDrag(engine::PointerEventData& e) {
+  if (std::abs(e.position.x - cachedFirtsClickPoint.x) > forceDelta) {
+    OnItemOutOfBounds();
+    return;
+  }
+  if (auto* scroll = scrollRect.get()) static_cast<engine::DragHandler&>(*scroll).OnDrag(e);
+}
+
+void FixButtonUI::OnBeginDrag(engine::PointerEventData& e) {
+  if (auto* scroll = scrollRect.get()) static_cast<engine::BeginDragHandler&>(*scroll).OnBeginDrag(e);
+}
+
+void FixButtonUI::OnEndDrag(engine::PointerEventData& e) {
+  if (auto* scroll = scrollRect.get()) static_cast<engine::EndDragHandler&>(*scroll).OnEndDrag(e);
+}
+
+}  // namespace garage

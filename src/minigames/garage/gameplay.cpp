@@ -1,0 +1,97 @@
+#include "minigames/garage/gameplay.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/routine.h"
+#include "engine/core/tween.h"
+#include "minigames/framework/button_2d.h"
+#include "minigames/garage/character_garage.h"
+#include "minigames/garage/garage_car.h"
+#include "minigames/garage/garage_door.h"
+
+namespace garage {
+
+void Gameplay::Construct(std::vector<CarData>& carsData, GarageDoor& door) {
+  carDatas = carsData;
+  garageDoor = door;
+}
+
+void Gameplay::Play() {
+  currentCar = InstantiateCar();
+  characterGarage = InstantiateCharacter();
+  CharacterCreated(*characterGarage);
+  OnActivate2DButton.Add(*this, [this](engine::Object& button) { ShowHintOnStart(button); });
+  garageDoor->Hide([this] {
+    if (GarageCar* car = currentCar.get()) {
+      MoveCarToCenter(*car, [this] {
+        if (GarageCar* arrived = currentCar.get()) Activate2DButton(*arrived);
+      });
+    }
+  });
+}
+
+void Gameplay::HandlePressedActionButton() { LoadingGarageDoor(); }
+
+void Gameplay::LoadingGarageDoor() {
+  garageDoor->Show([this] { StartOnStartHide(); });
+}
+
+GarageCar& Gameplay::InstantiateCar() {
+  int row = engine::Engine::Current().random().Range(0, static_cast<int>(carDatas.size()));
+  engine::Object& parent = settings.carParent ? *settings.carParent : object();
+  GarageCar& car = carDatas.at(static_cast<size_t>(row)).garageCar(parent);
+  if (auto* left = settings.leftPoint.get()) car.SetPosition(left->transform().position());
+  CarCreated(car);
+  return car;
+}
+
+CharacterGarage& Gameplay::InstantiateCharacter() { return settings.characterTemplate(object()); }
+
+void Gameplay::MoveCarToCenter(GarageCar& garageCar, std::function<void()> callback) {
+  PlayMovingAnimation();
+  glm::vec3 centre = settings.centerPoint ? settings.centerPoint->transform().position() : garageCar.transform().position();
+  engine::Ref<GarageCar> car = garageCar;
+  engine::tween::MoveTo(garageCar.transform(), centre, GarageCar::kDriveSeconds)
+      .OnComplete([car, callback = std::move(callback)] {
+        if (GarageCar* c = car.get()) c->Stop();
+        if (callback) callback();
+      });
+}
+
+void Gameplay::CarMoveOut() {
+  engine::Ref<GarageCar> car = currentCar;
+  glm::vec3 out = settings.outPoint ? settings.outPoint->transform().position() : glm::vec3(0.0f);
+  StartRoutine([](Gameplay& self, engine::Ref<GarageCar> car, glm::vec3 out) -> engine::Routine {
+    co_await engine::Seconds{kWaitBeforeLeaving};
+    if (GarageCar* c = car.get()) c->MoveTo(out, [&self] { self.Complete(); });
+  }(*this, car, out));
+}
+
+void Gameplay::ShowActionButton(minigames::Button2D& button2D) {
+  button2D.Show();
+  engine::Ref<minigames::Button2D> button = button2D;
+  button2D.onClick.push_back([this, button] {
+    HandlePressedActionButton();
+    if (auto* b = button.get()) b->Hide();
+  });
+}
+
+void Gameplay::ShowHintOnStart(engine::Object& obj) {
+  ShowHint(obj, obj.transform().position(), minigames::Helper::HelperType::Scale);
+}
+
+void Gameplay::ShowHint(engine::Object& obj, glm::vec3 target, minigames::Helper::HelperType helperType) {
+  auto* helper = settings.pointerHelper.get();
+  if (!helper) return;
+  helper->SetHint(obj, helperType, target, "click_on_" + obj.name(), true, false);
+}
+
+void Gameplay::HideHint() {
+  if (auto* helper = settings.pointerHelper.get()) helper->Show(false);
+}
+
+}  // namespace garage
+
+namespace garage {
+GarageCar* Gameplay::car() const { return currentCar.get(); }
+CharacterGarage* Gameplay::character() const { return characterGarage.get(); }
+}  // namespace garage

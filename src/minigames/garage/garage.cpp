@@ -1,0 +1,153 @@
+#include "minigames/garage/garage.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/audio/sound_repositroy.h"
+#include "foundation/services/analytics_logger.h"
+#include "minigames/framework/coin_frame.h"
+#include "minigames/framework/exit_popup.h"
+#include "minigames/framework/game_view.h"
+#include "minigames/framework/progress/activity_progress_bar.h"
+#include "minigames/framework/result_view.h"
+#include "minigames/garage/character_garage.h"
+#include "minigames/garage/collect_coins.h"
+#include "minigames/garage/gameplay.h"
+#include "minigames/garage/garage_car.h"
+
+namespace garage {
+
+using foundation::CharactersName;
+
+namespace {
+// The garage's sounds, shared by every part of the garage while the scene lives.
+engine::Ref<foundation::SoundRepositroy>& SoundTable() {
+  static engine::Ref<foundation::SoundRepositroy> table;
+  return table;
+}
+}  // namespace
+
+void GarageGameplay::SetGameplay(Gameplay& g) { gameplay = g; }
+
+void GarageGameplay::Play() {
+  if (auto* g = gameplay.get()) g->Play();
+}
+
+void GarageScene::SetScene(SceneType type) {
+  if (auto* renderer = settings.spriteRenderer.get()) {
+    renderer->SetSprite(type == SceneType::Customization ? settings.customizationScene : settings.fixScene);
+  }
+}
+
+void Garage::Construct(foundation::SoundRepositroy& sounds) { SoundTable() = sounds; }
+
+engine::ClipRef Garage::PlaySound(const std::string& soundName, float delay, bool loop) {
+  if (auto* table = SoundTable().get()) return table->PlaySound(soundName, delay, loop);
+  return {};
+}
+
+void Garage::PlayMusic(const std::string& musicName) {
+  if (auto* table = SoundTable().get()) table->PlayMusic(musicName);
+}
+
+void Garage::Init() {
+  MiniGame::Init();
+  if (auto* result = parts.resultView.get()) result->ResultGame.Add(*this, [this](bool done) { ExitGame(done); });
+  if (auto* popup = parts.exitPopup.get()) popup->ExitGame.Add(*this, [this] { ExitGame(false); });
+  if (auto* view = parts.gameView.get()) view->ExitGame.Add(*this, [this] { ExitGame(false); });
+}
+
+void Garage::StartGame(CharactersName character) {
+  MiniGame::StartGame(character);
+  garageGameplay = GarageGameplay{};
+  if (auto* bar = parts.progressBar.get()) {
+    bar->GenerateStages(character, gameName, std::numeric_limits<int>::max());
+  }
+  ChooseGameplay(character);
+
+  if (auto* coins = parts.collectCoins.get()) {
+    switch (character) {
+      case CharactersName::Dabbit:
+        coins->CompleteCollectCoin.Add(*this, [this] {
+          if (prepareToRace) prepareToRace();
+        });
+        break;
+      default:
+        // Every other friend who reaches the garage dresses the car up, like Jelvy.
+        coins->CompleteCollectCoin.Add(*this, [this] { StartCustomization(); });
+        break;
+    }
+  }
+
+  Gameplay* station = garageGameplay.gameplay.get();
+  if (!station) return;
+  station->Complete.Add(*this, [this] { HandleComplete(); });
+  station->CarCreated.Add(*this, [this](GarageCar& created) {
+    car = created;
+    LoadCarCustomization(created);
+  });
+  station->CharacterCreated.Add(*this, [this](CharacterGarage& view) { characterView = view; });
+  garageGameplay.Play();
+  PlaySound("CarComing");
+  PlayMusic("background");
+}
+
+void Garage::ChooseGameplay(CharactersName character) {
+  MiniGame::ChooseGameplay(character);
+  currentChar = character;
+  switch (character) {
+    case CharactersName::Torvik: garageGameplay.gameplay = parts.torvikGameplay; break;
+    case CharactersName::Dunmo: garageGameplay.gameplay = parts.dunmoGameplay; break;
+    case CharactersName::Dabbit: garageGameplay.gameplay = parts.dabbitGameplay; break;
+    default: garageGameplay.gameplay = parts.jelvyGameplay; break;
+  }
+}
+
+void Garage::StartCustomization() {
+  if (auto* frame = parts.coinFrame.get()) frame->Hide();
+  if (GarageCar* repaired = car.get()) OnStartCustomization(repaired->carType());
+}
+
+void Garage::LoadCarCustomization(GarageCar& repaired) {
+  if (!loadCustomization) return;
+  std::vector<PartType> excluded;
+  if (currentChar == CharactersName::Torvik) {
+    excluded = {PartType::Wheel, PartType::Tasat};
+  } else if (repaired.carType() == CarType::Car2) {
+    excluded = {PartType::Tasat};
+  }
+  loadCustomization(repaired, excluded);
+  engine::log::Info("customization loaded.");
+}
+
+void Garage::HandleComplete() {
+  GarageCar* repaired = car.get();
+  CharacterGarage* view = characterView.get();
+  if (auto* coins = parts.collectCoins.get(); coins && repaired && view) coins->StartScene(*repaired, *view);
+}
+
+void Garage::OnStageFinished() {
+  if (auto* bar = parts.progressBar.get()) bar->MoveToNextItem();
+}
+
+void Garage::OnCustomizationComplete() {
+  OnStageFinished();
+  foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(charactersName), "customization");
+}
+
+void Garage::OnCustomizationPhotoComplete() {
+  foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(charactersName), "photo");
+  OnStageFinished();
+}
+
+void Garage::OnDestroyed() { SoundTable() = engine::Ref<foundation::SoundRepositroy>(); }
+
+}  // namespace garage
+
+namespace garage {
+GarageCar* Garage::garageCar() const { return car.get(); }
+CharacterGarage* Garage::characterGarage() const { return characterView.get(); }
+Gameplay* Garage::chosenGameplay() const { return garageGameplay.gameplay.get(); }
+minigames::ActivityProgressBar* Garage::progressBar() const { return parts.progressBar.get(); }
+}  // namespace garage

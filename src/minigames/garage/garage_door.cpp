@@ -1,0 +1,61 @@
+#include "minigames/garage/garage_door.h"
+
+#include "engine/core/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "minigames/garage/garage.h"
+
+namespace garage {
+
+void GarageDoor::OnCreated() {
+  if (auto* up = settings.closePosition.get()) yStartPos = up->anchoredPosition().y;
+  // The workshop opens behind a closed door.
+  if (auto* door = settings.door.get(); door && settings.openPosition) {
+    door->SetAnchoredPosition({door->anchoredPosition().x, settings.openPosition->anchoredPosition().y});
+  }
+  SetBorders(true);
+}
+
+void GarageDoor::Show(std::function<void()> callback) {
+  Garage::PlaySound("ClosegGarage");
+  float down = settings.openPosition ? settings.openPosition->anchoredPosition().y : 0.0f;
+  MoveY(down, [this, callback = std::move(callback)] {
+    Hide(nullptr);
+    if (callback) callback();
+  });
+}
+
+void GarageDoor::Hide(std::function<void()> callback) {
+  Garage::PlaySound("OpenGarage");
+  MoveY(yStartPos, [this, callback = std::move(callback)] {
+    OnCompleteLoading();
+    if (callback) callback();
+    SetBorders(false);
+  });
+}
+
+void GarageDoor::MoveY(float value, std::function<void()> callback) {
+  SetBorders(true);
+  engine::RectTransform* door = settings.door.get();
+  if (!door) {
+    if (callback) callback();
+    return;
+  }
+  engine::tween::To(
+      *this, [door] { return door->anchoredPosition().y; },
+      [door](float y) { door->SetAnchoredPosition({door->anchoredPosition().x, y}); }, value, settings.timeMovement)
+      .OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+      });
+}
+
+void GarageDoor::SetBorders(bool shown) {
+  auto* borders = settings.borders.get();
+  if (!borders) return;
+  borders->SetAlpha(shown ? 1.0f : 0.0f);
+  borders->SetInteractable(shown);
+  borders->SetBlocksRaycasts(shown);
+}
+
+}  // namespace garage
