@@ -24,7 +24,7 @@ class WheelChanger : public engine::Component {
 
   WheelChanger() = default;
   explicit WheelChanger(Settings s) : settings(s) {}
-  void Construct(GarageDoor& door) { garageDoor = door; }
+  void Construct(GarageDoor& door);
 
   void PrepareToChange(Wheels& wheels);
 

@@ -35,16 +35,15 @@ class WheelRepair : public engine::Component {
 
   WheelRepair() = default;
   explicit WheelRepair(Settings s) : settings(std::move(s)) {}
-  void Construct(TrashBin& bin, GarageDoor& door) {
-    trashBin = bin;
-    garageDoor = door;
-  }
+  void Construct(TrashBin& bin, GarageDoor& door);
 
   void StartPlay();
   void Init() { InitEvents(); }
   void InitEvents();
   void ShowPliers();
   void ShowSticker(engine::Image& image);
+  /// The same, saying whether the sticker was taken: none is while another flies into its hole.
+  bool ShowStickerTaken(engine::Image& image);
   void OnStickerDrop();
   void CheckComplete();
   void CheckCompletePliers();

@@ -1,0 +1,113 @@
+#include "minigames/garage/wheel/jack_controller.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/animation/armature.h"
+#include "engine/core/tween.h"
+#include "foundation/names.h"
+#include "foundation/services/analytics_logger.h"
+#include "minigames/framework/helper.h"
+#include "minigames/garage/garage.h"
+#include "minigames/garage/garage_car.h"
+#include "minigames/garage/station_sounds.h"
+#include "minigames/garage/wheel/wheels.h"
+
+namespace garage {
+
+void JackArm::Init() {
+  if (auto* arm = settings.jackArm.get(); arm && settings.jackArmHolder) arm->SetParent(settings.jackArmHolder.get(), true);
+  if (auto* head = settings.jackHead.get(); head && settings.jackHeadHolder) head->SetParent(settings.jackHeadHolder.get(), true);
+  if (auto* hand = settings.jackHand.get()) hand->OnClicked.Add(*this, [this] { Rotate(); });
+}
+
+void JackArm::Rotate() {
+  engine::Object* arm = settings.jackArm.get();
+  engine::Transform& lever = arm ? arm->transform() : transform();
+  glm::vec3 angles = lever.localEuler();
+  engine::tween::LocalRotateTo(lever, {angles.x, angles.y, angles.z - settings.stepAngleRotation}, kTurnSeconds);
+}
+
+JackController::JackController(Settings s) : settings(std::move(s)) {
+  // A jack that would finish before it starts lifting could never tip the car.
+  if (settings.completeStage < settings.upAfterStage) settings.completeStage = settings.upAfterStage + 1;
+}
+
+void JackController::Activate(GarageCar& car) {
+  garageCar = car;
+  Wheels* wheels = car.wheels();
+  WheelType flat = wheels ? wheels->CurrentWheelType() : WheelType::Left;
+  if (wheels) {
+    // The jack goes under the other wheel, so the car tips up off the flat one.
+    size_t other = static_cast<size_t>(std::abs(static_cast<int>(flat) - 1));
+    if (auto* tyre = wheels->GetWheel(other).wheelModel.get()) xShowPosition = tyre->transform().position().x;
+  }
+  FlipX(flat == WheelType::Left);
+  if (!object().activeSelf()) {
+    object().SetActive(true);
+    Garage::PlaySound("JackComing");
+    engine::tween::MoveX(transform(), xShowPosition, kSlideSeconds).OnComplete([this] {
+      active = true;
+      CallLater(*this, kHintDelay, [this] {
+        auto* hint = settings.pointer.get();
+        if (!hint) return;
+        engine::Object& lever = settings.jackArm ? settings.jackArm->object() : object();
+        glm::vec3 at = settings.pointerPositioner ? settings.pointerPositioner->transform().position() : transform().position();
+        hint->SetHint(lever, minigames::Helper::HelperType::UpNDown, at, "click_on_jack", true, false);
+      });
+    });
+  }
+  if (auto* hand = settings.jackHand.get()) hand->OnClicked.Add(*this, [this] { JackHand_OnClicked(); });
+  if (auto* arm = settings.jackArm.get()) arm->Init();
+}
+
+void JackController::Hide() {
+  if (auto* hint = settings.pointer.get()) hint->Show(false);
+  object().SetActive(false);
+}
+
+void JackController::FlipX(bool state) {
+  glm::vec3 scale = transform().localScale();
+  scale.x = state ? std::abs(scale.x) : -std::abs(scale.x);
+  transform().SetLocalScale(scale);
+  if (!state) direction = -direction;
+}
+
+void JackController::PlayAnimation(const std::string& name, bool looping, std::function<void()> callback) {
+  float duration = 0.0f;
+  if (auto* armature = settings.armature.get()) {
+    armature->Play(name, looping ? -1 : 1);
+    duration = armature->Duration(name);
+  }
+  CallLater(*this, duration, std::move(callback));
+}
+
+void JackController::JackHand_OnClicked() {
+  if (!active) return;
+  if (auto* hint = settings.pointer.get()) hint->Show(false);
+  Garage::PlaySound("JackPress");
+  active = false;
+  PlayAnimation("hand_down", false, [this] { HandleEndHandDown(); });
+}
+
+void JackController::HandleEndHandDown() {
+  active = true;
+  ++taps;
+  if (taps == settings.completeStage) {
+    active = false;
+    Complete();
+    foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Torvik), "jack");
+    return;
+  }
+  if (taps > settings.upAfterStage) MoveCarUp(taps);
+}
+
+void JackController::MoveCarUp(int stage) {
+  GarageCar* car = garageCar.get();
+  if (!car) return;
+  float z0 = car->transform().position().z;
+  float angle = z0 - settings.upAngle * static_cast<float>(stage - settings.upAfterStage) * static_cast<float>(direction);
+  engine::tween::RotateTo(car->transform(), {0.0f, 0.0f, angle}, kTiltSeconds);
+}
+
+}  // namespace garage

@@ -1,0 +1,136 @@
+#include "minigames/garage/wheel/wheels.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/tween.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/framework/helper.h"
+#include "minigames/garage/station_sounds.h"
+
+namespace garage {
+
+namespace {
+constexpr float kDropDepth = 0.2f;
+constexpr float kDropSeconds = 1.0f;
+constexpr float kRollDistance = 3.0f;
+constexpr float kRollSeconds = 1.0f;
+constexpr int kRollSortingOrder = 100;
+}  // namespace
+
+void Screw::HandlePressed() {
+  if (static_cast<size_t>(currentStage) + 1 < settings.screwStages.size()) {
+    PlaySceneSound("UnscrewingBolt");
+    ++currentStage;
+    if (auto* r = settings.spriteRenderer.get()) r->SetSprite(settings.screwStages[static_cast<size_t>(currentStage)]);
+    return;
+  }
+  PlaySceneSound("BoltFalls");
+  if (auto* body = settings.rigidbody.get()) body->SetBodyType(engine::BodyType::Dynamic);
+  Unscrew();
+}
+
+void Wrench::SetCurrentScrew(Screw& s) {
+  screw = s;
+  s.Unscrew.Add(*this, [this] { Destroy(); });
+  active = true;
+}
+
+void Wrench::MousePressed() {
+  OnClick();
+  Unscrew();
+}
+
+void Wrench::Unscrew() {
+  if (!active) return;
+  active = false;
+  float z = transform().euler().z;
+  engine::tween::RotateTo(transform(), {0.0f, 0.0f, z - kTurnDegrees}, kTurnSeconds).OnComplete([this, z] {
+    engine::tween::RotateTo(transform(), {0.0f, 0.0f, z}, kTurnSeconds).OnComplete([this] {
+      if (auto* s = screw.get()) s->HandlePressed();
+      active = true;
+    });
+  });
+}
+
+void BrokenWheel::MoveOut() {
+  engine::tween::MoveY(transform(), transform().position().y - kDropDepth, kDropSeconds).OnComplete([this] {
+    object().Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Effects", .sortingOrder = kRollSortingOrder});
+    engine::tween::RotateTo(transform(), {0.0f, 0.0f, 360.0f}, kRollSeconds);
+    PlaySceneSound("FlatTireLeaves");
+    engine::tween::MoveX(transform(), transform().position().x + kRollDistance, kRollSeconds).OnComplete([this] {
+      MovedOut();
+      object().Destroy();
+    });
+  });
+}
+
+void Wheels::Init() {
+  currentWheelType = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
+  for (auto* helper : scene().FindObjectsOfType<minigames::Helper>(true)) {
+    if (helper->object().name() == "Pointer Helper") {
+      handHelper = *helper;
+      break;
+    }
+  }
+}
+
+void Wheels::ActiveScrewObjects() {
+  const Wheel& wheel = CurrentWheel();
+  for (size_t i = 0; i < settings.screws.size(); ++i) {
+    Screw* screw = settings.screws[i].get();
+    engine::Object* picture = i < wheel.screwsInAnimation.size() ? wheel.screwsInAnimation[i].get() : nullptr;
+    if (!screw) continue;
+    if (picture) {
+      screw->transform().SetPosition(picture->transform().position());
+      picture->SetActive(false);
+    }
+    screw->Show();
+  }
+  if (screwIndex < settings.screws.size()) {
+    if (auto* first = settings.screws[screwIndex].get()) InstantiateWrenchScrew(*first);
+  }
+}
+
+void Wheels::InstantiateWrenchScrew(Screw& screw) {
+  Wrench& wrench = settings.wrench(screw.object());
+  currentWrench = wrench;
+  wrench.SetCurrentScrew(screw);
+  screw.Unscrew.Add(*this, [this] { HandleUnscrew(); });
+  screw.Unscrew.Add(*this, [this] {
+    if (auto* helper = handHelper.get()) helper->Show(false);
+  });
+  if (auto* helper = handHelper.get()) {
+    helper->SetHint(helper->object(), minigames::Helper::HelperType::Scale, wrench.transform().position(), "wrench", false, false);
+  }
+}
+
+void Wheels::HandleUnscrew() {
+  if (screwIndex + 1 < settings.screws.size()) {
+    ++screwIndex;
+    if (auto* next = settings.screws[screwIndex].get()) InstantiateWrenchScrew(*next);
+    return;
+  }
+  PlaySceneSound("BouncingTire");
+  Unscrew();
+  const Wheel& wheel = CurrentWheel();
+  glm::vec3 at = wheel.wheelModel ? wheel.wheelModel->transform().position() : transform().position();
+  if (auto* tyre = wheel.wheelModel.get()) tyre->SetActive(false);
+  if (auto* rim = wheel.jantModel.get()) rim->SetActive(false);
+  if (!settings.brokenWheel) return;
+  engine::Object& parent = object().parent() ? *object().parent() : object();
+  BrokenWheel& broken = settings.brokenWheel(parent);
+  broken.transform().SetPosition(at);
+  broken.MovedOut.Add(*this, [this] { MovedOut(); });
+  broken.MoveOut();
+}
+
+void Wheels::ResetBrokenWheel() {
+  const Wheel& wheel = CurrentWheel();
+  if (auto* tyre = wheel.wheelModel.get()) tyre->SetActive(true);
+  if (auto* rim = wheel.jantModel.get()) rim->SetActive(true);
+  for (const auto& picture : wheel.screwsInAnimation)
+    if (auto* p = picture.get()) p->SetActive(true);
+}
+
+}  // namespace garage
