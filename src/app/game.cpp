@@ -4,6 +4,7 @@
 #include "app/scenes/boot_scene.h"
 #include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
+#include "app/scenes/garage_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
@@ -27,6 +28,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(kTownScene, BuildTown);
             e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
+            e.RegisterScene(kGarageScene, BuildGarage);
           },
   };
 }

@@ -5,8 +5,10 @@
 #include "engine/core/tween.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/garage/character_garage.h"
+#include "minigames/garage/garage.h"
 #include "minigames/garage/garage_car.h"
 #include "minigames/garage/garage_door.h"
+#include "minigames/garage/station_sounds.h"
 
 namespace garage {
 
@@ -14,6 +16,8 @@ void Gameplay::Construct(std::vector<CarData>& carsData, GarageDoor& door) {
   carDatas = carsData;
   garageDoor = door;
 }
+
+void Gameplay::SetGarage(Garage& g) { settings.garage = g; }
 
 void Gameplay::Play() {
   currentCar = InstantiateCar();
@@ -82,7 +86,7 @@ void Gameplay::ShowHintOnStart(engine::Object& obj) {
 void Gameplay::ShowHint(engine::Object& obj, glm::vec3 target, minigames::Helper::HelperType helperType) {
   auto* helper = settings.pointerHelper.get();
   if (!helper) return;
-  helper->SetHint(obj, helperType, target, "click_on_" + obj.name(), true, false);
+  helper->SetHint(obj, helperType, ScreenPointOf(target), "click_on_" + obj.name(), true, false);
 }
 
 void Gameplay::HideHint() {

@@ -45,6 +45,8 @@ class Gameplay : public engine::Component {
   Gameplay() = default;
   explicit Gameplay(Settings s) : settings(std::move(s)) {}
   void Construct(std::vector<CarData>& carsData, GarageDoor& garageDoor);
+  /// The controller is made after its stations, so it is handed over once it exists.
+  void SetGarage(Garage& g);
 
   virtual void Play();
   virtual void HandlePressedActionButton();

@@ -1,6 +1,7 @@
 #include "minigames/garage/station_sounds.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/audio/sound_controller.h"
 
@@ -11,6 +12,13 @@ void PlaySceneSound(const std::string& name) {
   auto* audio = engine::FindObjectOfType<foundation::AudioService>(true);
   if (!bank || !audio) return;
   audio->PlaySound(bank->GetAudioClip(name, true));
+}
+
+glm::vec3 ScreenPointOf(glm::vec3 world) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return world;
+  glm::vec3 screen = camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y, 0.0f};
 }
 
 namespace {

@@ -16,7 +16,7 @@ void Bumbler::Init(FixWheel& w) {
     auto* hint = settings.pointerHelper.get();
     engine::Object* spot = settings.pointerPositioner.get();
     if (!hint || !spot) return;
-    hint->SetHint(*spot, minigames::Helper::HelperType::UpNDown, spot->transform().position(), "click_on_bumbler", true, false);
+    hint->SetHint(*spot, minigames::Helper::HelperType::UpNDown, ScreenPointOf(spot->transform().position()), "click_on_bumbler", true, false);
   });
 }
 

@@ -53,7 +53,7 @@ void JackController::Activate(GarageCar& car) {
         if (!hint) return;
         engine::Object& lever = settings.jackArm ? settings.jackArm->object() : object();
         glm::vec3 at = settings.pointerPositioner ? settings.pointerPositioner->transform().position() : transform().position();
-        hint->SetHint(lever, minigames::Helper::HelperType::UpNDown, at, "click_on_jack", true, false);
+        hint->SetHint(lever, minigames::Helper::HelperType::UpNDown, ScreenPointOf(at), "click_on_jack", true, false);
       });
     });
   }

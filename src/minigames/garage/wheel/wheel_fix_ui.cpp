@@ -42,7 +42,7 @@ void WheelFixUI::ShowHint(engine::Object& hole) {
     auto* hint = parts.pointerHelper.get();
     if (!hint || settings.fixButtons.empty() || !settings.fixButtons.front() || !target) return;
     hint->SetHint(settings.fixButtons.front()->object(), minigames::Helper::HelperType::DragNDrop,
-                  target->transform().position(), "drag_wheel_sticker", true, false);
+                  ScreenPointOf(target->transform().position()), "drag_wheel_sticker", true, false);
     for (auto& item : settings.fixButtons) {
       if (auto* b = item.get()) b->OnClick.Add(*this, [this] {
           if (auto* h = parts.pointerHelper.get()) h->Show(false);

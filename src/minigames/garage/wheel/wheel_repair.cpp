@@ -56,6 +56,8 @@ void WheelRepair::WireSticker(WheelSticker& sticker) {
   sticker.OnDrop.Add(*this, [this] { OnStickerDrop(); });
 }
 
+void WheelRepair::SetSticker(WheelSticker& sticker) { settings.wheelSticker = sticker; }
+
 void WheelRepair::StartPlay() {
   Init();
   holes = engine::Engine::Current().random().Range(kFewestHoles, kMostHoles + 1);

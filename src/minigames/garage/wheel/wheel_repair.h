@@ -38,6 +38,8 @@ class WheelRepair : public engine::Component {
   void Construct(TrashBin& bin, GarageDoor& door);
 
   void StartPlay();
+  /// The sticker is made after the repair it reports to.
+  void SetSticker(WheelSticker& sticker);
   void Init() { InitEvents(); }
   void InitEvents();
   void ShowPliers();

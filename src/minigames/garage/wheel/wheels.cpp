@@ -67,6 +67,7 @@ void BrokenWheel::MoveOut() {
 
 void Wheels::Init() {
   currentWheelType = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
+  SetTyre(settings.flatTyre);
   for (auto* helper : scene().FindObjectsOfType<minigames::Helper>(true)) {
     if (helper->object().name() == "Pointer Helper") {
       handHelper = *helper;
@@ -101,7 +102,7 @@ void Wheels::InstantiateWrenchScrew(Screw& screw) {
     if (auto* helper = handHelper.get()) helper->Show(false);
   });
   if (auto* helper = handHelper.get()) {
-    helper->SetHint(helper->object(), minigames::Helper::HelperType::Scale, wrench.transform().position(), "wrench", false, false);
+    helper->SetHint(helper->object(), minigames::Helper::HelperType::Scale, ScreenPointOf(wrench.transform().position()), "wrench", false, false);
   }
 }
 
@@ -125,7 +126,14 @@ void Wheels::HandleUnscrew() {
   broken.MoveOut();
 }
 
+void Wheels::SetTyre(const std::string& sprite) {
+  if (auto* tyre = CurrentWheel().wheelModel.get()) {
+    if (auto* r = tyre->Get<engine::SpriteRenderer>()) r->SetSprite(sprite);
+  }
+}
+
 void Wheels::ResetBrokenWheel() {
+  SetTyre(settings.roundTyre);
   const Wheel& wheel = CurrentWheel();
   if (auto* tyre = wheel.wheelModel.get()) tyre->SetActive(true);
   if (auto* rim = wheel.jantModel.get()) rim->SetActive(true);

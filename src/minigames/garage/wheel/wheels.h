@@ -88,6 +88,9 @@ class Wheels : public engine::Component {
     std::function<Wrench&(engine::Object& parent)> wrench{};
     std::vector<engine::Ref<Screw>> screws{};
     std::function<BrokenWheel&(engine::Object& parent)> brokenWheel{};
+    /// The tyre as drawn when it is flat, and when it is whole again.
+    std::string flatTyre = "garage/car_wheel_flat";
+    std::string roundTyre = "garage/car_wheel";
   };
 
   Wheels() = default;
@@ -98,6 +101,7 @@ class Wheels : public engine::Component {
   void InstantiateWrenchScrew(Screw& screw);
   void HandleUnscrew();
   void ResetBrokenWheel();
+  void SetTyre(const std::string& sprite);
 
   const Wheel& CurrentWheel() const { return settings.wheels.at(static_cast<size_t>(currentWheelType)); }
   WheelType CurrentWheelType() const { return currentWheelType; }
