@@ -288,7 +288,7 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
     h.SetActive(false);
   }
   auto& wheelArmature = closeUp.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
-  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes)});
+  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes), .tyre = wheel});
   closeUp.SetActive(false);
 
   // The pliers, held by the finger.
