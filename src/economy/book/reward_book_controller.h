@@ -129,6 +129,7 @@ class RewardBookController : public engine::Component {
   town::CameraController* Camera();
   engine::Object* GroupObject(GroupRewards* group) const;
   void PlaceAdButtonAfterTake();
+  BuildingTab::TabState OwnedState(foundation::BuildingName name) const;
 
   Settings settings;
   engine::Ref<foundation::AudioService> audioService;
@@ -147,6 +148,8 @@ class RewardBookController : public engine::Component {
   bool shown = false;
   bool isInitialized = false;
   bool onGiveRewardAssigned = false;
+  /// Rewards are on their way to the street: the tabs and the book's button wait.
+  bool taking = false;
   engine::ListenerId adListener = 0;
   engine::TweenId fade = 0;
 };

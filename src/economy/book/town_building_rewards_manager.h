@@ -72,7 +72,8 @@ class TownBuildingRewardsManager : public engine::Component {
   void OnSceneStart() override;
   void OnDestroyed() override;
 
-  void DeliverGift(engine::Object& giftboxReward, const GameReward& groupReward, TownReward& target,
+  /// The finished group's gift, from the book's gift box to its own decoration.
+  void DeliverGift(foundation::BuildingName building, engine::Object& giftboxReward, GameReward gift,
                    std::function<void()> onComplete);
 
   Settings settings;

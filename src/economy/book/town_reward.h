@@ -22,6 +22,8 @@ class TownReward : public engine::Component {
     engine::Ref<engine::AudioSource> audioSource{};
     /// The tap sound, by clip name; none when empty.
     std::string clip{};
+    /// The faint ring on the ground where the decoration will stand, shown while it is not won.
+    engine::Ref<engine::Object> placeholder{};
   };
 
   TownReward() = default;
