@@ -28,13 +28,14 @@ struct Place {
   const char* layer;
   int order;
 };
-// Each group's rewards stand along the kerb on one side of the door; its gift, larger, behind them.
+// Each group's rewards stand along the kerb on one side of the door; its gift, larger, at the
+// building's corner.
 constexpr std::array<Place, 3> kRewardPlaces = {{
-    {{-2.15f, kPropLine - kBackWalkTop}, 0.5f, "Props", 2},
-    {{-1.6f, kPropLine - kBackWalkTop}, 0.5f, "Props", 3},
-    {{-1.05f, kPropLine - kBackWalkTop}, 0.5f, "Props", 4},
+    {{-1.85f, kPropLine - kBackWalkTop}, 0.5f, "Props", 2},
+    {{-1.35f, kPropLine - kBackWalkTop}, 0.5f, "Props", 3},
+    {{-0.85f, kPropLine - kBackWalkTop}, 0.5f, "Props", 4},
 }};
-constexpr Place kGiftPlace{{-1.6f, -0.1f}, 0.42f, "Buildings", 3};
+constexpr Place kGiftPlace{{-2.6f, -0.1f}, 0.4f, "Buildings", 3};
 constexpr const char* kTapSound = "pop";
 
 Place Mirrored(Place p, bool right) {

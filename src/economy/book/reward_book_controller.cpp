@@ -355,6 +355,8 @@ engine::Routine RewardBookController::TakeUnlockedRewards(std::vector<foundation
   }
   if (settings.buildingTabsParent) settings.buildingTabsParent->SetActive(true);
   taking = false;
+  // The book opened by itself for these; when none could go to the street it is still open.
+  if (shown) SetActive(false, kFadeSeconds, false);
 }
 
 engine::Routine RewardBookController::NormalRewardTakeFlow(BuildingName building, std::string rewardId,
