@@ -195,6 +195,7 @@ void RewardBookController::CreateGameRewards(GroupRewards& group, engine::Object
     if (!cell) continue;
     cell->rewardData = rewardManager->GetRewardData(shownBuilding, reward.Id());
     cell->SetRewardImage(reward.RewardSprite(), cell->rewardData.rewardState != RewardState::TAKEN);
+    cell->ShowState(cell->rewardData.rewardState);
     cells[reward.Id()] = *cell;
 
     if (cell->rewardData.rewardState == RewardState::NOT_RECEIVED && !watchAdsButtonPlaced) {
@@ -384,6 +385,7 @@ engine::Routine RewardBookController::NormalRewardTakeFlow(BuildingName building
   rewardManager->TakeReward(building, rewardId);
   cell->rewardData = rewardManager->GetRewardData(building, rewardId);
   co_await cell->HideShadowWithAnimation(kShadowDelay, kShadowSeconds, {});
+  if (cell) cell->ShowState(cell->rewardData.rewardState);
   co_await engine::Seconds{kAfterShadow};
 
   engine::Object* gift = giftReward && row ? row->Find(kGiftName) : nullptr;

@@ -19,6 +19,8 @@ constexpr glm::vec2 kSpreadAt{0.0f, -40.0f};
 constexpr glm::vec2 kSpreadSize{1386.0f, 893.0f};
 constexpr glm::vec2 kPagesSize{1300.0f, 700.0f};
 constexpr glm::vec2 kRowSize{605.0f, 169.0f};
+/// A book of two groups shows one on each page, halfway down.
+constexpr float kRowsTop = (kPagesSize.y - kRowSize.y) * 0.5f;
 constexpr glm::vec2 kCellSize{129.0f, 135.0f};
 constexpr glm::vec2 kPictureSize{104.0f, 104.0f};
 constexpr glm::vec2 kTabSize{132.0f, 65.0f};
@@ -28,13 +30,13 @@ constexpr float kCellSpacing = 14.0f;
 constexpr float kGiftFromRight = 78.0f;
 constexpr float kAdButtonScale = 0.55f;
 constexpr glm::vec2 kCurveTop{0.0f, 330.0f};
-constexpr glm::vec2 kButtonAt{360.0f, -28.0f};
+constexpr glm::vec2 kButtonAt{330.0f, -28.0f};
 
 // The tab and its icon, by tab state: locked, owned, open on the page.
 constexpr std::array<Color, 3> kTabColors = {Color::Hex(0xB9B0C8), Color::Hex(0xFFD36E), Color::Hex(0xFF8A5C)};
 constexpr std::array<Color, 3> kTabIconColors = {Color::Hex(0x8E86A0, 0.8f), Color::White(), Color::White()};
 /// A reward not taken yet shows as its own outline in the page's ink.
-constexpr Color kShadow = Color::Hex(0x6B5B8C, 0.85f);
+constexpr Color kShadow = Color::Hex(0x6B5B8C);
 
 void MakeTab(Object& root) {
   engine::RectTransform& rect = root.Add<engine::RectTransform>();
@@ -56,7 +58,13 @@ void MakeTab(Object& root) {
 void MakeCell(Object& root) {
   engine::RectTransform& rect = root.Add<engine::RectTransform>();
   rect.SetSizeDelta(kCellSize);
-  root.Add<engine::Image>(engine::Image::Settings{.sprite = "economy/book_cell"});
+  // A clear face over the whole cell takes its presses; the glow is drawn under the frame.
+  root.Add<engine::Image>(engine::Image::Settings{.color = Color{0.0f, 0.0f, 0.0f, 0.0f}});
+  engine::Image& glow = engine::MakeImage(root, "economy/book_cell_ready", "Ready");
+  glow.SetRaycastTarget(false);
+  engine::Image& frame = engine::MakeImage(root, "economy/book_cell", "Frame");
+  frame.rect().Stretch();
+  frame.SetRaycastTarget(false);
   engine::Image& picture = engine::MakeImage(root, "town/tree_round", "Picture");
   picture.rect().SetSizeDelta(kPictureSize);
   picture.SetPreserveAspect(true);
@@ -65,7 +73,14 @@ void MakeCell(Object& root) {
   shadow.rect().SetSizeDelta(kPictureSize);
   shadow.SetPreserveAspect(true);
   shadow.SetRaycastTarget(false);
-  root.Add<RewardItem>(RewardItem::Settings{.rewardImage = picture, .shadowImage = shadow, .shadowColor = kShadow});
+  engine::Image& tick = engine::MakeImage(root, "economy/book_cell_taken", "Taken");
+  tick.rect().CentreOn(Anchor::BottomRight, {-14.0f, 14.0f});
+  tick.SetRaycastTarget(false);
+  root.Add<RewardItem>(RewardItem::Settings{.rewardImage = picture,
+                                            .shadowImage = shadow,
+                                            .shadowColor = kShadow,
+                                            .readyGlow = glow.object(),
+                                            .takenMark = tick.object()});
 }
 
 void MakeGroupRow(Object& root) {
@@ -102,6 +117,10 @@ engine::RectTransform& MakeMark(Object& parent, const char* name, glm::vec2 at) 
 }  // namespace
 
 RewardBookView MakeRewardBook(Object& canvas, engine::Ref<town::GameCurrencyPanel> panel) {
+  // Made first, so the open book covers it.
+  engine::Button& button = engine::MakeButton(canvas, "economy/book_button", nullptr, "BookButton");
+  button.rect().Place(Anchor::TopLeft, kButtonAt);
+
   Object& root = canvas.CreateChild("RewardBook");
   root.Add<engine::RectTransform>().Stretch();
   engine::CanvasGroup& group = root.Add<engine::CanvasGroup>();
@@ -119,7 +138,7 @@ RewardBookView MakeRewardBook(Object& canvas, engine::Ref<town::GameCurrencyPane
   scroll.content()->object().Add<engine::GridLayout>(engine::GridLayout::Settings{
       .cellSize = kRowSize,
       .spacing = {kPagesSize.x - 2.0f * kRowSize.x, 36.0f},
-      .padding = {.top = 24.0f, .bottom = 24.0f},
+      .padding = {.top = kRowsTop, .bottom = 24.0f},
       .constraint = engine::GridLayout::Constraint::FixedColumns,
       .count = 2,
       .childAlignment = Anchor::Top,
@@ -148,8 +167,6 @@ RewardBookView MakeRewardBook(Object& canvas, engine::Ref<town::GameCurrencyPane
   close.OnClick.Add(book, &RewardBookController::ToggleActive);
   root.SetActive(false);
 
-  engine::Button& button = engine::MakeButton(canvas, "economy/book_button", nullptr, "BookButton");
-  button.rect().Place(Anchor::TopLeft, kButtonAt);
   button.OnClick.Add(book, &RewardBookController::ToggleActive);
   return {book, button};
 }

@@ -25,6 +25,11 @@ void RewardItem::SetVisiability(bool visible) {
   if (settings.shadowImage) settings.shadowImage->object().SetActive(!visible);
 }
 
+void RewardItem::ShowState(foundation::RewardState state) {
+  if (settings.readyGlow) settings.readyGlow->SetActive(state == foundation::RewardState::UNLOCKED);
+  if (settings.takenMark) settings.takenMark->SetActive(state == foundation::RewardState::TAKEN);
+}
+
 void RewardItem::SetShadowColor(engine::Color color) {
   settings.shadowColor = color;
   if (settings.shadowImage) settings.shadowImage->SetColor(color);

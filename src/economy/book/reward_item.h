@@ -21,6 +21,9 @@ class RewardItem : public engine::Component, public engine::PointerDownHandler {
     engine::Ref<engine::Image> rewardImage{};
     engine::Ref<engine::Image> shadowImage{};
     engine::Color shadowColor = engine::Color::Hex(0x6B5B8C);
+    /// The glow round a reward waiting to be taken, and the tick on one out in the street.
+    engine::Ref<engine::Object> readyGlow{};
+    engine::Ref<engine::Object> takenMark{};
   };
 
   RewardItem() = default;
@@ -29,6 +32,8 @@ class RewardItem : public engine::Component, public engine::PointerDownHandler {
   /// The picture, and whether the shadow covers it.
   void SetRewardImage(const std::string& sprite, bool shadowShown);
   void SetVisiability(bool visible);
+  /// The glow or the tick that goes with a saved state.
+  void ShowState(foundation::RewardState state);
   /// After `delay` seconds the shadow slides off the cell over `time` seconds.
   engine::Routine HideShadowWithAnimation(float delay, float time, std::function<void()> onComplete);
   void PointerPressed();
