@@ -260,5 +260,29 @@ TEST_F(RewardBookPopupTest, SavedRewardsWithoutAPlaceInTheBookAreSetAsideSoTheBo
   EXPECT_TRUE(book().tabsShown());
 }
 
+
+TEST_F(RewardBookPopupTest, AStreetDecorationPlaysItsSoundOnceAndNotUnderThePopup) {
+  StartTown(SavedBook({{kPizza, {Reward(kPizzaGroup[0], 2)}}}));
+  play->Drag(900, 400, 500, 400, 0.5);  // along to the pizzeria
+  play->Wait(1.0);
+  const engine::PlaytestTarget* target = play->FindTarget("Building Pizza/Reward " + kPizzaGroup[0]);
+  ASSERT_NE(target, nullptr);
+  float x = target->x, y = target->y;
+  auto Pops = [](const engine::PlaytestAnswer& a) { return std::count(a.sounds.begin(), a.sounds.end(), "pop"); };
+
+  EXPECT_EQ(Pops(play->Tap(x, y)), 1);
+  EXPECT_EQ(Pops(play->Tap(x, y)), 0) << "a tap while it plays does not start it again";
+  play->Wait(1.0);
+  ASSERT_TRUE(TapOn("BookButton"));
+  play->Wait(0.5);
+  EXPECT_EQ(Pops(play->Tap(x, y)), 0) << "the open book covers it";
+
+  // Asked to open while open, the book neither fades again nor answers.
+  bool answered = false;
+  book().SetActive(true, RewardBookController::kFadeSeconds, false, [&] { answered = true; });
+  play->Wait(0.5);
+  EXPECT_FALSE(answered);
+}
+
 }  // namespace
 }  // namespace economy
