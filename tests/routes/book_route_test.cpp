@@ -81,7 +81,7 @@ TEST(BookRoute, ARewardWonInAGameIsTakenAsTheTownOpensAndStandsByItsBuilding) {
     ASSERT_TRUE(town.play->ok()) << town.play->error();
     EXPECT_EQ(town.play->FindTarget("Building Pizza/Reward " + c.delivered.front()), nullptr) << "not in the street before its delivery";
 
-    auto delivered = town.play->Wait(16.0);
+    auto delivered = town.play->Wait(24.0);
     EXPECT_TRUE(delivered.errors.empty()) << delivered.errors.front();
     for (const std::string& id : c.delivered) {
       EXPECT_EQ(town.Saved(kPizza, id)["rewardState"], 2) << id;

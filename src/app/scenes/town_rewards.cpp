@@ -9,6 +9,7 @@
 #include "economy/book/reward_book_view.h"
 #include "economy/book/town_building_rewards_manager.h"
 #include "economy/book/town_reward.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "economy/rewards/building_rewards.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,6 +38,9 @@ constexpr std::array<Place, 3> kRewardPlaces = {{
 }};
 constexpr Place kGiftPlace{{-2.6f, -0.1f}, 0.4f, "Buildings", 3};
 constexpr const char* kTapSound = "pop";
+// The town's gift box opens in the middle of the screen, wherever the street is.
+constexpr glm::vec3 kGiftBoxOnScreen{0.0f, -1.6f, 10.0f};
+constexpr float kGiftBoxScale = 1.4f;
 
 Place Mirrored(Place p, bool right) {
   if (right) p.at.x = -p.at.x;
@@ -87,9 +91,21 @@ void AddTownRewards(engine::Scene& s, Object& hudCanvas, Ref<town::GameCurrencyP
     }
   }
   economy::RewardBookView view = economy::MakeRewardBook(hudCanvas, panel);
+
+  auto& box = economy::MakeGiftBox(s, &camera.object(), economy::GiftBoxPlacement{.sortingLayer = "UI", .sortingOrder = 10},
+                                   "TownGiftBox");
+  box.transform().SetLocalPosition(kGiftBoxOnScreen);
+  box.transform().SetLocalScale(kGiftBoxScale);
+  box.object().SetActive(false);
+  Object& holder = AddSprite(s, nullptr, "GiftPrizePlaceHolder", "ui/gift_box_closed", "UI", 30, {0.0f, 0.0f});
+  holder.SetActive(false);
+
   s.Create("Town Rewards")
-      .Add<economy::TownBuildingRewardsManager>(economy::TownBuildingRewardsManager::Settings{
-          .gameBuildings = buildings, .rewardBook = view.book, .cameraController = camera});
+      .Add<economy::TownBuildingRewardsManager>(economy::TownBuildingRewardsManager::Settings{.gameBuildings = buildings,
+                                                                                           .rewardBook = view.book,
+                                                                                           .cameraController = camera,
+                                                                                           .giftBoxAnimationControl = box,
+                                                                                           .giftPrizePlaceHolder = holder});
 }
 
 }  // namespace app

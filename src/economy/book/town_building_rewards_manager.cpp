@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "economy/book/reward_book_controller.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "town/buildings/game_building.h"
 #include "town/camera/camera_controller.h"
@@ -176,14 +178,103 @@ void TownBuildingRewardsManager::ActiviateReward(BuildingName building, const st
 
 void TownBuildingRewardsManager::DeliverGift(BuildingName building, engine::Object& giftboxReward, GameReward gift,
                                              std::function<void()> onComplete) {
-  giftboxReward.SetActive(false);
+  auto finish = [onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+  };
   TownReward* target = Find(building, gift.Id());
   if (!target) {
     engine::log::Error("No town reward found inside building {}that has the id {}", foundation::Name(building), gift.Id());
-    if (onComplete) onComplete();
+    giftboxReward.SetActive(false);
+    finish();
     return;
   }
-  target->Show(kPopSeconds, std::move(onComplete));
+  GiftBoxAnimationControl* box = settings.giftBoxAnimationControl.get();
+  auto* rect = giftboxReward.Get<engine::RectTransform>();
+  RewardBookController* book = settings.rewardBook.get();
+  if (!box || !rect || !book || !book->parts().giftCurvePositionWhenGoingToBox) {
+    // No box to open here: the gift goes straight to its place.
+    giftboxReward.SetActive(false);
+    target->Show(kPopSeconds, finish);
+    return;
+  }
+
+  // The book's gift box flies in an arc into the town's box: up to the arc's top, then down.
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  glm::vec2 top = AnchoredAt(*rect, glm::vec2(book->parts().giftCurvePositionWhenGoingToBox->transform().position()));
+  glm::vec2 into = AnchoredAt(*rect, ScreenPoint(box->transform().position()));
+  engine::RectTransform* r = rect;
+  auto getY = [r] { return r->anchoredPosition().y; };
+  auto setY = [r](float y) { r->SetAnchoredPosition({r->anchoredPosition().x, y}); };
+  auto getX = [r] { return r->anchoredPosition().x; };
+  auto setX = [r](float x) { r->SetAnchoredPosition({x, r->anchoredPosition().y}); };
+  engine::tween::Sequence()
+      .Append(engine::tween::To(*rect, getY, setY, top.y, kArcHalfSeconds).Ease(engine::Ease::OutSine))
+      .Append(engine::tween::To(*rect, getY, setY, into.y, kArcHalfSeconds).Ease(engine::Ease::InSine));
+
+  engine::Ref<engine::Object> flying = giftboxReward;
+  engine::Ref<GiftBoxAnimationControl> townBox = *box;
+  engine::Ref<TownReward> place = *target;
+  engine::tween::To(*rect, getX, setX, into.x, kArcSideSeconds).OnComplete([this, flying, townBox, place, gift, finish] {
+    if (flying) flying->SetActive(false);
+    if (!townBox || !place) {
+      finish();
+      return;
+    }
+    townBox->object().SetActive(true);
+    engine::tween::DelayedCall(kBoxOpenDelay, [this, townBox, place, gift, finish] {
+      if (!townBox || !place) {
+        finish();
+        return;
+      }
+      // Heard once for this gift: a later gift adds its own.
+      auto heard = std::make_shared<engine::ListenerId>(0);
+      *heard = townBox->onRewardGiven.Add(*this, [this, townBox, place, gift, finish, heard] {
+        if (townBox) townBox->onRewardGiven.Remove(*heard);
+        CarryGift(townBox, place, gift, finish);
+      });
+      townBox->OpenGiftBox(gift.RewardSprite());
+    });
+  });
+}
+
+void TownBuildingRewardsManager::CarryGift(engine::Ref<GiftBoxAnimationControl> box, engine::Ref<TownReward> target,
+                                           const GameReward& gift, std::function<void()> onComplete) {
+  engine::Object* holder = settings.giftPrizePlaceHolder.get();
+  engine::SpriteRenderer* revealed = box ? box->rewardSpriteRenderer() : nullptr;
+  if (!box || !target || !holder || !revealed) {
+    if (box) box->object().SetActive(false);
+    if (target) target->Show(kPopSeconds, onComplete);
+    else if (onComplete) onComplete();
+    return;
+  }
+  if (auto* picture = holder->Get<engine::SpriteRenderer>()) picture->SetSprite(gift.RewardSprite());
+  holder->transform().SetPosition(revealed->transform().position());
+  holder->transform().SetLocalScale(revealed->transform().lossyScale());
+  holder->SetActive(true);
+  box->object().SetActive(false);
+
+  engine::Object& aim = target->SpriteTransform();
+  if (settings.cameraController) settings.cameraController->ScrollTo(aim.transform().position().x, kCameraSeconds);
+  glm::vec3 full = aim.transform().lossyScale();
+  engine::tween::MoveTo(holder->transform(), aim.transform().position(), kPlaceholderFlySeconds);
+  engine::Ref<engine::Object> carried = *holder;
+  engine::tween::ScaleTo(holder->transform(), full * 0.5f, kPlaceholderHalfSeconds).OnComplete([carried, full, box, target, onComplete] {
+    if (!carried) return;
+    engine::tween::ScaleTo(carried->transform(), full, kPlaceholderFullSeconds)
+        .Ease(engine::Ease::InOutBack)
+        .OnComplete([carried, box, target, onComplete] {
+          if (carried) carried->SetActive(false);
+          if (!target) {
+            if (box) box->ResetGiftBox();
+            if (onComplete) onComplete();
+            return;
+          }
+          target->Show(0.0f, [box, onComplete] {
+            if (box) box->ResetGiftBox();
+            if (onComplete) onComplete();
+          });
+        });
+  });
 }
 
 }  // namespace economy

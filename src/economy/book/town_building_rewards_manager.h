@@ -75,6 +75,9 @@ class TownBuildingRewardsManager : public engine::Component {
   /// The finished group's gift, from the book's gift box to its own decoration.
   void DeliverGift(foundation::BuildingName building, engine::Object& giftboxReward, GameReward gift,
                    std::function<void()> onComplete);
+  /// The revealed gift, from the open box to its decoration, which then stands.
+  void CarryGift(engine::Ref<GiftBoxAnimationControl> box, engine::Ref<TownReward> target, const GameReward& gift,
+                 std::function<void()> onComplete);
 
   Settings settings;
   engine::Ref<foundation::SaveSystem> saveSystem;
