@@ -9,6 +9,7 @@
 #include "app/scenes/scene_pieces.h"
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
+#include "app/scenes/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
@@ -129,7 +130,8 @@ void AddShadow(Scene& s, Object& on, float width) {
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "openClose", "newPrizeAppear"}});
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "openClose",
+                                                     "newPrizeAppear", "prize"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
 }
@@ -414,6 +416,7 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
 void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
   if (parts.hud) parts.hud->OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
+  if (parts.canvas) AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
 }
 
 }  // namespace
