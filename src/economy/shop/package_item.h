@@ -14,10 +14,7 @@
 #include "engine/ui/label.h"
 #include "foundation/catalogues/package_info.h"
 #include "foundation/catalogues/prizes_info.h"
-
-namespace foundation {
-class AdsService;
-}
+#include "foundation/services/ads_service.h"
 
 namespace economy {
 

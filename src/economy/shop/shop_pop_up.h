@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "economy/prizes/prize_service.h"
 #include "economy/shop/package_item.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -15,21 +16,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/package_info.h"
 #include "foundation/catalogues/prizes_info.h"
-
-namespace foundation {
-class SaveSystem;
-class AudioService;
-}  // namespace foundation
+#include "foundation/save/save_system.h"
 
 namespace town {
 class NoMoneyPopUp;
 }
 
 namespace economy {
-
-class PrizeService;
 
 class ShopPopUp : public engine::Component {
  public:
