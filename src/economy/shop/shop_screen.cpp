@@ -34,7 +34,7 @@ constexpr glm::vec2 kSmall{80.0f, 80.0f};
 constexpr glm::vec2 kTab{210.0f, 120.0f};
 constexpr glm::vec2 kTabIcon{84.0f, 84.0f};
 constexpr glm::vec2 kPriceTag{250.0f, 96.0f};
-constexpr float kCardSpacing = 36.0f;
+constexpr float kCardSpacing = 70.0f;
 
 Image& Picture(Object& parent, std::string_view sprite, glm::vec2 size, std::string name) {
   Image& img = engine::MakeImage(parent, sprite, std::move(name));
@@ -150,7 +150,7 @@ ShopPopUp& MakeShopPopUp(Object& canvas, town::NoMoneyPopUp* noMoney) {
   Object& window = frame.window.object();
 
   engine::RectTransform& tabs = engine::MakeRect(window, "Tabs");
-  tabs.Place(Anchor::Top, {0.0f, 70.0f}, glm::vec2{3.0f * kTab.x + 2.0f * 24.0f, kTab.y});
+  tabs.Place(Anchor::Top, {0.0f, -28.0f}, glm::vec2{3.0f * kTab.x + 2.0f * 24.0f, kTab.y});
   tabs.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{.spacing = 24.0f, .childAlignment = Anchor::Centre});
   engine::ToggleGroup& group = tabs.object().Add<engine::ToggleGroup>();
   engine::Toggle& spins = MakeTab(tabs.object(), group, "ui/icon_spin", "Spins", true);
@@ -159,7 +159,7 @@ ShopPopUp& MakeShopPopUp(Object& canvas, town::NoMoneyPopUp* noMoney) {
 
   engine::ScrollView& scroll =
       engine::MakeScrollView(window, kStrip, {.horizontal = true, .vertical = false, .passCrossDrags = false}, "Cards");
-  scroll.rect().Place(Anchor::Centre, {0.0f, -60.0f});
+  scroll.rect().Place(Anchor::Centre, {0.0f, -72.0f});
   engine::RectTransform& content = *scroll.content();
   content.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{
       .padding = {.left = 24.0f, .right = 24.0f}, .spacing = kCardSpacing, .childAlignment = Anchor::Left, .fitWidth = true});
