@@ -1,14 +1,18 @@
 // The score banner: the playing friend's target shown and followed on the game's score, the saved
 // target moved a step once reached, the banner hidden without a target or a score, and shown again
 // when the score only comes alive as the scene starts.
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../economy/economy_fixture.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/save/score_manager.h"
+#include "minigames/framework/achievements/achievements_banner.h"
 #include "minigames/framework/achievements/achievements_controller.h"
 
 namespace minigames {
@@ -42,36 +46,30 @@ class AchievementsControllerTest : public economy::testing::EconomyTest {
   void Play(BuildingName building, CharactersName character, bool withScore, bool scoreAtStartOnly = false) {
     build = [=, this](engine::Scene& s) {
       if (withScore) score = &s.Create("Game").Add<Score>(scoreAtStartOnly);
-      engine::Canvas& canvas = engine::MakeCanvas(s, "Banner");
-      engine::Object& root = canvas.object();
-      auto mark = [&](const char* name) {
-        engine::Object& holder = engine::MakeRect(root, name).object();
-        engine::Image& icon = engine::MakeImage(holder, "ui/icon_lock", "Icon");
-        engine::Object& done = engine::MakeImage(holder, "ui/icon_check", "Done").object();
-        done.SetActive(false);
-        engine::Object& rain = engine::MakeRect(holder, "Rain").object();
-        return std::tuple{&holder, &icon, &done, &rain};
-      };
-      auto [agentHolder, agentIcon, agentDone, agentRain] = mark("Agent");
-      auto [holder, icon, done, rain] = mark("Progress");
-      engine::Label& label = engine::MakeLabel(*holder, "", {}, "Count");
-      AchievementsController::Settings settings;
-      settings.canvasGroup = &root.Add<engine::CanvasGroup>();
-      settings.agentAchievement.achievementHolder = agentHolder;
-      settings.agentAchievement.icon = agentIcon;
-      settings.agentAchievement.done = agentDone;
-      settings.agentAchievement.rainParticles = agentRain;
-      settings.progressAchievement.achievementHolder = holder;
-      settings.progressAchievement.icon = icon;
-      settings.progressAchievement.done = done;
-      settings.progressAchievement.rainParticles = rain;
-      settings.progressAchievement.progressText = label;
-      banner = &root.Add<AchievementsController>(std::move(settings));
+      engine::Canvas& canvas = engine::MakeCanvas(s, "HUD");
+      banner = &MakeAchievementsBanner(canvas.object(), true);
     };
     // The game being played is the one saved before the scene loads.
     save().userData.gameData.gameBuilding = building;
     save().userData.gameData.gameCharacter = character;
     Start();
+  }
+  /// Draws the banner at each window size to banner_*.png in the build folder, and checks that it
+  /// lies wholly on the screen.
+  void Shoot(const std::string& what) {
+    auto* render = engine->system<engine::RenderSystem>();
+    const auto* rect = banner->object().Get<engine::RectTransform>();
+    for (auto [name, w, h] : {std::tuple{"1280x720", 1280, 720}, std::tuple{"2520x1080", 2520, 1080}}) {
+      render->Resize({w, h});
+      Run(engine::kTickSeconds);
+      ASSERT_TRUE(render->Screenshot(std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("banner_" + what + "_" + name + ".png")));
+      auto corners = rect->WorldCorners();
+      glm::vec2 screen = engine::Screen::size();
+      EXPECT_GE(corners[0].x, 0) << what << " " << name;
+      EXPECT_LE(corners[2].x, screen.x) << what << " " << name;
+      EXPECT_LE(corners[2].y, screen.y) << what << " " << name;
+    }
+    render->Resize({1280, 720});
   }
   const ProgressAchievement& progress() { return banner->parts().progressAchievement; }
   engine::CanvasGroup& group() { return *banner->parts().canvasGroup; }
@@ -91,6 +89,7 @@ TEST_F(AchievementsControllerTest, TheTargetIsDoneWhenTheScoreReachesItAndTheSav
   EXPECT_EQ(progress().ProgressText()->text(), "5");
   EXPECT_EQ(progress().icon->spriteName(),
             Service<foundation::ScoreManager>().GetCharacterScoreIcon(BuildingName::Soccer, CharactersName::Torvik));
+  Shoot("not_done");
 
   for (int s = 1; s <= 4; ++s) score->Tell(s);
   Run(1.2);
@@ -108,6 +107,9 @@ TEST_F(AchievementsControllerTest, TheTargetIsDoneWhenTheScoreReachesItAndTheSav
   Run(0.2);
   EXPECT_EQ(score->answers, (std::vector<bool>{true}));
   EXPECT_EQ(NextTarget(), 10);
+  banner->CompleteAgentAchievement();
+  Shoot("done");
+  banner->parts().agentAchievement.done->SetActive(false);
 
   // Kept as the game has it: every later score at or above the target moves it again.
   score->Tell(6);
