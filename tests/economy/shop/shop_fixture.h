@@ -33,12 +33,6 @@ class ShopTest : public EconomyTest {
   }
   void TearDown() override {
     foundation::SessionData::Instance().BoughtCharacters.clear();
-    // TEMP until the economy sheet lands: its pictures are named but not drawn yet.
-    std::vector<std::string> kept;
-    for (std::string& e : engine::log::TakeErrors()) {
-      if (e.rfind("missing picture economy/", 0) != 0) kept.push_back(std::move(e));
-    }
-    for (std::string& e : kept) engine::log::Write(engine::LogLevel::Error, e);
     EconomyTest::TearDown();
   }
 
