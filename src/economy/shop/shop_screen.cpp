@@ -58,15 +58,14 @@ std::vector<engine::Ref<BaseLayoutView>> MakeSlots(Object& card) {
   Object& top = SlotRect(card, "Top");
   Image& big = Picture(top, "economy/shop_picture_spins", kPicture, "Picture");
   big.rect().CentreOn(Anchor::Centre, {0.0f, 40.0f});
+  // The count band draws its own small wheel beside the number.
   Image& band = engine::MakePanel(top, "ui/counter_spins", {200.0f, 72.0f}, "Count");
   band.rect().CentreOn(Anchor::Top, {0.0f, -58.0f});
   band.SetRaycastTarget(false);
-  Image& icon = Picture(band.object(), "economy/shop_picture_spins", kSmall, "Icon");
-  icon.rect().CentreOn(Anchor::Left, {36.0f, 0.0f});
   engine::Label& count = engine::MakeLabel(band.object(), "0", {.size = 48.0f, .color = foundation::kInk, .outline = 0.0f});
   count.rect().Stretch({70.0f, 0.0f, 10.0f, 0.0f});
   slots.emplace_back(top.Add<TopLayoutView>(TopLayoutView::Settings{
-      .type = LayoutType::Top, .panel = band, .labelText = count, .icon = icon, .mainImage = big, .itemsCountPanel = band.object()}));
+      .type = LayoutType::Top, .panel = band, .labelText = count, .icon = {}, .mainImage = big, .itemsCountPanel = band.object()}));
 
   Object& main = SlotRect(card, "Main");
   Image& mainPicture = Picture(main, "economy/shop_picture_energy", kPicture, "Picture");
@@ -116,8 +115,8 @@ PackageItem& MakeCard(Object& strip, int index) {
   buy.rect().SetSizeDelta(kPriceTag);
   buy.rect().Place(Anchor::Bottom, {0.0f, 26.0f});
   if (Image* face = buy.object().Get<Image>()) face->SetPreserveAspect(true);
-  Image& coin = Picture(buy.object(), "ui/icon_coin", {64.0f, 64.0f}, "Coin");
-  coin.rect().CentreOn(Anchor::Left, {50.0f, 4.0f});
+  Image& coin = Picture(buy.object(), "ui/icon_coin", {76.0f, 76.0f}, "Coin");
+  coin.rect().CentreOn(Anchor::Left, {22.0f, 2.0f});
   engine::Label& price = engine::MakeLabel(buy.object(), "0", {.size = 52.0f, .color = foundation::kInk}, "Price");
   price.rect().Stretch({90.0f, 0.0f, 16.0f, 0.0f});
 
