@@ -106,11 +106,11 @@ TEST(ShopRoute, TooFewCoinsOpenTheNoMoneyPopupAndTakeNothing) {
   EXPECT_EQ(p.FindTarget("ShopPopUp/Window/Close"), nullptr);
   std::string building;
   float before = 0.0f;
+  // The rightmost building in view stays in view as the street moves left.
   for (const auto& t : p.Targets().targets) {
-    if (t.path.starts_with("Street/Building ")) {
+    if (t.path.starts_with("Street/Building ") && t.x > before && t.x < 1280.0f) {
       building = t.path;
       before = t.x;
-      break;
     }
   }
   ASSERT_FALSE(building.empty()) << "a building in view";
