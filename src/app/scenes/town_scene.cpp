@@ -13,6 +13,8 @@
 #include "characters/creators/street_character_creator.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
+#include "economy/shop/shop_pop_up.h"
+#include "economy/shop/shop_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
@@ -415,8 +417,16 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
 
 void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
-  if (parts.hud) parts.hud->OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
-  if (parts.canvas) AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
+  if (!parts.hud) return;
+  town::HUD& hud = *parts.hud;
+  hud.OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
+  // The shop sits under the no-money popup, which it opens over itself.
+  town::NoMoneyPopUp* noMoney = hud.parts().noMoneyPopUp.get();
+  economy::ShopPopUp& shop = economy::MakeShopPopUp(*parts.canvas, noMoney);
+  if (noMoney) shop.object().SetSiblingIndex(noMoney->object().siblingIndex());
+  hud.SetShopPopup(shop.object());
+  shop.OnClosed.Add(hud, &town::HUD::CloseShop);
+  AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
 }
 
 }  // namespace
