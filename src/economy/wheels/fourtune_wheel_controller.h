@@ -18,7 +18,7 @@ class SaveSystem;
 
 namespace economy {
 
-class GameReward;
+struct GameReward;
 class HandleDrageRotate;
 class PrizesGeneratorService;
 class RewardManager;

@@ -1,0 +1,59 @@
+#include "economy/wheels/spinnig_needle.h"
+
+#include <cmath>
+
+#include "economy/wheels/wheel_piece.h"
+
+namespace economy {
+
+// The wheel's settings count clockwise; the hinge counts counter-clockwise, so each is mirrored.
+void SpinnigNeedle::SetRotation(RotationDirection d) {
+  direction = d;
+  engine::HingeJoint2D& joint = *settings.joint;
+  jointMotor = joint.motor();
+  jointAngleLimits = joint.limits();
+  if (d == RotationDirection::ClockWise) {
+    jointMotor.motorSpeed = -kClockWiseSpeed;
+    jointAngleLimits = {0.0f, kKnockLimit};
+  } else {
+    jointMotor.motorSpeed = kCounterClockWiseSpeed;
+    jointAngleLimits = {-kKnockLimit, 0.0f};
+  }
+  joint.SetMotor(jointMotor);
+  joint.SetUseMotor(true);
+  joint.SetLimits(jointAngleLimits);
+  joint.SetUseLimits(true);
+}
+
+void SpinnigNeedle::SetMaxTourqe(float torque) {
+  jointMotor = settings.joint->motor();
+  jointMotor.maxMotorTorque = torque;
+  settings.joint->SetMotor(jointMotor);
+}
+
+void SpinnigNeedle::SetMaxSpeed(float speed) {
+  jointMotor = settings.joint->motor();
+  jointMotor.motorSpeed = direction == RotationDirection::ClockWise ? -std::abs(speed) : std::abs(speed);
+  settings.joint->SetMotor(jointMotor);
+}
+
+float SpinnigNeedle::Rotation() const { return settings.joint ? settings.joint->jointAngle() : 0.0f; }
+
+bool SpinnigNeedle::IsAtEdge() const {
+  float r = Rotation();
+  return r < -kRestBand || r > kRestBand;
+}
+
+void SpinnigNeedle::OnTriggerEnter(engine::Collider& other) { Detect(other); }
+void SpinnigNeedle::OnTriggerStay(engine::Collider& other) { Detect(other); }
+
+// Only the pieces' edges tell which piece the needle is over; pegs and the rim do not.
+void SpinnigNeedle::Detect(engine::Collider& other) {
+  if (dynamic_cast<engine::EdgeCollider2D*>(&other) == nullptr) return;
+  if (prevCollider.get() == &other) return;
+  prevCollider = engine::Ref<engine::Collider>(other);
+  WheelPiece* piece = other.object().Get<WheelPiece>();
+  currentWheelPiece = piece ? engine::Ref<WheelPiece>(*piece) : engine::Ref<WheelPiece>();
+}
+
+}  // namespace economy
