@@ -1,6 +1,7 @@
 #pragma once
 // One cabin of the big wheel: it hangs level while the wheel turns, carries its prize picture and
 // number, and shines when its prize is won.
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -34,7 +35,7 @@ class CabineView : public engine::Component {
 
   Settings settings;
   float startScale = 1.0f;
-  float rotation = 0.0f;
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace economy

@@ -30,7 +30,7 @@ class FerrisCounterPanel : public engine::Component {
     engine::Ref<engine::TextRenderer> spinCounterLabel{};
     engine::Ref<NonCanvasBtn> adButton{};
     /// The spin picture that flies, and where it lands.
-    std::string spinIcon_ = "ui/icon_spin";
+    engine::Ref<engine::Object> spinIcon_{};
     engine::Ref<engine::Object> spinAnimatinTarget_{};
     int rewardVideoLimit = 3;
   };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "foundation/catalogues/prizes_info.h"

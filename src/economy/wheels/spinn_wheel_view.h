@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
+#include "engine/core/tween.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -20,12 +20,16 @@ class CabineView;
 class SpinnWheelView : public engine::Component, public town::IClicable {
  public:
   static constexpr float kShineTime = 2.0f;
+  static constexpr float kGlowPulse = 0.45f;
+  static constexpr int kGlowPulses = 3;
+  static constexpr float kGlowScale = 1.15f;
 
   struct Settings {
     std::string handleReady{};
     std::string handlePlay{};
     engine::Ref<engine::SpriteRenderer> handle{};
-    engine::Ref<engine::Animator> handleGlowAnimator{};
+    /// The glow round the handle; it pulses a few times to call the child.
+    engine::Ref<engine::Object> handleGlow{};
     std::vector<engine::Ref<CabineView>> basketImg{};
   };
 
@@ -46,6 +50,7 @@ class SpinnWheelView : public engine::Component, public town::IClicable {
 
  private:
   Settings settings;
+  engine::TweenId glowTween = 0;
 };
 
 }  // namespace economy
