@@ -45,11 +45,11 @@ std::string FerrisCounterPanel::FormatRemainTime(int seconds) {
 }
 
 void FerrisCounterPanel::ShowRemainTime() {
-  if (engine::TextRenderer* label = settings.timeLabel.get()) label->SetText(kMonospace + FormatRemainTime(remain));
+  if (engine::TextRenderer* label = settings.timeLabel.get()) label->SetText(FormatRemainTime(remain));
 }
 
 void FerrisCounterPanel::SetTextToTimer(const std::string& text) {
-  if (engine::TextRenderer* label = settings.timeLabel.get()) label->SetText(kMonospace + text);
+  if (engine::TextRenderer* label = settings.timeLabel.get()) label->SetText(text);
 }
 
 void FerrisCounterPanel::OnSceneStart() {

@@ -20,7 +20,6 @@ class NonCanvasBtn;
 
 class FerrisCounterPanel : public engine::Component {
  public:
-  static constexpr const char* kMonospace = "<mspace=0.5em>";
   static constexpr float kSpinFlyDelay = 0.5f;
   static constexpr double kAdvertWindowHours = 1.0;
 

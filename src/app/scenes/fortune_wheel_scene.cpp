@@ -1,0 +1,230 @@
+#include "app/scenes/fortune_wheel_scene.h"
+
+#include <array>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <vector>
+
+#include "app/scenes/scene_pieces.h"
+#include "characters/views/blueprint_spawner.h"
+#include "economy/generators/prizes_generator_service.h"
+#include "economy/prizes/prize_service.h"
+#include "economy/rewards/reward_manager.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/save/save_system.h"
+#include "foundation/services/ads_service.h"
+#include "foundation/session/timer.h"
+#include "economy/counters/coins_counter.h"
+#include "economy/counters/spins_counter.h"
+#include "economy/wheels/fortune_wheel_installer.h"
+#include "economy/wheels/fourtune_wheel_controller.h"
+#include "economy/wheels/handle_drage_rotate.h"
+#include "economy/wheels/spinner_ad_button_handler.h"
+#include "economy/wheels/spinnig_needle.h"
+#include "economy/wheels/wheel_piece.h"
+#include "economy/wheels/wheel_spinning_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/ui_builders.h"
+#include "foundation/audio/audio_scene_data.h"
+#include "foundation/audio/backgorund_scene_audio.h"
+#include "foundation/audio/scene_mono_installer.h"
+
+namespace app {
+namespace {
+
+using engine::Anchor;
+using engine::Object;
+using engine::Ref;
+using engine::Scene;
+
+constexpr int kPieces = 8;
+constexpr float kSlice = 360.0f / kPieces;
+constexpr glm::vec2 kWheelAt{-1.4f, 0.55f};
+// Distances from the wheel's centre: the pegs on the rim, the line the needle reads, the prize
+// picture and its number.
+constexpr float kPegRadius = 3.72f;
+constexpr float kPegSize = 0.13f;
+constexpr float kReadRadius = 3.25f;
+constexpr float kPictureRadius = 2.7f;
+constexpr float kAmountRadius = 1.85f;
+constexpr float kPictureScale = 0.9f;
+constexpr float kWheelMass = 4.0f;
+constexpr float kWheelDrag = 0.9f;
+// The needle hangs from above the rim and reaches just inside the pegs.
+constexpr float kNeedleHinge = 4.45f;
+constexpr glm::vec2 kNeedleBlade{0.16f, 0.62f};
+constexpr float kNeedleReach = 1.35f;
+constexpr float kNeedleTorque = 6.0f;
+// The lever beside the wheel: pulled down by this much it starts a spin.
+constexpr glm::vec2 kLeverAt{4.9f, -1.6f};
+constexpr float kLeverLimit = -35.0f;
+constexpr float kLeverMultiplier = 5.0f;
+constexpr glm::vec2 kLeverTouch{1.1f, 3.6f};
+constexpr int kSpinsPerAdvert = 3;
+
+// A point of the wheel at a distance and an angle counted clockwise from twelve o'clock.
+glm::vec2 OnWheel(float radius, float clockwiseDegrees) {
+  float a = glm::radians(90.0f - clockwiseDegrees);
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+void AddSound(Scene& s) {
+  Object& sounds = s.Create("Sounds");
+  auto& table = sounds.Add<foundation::AudioSceneData>(
+      foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coin", "prize", "whoosh", "handle"}});
+  sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
+  sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
+  s.Create("Installer").Add<economy::FortuneWheelInstaller>();
+}
+
+economy::WheelPiece& AddPiece(Scene& s, Object& wheel, int index) {
+  Object& piece = AddSprite(s, &wheel, "Piece " + std::to_string(index), "wheels/fw_piece_" + std::to_string(index % 8),
+                            "Props", 1, {0, 0});
+  piece.transform().SetLocalAngle(-kSlice * index);
+  float middle = kSlice * 0.5f;
+  Object& picture = AddSprite(s, &piece, "Item", "ui/icon_coin", "Props", 3, OnWheel(kPictureRadius, middle));
+  picture.transform().SetLocalAngle(-middle);
+  picture.transform().SetLocalScale(kPictureScale);
+  Object& plain = AddSprite(s, &piece, "Item Without Amount", "ui/gift_box_closed", "Props", 3, OnWheel(kPictureRadius - 0.4f, middle));
+  plain.transform().SetLocalAngle(-middle);
+  plain.transform().SetLocalScale(kPictureScale * 1.1f);
+  Object& amount = s.Create("Amount", &piece);
+  glm::vec2 at = OnWheel(kAmountRadius, middle);
+  amount.transform().SetLocalPosition({at.x, at.y, 0});
+  amount.transform().SetLocalAngle(-middle);
+  auto& label = amount.Add<engine::TextRenderer>(engine::TextRenderer::Settings{
+      .style = {.size = 0.62f, .color = engine::Color::White(), .align = engine::TextAlign::Center,
+                .vertical = engine::TextVerticalAlign::Middle, .outline = 0.1f},
+      .sortingLayer = "Props",
+      .sortingOrder = 4});
+  // The needle reads the piece along an arc just inside the rim; the peg closes the piece clockwise.
+  std::vector<glm::vec2> arc;
+  for (int k = 0; k <= 8; ++k) arc.push_back(OnWheel(kReadRadius, 0.5f + (kSlice - 1.0f) * k / 8.0f));
+  piece.Add<engine::EdgeCollider2D>(engine::EdgeCollider2D::Settings{.points = arc, .isTrigger = true});
+  piece.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = kPegSize, .offset = OnWheel(kPegRadius, kSlice)});
+  Object& peg = AddSprite(s, &piece, "Peg", "wheels/fw_peg", "Props", 6, OnWheel(kPegRadius, kSlice));
+  (void)peg;
+  auto& tick = piece.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "wheel_tick", .volume = 0.6f});
+  return piece.Add<economy::WheelPiece>(economy::WheelPiece::Settings{.itemImage = picture.Get<engine::SpriteRenderer>(),
+                                                                     .itemImageWithoutAmount = plain.Get<engine::SpriteRenderer>(),
+                                                                     .amountLabel = label,
+                                                                     .audioSource = tick});
+}
+
+struct Wheel {
+  economy::WheelSpinningController& controller;
+  std::vector<Ref<economy::WheelPiece>> pieces;
+};
+
+economy::SpinnigNeedle& AddNeedle(Scene& s) {
+  Object& needle = AddSprite(s, nullptr, "Needle", "wheels/fw_needle", "Props", 10, {kWheelAt.x, kWheelAt.y + kNeedleHinge});
+  auto& body = needle.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.mass = 0.2f, .gravityScale = 0.0f, .angularDrag = 2.0f});
+  needle.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kNeedleBlade, .offset = {0, -(kNeedleHinge - kPegRadius) - kNeedleBlade.y * 0.15f}});
+  auto& reader = needle.Add<engine::EdgeCollider2D>(
+      engine::EdgeCollider2D::Settings{.points = {{0, -0.2f}, {0, -kNeedleReach}}, .isTrigger = true});
+  auto& hinge = needle.Add<engine::HingeJoint2D>(engine::HingeJoint2D::Settings{
+      .useMotor = true, .motor = {.motorSpeed = 0.0f, .maxMotorTorque = kNeedleTorque}, .useLimits = true, .limits = {0.0f, 30.0f}});
+  return needle.Add<economy::SpinnigNeedle>(economy::SpinnigNeedle::Settings{.joint = hinge, .edgeCollider = reader, .rb = body});
+}
+
+economy::HandleDrageRotate& AddLever(Scene& s) {
+  Object& base = AddSprite(s, nullptr, "Lever", "wheels/fw_lever_base", "Props", 2, kLeverAt);
+  Object& arm = AddSprite(s, &base, "Arm", "wheels/fw_lever_arm", "Props", 1, {0, 0.25f});
+  AddSprite(s, &arm, "Knob", "wheels/fw_lever_knob", "Props", 3, {0, 2.9f});
+  arm.Add<engine::BoxCollider2D>(
+      engine::BoxCollider2D::Settings{.size = kLeverTouch, .offset = {0, kLeverTouch.y * 0.5f}, .isTrigger = true});
+  return arm.Add<economy::HandleDrageRotate>(
+      economy::HandleDrageRotate::Settings{.rotationLimit = kLeverLimit, .rotationMultiplaier = kLeverMultiplier});
+}
+
+Wheel AddWheel(Scene& s, economy::SpinnigNeedle& needle, economy::HandleDrageRotate& lever) {
+  AddSprite(s, nullptr, "Stand", "wheels/fw_stand", "Props", 0, {kWheelAt.x, kWheelAt.y});
+  Object& wheel = s.Create("Wheel");
+  wheel.transform().SetLocalPosition({kWheelAt.x, kWheelAt.y, 0});
+  auto& body = wheel.Add<engine::Rigidbody2D>(
+      engine::Rigidbody2D::Settings{.mass = kWheelMass, .gravityScale = 0.0f, .angularDrag = kWheelDrag});
+  auto& hinge = wheel.Add<engine::HingeJoint2D>();
+  std::vector<Ref<economy::WheelPiece>> pieces;
+  for (int i = 0; i < kPieces; ++i) pieces.emplace_back(AddPiece(s, wheel, i));
+  AddSprite(s, &wheel, "Rim", "wheels/fw_rim", "Props", 5, {0, 0});
+  AddSprite(s, nullptr, "Hub", "wheels/fw_hub", "Props", 11, {kWheelAt.x, kWheelAt.y});
+  auto& controller = wheel.Add<economy::WheelSpinningController>(economy::WheelSpinningController::Settings{
+      .joint = hinge, .spinnerRb = body, .spinnigNeedle = needle, .handle = lever});
+  return {controller, std::move(pieces)};
+}
+
+struct Hud {
+  engine::RectTransform& coins;
+  engine::RectTransform& spins;
+  engine::Button& back;
+  engine::Button& play;
+  economy::SpinnerAdButtonHandler& adSwitch;
+};
+
+engine::RectTransform& AddCounter(Object& canvas, const char* sprite, glm::vec2 at, bool coins) {
+  engine::Image& frame = engine::MakeImage(canvas, sprite, coins ? "Coins" : "Spins");
+  frame.rect().Place(Anchor::TopRight, at);
+  glm::vec2 numberAt{26.0f, 0.0f};
+  if (const engine::Sprite* look = frame.sprite()) {
+    if (auto a = look->Anchor("number")) numberAt = *a * engine::CanvasPixelsPerUnit(*look);
+  }
+  engine::RectTransform& box = engine::MakeRect(frame.object(), "Number");
+  box.CentreOn(Anchor::Centre, numberAt);
+  box.SetSizeDelta({150.0f, 60.0f});
+  engine::Label& number = engine::MakeLabel(box.object(), "0", {.size = 44.0f, .color = engine::Color::White(), .outline = 5.0f});
+  if (coins) {
+    frame.object().Add<economy::CoinsCounter>(economy::CoinsCounter::Settings{.coinLabel = number, .withSound = true});
+  } else {
+    frame.object().Add<economy::SpinsCounter>(economy::SpinsCounter::Settings{.spinsLabel = number});
+  }
+  return frame.rect();
+}
+
+Hud AddHud(Scene& s) {
+  engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas");
+  Object& root = canvas.object();
+  engine::RectTransform& spins = AddCounter(root, "ui/counter_spins", {-40.0f, -36.0f}, false);
+  engine::RectTransform& coins = AddCounter(root, "ui/counter_coins", {-40.0f, -150.0f}, true);
+  engine::Button& back = engine::MakeButton(root, "ui/button_back", nullptr, "Back");
+  back.rect().Place(Anchor::TopLeft, {40.0f, -40.0f});
+  engine::Image& pad = engine::MakeBox(root, engine::Color{1, 1, 1, 0}, {300.0f, 300.0f}, "Spin Button");
+  pad.rect().CentreOn(Anchor::Bottom, {(kLeverAt.x + 0.3f) * 100.0f - 20.0f, 175.0f});
+  engine::Button& play = pad.object().Add<engine::Button>(engine::Button::Settings{.look = engine::Button::Look::None});
+  engine::Image& playFace = engine::MakeImage(pad.object(), "wheels/fw_face_play", "Play");
+  playFace.SetRaycastTarget(false);
+  engine::Image& advertFace = engine::MakeImage(pad.object(), "wheels/fw_face_advert", "Advert");
+  advertFace.SetRaycastTarget(false);
+  auto& adSwitch = pad.object().Add<economy::SpinnerAdButtonHandler>(economy::SpinnerAdButtonHandler::Settings{
+      .play = playFace.object(), .ad = advertFace.object(), .numberOfSpinsPerAd = kSpinsPerAdvert});
+  return {coins, spins, back, play, adSwitch};
+}
+
+}  // namespace
+
+void BuildFortuneWheel(Scene& s) {
+  AddCamera(s, 0.0f, engine::Color::Hex(0x9ADCF2));
+  AddSprite(s, nullptr, "Backdrop", "wheels/fw_backdrop", "Background", 0, {0, 0});
+  AddSound(s);
+  economy::SpinnigNeedle& needle = AddNeedle(s);
+  economy::HandleDrageRotate& lever = AddLever(s);
+  Wheel wheel = AddWheel(s, needle, lever);
+  Hud hud = AddHud(s);
+  auto& controller = s.Create("Fortune Wheel").Add<economy::FourtuneWheelController>(economy::FourtuneWheelController::Settings{
+      .wheelPieces = wheel.pieces,
+      .coinsCounter = hud.coins,
+      .spinsCounter = hud.spins,
+      .backButton = hud.back,
+      .spinButon = hud.play,
+      .wheelSpinningController = wheel.controller,
+      .handle = lever,
+      .spinnerAdButtonHandler = hud.adSwitch});
+  // The play button's faces are hidden first, then the controller shows the right one.
+  hud.adSwitch.SetStartOrder(-1);
+  (void)controller;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+// The fortune wheel's scene: the wheel of prizes with its needle and lever, the play button, the
+// counters and the way back.
+#include "engine/core/scene.h"
+
+namespace app {
+
+inline constexpr const char* kFortuneWheelScene = "WheelOfFourtune";
+
+void BuildFortuneWheel(engine::Scene& s);
+
+}  // namespace app
