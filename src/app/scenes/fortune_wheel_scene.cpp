@@ -21,6 +21,7 @@
 #include "economy/wheels/handle_drage_rotate.h"
 #include "economy/wheels/spinner_ad_button_handler.h"
 #include "economy/wheels/spinnig_needle.h"
+#include "economy/wheels/wheel_of_fourtune_button.h"
 #include "economy/wheels/wheel_piece.h"
 #include "economy/wheels/wheel_spinning_controller.h"
 #include "engine/audio/audio_source.h"
@@ -53,10 +54,12 @@ constexpr float kAmountRadius = 1.85f;
 constexpr float kPictureScale = 0.9f;
 constexpr float kWheelMass = 4.0f;
 constexpr float kWheelDrag = 0.9f;
-// The needle hangs from above the rim and reaches just inside the pegs.
-constexpr float kNeedleHinge = 4.45f;
-constexpr glm::vec2 kNeedleBlade{0.16f, 0.62f};
-constexpr float kNeedleReach = 1.35f;
+// The needle hangs from above the rim and its tip reaches just inside the pegs, so that knocked
+// aside to its limit it lets a peg by.
+constexpr float kNeedleHinge = 4.7f;
+constexpr float kNeedleLength = 0.89f;
+constexpr glm::vec2 kNeedleTip{0.16f, 0.4f};
+constexpr float kNeedleReach = 1.6f;
 constexpr float kNeedleTorque = 6.0f;
 // The lever beside the wheel: pulled down by this much it starts a spin.
 constexpr glm::vec2 kLeverAt{4.9f, -1.6f};
@@ -121,13 +124,13 @@ struct Wheel {
 
 economy::SpinnigNeedle& AddNeedle(Scene& s) {
   Object& needle = AddSprite(s, nullptr, "Needle", "wheels/fw_needle", "Props", 10, {kWheelAt.x, kWheelAt.y + kNeedleHinge});
-  auto& body = needle.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.mass = 0.2f, .gravityScale = 0.0f, .angularDrag = 2.0f});
+  auto& body = needle.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.mass = 0.5f, .gravityScale = 0.0f, .angularDrag = 2.0f, .continuous = true});
   needle.Add<engine::BoxCollider2D>(
-      engine::BoxCollider2D::Settings{.size = kNeedleBlade, .offset = {0, -(kNeedleHinge - kPegRadius) - kNeedleBlade.y * 0.15f}});
+      engine::BoxCollider2D::Settings{.size = kNeedleTip, .offset = {0, kNeedleTip.y * 0.5f - kNeedleLength}});
   auto& reader = needle.Add<engine::EdgeCollider2D>(
       engine::EdgeCollider2D::Settings{.points = {{0, -0.2f}, {0, -kNeedleReach}}, .isTrigger = true});
   auto& hinge = needle.Add<engine::HingeJoint2D>(engine::HingeJoint2D::Settings{
-      .useMotor = true, .motor = {.motorSpeed = 0.0f, .maxMotorTorque = kNeedleTorque}, .useLimits = true, .limits = {0.0f, 30.0f}});
+      .useMotor = true, .motor = {.motorSpeed = 0.0f, .maxMotorTorque = kNeedleTorque}, .useLimits = true, .limits = {economy::SpinnigNeedle::kStopInset, economy::SpinnigNeedle::kKnockLimit}});
   return needle.Add<economy::SpinnigNeedle>(economy::SpinnigNeedle::Settings{.joint = hinge, .edgeCollider = reader, .rb = body});
 }
 
@@ -146,7 +149,7 @@ Wheel AddWheel(Scene& s, economy::SpinnigNeedle& needle, economy::HandleDrageRot
   Object& wheel = s.Create("Wheel");
   wheel.transform().SetLocalPosition({kWheelAt.x, kWheelAt.y, 0});
   auto& body = wheel.Add<engine::Rigidbody2D>(
-      engine::Rigidbody2D::Settings{.mass = kWheelMass, .gravityScale = 0.0f, .angularDrag = kWheelDrag});
+      engine::Rigidbody2D::Settings{.mass = kWheelMass, .gravityScale = 0.0f, .angularDrag = kWheelDrag, .continuous = true});
   auto& hinge = wheel.Add<engine::HingeJoint2D>();
   std::vector<Ref<economy::WheelPiece>> pieces;
   for (int i = 0; i < kPieces; ++i) pieces.emplace_back(AddPiece(s, wheel, i));
@@ -204,6 +207,12 @@ Hud AddHud(Scene& s) {
 }
 
 }  // namespace
+
+void AddWheelOfFourtuneButton(Object& canvas) {
+  engine::Button& button = engine::MakeButton(canvas, "wheels/fw_town_button", nullptr, "Fortune Wheel");
+  button.rect().Place(Anchor::BottomLeft, {40.0f, 40.0f});
+  button.object().Add<economy::WheelOfFourtuneButton>(economy::WheelOfFourtuneButton::Settings{.button = button});
+}
 
 void BuildFortuneWheel(Scene& s) {
   AddCamera(s, 0.0f, engine::Color::Hex(0x9ADCF2));

@@ -9,4 +9,8 @@ inline constexpr const char* kFortuneWheelScene = "WheelOfFourtune";
 
 void BuildFortuneWheel(engine::Scene& s);
 
+/// The button that opens the wheel, in the bottom left corner of a scene's interface; it shows
+/// itself only once the wheel is open to the child.
+void AddWheelOfFourtuneButton(engine::Object& canvas);
+
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_pieces.h"
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
@@ -396,6 +397,7 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
 void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
   if (parts.hud) parts.hud->OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
+  if (parts.canvas) AddWheelOfFourtuneButton(*parts.canvas);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ void SpinnigNeedle::SetRotation(RotationDirection d) {
   jointAngleLimits = joint.limits();
   if (d == RotationDirection::ClockWise) {
     jointMotor.motorSpeed = -kClockWiseSpeed;
-    jointAngleLimits = {0.0f, kKnockLimit};
+    jointAngleLimits = {kStopInset, kKnockLimit};
   } else {
     jointMotor.motorSpeed = kCounterClockWiseSpeed;
-    jointAngleLimits = {-kKnockLimit, 0.0f};
+    jointAngleLimits = {-kKnockLimit, -kStopInset};
   }
   joint.SetMotor(jointMotor);
   joint.SetUseMotor(true);

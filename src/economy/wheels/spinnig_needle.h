@@ -21,6 +21,9 @@ class SpinnigNeedle : public engine::Component {
   static constexpr float kKnockLimit = 30.0f;
   /// Within this many degrees of rest the needle counts as standing straight.
   static constexpr float kRestBand = 1.0f;
+  /// The hinge lets a needle pushed onto its stop sink up to two degrees past it, so the stop sits
+  /// a little inside, where the sunk needle still stands straight.
+  static constexpr float kStopInset = 1.2f;
 
   struct Settings {
     engine::Ref<engine::HingeJoint2D> joint{};
