@@ -29,7 +29,6 @@ void PrepareRecord(const std::filesystem::path& dir, int spins) {
                  {"isReceived", false}}}};
   prefs.SetString("UserSaver", user.dump());
   prefs.SetInt("rc_characters_count", 1);
-  prefs.SetString("LastScene", "TownScene");
   prefs.Save();
 }
 
@@ -37,9 +36,9 @@ json Saved(engine::Playtest& p) {
   return json::parse(p.game().engine().system<engine::PreferenceSystem>()->store().GetString("UserSaver", "{}"));
 }
 
-engine::RunOptions WheelOptions(const std::filesystem::path& dir) {
+engine::RunOptions StartIn(const std::filesystem::path& dir, const char* scene) {
   engine::RunOptions o = routes::Options(dir);
-  o.scene = "WheelOfFourtune";
+  o.scene = scene;
   return o;
 }
 
@@ -51,11 +50,16 @@ bool Logged(const std::vector<std::string>& events, const std::string& id) {
   return false;
 }
 
-TEST(FortuneWheelRoute, ASpinPaysOneSpinCountsThePrizeAndBackReturnsToTheLastScene) {
+TEST(FortuneWheelRoute, FromTheTownASpinPaysOneSpinCountsThePrizeAndBackReturnsToTheTown) {
   auto dir = Fresh("wheel-spin");
   PrepareRecord(dir, 2);
-  engine::Playtest p(WheelOptions(dir), app::Game());
+  engine::Playtest p(StartIn(dir, "TownScene"), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(1.5);
+  p.Targets();
+  const engine::PlaytestTarget* button = p.FindTarget("Fortune Wheel");
+  ASSERT_NE(button, nullptr) << "the wheel is open to a child who started two days ago";
+  p.Tap(button->x, button->y);
   auto first = p.Wait(1.0);
   ASSERT_EQ(first.scene, "WheelOfFourtune");
   EXPECT_TRUE(first.errors.empty()) << first.errors.front();
@@ -94,6 +98,30 @@ TEST(FortuneWheelRoute, ASpinPaysOneSpinCountsThePrizeAndBackReturnsToTheLastSce
   int spins = user["freeSpinData"]["spinCount"];
   int coins = user["coins"];
   EXPECT_TRUE((spins == 1 && coins > 400) || (spins > 1 && coins == 400)) << "spins " << spins << " coins " << coins;
+}
+
+TEST(FortuneWheelRoute, WithNoSpinLeftTheAdvertFaceAddsSpins) {
+  auto dir = Fresh("wheel-advert");
+  PrepareRecord(dir, 0);
+  engine::Playtest p(StartIn(dir, "WheelOfFourtune"), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  p.Wait(1.0);
+  p.Targets();
+  const engine::PlaytestTarget* button = p.FindTarget("Spin Button");
+  ASSERT_NE(button, nullptr);
+  auto tapped = p.Tap(button->x, button->y);
+  EXPECT_FALSE(Logged(tapped.events, "wheel_spinned")) << "no spin to pay with";
+  // The advert card rewards after a few seconds and closes.
+  auto card = p.Wait(5.0);
+  EXPECT_TRUE(Logged(card.events, "ad_button_clicked"));
+  p.Targets();
+  button = p.FindTarget("Spin Button");
+  ASSERT_NE(button, nullptr);
+  auto spun = p.Tap(button->x, button->y);
+  EXPECT_TRUE(Logged(spun.events, "wheel_spinned")) << "the spins from the advert turn the wheel";
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+  EXPECT_EQ(Saved(p)["freeSpinData"]["spinCount"], 2) << "three from the advert, one paid";
 }
 
 }  // namespace
