@@ -43,30 +43,39 @@ using engine::Scene;
 
 constexpr int kPieces = 8;
 constexpr float kSlice = 360.0f / kPieces;
-constexpr glm::vec2 kWheelAt{-1.4f, 0.55f};
-// Distances from the wheel's centre: the pegs on the rim, the line the needle reads, the prize
+// The stand's feet; the hub sits on the stand's "hub" place above them.
+constexpr glm::vec2 kStandAt{-1.6f, -5.06f};
+constexpr float kHubHeight = 4.96f;
+// Distances from the wheel's centre: the pegs on the rim, the arc the needle reads, the prize
 // picture and its number.
-constexpr float kPegRadius = 3.72f;
-constexpr float kPegSize = 0.13f;
-constexpr float kReadRadius = 3.25f;
-constexpr float kPictureRadius = 2.7f;
-constexpr float kAmountRadius = 1.85f;
-constexpr float kPictureScale = 0.9f;
+constexpr float kPegRadius = 3.63f;
+constexpr float kPegSize = 0.17f;
+constexpr float kReadRadius = 3.0f;
+constexpr float kPictureRadius = 2.14f;
+constexpr float kAmountRadius = 1.18f;
+constexpr float kPictureScale = 0.8f;
 constexpr float kWheelMass = 4.0f;
 constexpr float kWheelDrag = 0.9f;
-// The needle hangs from above the rim and its tip reaches just inside the pegs, so that knocked
+// The needle hangs from the top of the stand, its drawn tip just inside the pegs, so that knocked
 // aside to its limit it lets a peg by.
-constexpr float kNeedleHinge = 4.7f;
-constexpr float kNeedleLength = 0.89f;
-constexpr glm::vec2 kNeedleTip{0.16f, 0.4f};
-constexpr float kNeedleReach = 1.6f;
+constexpr float kNeedleHinge = 4.98f;
+constexpr float kNeedleLength = 1.28f;
+constexpr glm::vec2 kNeedleTip{0.12f, 0.45f};
+constexpr float kNeedleReach = 2.2f;
 constexpr float kNeedleTorque = 6.0f;
-// The lever beside the wheel: pulled down by this much it starts a spin.
-constexpr glm::vec2 kLeverAt{4.9f, -1.6f};
+// The lever beside the wheel: pulled down by this much it starts a spin. Its base carries the
+// play button's face.
+constexpr glm::vec2 kLeverAt{4.3f, -4.6f};
+constexpr glm::vec2 kArmOnBase{0.96f, 2.36f};
+constexpr glm::vec2 kKnobOnArm{0.0f, 2.36f};
+constexpr glm::vec2 kFaceOnBase{-0.06f, 1.38f};
 constexpr float kLeverLimit = -35.0f;
 constexpr float kLeverMultiplier = 5.0f;
-constexpr glm::vec2 kLeverTouch{1.1f, 3.6f};
+constexpr glm::vec2 kLeverTouch{1.1f, 2.9f};
 constexpr int kSpinsPerAdvert = 3;
+constexpr float kCanvasPixelsPerUnit = 100.0f;
+
+glm::vec2 HubAt() { return {kStandAt.x, kStandAt.y + kHubHeight}; }
 
 // A point of the wheel at a distance and an angle counted clockwise from twelve o'clock.
 glm::vec2 OnWheel(float radius, float clockwiseDegrees) {
@@ -84,10 +93,11 @@ void AddSound(Scene& s) {
 }
 
 economy::WheelPiece& AddPiece(Scene& s, Object& wheel, int index) {
+  // Each piece is drawn in its place round the hub, clockwise from twelve o'clock.
   Object& piece = AddSprite(s, &wheel, "Piece " + std::to_string(index), "wheels/fw_piece_" + std::to_string(index % 8),
                             "Props", 1, {0, 0});
-  piece.transform().SetLocalAngle(-kSlice * index);
-  float middle = kSlice * 0.5f;
+  float first = kSlice * index;
+  float middle = first + kSlice * 0.5f;
   Object& picture = AddSprite(s, &piece, "Item", "ui/icon_coin", "Props", 3, OnWheel(kPictureRadius, middle));
   picture.transform().SetLocalAngle(-middle);
   picture.transform().SetLocalScale(kPictureScale);
@@ -105,11 +115,10 @@ economy::WheelPiece& AddPiece(Scene& s, Object& wheel, int index) {
       .sortingOrder = 4});
   // The needle reads the piece along an arc just inside the rim; the peg closes the piece clockwise.
   std::vector<glm::vec2> arc;
-  for (int k = 0; k <= 8; ++k) arc.push_back(OnWheel(kReadRadius, 0.5f + (kSlice - 1.0f) * k / 8.0f));
+  for (int k = 0; k <= 8; ++k) arc.push_back(OnWheel(kReadRadius, first + 0.5f + (kSlice - 1.0f) * k / 8.0f));
   piece.Add<engine::EdgeCollider2D>(engine::EdgeCollider2D::Settings{.points = arc, .isTrigger = true});
-  piece.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = kPegSize, .offset = OnWheel(kPegRadius, kSlice)});
-  Object& peg = AddSprite(s, &piece, "Peg", "wheels/fw_peg", "Props", 6, OnWheel(kPegRadius, kSlice));
-  (void)peg;
+  piece.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = kPegSize, .offset = OnWheel(kPegRadius, first)});
+  AddSprite(s, &piece, "Peg", "wheels/fw_peg", "Props", 6, OnWheel(kPegRadius, first));
   auto& tick = piece.Add<engine::AudioSource>(engine::AudioSource::Settings{.clip = "wheel_tick", .volume = 0.6f});
   return piece.Add<economy::WheelPiece>(economy::WheelPiece::Settings{.itemImage = picture.Get<engine::SpriteRenderer>(),
                                                                      .itemImageWithoutAmount = plain.Get<engine::SpriteRenderer>(),
@@ -123,7 +132,7 @@ struct Wheel {
 };
 
 economy::SpinnigNeedle& AddNeedle(Scene& s) {
-  Object& needle = AddSprite(s, nullptr, "Needle", "wheels/fw_needle", "Props", 10, {kWheelAt.x, kWheelAt.y + kNeedleHinge});
+  Object& needle = AddSprite(s, nullptr, "Needle", "wheels/fw_needle", "Props", 10, {HubAt().x, HubAt().y + kNeedleHinge});
   auto& body = needle.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.mass = 0.5f, .gravityScale = 0.0f, .angularDrag = 2.0f, .continuous = true});
   needle.Add<engine::BoxCollider2D>(
       engine::BoxCollider2D::Settings{.size = kNeedleTip, .offset = {0, kNeedleTip.y * 0.5f - kNeedleLength}});
@@ -136,8 +145,8 @@ economy::SpinnigNeedle& AddNeedle(Scene& s) {
 
 economy::HandleDrageRotate& AddLever(Scene& s) {
   Object& base = AddSprite(s, nullptr, "Lever", "wheels/fw_lever_base", "Props", 2, kLeverAt);
-  Object& arm = AddSprite(s, &base, "Arm", "wheels/fw_lever_arm", "Props", 1, {0, 0.25f});
-  AddSprite(s, &arm, "Knob", "wheels/fw_lever_knob", "Props", 3, {0, 2.9f});
+  Object& arm = AddSprite(s, &base, "Arm", "wheels/fw_lever_arm", "Props", 1, kArmOnBase);
+  AddSprite(s, &arm, "Knob", "wheels/fw_lever_knob", "Props", 3, kKnobOnArm);
   arm.Add<engine::BoxCollider2D>(
       engine::BoxCollider2D::Settings{.size = kLeverTouch, .offset = {0, kLeverTouch.y * 0.5f}, .isTrigger = true});
   return arm.Add<economy::HandleDrageRotate>(
@@ -145,16 +154,16 @@ economy::HandleDrageRotate& AddLever(Scene& s) {
 }
 
 Wheel AddWheel(Scene& s, economy::SpinnigNeedle& needle, economy::HandleDrageRotate& lever) {
-  AddSprite(s, nullptr, "Stand", "wheels/fw_stand", "Props", 0, {kWheelAt.x, kWheelAt.y});
+  AddSprite(s, nullptr, "Stand", "wheels/fw_stand", "Props", 0, kStandAt);
   Object& wheel = s.Create("Wheel");
-  wheel.transform().SetLocalPosition({kWheelAt.x, kWheelAt.y, 0});
+  wheel.transform().SetLocalPosition({HubAt().x, HubAt().y, 0});
   auto& body = wheel.Add<engine::Rigidbody2D>(
       engine::Rigidbody2D::Settings{.mass = kWheelMass, .gravityScale = 0.0f, .angularDrag = kWheelDrag, .continuous = true});
   auto& hinge = wheel.Add<engine::HingeJoint2D>();
   std::vector<Ref<economy::WheelPiece>> pieces;
   for (int i = 0; i < kPieces; ++i) pieces.emplace_back(AddPiece(s, wheel, i));
   AddSprite(s, &wheel, "Rim", "wheels/fw_rim", "Props", 5, {0, 0});
-  AddSprite(s, nullptr, "Hub", "wheels/fw_hub", "Props", 11, {kWheelAt.x, kWheelAt.y});
+  AddSprite(s, nullptr, "Hub", "wheels/fw_hub", "Props", 11, HubAt());
   auto& controller = wheel.Add<economy::WheelSpinningController>(economy::WheelSpinningController::Settings{
       .joint = hinge, .spinnerRb = body, .spinnigNeedle = needle, .handle = lever});
   return {controller, std::move(pieces)};
@@ -194,8 +203,9 @@ Hud AddHud(Scene& s) {
   engine::RectTransform& coins = AddCounter(root, "ui/counter_coins", {-40.0f, -150.0f}, true);
   engine::Button& back = engine::MakeButton(root, "ui/button_back", nullptr, "Back");
   back.rect().Place(Anchor::TopLeft, {40.0f, -40.0f});
-  engine::Image& pad = engine::MakeBox(root, engine::Color{1, 1, 1, 0}, {300.0f, 300.0f}, "Spin Button");
-  pad.rect().CentreOn(Anchor::Bottom, {(kLeverAt.x + 0.3f) * 100.0f - 20.0f, 175.0f});
+  // Over the face place of the lever's base; the canvas keeps the world's scale, matched on height.
+  engine::Image& pad = engine::MakeBox(root, engine::Color{1, 1, 1, 0}, {140.0f, 150.0f}, "Spin Button");
+  pad.rect().CentreOn(Anchor::Centre, (kLeverAt + kFaceOnBase) * kCanvasPixelsPerUnit);
   engine::Button& play = pad.object().Add<engine::Button>(engine::Button::Settings{.look = engine::Button::Look::None});
   engine::Image& playFace = engine::MakeImage(pad.object(), "wheels/fw_face_play", "Play");
   playFace.SetRaycastTarget(false);

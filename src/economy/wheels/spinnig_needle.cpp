@@ -1,5 +1,6 @@
 #include "economy/wheels/spinnig_needle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/wheels/wheel_piece.h"
@@ -42,6 +43,19 @@ float SpinnigNeedle::Rotation() const { return settings.joint ? settings.joint->
 bool SpinnigNeedle::IsAtEdge() const {
   float r = Rotation();
   return r < -kRestBand || r > kRestBand;
+}
+
+// A peg striking at full speed can carry the needle through its stops in one step; it is put back
+// on the stop it passed, as the hinge would have held it.
+void SpinnigNeedle::PhysicsTick() {
+  engine::HingeJoint2D* joint = settings.joint.get();
+  engine::Rigidbody2D* body = settings.rb.get();
+  if (!joint || !body || !joint->useLimits()) return;
+  engine::JointAngleLimits2D limits = joint->limits();
+  float angle = joint->jointAngle();
+  if (angle >= limits.min - kRestBand * 2.0f && angle <= limits.max + kRestBand * 2.0f) return;
+  body->SetRotation(std::clamp(angle, limits.min, limits.max));
+  body->SetAngularVelocity(0.0f);
 }
 
 void SpinnigNeedle::OnTriggerEnter(engine::Collider& other) { Detect(other); }

@@ -45,6 +45,7 @@ class SpinnigNeedle : public engine::Component {
   bool IsAtEdge() const;
 
  private:
+  void PhysicsTick() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
   void Detect(engine::Collider& other);
