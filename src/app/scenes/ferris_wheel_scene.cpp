@@ -60,7 +60,12 @@ constexpr float kFriendStart = 6.4f;
 constexpr float kFriendScale = 0.85f;
 constexpr float kFriendEnd = 4.6f;
 constexpr float kWalkTime = 1.4f;
-constexpr glm::vec2 kPanelAt{6.7f, 3.7f};
+constexpr glm::vec2 kPanelAt{6.9f, 3.9f};
+constexpr glm::vec2 kTimeOnPanel{0.22f, 0.52f};
+constexpr glm::vec2 kSpinIconOnPanel{-1.38f, -0.56f};
+constexpr glm::vec2 kSpinsOnPanel{0.22f, -0.56f};
+constexpr glm::vec2 kAdvertOnPanel{0.0f, -2.1f};
+constexpr float kSpinIconScale = 0.8f;
 constexpr int kAdvertSpinsAnHour = 3;
 
 void AddSound(Scene& s) {
@@ -122,17 +127,19 @@ Wheel AddWheel(Scene& s) {
 }
 
 economy::FerrisCounterPanel& AddCounterPanel(Scene& s) {
+  // The panel's clock row shows the countdown, its lower row the rides left.
   Object& panel = AddSprite(s, nullptr, "Spin Panel", "wheels/ferris_counter_panel", "Props", 20, kPanelAt);
-  Object& icon = AddSprite(s, &panel, "Spin Icon", "ui/icon_spin", "Props", 21, {-0.55f, 0.32f});
-  engine::TextRenderer& spins = AddNumber(s, panel, "Spins", {0.35f, 0.32f}, 0.55f, 22);
+  Object& icon = AddSprite(s, &panel, "Spin Icon", "ui/icon_spin", "Props", 21, kSpinIconOnPanel);
+  icon.transform().SetLocalScale(kSpinIconScale);
+  engine::TextRenderer& spins = AddNumber(s, panel, "Spins", kSpinsOnPanel, 0.6f, 22);
   Object& countdown = s.Create("Countdown", &panel);
-  engine::TextRenderer& time = AddNumber(s, countdown, "Time", {0.0f, -0.42f}, 0.4f, 22);
+  engine::TextRenderer& time = AddNumber(s, countdown, "Time", kTimeOnPanel, 0.42f, 22);
   countdown.SetActive(false);
   Object& flying = AddSprite(s, &panel, "Flying Spin", "ui/icon_spin", "Props", 30, {0, 0});
   flying.SetActive(false);
-  Object& advert = AddSprite(s, &panel, "Advert", "ui/button_advert", "Props", 23, {0.0f, -1.35f});
+  Object& advert = AddSprite(s, &panel, "Advert", "ui/button_advert", "Props", 23, kAdvertOnPanel);
   advert.SetLayer(kTapLayer);
-  advert.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.6f, .isTrigger = true});
+  advert.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.7f, .isTrigger = true});
   auto& button = advert.Add<economy::NonCanvasBtn>();
   advert.SetActive(false);
   return panel.Add<economy::FerrisCounterPanel>(economy::FerrisCounterPanel::Settings{.timePanel = countdown,

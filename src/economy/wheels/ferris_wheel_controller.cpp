@@ -49,12 +49,17 @@ void FerrisWheelController::OnDestroyed() { engine::tween::CancelAll(object()); 
 
 void FerrisWheelController::OnSceneStart() {
   SpawnPlayer();
-  // Every few seconds the handle glows to call the child while a ride is waiting.
-  engine::tween::DelayedCall(kGlowEvery, [this] {
+  StartRoutine(CallToRide());
+}
+
+// Every few seconds the handle glows to call the child while a ride is waiting.
+engine::Routine FerrisWheelController::CallToRide() {
+  while (true) {
+    co_await engine::Seconds{kGlowEvery};
     if (wheelState == WheelState::Ready && SpinAvailable()) {
       if (SpinWheel* wheel = settings.spinController.get()) wheel->StartHandlerGlow();
     }
-  }).Loops(-1);
+  }
 }
 
 void FerrisWheelController::SpawnPlayer() {

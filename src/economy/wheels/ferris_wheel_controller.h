@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "foundation/catalogues/prizes_info.h"
 
 namespace foundation {
@@ -67,6 +68,7 @@ class FerrisWheelController : public engine::Component {
   void OnDeactivated() override;
   void OnDestroyed() override;
   void SpawnPlayer();
+  engine::Routine CallToRide();
   bool SpinAvailable() const;
 
   Settings settings;
