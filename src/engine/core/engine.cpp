@@ -21,6 +21,9 @@ Engine* currentEngine = nullptr;
 
 struct LoopState {
   std::vector<Ref<Component>> all;  // every component in creation order
+  // Those whose hook may still do something, in creation order; a component leaves a list once it
+  // dies or its type turns out not to have that hook.
+  std::vector<Ref<Component>> tickers, lateTickers, physicsTickers;
   std::vector<Ref<Component>> starts;
   std::vector<Ref<Object>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
@@ -36,6 +39,25 @@ LoopState& loop() {
 }
 
 std::string Describe(const Component& c) { return c.object().path(); }
+
+// Calls one hook on every component of the list that is ticking, in order, and drops the dead and
+// those whose hook is the default. Components added meanwhile wait for the next tick.
+void RunHook(std::vector<Ref<Component>>& list, unsigned char hook, void (*call)(Component&)) {
+  size_t kept = 0;
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i].get();
+    if (!c) continue;
+    if (detail::Lifecycle::Ticking(*c)) {
+      call(*c);
+      if (detail::Lifecycle::HookUnused(*c, hook)) continue;
+    }
+    if (kept != i) list[kept] = list[i];
+    ++kept;
+  }
+  if (kept == n) return;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 }  // namespace
 
@@ -97,6 +119,9 @@ void Lifecycle::QueueStart(Component& c) {
 void Lifecycle::Attached(Component& c) {
   auto& s = loop();
   s.all.emplace_back(c);
+  s.tickers.emplace_back(c);
+  s.lateTickers.emplace_back(c);
+  s.physicsTickers.emplace_back(c);
   if (s.buildDepth > 0) {
     s.deferred.emplace_back(c);
     return;
@@ -414,10 +439,7 @@ void Engine::RunPhysics() {
   auto& s = loop();
   for (int steps = 0; steps < 4 && physicsDebt >= kPhysicsStepSeconds - 1e-9; ++steps) {
     physicsDebt -= kPhysicsStepSeconds;
-    for (size_t i = 0, n = s.all.size(); i < n; ++i) {
-      Component* c = s.all[i].get();
-      if (c && Lifecycle::Ticking(*c)) Lifecycle::CallPhysicsTick(*c);
-    }
+    RunHook(s.physicsTickers, Lifecycle::kPhysicsTickHook, &Lifecycle::CallPhysicsTick);
     for (auto& sys : systems) sys->PhysicsStep(kPhysicsStepSeconds);
   }
   if (physicsDebt > kPhysicsStepSeconds) physicsDebt = 0.0;  // far behind: drop the debt rather than spiral
@@ -455,17 +477,11 @@ void Engine::Tick() {
   RunStarts();
   RunPhysics();
   for (auto& sys : systems) sys->PointerEvents();
-  for (size_t i = 0, n = s.all.size(); i < n; ++i) {
-    Component* c = s.all[i].get();
-    if (c && Lifecycle::Ticking(*c)) Lifecycle::CallTick(*c);
-  }
+  RunHook(s.tickers, Lifecycle::kTickHook, &Lifecycle::CallTick);
   detail::RunRoutines(false);
   for (auto& sys : systems) sys->Tweens();
   for (auto& sys : systems) sys->Animation();
-  for (size_t i = 0, n = s.all.size(); i < n; ++i) {
-    Component* c = s.all[i].get();
-    if (c && Lifecycle::Ticking(*c)) Lifecycle::CallLateTick(*c);
-  }
+  RunHook(s.lateTickers, Lifecycle::kLateTickHook, &Lifecycle::CallLateTick);
   auto drawStart = Clock::now();
   for (auto& sys : systems) sys->Draw();
   times.draw = std::chrono::duration<double>(Clock::now() - drawStart).count();

@@ -33,6 +33,10 @@ struct Lifecycle {
   static void CallTick(Component& c) { Invoke(c, "Tick", &Component::Tick); }
   static void CallLateTick(Component& c) { Invoke(c, "LateTick", &Component::LateTick); }
   static void CallPhysicsTick(Component& c) { Invoke(c, "PhysicsTick", &Component::PhysicsTick); }
+  static bool HookUnused(const Component& c, unsigned char hook) { return (c.unusedHooks & hook) != 0; }
+  static constexpr unsigned char kTickHook = Component::kTickHook;
+  static constexpr unsigned char kLateTickHook = Component::kLateTickHook;
+  static constexpr unsigned char kPhysicsTickHook = Component::kPhysicsTickHook;
   static void CallPause(Component& c, bool paused);
   // The raw pointer channel, for the input module.
   static void CallMousePressed(Component& c) { Invoke(c, "MousePressed", &Component::MousePressed); }

@@ -160,9 +160,11 @@ class Component : public Entity {
   virtual void OnActivated() {}
   virtual void OnDeactivated() {}
   virtual void OnSceneStart() {}
-  virtual void PhysicsTick() {}
-  virtual void Tick() {}
-  virtual void LateTick() {}
+  // The defaults mark the hook unused, and the loop stops calling it for this component; so an
+  // override never calls the base version.
+  virtual void PhysicsTick() { unusedHooks |= kPhysicsTickHook; }
+  virtual void Tick() { unusedHooks |= kTickHook; }
+  virtual void LateTick() { unusedHooks |= kLateTickHook; }
   virtual void OnDestroyed() {}
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnParentChanged() {}
@@ -193,6 +195,8 @@ class Component : public Entity {
   bool startQueued = false;
   bool doomed = false;
   int startOrder = 0;
+  static constexpr unsigned char kPhysicsTickHook = 1, kTickHook = 2, kLateTickHook = 4;
+  unsigned char unusedHooks = 0;
 };
 
 namespace detail {

@@ -52,6 +52,9 @@ class Helper : public engine::Component {
   void FlipPointer();
   void SetTime(float seconds) { time = seconds; }
 
+  /// The wheel station's hint: a sticker slides from the tray onto the wheel.
+  static constexpr const char* kDragWheelStickerHint = "drag_wheel_sticker";
+
   /// The preference key of a hint in the scene open now.
   static std::string KeyFor(std::string_view hintId);
 

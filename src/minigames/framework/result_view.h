@@ -65,6 +65,8 @@ class ResultView : public engine::Component {
   /// Coins that earn the second and the third title.
   static constexpr int kSecondTitleCoins = 5;
   static constexpr int kThirdTitleCoins = 8;
+  /// The line a game that ran out of time puts over the title.
+  static constexpr const char* kTimeoutTitle = "Timeout";
 
   ResultView() = default;
   explicit ResultView(Settings s) : settings(std::move(s)) {}
