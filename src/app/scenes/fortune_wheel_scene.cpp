@@ -16,6 +16,7 @@
 #include "foundation/session/timer.h"
 #include "economy/counters/coins_counter.h"
 #include "economy/counters/spins_counter.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "economy/wheels/fortune_wheel_installer.h"
 #include "economy/wheels/fourtune_wheel_controller.h"
 #include "economy/wheels/handle_drage_rotate.h"
@@ -74,6 +75,8 @@ constexpr float kLeverMultiplier = 5.0f;
 constexpr glm::vec2 kLeverTouch{1.1f, 2.9f};
 constexpr int kSpinsPerAdvert = 3;
 constexpr float kCanvasPixelsPerUnit = 100.0f;
+constexpr float kGiftBoxBelowHub = 1.6f;
+constexpr float kGiftBoxScale = 1.6f;
 
 glm::vec2 HubAt() { return {kStandAt.x, kStandAt.y + kHubHeight}; }
 
@@ -216,6 +219,15 @@ Hud AddHud(Scene& s) {
   return {coins, spins, back, play, adSwitch};
 }
 
+// The box the street reward comes out of, where the wheel stood.
+economy::GiftBoxAnimationControl& AddGiftBox(Scene& s) {
+  auto& box = economy::MakeGiftBox(s, nullptr, economy::GiftBoxPlacement{.sortingLayer = "Foreground", .sortingOrder = 10});
+  box.transform().SetLocalPosition({HubAt().x, HubAt().y - kGiftBoxBelowHub, 0});
+  box.transform().SetLocalScale(kGiftBoxScale);
+  box.object().SetActive(false);
+  return box;
+}
+
 }  // namespace
 
 void AddWheelOfFourtuneButton(Object& canvas) {
@@ -240,7 +252,8 @@ void BuildFortuneWheel(Scene& s) {
       .spinButon = hud.play,
       .wheelSpinningController = wheel.controller,
       .handle = lever,
-      .spinnerAdButtonHandler = hud.adSwitch});
+      .spinnerAdButtonHandler = hud.adSwitch,
+      .giftBoxAnimationControl = AddGiftBox(s)});
   // The play button's faces are hidden first, then the controller shows the right one.
   hud.adSwitch.SetStartOrder(-1);
   (void)controller;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/generators/prizes_generator_service.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "economy/generators/wheel_generator.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/wheels/handle_drage_rotate.h"
@@ -217,17 +218,21 @@ void FourtuneWheelController::CollectBuildingRewardPrize(WheelPiece&) {
 
 void FourtuneWheelController::OpenGiftBix(GameReward& reward) {
   auto load = engine::LoadScene("TownScene", {.holdActivation = true, .async = true});
-  if (engine::Object* box = settings.giftBox.get()) box->SetActive(true);
-  GameReward shown = reward;
-  engine::tween::DelayedCall(kGiftBoxOpenDelay, [this, shown, load]() mutable {
-    auto letTownIn = [load] {
+  GiftBoxAnimationControl* box = settings.giftBoxAnimationControl.get();
+  if (!box) {
+    if (load) load->AllowActivation();
+    return;
+  }
+  box->object().SetActive(true);
+  std::string picture = reward.RewardSprite();
+  engine::Ref<GiftBoxAnimationControl> shown = *box;
+  engine::tween::DelayedCall(kGiftBoxOpenDelay, [shown, picture, load] {
+    GiftBoxAnimationControl* b = shown.get();
+    if (!b) return;
+    b->onRewardGiven.Add(*b, [load] {
       if (load) load->AllowActivation();
-    };
-    if (settings.openGiftBox) {
-      settings.openGiftBox(shown, letTownIn);
-    } else {
-      letTownIn();
-    }
+    });
+    b->OpenGiftBox(picture, nullptr);
   });
 }
 

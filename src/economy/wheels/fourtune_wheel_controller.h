@@ -2,7 +2,6 @@
 // The fortune wheel's scene: one spin bought with a spin from the child's count, the prize under the
 // needle paid out (coins and spins fly into their counters, a street reward is revealed in the gift
 // box and the town takes over), and the way back to where the child came from.
-#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -19,6 +18,7 @@ class SaveSystem;
 namespace economy {
 
 struct GameReward;
+class GiftBoxAnimationControl;
 class HandleDrageRotate;
 class PrizesGeneratorService;
 class RewardManager;
@@ -38,9 +38,6 @@ class FourtuneWheelController : public engine::Component {
   static constexpr float kGiftBoxDelay = 1.2f;
   static constexpr float kGiftBoxOpenDelay = 1.0f;
 
-  /// Shows a street reward in the scene's gift box; the callback runs once the child has taken it.
-  using GiftBoxOpener = std::function<void(GameReward& reward, std::function<void()> onRewardGiven)>;
-
   struct Settings {
     std::vector<engine::Ref<WheelPiece>> wheelPieces{};
     engine::Ref<engine::RectTransform> coinsCounter{};
@@ -50,9 +47,8 @@ class FourtuneWheelController : public engine::Component {
     engine::Ref<WheelSpinningController> wheelSpinningController{};
     engine::Ref<HandleDrageRotate> handle{};
     engine::Ref<SpinnerAdButtonHandler> spinnerAdButtonHandler{};
-    /// The gift box's object, shown for a street reward.
-    engine::Ref<engine::Object> giftBox{};
-    GiftBoxOpener openGiftBox{};
+    /// Shown, and opened, for a street reward.
+    engine::Ref<GiftBoxAnimationControl> giftBoxAnimationControl{};
     bool spinTesting = false;
   };
 

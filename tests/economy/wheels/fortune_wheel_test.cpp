@@ -12,6 +12,7 @@
 #include "economy/wheels/wheel_piece.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/animation/animation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/button.h"
 
@@ -33,6 +34,7 @@ class FortuneWheelTest : public testing::EconomyTest {
   // The wheel's own scene, with the child owning `owned` (their books may give street rewards).
   void StartWheel(int spins, std::vector<BuildingName> owned = {}) {
     engine->AddSystem<engine::PhysicsSystem>();
+    engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
     engine->RegisterScene("WheelOfFourtune", app::BuildFortuneWheel);
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
     build = [](engine::Scene&) {};
@@ -115,10 +117,11 @@ TEST_F(FortuneWheelTest, AStreetRewardIsUnlockedShownAndTheTownTakesOver) {
   controller->SpinWheel(true);
   controller->CollectReward(piece);
   EXPECT_EQ(Service<RewardManager>().NumberOfUnlockedRewards(), 1);
-  Run(1.0);
+  Run(2.5);
   EXPECT_TRUE(controller->Running()) << "nothing to press while the gift is shown";
-  Run(3.0);
-  EXPECT_EQ(engine::ActiveScene().name(), "TownScene");
+  EXPECT_TRUE(Showing("GiftBox"));
+  Run(8.0);
+  EXPECT_EQ(engine::ActiveScene().name(), "TownScene") << "once the gift is given";
 }
 
 TEST_F(FortuneWheelTest, WithoutOwnedBuildingsTheWheelHoldsTwoSpinPrizesAndNoGift) {
