@@ -53,8 +53,8 @@ constexpr float kPegRadius = 3.63f;
 constexpr float kPegSize = 0.17f;
 constexpr float kReadRadius = 3.0f;
 constexpr float kPictureRadius = 2.14f;
-constexpr float kAmountRadius = 1.18f;
-constexpr float kPictureScale = 0.8f;
+constexpr float kAmountRadius = 1.42f;
+constexpr float kPictureScale = 0.6f;
 constexpr float kWheelMass = 4.0f;
 constexpr float kWheelDrag = 0.9f;
 // The needle hangs from the top of the stand, its drawn tip just inside the pegs, so that knocked
@@ -112,7 +112,7 @@ economy::WheelPiece& AddPiece(Scene& s, Object& wheel, int index) {
   amount.transform().SetLocalPosition({at.x, at.y, 0});
   amount.transform().SetLocalAngle(-middle);
   auto& label = amount.Add<engine::TextRenderer>(engine::TextRenderer::Settings{
-      .style = {.size = 0.62f, .color = engine::Color::White(), .align = engine::TextAlign::Center,
+      .style = {.size = 0.4f, .color = engine::Color::White(), .align = engine::TextAlign::Center,
                 .vertical = engine::TextVerticalAlign::Middle, .outline = 0.1f},
       .sortingLayer = "Props",
       .sortingOrder = 4});
