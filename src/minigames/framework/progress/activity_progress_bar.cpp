@@ -338,9 +338,9 @@ constexpr glm::vec2 kBoxPlace{0.0f, -40.0f};
 /// The box in the world, its foot and its size, in front of everything the game shows.
 constexpr glm::vec3 kBoxFoot{0.0f, -2.6f, 0.0f};
 constexpr float kBoxScale = 1.5f;
-/// A round dot stretched far past every screen's corners.
-constexpr float kDimmerScale = 150.0f;
-constexpr const char* kDimmerSprite = "ui/loading_dot";
+/// The soft dot stretched so far that its soft rim lies past every screen's corners.
+constexpr float kDimmerScale = 80.0f;
+constexpr const char* kDimmerSprite = "economy/dimmer_dot";
 constexpr const char* kCheckMark = "ui/stage_cell_done";
 /// The friend's joy from a whole game, unless the game says otherwise.
 constexpr float kGameJoy = 0.6f;
