@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_pieces.h"
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
@@ -427,6 +428,7 @@ void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   hud.SetShopPopup(shop.object());
   shop.OnClosed.Add(hud, &town::HUD::CloseShop);
   AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
+  AddWheelOfFourtuneButton(*parts.canvas);
 }
 
 }  // namespace
