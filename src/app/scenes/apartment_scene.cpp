@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
@@ -29,6 +27,7 @@
 #include "town/apartment/apartment_buttons_controller.h"
 #include "town/apartment/draggable_object.h"
 #include "town/apartment/living_room_game_installer.h"
+#include "town/apartment/sight_reach.h"
 #include "town/camera/camera_controller.h"
 #include "town/interactions/clickable_scene_loader.h"
 #include "town/interactions/closet_interaction.h"
@@ -254,30 +253,25 @@ void AddFixedFurniture(Scene& s, Object& root) {
   for (const Piece& piece : kFloorPieces) AddPiece(s, root, piece, FloorDepth(piece.at.y, piece.order));
 }
 
-/// The room is seen in depth and friends are carried well in front of the back row, so each thing
-/// reaches out along the line of sight through its picture, over every depth a carried friend can
-/// be at: a friend held in front of a thing's picture is in its reach.
-void AddReach(Object& thing, const Usable& u) {
+/// Where a carried friend meets a thing: over the picture, and a little above it, since a held
+/// friend is drawn above the finger.
+void AddReach(Object& thing, const Usable& u, float depth) {
   glm::vec2 lo{-1.0f, 0.0f}, hi{1.0f, 2.0f};
   if (auto picture = engine::Assets().FindSprite(u.sprite)) {
     lo = picture->min();
     hi = picture->max();
   }
-  // On the screen, in picture units; a held friend hangs a little above what it is put on.
-  glm::vec2 bottom = u.at + u.scale * lo;
-  glm::vec2 top = u.at + u.scale * hi + glm::vec2(0.0f, kReachAbove);
-  glm::vec3 sight = glm::normalize(glm::vec3((bottom + top) * 0.5f, kPictureDepth));
-  float nearest = DepthOfFoot(kCarryNear) - kReachMargin;
-  float farthest = DepthOfFoot(kCarryFar) + kReachMargin;
-  float middle = (nearest + farthest) * 0.5f;
-  glm::vec2 face = (top - bottom) * (middle / kPictureDepth);
+  // From the screen to the world at the picture's depth.
+  float k = depth / kPictureDepth;
+  auto world = [&](glm::vec2 screen) { return glm::vec2(screen.x * k, kEyeHeight + screen.y * k); };
+  glm::vec2 bottom = world(u.at + u.scale * lo);
+  glm::vec2 top = world(u.at + u.scale * hi + glm::vec2(0.0f, kReachAbove));
   Object& reach = thing.CreateChild("Reach");
   reach.SetLayer(kReachLayer);
-  reach.transform().SetPosition(glm::vec3(0.0f, kEyeHeight, kCameraZ) + sight * (middle / sight.z));
-  reach.transform().SetRotation(glm::quat(glm::vec3(0.0f, 0.0f, 1.0f), sight));
-  reach.transform().SetLocalScale(1.0f / thing.transform().lossyScale().x);
-  reach.Add<engine::BoxCollider3D>(
-      engine::BoxCollider3D::Settings{.size = {face.x, face.y, (farthest - nearest) / sight.z}, .isTrigger = true});
+  reach.Add<town::SightReach>(town::SightReach::Settings{.pictureMin = {bottom, kCameraZ + depth},
+                                                         .pictureMax = top,
+                                                         .nearZ = kCameraZ + DepthOfFoot(kCarryNear) - kReachMargin,
+                                                         .farZ = kCameraZ + DepthOfFoot(kCarryFar) + kReachMargin});
 }
 
 /// The furniture friends use, each under a holder standing where its picture stands.
@@ -288,7 +282,7 @@ std::vector<Ref<town::Interaction>> AddUsables(Scene& s, Object& root) {
     Object& holder = s.Create(std::string(u.sprite).substr(std::string_view(u.sprite).find('/') + 1) + " place", &root);
     Stand(holder, u.at, depth, 1.0f);
     town::Interaction& thing = u.make(s, {.parent = &holder, .at = {0.0f, 0.0f}, .scale = u.scale, .order = u.order});
-    AddReach(thing.object(), u);
+    AddReach(thing.object(), u, depth);
     // A thing standing in front of the walking friends would take the presses meant for them or
     // for the furniture drawn over it: only its reach is left, for carried friends.
     if (depth < DepthOfFoot(kWalkFar)) {
