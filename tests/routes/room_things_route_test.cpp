@@ -29,9 +29,9 @@ void OwnTorvik(const std::filesystem::path& dir, const std::vector<std::string>&
   prefs.Save();
 }
 
-/// Plays the game once so that every record is written, then makes Torvik as tired as `energy`,
-/// asking for sleep when `asking`.
-void TireTorvik(const std::filesystem::path& dir, float energy, bool asking) {
+/// Plays the game once so that every record is written, then empties Torvik's `need` down to
+/// `value`, asking for it when `asking`.
+void Deplete(const std::filesystem::path& dir, const char* need, float value, bool asking) {
   {
     engine::Playtest first(routes::Options(dir), app::Game());
     ASSERT_TRUE(first.ok()) << first.error();
@@ -41,11 +41,11 @@ void TireTorvik(const std::filesystem::path& dir, float energy, bool asking) {
   engine::PreferenceStore prefs(dir);
   json needs = json::parse(prefs.GetString("CharacterNeedsSaver"));
   json& torvik = needs["charactersData"]["Torvik"];
-  torvik["data"]["Energy"] = energy;
+  torvik["data"][need] = value;
   if (asking) {
     // Stored the way the record stores its needs: by name or by number.
     json asked = torvik["currentNeededType"];
-    torvik["currentNeededType"] = asked.is_string() ? json("Energy") : json(0);
+    torvik["currentNeededType"] = asked.is_string() ? json(need) : json(std::string(need) == "Energy" ? 1 : 2);
   }
   prefs.SetString("CharacterNeedsSaver", needs.dump());
   prefs.Save();
@@ -134,7 +134,7 @@ TEST(RoomThingsRoute, CarriedOntoTheBedAFriendSleepsUntilTheBarIsFullAndLiftedOf
     SCOPED_TRACE(early ? "lifted off early" : "left to sleep");
     auto dir = routes::Fresh(early ? "room-bed-early" : "room-bed");
     OwnTorvik(dir);
-    TireTorvik(dir, 0.3f, false);
+    Deplete(dir, "Energy", 0.3f, false);
     float before = StoredEnergy(dir);
     {
       engine::Playtest p(InTheRoom(dir), app::Game());
@@ -173,12 +173,12 @@ TEST(RoomThingsRoute, CarriedOntoTheBedAFriendSleepsUntilTheBarIsFullAndLiftedOf
   }
 }
 
-TEST(RoomThingsRoute, ATapOnASleepyFriendsBubbleCarriesItOntoTheBedFromTheRoomOrFromTheStreet) {
+TEST(RoomThingsRoute, ATapOnTheBubbleOfAFriendThatNeedsTheToiletCarriesItThereFromTheRoomOrFromTheStreet) {
   for (const char* start : {"ApartmentScene", "TownScene"}) {
     SCOPED_TRACE(start);
     auto dir = routes::Fresh(std::string("room-task-") + start);
     OwnTorvik(dir);
-    TireTorvik(dir, 0.0f, true);
+    Deplete(dir, "Bathroom", 0.0f, true);
     auto options = routes::Options(dir);
     options.scene = start;
     engine::Playtest p(options, app::Game());
@@ -189,11 +189,11 @@ TEST(RoomThingsRoute, ATapOnASleepyFriendsBubbleCarriesItOntoTheBedFromTheRoomOr
       room.Wait(0.5);
       bubble = room.Target("Torvik/NeedBubble");
     }
-    ASSERT_TRUE(bubble) << "Torvik asks for something";
+    ASSERT_TRUE(bubble) << "Torvik asks for the toilet";
     room.Keep(p.Tap(bubble->x, bubble->y));
     room.Wait(4.0);
     EXPECT_EQ(room.scene, "ApartmentScene");
-    EXPECT_EQ(room.SeatedOn(), "bed_nap");
+    EXPECT_EQ(room.SeatedOn(), "toilet_visit");
     room.Keep(p.Quit());
     room.ExpectNoErrors();
     std::filesystem::remove_all(dir);

@@ -9,6 +9,8 @@
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
+#include "characters/tasks/tasks_manager.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -391,6 +393,8 @@ void BuildApartment(Scene& s) {
   characters::RoomCharacterCreator::Settings settings;
   settings.base.coinCounter = hud.coinCounter;
   settings.base.interactions = std::move(usables);
+  // What the friends ask for: the room's things, and those of the street.
+  settings.base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   settings.backButton = hud.backButton;
   settings.draggablesRoot = movables;
   settings.backgroundObjectsRoot = room;

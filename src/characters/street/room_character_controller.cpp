@@ -29,6 +29,7 @@ town::Interaction* ThingOf(engine::Collider3D& collider) {
 
 void RoomCharacterController::CharacterStartDragging(DragDropTracker* tracker) {
   dragInProgress_ = true;
+  heldByFinger_ = tracker != nullptr;
   StreetCharacterController::CharacterStartDragging(tracker);
   // In the room the body stays touchable while carried: its trigger finds what it is carried into.
   SetViewColliders(true);
@@ -49,14 +50,14 @@ void RoomCharacterController::CharacterMoved(DragDropTracker*) {
 }
 
 void RoomCharacterController::OnTriggerEnter3D(engine::Collider3D& other) {
-  if (!dragInProgress_ || !ThingOf(other)) return;
+  if (!dragInProgress_ || !heldByFinger_ || !ThingOf(other)) return;
   touched_.emplace_back(other);
   if (!HasActiveInteraction()) ClaimTouched();
 }
 
 void RoomCharacterController::OnTriggerExit3D(engine::Collider3D& other) {
   std::erase_if(touched_, [&](const engine::Ref<engine::Collider3D>& c) { return !c || c.get() == &other; });
-  if (!dragInProgress_) return;
+  if (!dragInProgress_ || !heldByFinger_) return;
   town::Interaction* claimed = ActiveInteraction();
   if (claimed && ThingOf(other) == claimed) {
     DropClaim();
@@ -76,6 +77,7 @@ void RoomCharacterController::ClaimTouched() {
 
 void RoomCharacterController::CharacterStopDragging(DragDropTracker* tracker) {
   dragInProgress_ = false;
+  heldByFinger_ = false;
   touched_.clear();
   if (!HasActiveInteraction()) {
     engine::Ref<RoomCharacterController> self(this);

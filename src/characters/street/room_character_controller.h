@@ -34,6 +34,9 @@ class RoomCharacterController : public StreetCharacterController {
   void ClaimTouched();
 
   bool dragInProgress_ = false;
+  /// Held by the child's finger, not flown onto a thing by a task: only then does it claim what
+  /// it passes.
+  bool heldByFinger_ = false;
   /// The things a carried friend is in now, so that leaving one for a neighbour it already
   /// reaches still claims the neighbour.
   std::vector<engine::Ref<engine::Collider3D>> touched_;
