@@ -100,11 +100,6 @@ struct Room {
     Wait(0.4);
     for (int i = 1; i <= 12; ++i) Keep(p.Move(from.x + (x - from.x) * i / 12.0f, from.y + (y - from.y) * i / 12.0f));
     Wait(0.2);
-    if (auto* t = p.game().engine().activeScene().FindByName("Torvik")) {
-      auto w = t->transform().position();
-      auto q = engine::Screen::ScreenToWindow(glm::vec2(engine::Camera::main()->WorldToScreenPoint(w)));
-      printf("S carried world %.2f %.2f %.2f screen %.0f %.0f pointer %.0f %.0f\n", w.x, w.y, w.z, q.x, q.y, x, y);
-    }
     Keep(p.Up());
   }
   /// The thing Torvik is seated on, if any.
@@ -207,8 +202,6 @@ TEST(RoomThingsRoute, TheStereoPlaysTheFriendsOwnTune) {
   ASSERT_TRUE(p.ok()) << p.error();
   Room room{p};
   room.Wait(2.0);
-  for (auto n : {"puff_rest", "stereo_dance", "toilet_visit", "closet_clothes", "bed_nap"}) { auto q = room.OnScreen(n); printf("S %s %.0f %.0f\n", n, q->x, q->y); }
-  printf("S torvik %.0f %.0f\n", room.Target("/Torvik")->x, room.Target("/Torvik")->y);
   ASSERT_TRUE(room.CarryTorvikOnto("stereo_dance"));
   room.Wait(1.0);
   EXPECT_EQ(room.SeatedOn(), "stereo_dance");
@@ -225,8 +218,8 @@ TEST(RoomThingsRoute, AFriendCarriedOntoTheClosetOpensTheDressingRoom) {
   ASSERT_TRUE(p.ok()) << p.error();
   Room room{p};
   room.Wait(2.0);
-  // The closet stands at the far end: the room is scrolled there first.
-  room.Keep(p.Drag(1000.0f, 120.0f, 400.0f, 120.0f, 0.6));
+  // The closet stands at the far end: the room is scrolled a little that way first.
+  room.Keep(p.Drag(1000.0f, 120.0f, 800.0f, 120.0f, 1.5));
   room.Wait(2.0);
   ASSERT_TRUE(room.CarryTorvikOnto("closet_clothes"));
   room.Wait(1.0);
