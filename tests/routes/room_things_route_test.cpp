@@ -20,10 +20,13 @@ namespace {
 
 using nlohmann::json;
 
-/// A record owning Torvik, with the room's decorations that are already won.
+/// A record owning Torvik, with the room's decorations that are already won; today's gift is
+/// taken, so the calendar stays shut.
 void OwnTorvik(const std::filesystem::path& dir, const std::vector<std::string>& unlocked = {}) {
   json user = {{"characters", json::array({{{"name", 0}, {"clothers", json::array()}, {"carriedPrizes", json::array()}}})},
                {"unlockedApartmentObjects", unlocked}};
+  auto tomorrow = routes::Options(dir).now->AddSeconds(24.0 * 3600.0);
+  user["dailyGiftsData"] = {{"lastDayNumber", 1}, {"nextPrizeDate", tomorrow.ToIso()}, {"dailyGifts", json::array()}};
   engine::PreferenceStore prefs(dir);
   prefs.SetString("UserSaver", user.dump());
   prefs.Save();
