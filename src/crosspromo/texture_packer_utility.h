@@ -64,6 +64,7 @@ class TexturePackerUtility : public engine::Component {
   engine::Ref<InHouseDataManager> inHouseDataManager;
   SpriteSheet sprites;
   std::shared_ptr<engine::Texture> texture;
+  glm::ivec2 pictureSize{0};
   bool loaded = false;
   bool fromLocal = false;
   /// Game path of the downloaded sheet's folder, then of its picture.

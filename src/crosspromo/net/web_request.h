@@ -24,6 +24,14 @@ class WebRequest {
 
   enum class Result { InProgress, Success, ConnectionError, ProtocolError };
 
+ private:
+  struct Passkey {
+    explicit Passkey() = default;
+  };
+
+ public:
+  explicit WebRequest(Passkey);
+
   /// A multipart form POST with one text field.
   static std::unique_ptr<WebRequest> PostForm(std::string url, std::string fieldName, std::string value, Limits limits);
   static std::unique_ptr<WebRequest> Get(std::string url, Limits limits);
@@ -49,7 +57,6 @@ class WebRequest {
 
  private:
   struct Impl;
-  WebRequest();
   static size_t Receive(char* data, size_t size, size_t count, void* self);
   static int Progress(void* self, int64_t downTotal, int64_t downNow, int64_t upTotal, int64_t upNow);
 
