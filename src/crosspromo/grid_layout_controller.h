@@ -19,7 +19,7 @@ class GridLayoutController : public engine::Component {
     int referenceCellSize = 100;
     int fixedColumnCount = 3;
     /// The scrolling content whose height is set; unset: this object.
-    engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::RectTransform> content{};
   };
 
   GridLayoutController() = default;

@@ -21,12 +21,12 @@ class InHouseControls : public engine::Component {
 
   struct Settings {
     InHouseLayout inHouseLayout = InHouseLayout::grid;
-    engine::Ref<engine::Object> gridLayout;
-    engine::Ref<engine::Object> fullPageLayout;
-    std::vector<std::string> MoreAppsSprites;
+    engine::Ref<engine::Object> gridLayout{};
+    engine::Ref<engine::Object> fullPageLayout{};
+    std::vector<std::string> MoreAppsSprites{};
     int spriteSwitchDuration = 3;
-    engine::Ref<engine::Image> moreAppsButton;
-    std::string showOnScene;
+    engine::Ref<engine::Image> moreAppsButton{};
+    std::string showOnScene{};
   };
 
   explicit InHouseControls(Settings settings) : settings(std::move(settings)) {}

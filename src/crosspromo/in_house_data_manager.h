@@ -20,11 +20,11 @@ inline constexpr std::string_view kRequestFile = "request.json";
 class InHouseDataManager : public engine::Component {
  public:
   struct Settings {
-    std::optional<InHouseDataTemplate> inHouseDataTemplate;
+    std::optional<InHouseDataTemplate> inHouseDataTemplate{};
     /// The shipped catalogue as JSON text; empty when none is assigned.
-    std::string inHouseJsonFile;
+    std::string inHouseJsonFile{};
     /// A catalogue as XML text for the import; empty when none is assigned.
-    std::string xmlRawFile;
+    std::string xmlRawFile{};
     bool buildFromXML = false;
   };
 

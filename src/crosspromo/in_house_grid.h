@@ -1,9 +1,11 @@
 #pragma once
 // The grid of our other apps: one icon per app of the catalogue, in a new order at every fill; a
 // tap opens that app's store page.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "crosspromo/in_house_data.h"
 #include "crosspromo/texture_packer_utility.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -16,15 +18,14 @@ class RectTransform;
 namespace crosspromo {
 
 class InHouseDataManager;
-struct App;
 
 class InHouseGrid : public engine::Component {
  public:
   struct Settings {
-    /// The icon's frame; the app's icon sits inside it.
-    std::string iconImageTemplate = "crosspromo/icon_frame";
+    /// The size of one icon before the grid sizes its cells.
+    float iconImageTemplate = 100.0f;
     /// Parent of the icons, with the grid layout and its GridLayoutController.
-    engine::Ref<engine::RectTransform> iconsContainer;
+    engine::Ref<engine::RectTransform> iconsContainer{};
   };
 
   explicit InHouseGrid(Settings settings) : settings(std::move(settings)) {}
@@ -40,7 +41,7 @@ class InHouseGrid : public engine::Component {
  private:
   void OnSceneStart() override;
   void OnDestroyed() override;
-  void Clicked(engine::Ref<engine::Object> icon, const App* app);
+  void Clicked(engine::Ref<engine::Object> icon, const std::optional<App>& app);
 
   Settings settings;
   engine::Ref<TexturePackerUtility> texturePackerUtility;

@@ -22,9 +22,9 @@ class S3DBHandler : public engine::Component {
  public:
   struct Settings {
     /// "name" or "name:port"; empty: no traffic, as a failed request without an answer.
-    std::string host;
+    std::string host{};
     /// The server of the version query.
-    std::string versionHost;
+    std::string versionHost{};
     double answerTimeout = 10.0;
     double downloadTimeout = 60.0;
     size_t downloadLimit = 16u << 20;

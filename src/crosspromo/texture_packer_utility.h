@@ -37,7 +37,7 @@ class TexturePackerUtility : public engine::Component {
     /// The shipped sheet picture, a path among the assets.
     std::string localSpriteSheetTexture = "data/crosspromo/icons.png";
     /// The shipped sheet text.
-    std::string localSpriteSheetMeta;
+    std::string localSpriteSheetMeta{};
   };
 
   explicit TexturePackerUtility(Settings settings);
