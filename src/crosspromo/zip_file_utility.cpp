@@ -164,12 +164,27 @@ bool WriteAll(const engine::Files& files, const std::string& folder, const std::
   return ok;
 }
 
-void EndUnpacking(bool succeeded) {
-  --runningCount;
-  // A failed unpacking releases the icon sheet too, once no other is still at work: the grid then
-  // fills from what the device already holds.
-  if (succeeded || runningCount == 0) ZipFileUtility::extractionDone = true;
-}
+/// Counts an unpacking while it runs, also one whose routine is dropped half-way.
+class Unpacking {
+ public:
+  Unpacking() { ++runningCount; }
+  ~Unpacking() {
+    if (!ended) --runningCount;
+  }
+  Unpacking(const Unpacking&) = delete;
+  Unpacking& operator=(const Unpacking&) = delete;
+
+  void End(bool succeeded) {
+    --runningCount;
+    ended = true;
+    // A failed unpacking releases the icon sheet too, once no other is still at work: the grid
+    // then fills from what the device already holds.
+    if (succeeded || runningCount == 0) ZipFileUtility::extractionDone = true;
+  }
+
+ private:
+  bool ended = false;
+};
 
 void LogArchive(const fs::path& full) {
   Info(" current file name : {}", full.string());
@@ -190,13 +205,13 @@ std::string ZipFileUtility::GetFolderNameFromFilName(std::string_view fileName) 
 }
 
 engine::Routine ZipFileUtility::DecompressZipFileWithOverWrite(std::string fileToDecompress) {
-  ++runningCount;
+  Unpacking unpacking;
   auto files = engine::GameFiles();
   auto full = files ? files->Resolve(fileToDecompress) : std::nullopt;
   std::string folder = GetFolderNameFromFilName(BareName(fileToDecompress));
   if (!full || folder.empty()) {
     Warning("crosspromo: no place to unpack {}", fileToDecompress);
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   LogArchive(*full);
@@ -204,17 +219,17 @@ engine::Routine ZipFileUtility::DecompressZipFileWithOverWrite(std::string fileT
   auto entries = ReadArchive(*full, true, why);
   if (!entries || !WriteAll(*files, folder, *entries)) {
     Warning("crosspromo: {} was not unpacked: {}", fileToDecompress, why.empty() ? "a file could not be written" : why);
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   Info("File extracted to  : {}", (full->parent_path() / full->stem()).string());
   co_await engine::Seconds{kRemoveArchiveAfter};
   if (files->Delete(fileToDecompress)) Info("Zip file removed  from  : {}", full->parent_path().string());
-  EndUnpacking(true);
+  unpacking.End(true);
 }
 
 engine::Routine ZipFileUtility::DecompressZipFile(std::string fileToDecompress) {
-  ++runningCount;
+  Unpacking unpacking;
   auto files = engine::GameFiles();
   auto full = files ? files->Resolve(fileToDecompress) : std::nullopt;
   std::string folder = GetFolderNameFromFilName(BareName(fileToDecompress));
@@ -222,7 +237,7 @@ engine::Routine ZipFileUtility::DecompressZipFile(std::string fileToDecompress) 
   // An empty folder name would make the target the data folder itself.
   if (!target || *target == files->root()) {
     Warning("crosspromo: no place to unpack {}", fileToDecompress);
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   LogArchive(*full);
@@ -230,14 +245,14 @@ engine::Routine ZipFileUtility::DecompressZipFile(std::string fileToDecompress) 
   auto entries = ReadArchive(*full, false, why);
   if (!entries) {
     Warning("crosspromo: {} was not unpacked: {}", fileToDecompress, why);
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   std::error_code error;
   fs::remove_all(*target, error);
   if (error) {
     engine::log::Warning("The process failed: {}", error.message());
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   deletionDone = true;
@@ -246,13 +261,13 @@ engine::Routine ZipFileUtility::DecompressZipFile(std::string fileToDecompress) 
   deletionDone = false;
   if (!written) {
     Warning("crosspromo: {} was unpacked only in part", fileToDecompress);
-    EndUnpacking(false);
+    unpacking.End(false);
     co_return;
   }
   Info("File extracted to  : {}", target->string());
   co_await engine::Seconds{kRemoveArchiveAfter};
   if (files->Delete(fileToDecompress)) Info("Zip file removed  from  : {}", full->parent_path().string());
-  EndUnpacking(true);
+  unpacking.End(true);
 }
 
 namespace {
