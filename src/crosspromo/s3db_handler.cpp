@@ -34,6 +34,8 @@ S3DBHandler::S3DBHandler(Settings s) : settings(std::move(s)) {}
 S3DBHandler::~S3DBHandler() = default;
 
 void S3DBHandler::OnCreated() {
+  // The client starts once a run, and a run starts with nothing unpacked yet.
+  ZipFileUtility::extractionDone = false;
   if (auto* manager = Get<InHouseDataManager>()) inHouseDataManager = engine::Ref<InHouseDataManager>(*manager);
 }
 
