@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "crosspromo/grid_layout_controller.h"
+#include "crosspromo/in_house_controls.h"
 #include "crosspromo/in_house_data_manager.h"
 #include "crosspromo/in_house_full_page.h"
 #include "crosspromo/in_house_grid.h"
@@ -26,12 +27,19 @@ constexpr std::string_view kData = "data/crosspromo/";
 constexpr int kCanvasOrder = -1;
 // The button stands under the coin and spin counters at the top right.
 constexpr glm::vec2 kButtonAt{-52.0f, -170.0f};
-constexpr glm::vec2 kGridPanelSize{1120.0f, 720.0f};
-constexpr glm::vec2 kGridViewSize{960.0f, 560.0f};
+constexpr glm::vec2 kGridPanelSize{1120.0f, 660.0f};
+constexpr glm::vec2 kGridViewSize{960.0f, 480.0f};
+// Both panels sit a little low, clear of the counters along the top.
+constexpr glm::vec2 kPanelAt{0.0f, -40.0f};
+constexpr glm::vec2 kFullPageSize{1480.0f, 800.0f};
+constexpr float kRibbonLift = 40.0f;
+constexpr float kRibbonPictureScale = 0.62f;
 constexpr float kGridSpacing = 40.0f;
+// Room above the first row for the icons' lift when pressed, and for the ribbon above the view.
+constexpr float kGridTop = 12.0f;
+constexpr glm::vec2 kViewUnderRibbon{0.0f, -14.0f};
 constexpr int kIconCell = 190;
 constexpr int kColumnsUpright = 2;
-constexpr glm::vec4 kFullPageMargins{150.0f, 90.0f, 150.0f, 90.0f};
 const engine::Color kDimmer = engine::Color::Hex(0x3B2C4A, 0.45f);
 
 std::string AssetText(std::string_view name) {
@@ -49,20 +57,28 @@ std::optional<InHouseDataTemplate> Template() {
   return InHouseDataTemplate{std::move(*data)};
 }
 
-/// The shipped server settings, with the data folder's choice of host over them.
-S3DBHandler::Settings Server() {
-  S3DBHandler::Settings s;
-  auto read = [&s](const std::string& text) {
+struct Choices {
+  S3DBHandler::Settings server;
+  InHouseControls::InHouseLayout layout = InHouseControls::InHouseLayout::grid;
+};
+
+/// The shipped settings, with the data folder's choices over them.
+Choices ReadChoices() {
+  Choices c;
+  auto read = [&c](const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return;
-    if (j.contains("host") && j["host"].is_string()) s.host = j["host"];
-    if (j.contains("versionHost") && j["versionHost"].is_string()) s.versionHost = j["versionHost"];
+    if (j.contains("host") && j["host"].is_string()) c.server.host = j["host"];
+    if (j.contains("versionHost") && j["versionHost"].is_string()) c.server.versionHost = j["versionHost"];
+    if (j.contains("inHouseLayout") && j["inHouseLayout"].is_string()) {
+      c.layout = j["inHouseLayout"] == "fullpage" ? InHouseControls::InHouseLayout::fullpage : InHouseControls::InHouseLayout::grid;
+    }
   };
-  read(AssetText("server.json"));
+  read(AssetText("settings.json"));
   if (auto files = engine::GameFiles()) {
-    if (auto text = files->ReadText(kServerOverride)) read(*text);
+    if (auto text = files->ReadText(kSettingsOverride)) read(*text);
   }
-  return s;
+  return c;
 }
 
 /// A soft veil over the street that takes every press behind the panel.
@@ -71,18 +87,30 @@ void AddDimmer(Object& parent) {
   veil.rect().Stretch(glm::vec4(-400.0f));
 }
 
+/// The title ribbon across a panel's top, showing the button's picture in place of words.
+void AddRibbon(engine::Image& panel) {
+  engine::Image& ribbon = engine::MakeImage(panel.object(), "ui/ribbon_title");
+  ribbon.rect().Place(Anchor::Top, {0.0f, kRibbonLift});
+  engine::Image& picture = engine::MakeImage(ribbon.object(), "crosspromo/more_apps_1");
+  picture.object().transform().SetLocalScale(kRibbonPictureScale);
+  picture.SetRaycastTarget(false);
+}
+
 Object& AddGrid(Object& root, engine::Ref<engine::RectTransform>& container) {
   engine::RectTransform& layer = engine::MakeRect(root, "Grid");
   AddDimmer(layer.object());
   engine::Image& panel = engine::MakePanel(layer.object(), "ui/panel_popup", kGridPanelSize, "Panel");
+  panel.rect().CentreOn(Anchor::Centre, kPanelAt);
   engine::ScrollView& view = engine::MakeScrollView(panel.object(), kGridViewSize);
+  view.rect().CentreOn(Anchor::Centre, kViewUnderRibbon);
   engine::RectTransform& content = *view.content();
   content.object().Add<engine::GridLayout>(engine::GridLayout::Settings{
-      .spacing = glm::vec2(kGridSpacing), .constraint = engine::GridLayout::Constraint::FixedColumns,
+      .spacing = glm::vec2(kGridSpacing), .padding = {.top = kGridTop}, .constraint = engine::GridLayout::Constraint::FixedColumns,
       .childAlignment = Anchor::Top});
   content.object().Add<GridLayoutController>(GridLayoutController::Settings{
       .referenceCellSize = kIconCell, .fixedColumnCount = kColumnsUpright, .content = engine::Ref<engine::RectTransform>(content)});
   container = engine::Ref<engine::RectTransform>(content);
+  AddRibbon(panel);
   layer.object().SetActive(false);
   return layer.object();
 }
@@ -90,8 +118,9 @@ Object& AddGrid(Object& root, engine::Ref<engine::RectTransform>& container) {
 Object& AddFullPage(Object& root) {
   engine::RectTransform& layer = engine::MakeRect(root, "Full Page");
   AddDimmer(layer.object());
-  engine::Image& panel = engine::MakePanel(layer.object(), "ui/panel_popup", {0.0f, 0.0f}, "Panel");
-  panel.rect().Stretch(kFullPageMargins);
+  engine::Image& panel = engine::MakePanel(layer.object(), "ui/panel_popup", kFullPageSize, "Panel");
+  panel.rect().CentreOn(Anchor::Centre, kPanelAt);
+  AddRibbon(panel);
   layer.object().Add<InHouseFullPage>();
   layer.object().SetActive(false);
   return layer.object();
@@ -106,12 +135,13 @@ engine::Image& AddButton(Object& root) {
 
 }  // namespace
 
-Object& MakeMoreApps(engine::Scene& scene, MoreAppsLook look) {
+Object& MakeMoreApps(engine::Scene& scene) {
+  Choices choices = ReadChoices();
   engine::Canvas& canvas = engine::MakeCanvas(scene, "More Apps", {.sortingOrder = kCanvasOrder});
   Object& root = canvas.object();
   root.Add<InHouseDataManager>(InHouseDataManager::Settings{
       .inHouseDataTemplate = Template(), .inHouseJsonFile = AssetText("in_house.json"), .xmlRawFile = AssetText("in_house.xml")});
-  root.Add<S3DBHandler>(Server());
+  root.Add<S3DBHandler>(choices.server);
   root.Add<TexturePackerUtility>(TexturePackerUtility::Settings{.localSpriteSheetMeta = AssetText("icons.txt")});
   engine::Ref<engine::RectTransform> container;
   Object& grid = AddGrid(root, container);
@@ -119,7 +149,7 @@ Object& MakeMoreApps(engine::Scene& scene, MoreAppsLook look) {
   root.Add<InHouseGrid>(InHouseGrid::Settings{.iconImageTemplate = static_cast<float>(kIconCell), .iconsContainer = container});
   engine::Image& button = AddButton(root);
   root.Add<InHouseControls>(InHouseControls::Settings{
-      .inHouseLayout = look.layout,
+      .inHouseLayout = choices.layout,
       .gridLayout = engine::Ref<Object>(grid),
       .fullPageLayout = engine::Ref<Object>(fullPage),
       .MoreAppsSprites = {"crosspromo/more_apps_0", "crosspromo/more_apps_1", "crosspromo/more_apps_2"},

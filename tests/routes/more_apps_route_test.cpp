@@ -35,7 +35,7 @@ std::filesystem::path StreetStart(const std::string& name, const std::string& ho
   prefs.SetString("game_config", R"({"FirstScene":"TownScene"})");
   prefs.SetInt("rc_characters_count", 1);
   prefs.Save();
-  if (!host.empty()) std::ofstream(dir / "content-server.json") << R"({"host":")" << host << R"("})";
+  if (!host.empty()) std::ofstream(dir / "more-apps.json") << R"({"host":")" << host << R"("})";
   return dir;
 }
 
@@ -209,6 +209,45 @@ TEST(MoreAppsRoute, BackOnTheStreetOnlyTheButtonShows) {
   auto last = p.Quit();
   errors.insert(errors.end(), last.errors.begin(), last.errors.end());
   for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+}  // namespace
+
+namespace {
+
+// The street with the button, the open grid and the full-page panel, at a small 16:9 and a wide
+// 21:9 window: drawn to more_apps_*.png in the build folder to be held against the art standard.
+TEST(MoreAppsRoute, ScreensAtBothShapes) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2520, 1080}}) {
+    for (std::string layout : {"grid", "fullpage"}) {
+      std::string size = std::to_string(w) + "x" + std::to_string(h);
+      auto dir = StreetStart("more-apps-shot-" + layout + size);
+      std::ofstream(dir / "more-apps.json") << R"({"inHouseLayout":")" << layout << R"("})";
+      engine::Playtest p(routes::Options(dir, w, h), app::Game());
+      ASSERT_TRUE(p.ok()) << p.error();
+      std::vector<std::string> errors;
+      ReachStreet(p, errors);
+      std::string out = std::string(PUDDLEWICK_BUILD_DIR) + "/more_apps_";
+      if (layout == "grid") p.Shot(out + "street_" + size + ".png");
+      const engine::PlaytestTarget* button = p.FindTarget("More Apps Button");
+      ASSERT_NE(button, nullptr);
+      EXPECT_GE(button->x - button->w / 2, 0);
+      EXPECT_LE(button->x + button->w / 2, w);
+      p.Tap(button->x, button->y);
+      p.Wait(1.0);
+      p.Shot(out + layout + "_" + size + ".png");
+      if (layout == "grid") {
+        for (const auto& t : p.Targets().targets) {
+          if (t.path.find("More Apps/Grid/") == std::string::npos) continue;
+          EXPECT_GE(t.y - t.h / 2, 0) << t.path << " " << size;
+          EXPECT_LE(t.y + t.h / 2, h) << t.path << " " << size;
+        }
+      }
+      auto last = p.Quit();
+      errors.insert(errors.end(), last.errors.begin(), last.errors.end());
+      for (const auto& e : errors) ADD_FAILURE() << e;
+    }
+  }
 }
 
 }  // namespace
