@@ -23,7 +23,8 @@ void GridLayoutController::OnSceneStart() {
 void GridLayoutController::OnActivated() { CheckGridType(); }
 
 void GridLayoutController::CheckGridType() {
-  horizontal = engine::Screen::width() > engine::Screen::height();
+  glm::ivec2 pixels = engine::Screen::layout().output;
+  horizontal = pixels.x > pixels.y;
   CellsResizer();
 }
 
@@ -68,9 +69,10 @@ void GridLayoutController::GetColumnAndRow(const engine::GridLayout& glg, int& r
   if (cells.empty()) return;
   rows = columns = 1;
   bool countingColumns = true;
-  float firstX = cells.front()->anchoredPosition().x;
+  // Reading the corners brings the layout up to date first.
+  float firstX = cells.front()->WorldCorners()[0].x;
   for (size_t i = 1; i < cells.size(); ++i) {
-    if (cells[i]->anchoredPosition().x == firstX) {
+    if (cells[i]->WorldCorners()[0].x == firstX) {
       ++rows;
       countingColumns = false;
     } else if (countingColumns) {

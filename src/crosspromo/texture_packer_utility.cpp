@@ -6,9 +6,13 @@
 #include "crosspromo/in_house_data_manager.h"
 #include "crosspromo/zip_file_utility.h"
 #include "engine/core/log.h"
+#include "engine/core/engine.h"
 #include "engine/render/asset_store.h"
+#include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace crosspromo {
 namespace {
@@ -19,6 +23,8 @@ using engine::log::Warning;
 // The downloaded picture is given time to settle before and after it is taken up.
 constexpr double kBeforeTakingPicture = 0.5;
 constexpr double kAfterTakingPicture = 1.0;
+// How far from the panel's middle a look at the icons scatters them.
+constexpr int kScatter = 500;
 
 std::string_view Trim(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -188,6 +194,32 @@ engine::Routine TexturePackerUtility::LoadSpritesData(std::vector<std::string> s
   }
   co_await engine::EndOfFrame{};
   onTextureLoadFinished();
+}
+
+}  // namespace crosspromo
+
+namespace crosspromo {
+
+engine::Routine TexturePackerUtility::AssignSpritesToImages() {
+  SpriteSheet icons = sprites;
+  for (size_t i = 0; i < icons.size(); ++i) {
+    if (i % 2 == 0) co_await engine::EndOfFrame{};
+    if (!settings.ImagesPanel) co_return;
+    engine::Object& o = settings.ImagesPanel->object().CreateChild(icons[i].first);
+    auto& rect = o.Add<engine::RectTransform>();
+    rect.SetSizeDelta(glm::vec2(settings.iconImageTemplate));
+    auto& random = engine::Engine::Current().random();
+    rect.SetAnchoredPosition({static_cast<float>(random.Range(-kScatter, kScatter)), static_cast<float>(random.Range(-kScatter, kScatter))});
+    auto& image = o.Add<engine::Image>();
+    image.SetSprite(icons[i].second);
+    image.SetPreserveAspect(true);
+  }
+}
+
+void TexturePackerUtility::LoadSpriteSheet() {
+  auto sheet = engine::Assets().FindSheet(settings.builtInSheet);
+  if (!sheet) return;
+  for (const std::string& id : sheet->ids()) Info("sprite name : {}    sprite : {}", id, settings.builtInSheet + "/" + id);
 }
 
 }  // namespace crosspromo

@@ -15,6 +15,10 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace crosspromo {
 
 class InHouseDataManager;
@@ -38,17 +42,28 @@ class TexturePackerUtility : public engine::Component {
     std::string localSpriteSheetTexture = "data/crosspromo/icons.png";
     /// The shipped sheet text.
     std::string localSpriteSheetMeta{};
+    /// Where a look at every cut icon lays them out, and each one's size there.
+    engine::Ref<engine::RectTransform> ImagesPanel{};
+    float iconImageTemplate = 100.0f;
+    /// The baked sheet whose sprites a look at the shipped icons lists.
+    std::string builtInSheet = "crosspromo";
   };
+
+  using OnTextureLoadFinished = engine::Event<>;
 
   explicit TexturePackerUtility(Settings settings);
 
-  engine::Event<> onTextureLoadFinished;
+  OnTextureLoadFinished onTextureLoadFinished;
 
   engine::Routine LoadSpriteSheetDelayer();
   void LoadSpriteSheetFromText(std::string_view textasset);
   void LoadSpriteSheetFrom(std::string_view path);
   engine::Routine LoadSpritesData(std::vector<std::string> spriteSheetLines);
   engine::Routine LoadTexture(std::string path);
+  /// Lays every cut icon at a random spot of the images panel, two a frame.
+  engine::Routine AssignSpritesToImages();
+  /// Lists the sprites of the baked icon sheet in the log.
+  void LoadSpriteSheet();
 
   /// Nothing for a line without ";"; an error text for one that cannot be read.
   static std::optional<SheetLine> ReadSheetLine(std::string_view line, std::string& error);

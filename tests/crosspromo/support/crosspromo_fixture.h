@@ -12,6 +12,7 @@
 #include "crosspromo/s3db_handler.h"
 #include "crosspromo/texture_packer_utility.h"
 #include "crosspromo/zip_file_utility.h"
+#include "engine/render/asset_store.h"
 #include "engine/render/pixel_image.h"
 #include "engine/storage/files.h"
 #include "zip_maker.h"
@@ -54,8 +55,12 @@ class CrossPromoTest : public foundation::testing::FoundationTest {
     ZipFileUtility::extractionDone = false;
     ZipFileUtility::SetLimits({});
     engine::PixelImage(64, 32, {40, 120, 200, 255}).SavePng(folder / "shipped.png");
+    engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(std::string(PUDDLEWICK_BUILD_DIR) + "/assets"));
   }
-  ~CrossPromoTest() override { ZipFileUtility::extractionDone = false; }
+  ~CrossPromoTest() override {
+    ZipFileUtility::extractionDone = false;
+    engine::AssetStore::SetDefault(nullptr);
+  }
 
   /// The promoted-apps object alone in a scene, started.
   void StartWith(S3DBHandler::Settings server) {
