@@ -199,11 +199,17 @@ TEST(MoreAppsRoute, BackOnTheStreetOnlyTheButtonShows) {
   auto inside = p.Wait(1.0);
   ASSERT_EQ(inside.scene, "ApartmentScene");
   EXPECT_EQ(p.FindTarget("More Apps Button"), nullptr) << "the button belongs to the street";
-  const engine::PlaytestTarget* back = p.FindTarget("Back");
-  ASSERT_NE(back, nullptr);
-  p.Tap(back->x, back->y);
-  auto street = p.Wait(1.0);
-  ASSERT_EQ(street.scene, "TownScene");
+  // Out through the room's door, once whatever the room greets the child with is closed.
+  std::string scene = inside.scene;
+  for (int i = 0; i < 12 && scene != "TownScene"; ++i) {
+    const engine::PlaytestTarget* way = p.FindTarget("Close");
+    if (!way) way = p.FindTarget("Door Out");
+    ASSERT_NE(way, nullptr);
+    p.Tap(way->x, way->y);
+    scene = p.Wait(1.0).scene;
+  }
+  ASSERT_EQ(scene, "TownScene");
+  p.Wait(0.5);
   EXPECT_NE(p.FindTarget("More Apps Button"), nullptr);
   EXPECT_TRUE(Icons(p).empty());
   auto last = p.Quit();
