@@ -210,3 +210,122 @@ TEST(SaveRoute, KilledAtAnyMomentEveryRecordStillReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// How a stored text can be damaged: cut short by a lost write, emptied, or overwritten with JSON
+// of the wrong shape.
+enum class Damage { CutShort, Emptied, List, Null, Number };
+
+std::string Damaged(const std::string& text, Damage d) {
+  switch (d) {
+    case Damage::CutShort: return text.substr(0, text.size() / 2);
+    case Damage::Emptied: return "";
+    case Damage::List: return "[]";
+    case Damage::Null: return "null";
+    case Damage::Number: return "42";
+  }
+  return text;
+}
+
+const char* NameOf(Damage d) {
+  switch (d) {
+    case Damage::CutShort: return "CutShort";
+    case Damage::Emptied: return "Emptied";
+    case Damage::List: return "List";
+    case Damage::Null: return "Null";
+    case Damage::Number: return "Number";
+  }
+  return "";
+}
+
+struct DamageCase {
+  std::string key;
+  Damage damage;
+};
+
+const std::vector<std::string> kStoredTexts = {"UserSaver",        "BuildingsSaver",      "CarsSaver",
+                                               "RewardsSaver",     "ScoreSaver",          "InteractionSaver",
+                                               "CharacterNeedsSaver", "Settings",         "game_config"};
+
+std::vector<DamageCase> AllDamage() {
+  std::vector<DamageCase> cases;
+  for (const auto& key : kStoredTexts) {
+    for (Damage d : {Damage::CutShort, Damage::Emptied, Damage::List, Damage::Null, Damage::Number}) cases.push_back({key, d});
+  }
+  return cases;
+}
+
+// A folder as a child's game leaves it after a first day: one friend, some coins, a car part.
+std::filesystem::path PlayedFolder(const std::string& name, std::string& firstScene) {
+  auto dir = Fresh(name);
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", R"({"coins":4321,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}]})");
+    prefs.SetString("CarsSaver", R"({"carsData":[{"carType":1,"customizePartsData":[{"partType":4,"partId":"wheel_star"}]}]})");
+    prefs.SetInt("rc_characters_count", 1);
+    prefs.Save();
+  }
+  engine::Playtest p(routes::Options(dir), app::Game());
+  std::vector<std::string> errors;
+  firstScene = PlayToFirstScene(p, errors);
+  p.Quit();
+  return dir;
+}
+
+class DamagedRecord : public ::testing::TestWithParam<DamageCase> {};
+
+// One damaged text: the game starts to the same scene, the text is back to a default that reads and
+// the damaged one is kept aside, and nothing else in the store changes.
+TEST_P(DamagedRecord, IsReplacedAndKeptAsideAndNothingElseIsTouched) {
+  const DamageCase& c = GetParam();
+  std::string expectedScene;
+  auto dir = PlayedFolder(std::string("damage-") + c.key + "-" + NameOf(c.damage), expectedScene);
+  ASSERT_FALSE(expectedScene.empty());
+  auto before = ReadStore(dir);
+  ASSERT_TRUE(before.count(c.key)) << c.key;
+  const std::string bad = Damaged(before[c.key], c.damage);
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString(c.key, bad);
+    prefs.Save();
+  }
+  std::vector<std::string> errors;
+  {
+    engine::Playtest p(routes::Options(dir), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    std::string scene = PlayToFirstScene(p, errors);
+    if (c.key == "UserSaver") {
+      EXPECT_FALSE(scene.empty()) << "the game still starts";
+    } else {
+      EXPECT_EQ(scene, expectedScene);
+    }
+    p.Quit();
+  }
+  auto after = ReadStore(dir);
+  ASSERT_TRUE(after.count(c.key)) << c.key;
+  EXPECT_TRUE(json::accept(after[c.key])) << c.key << " holds " << after[c.key];
+  EXPECT_TRUE(json::parse(after[c.key]).is_object()) << c.key << " holds " << after[c.key];
+  bool kept = false;
+  for (const auto& [key, value] : after) {
+    if (key.rfind(c.key + ".damaged", 0) == 0 && value == bad) kept = true;
+  }
+  // An emptied text leaves nothing to keep; it reads as no text, as on a first start.
+  if (c.damage != Damage::Emptied) {
+    EXPECT_TRUE(kept) << "the damaged " << c.key << " is kept aside";
+  }
+  for (const auto& key : kStoredTexts) {
+    if (key == c.key || !before.count(key)) continue;
+    // The needs change with every minute played.
+    if (key == "CharacterNeedsSaver") continue;
+    EXPECT_TRUE(after[key] == before[key]) << key << " was touched when " << c.key << " was damaged";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryText, DamagedRecord, ::testing::ValuesIn(AllDamage()),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+                           return info.param.key + "_" + NameOf(info.param.damage);
+                         });
+
+}  // namespace

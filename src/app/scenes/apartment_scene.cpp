@@ -9,6 +9,10 @@
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
+#include "economy/calendar/calendar_view.h"
+#include "economy/calendar/daily_rewards_controller.h"
+#include "economy/counters/coins_counter.h"
+#include "economy/counters/spins_counter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics3d.h"
@@ -143,7 +147,7 @@ constexpr engine::Color kBackdrop = engine::Color::Hex(0xFBE3CF);
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops"}});
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "prize", "coins_paying", "openClose"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "room"});
 }
@@ -261,6 +265,7 @@ std::vector<characters::RoomCharacterSpawnerSettings> AddSpots(Scene& s, Object&
 struct RoomHud {
   Ref<Object> backButton;
   Ref<engine::RectTransform> coinCounter;
+  Ref<Object> calendarButton;
 };
 
 RoomHud AddHud(Scene& s) {
@@ -277,7 +282,56 @@ RoomHud AddHud(Scene& s) {
   coinsRect->SetPivot({1.0f, 1.0f});
   coinsRect->SetAnchoredPosition({-40.0f, -40.0f});
   coins.object().SetActive(false);
-  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect)};
+  // The calendar's button, under the way back; the calendar wires its click.
+  engine::Button& calendar = engine::MakeButton(canvas.object(), "economy/calendar_button", {}, "Calendar Button");
+  calendar.rect().Place(engine::Anchor::TopLeft, {40.0f, -190.0f});
+  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect), Ref<Object>(calendar.object())};
+}
+
+/// A counter of the calendar's own, parked at the top right, hidden until a gift flies into it.
+engine::Image& AddCalendarCounter(Object& parent, const char* sprite, std::string name, float y) {
+  engine::Image& counter = engine::MakeImage(parent, sprite, std::move(name));
+  counter.rect().Place(engine::Anchor::TopRight, {-40.0f, y});
+  Object& number = counter.object().CreateChild("Number");
+  number.Add<engine::RectTransform>().CentreOn(engine::Anchor::Centre, {26.0f, 0.0f});
+  number.Get<engine::RectTransform>()->SetSizeDelta({150.0f, 60.0f});
+  engine::MakeLabel(number, "0", {.size = 44.0f, .color = engine::Color::White(), .outline = 5.0f}, "Label");
+  counter.object().SetActive(false);
+  return counter;
+}
+
+/// The day's gift calendar over the room, with its counters and the controller that plays the gifts.
+void AddCalendar(Scene& s, const RoomHud& hud, town::CameraController& camera, characters::RoomCharacterCreator& creator) {
+  engine::Canvas& canvas = engine::MakeCanvas(s, "Calendar Canvas", {.sortingOrder = 20});
+  Object& flow = canvas.object().CreateChild("Daily Rewards");
+  flow.Add<engine::RectTransform>().Stretch();
+  economy::CalendarView view = economy::MakeCalendarView(flow, {});
+  engine::Image& coins = AddCalendarCounter(canvas.object(), "ui/counter_coins", "Calendar Coins", -40.0f);
+  coins.object().Add<economy::CoinsCounter>(economy::CoinsCounter::Settings{
+      .coinLabel = Ref<engine::Label>(*coins.object().Find("Number/Label")->Get<engine::Label>()),
+      .withSound = true});
+  engine::Image& spins = AddCalendarCounter(canvas.object(), "ui/counter_spins", "Calendar Spins", -130.0f);
+  spins.object().Add<economy::SpinsCounter>(economy::SpinsCounter::Settings{
+      .spinsLabel = Ref<engine::Label>(*spins.object().Find("Number/Label")->Get<engine::Label>())});
+
+  economy::DailyRewardsController::Settings settings;
+  settings.calenderParent = view.calendar;
+  settings.roomCharacterCreator = Ref<characters::RoomCharacterCreator>(creator);
+  settings.objectsToHideWhenCalenderOpen = {hud.backButton, hud.calendarButton};
+  settings.screenDimmer = view.dimmer;
+  settings.coinsCounter = Ref<engine::RectTransform>(coins.rect());
+  settings.spinsCounter = Ref<engine::RectTransform>(spins.rect());
+  settings.closeButton = Ref<Object>(view.closeButton->object());
+  settings.cameraController = Ref<town::CameraController>(camera);
+  auto& controller = flow.Add<economy::DailyRewardsController>(std::move(settings));
+  // After the room has put its own buttons up, so hiding them for the calendar holds.
+  controller.SetStartOrder(10);
+  view.calendar->SetRewardsController(Ref<economy::DailyRewardsController>(controller));
+  Ref<economy::DailyRewardsController> rewards(controller);
+  view.closeButton->OnClick.Add(controller, [rewards] { rewards.IfAlive([](auto& c) { c.ShowByUserInteraction(false); }); });
+  if (auto* button = hud.calendarButton->Get<engine::Button>()) {
+    button->OnClick.Add(controller, [rewards] { rewards.IfAlive([](auto& c) { c.ShowByUserInteraction(true); }); });
+  }
 }
 
 void AddDoor(Scene& s, Object& room) {
@@ -295,7 +349,7 @@ void BuildApartment(Scene& s) {
   Object& installers = s.Create("Installers");
   installers.Add<town::LivingRoomGameInstaller>();
   AddSound(s);
-  AddRoomCamera(s);
+  town::CameraController* camera = &AddRoomCamera(s);
 
   Object& room = s.Create("Room");
   room.SetActive(false);
@@ -321,7 +375,8 @@ void BuildApartment(Scene& s) {
   settings.draggedObjects = pieces;
   settings.charactersMoveArea = AddArea(s, areas, "Walking Area", kWalkHalfWidth, kWalkNear, kWalkFar);
   settings.charactersDragArea = AddArea(s, areas, "Carrying Area", kCarryHalfWidth, kCarryNear, kCarryFar);
-  s.Create("Characters").Add<characters::RoomCharacterCreator>(std::move(settings));
+  auto& creator = s.Create("Characters").Add<characters::RoomCharacterCreator>(std::move(settings));
+  AddCalendar(s, hud, *camera, creator);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
 #include "characters/creators/street_character_creator.h"
+#include "economy/calendar/calendar_view.h"
+#include "economy/calendar/post_office.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
@@ -16,6 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"
 #include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
@@ -139,7 +143,7 @@ void AddShadow(Scene& s, Object& on, float width) {
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops"}});
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "openClose", "newPrizeAppear"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
 }
@@ -396,7 +400,21 @@ void AddLandmarks(Scene& s, Object& street) {
   AddTurningWheel(s, wheel);
   wheel.Add<town::FerrisWheel>(town::BaseBuilding::Settings{.buildName = BuildingName::FerrisWheel, .buildingClick = "tap"});
   Object& post = AddSprite(s, &street, "Post Office", "buildings/building_post_office_open", "Buildings", 0, {kPostOfficeX, kBackWalkTop});
+  FitCollider(post);
   AddShadow(s, post, 2.2f);
+  // An envelope floats over the roof while a gift waits; a tap shows the calendar over the street.
+  Object& marker = AddSprite(s, &post, "Gift Marker", "economy/post_gift_marker", "Buildings", 2, {0.0f, 5.7f});
+  marker.transform().SetLocalScale(0.8f);
+  engine::tween::LocalMoveY(marker.transform(), 5.95f, 0.9f).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::PingPong);
+  marker.SetActive(false);
+  engine::Canvas& canvas = engine::MakeCanvas(s, "Post Office Canvas", {.sortingOrder = 20});
+  auto office = std::make_shared<Ref<economy::PostOffice>>();
+  economy::CalendarView view = economy::MakeCalendarView(canvas.object(), [office] {
+    office->IfAlive([](economy::PostOffice& p) { p.CloseView(); });
+  });
+  *office = Ref<economy::PostOffice>(post.Add<economy::PostOffice>(
+      town::BaseBuilding::Settings{.buildName = BuildingName::PostOffice, .buildingClick = "tap"},
+      economy::PostOffice::Settings{.postOfficeView = view.calendar, .giftMarker = Ref<Object>(marker)}));
 }
 
 using Playthings = std::vector<Ref<town::Interaction>>;

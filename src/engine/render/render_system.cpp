@@ -118,6 +118,8 @@ struct RenderSystem::Impl {
   glm::ivec2 size{0};
   bool gpu = false;
   bool drawScreenEachTick = false;
+  int screenInterval = 1;
+  int sinceScreen = 0;
   std::map<int, std::function<void(DrawList&)>> overlays;
   int nextOverlay = 1;
   Stats stats;
@@ -418,9 +420,18 @@ void RenderSystem::SetMultisample(int samples) {
 }
 const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
 
+void RenderSystem::SetScreenInterval(int ticks) {
+  impl->screenInterval = std::max(ticks, 1);
+  // A touch after a rest is answered in the picture of the same tick.
+  if (impl->screenInterval == 1) impl->sinceScreen = 0;
+}
+int RenderSystem::screenInterval() const { return impl->screenInterval; }
+
 void RenderSystem::Draw() {
-  impl->Frame(impl->drawScreenEachTick, true);
-  if (impl->drawScreenEachTick && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+  bool screen = impl->drawScreenEachTick;
+  if (screen && impl->sinceScreen++ % impl->screenInterval != 0) screen = false;
+  impl->Frame(screen, true);
+  if (screen && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 void RenderSystem::Render() {

@@ -54,6 +54,11 @@ class RenderSystem : public System {
   explicit RenderSystem(RenderSettings settings = {});
   ~RenderSystem() override;
 
+  /// With a window, draws the screen only in every `ticks`-th drawing phase (1, the default, in
+  /// each): a screen nobody touches needs fewer pictures. Render targets still draw each tick.
+  void SetScreenInterval(int ticks);
+  int screenInterval() const;
+
   /// False in the null mode: no GPU, nothing is drawn.
   bool drawing() const;
   Window* window() const;

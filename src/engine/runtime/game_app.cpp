@@ -120,6 +120,27 @@ void GameApp::Shutdown() {
 
 namespace {
 
+bool IsTouch(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN: return true;
+    default: return false;
+  }
+}
+
+// A screen nobody has touched for a while is drawn less often: still alive, but it no longer keeps
+// a core busy while the tablet lies on the table. The first touch brings the full rate back at once.
+int RestingScreenInterval(double secondsSinceTouch) {
+  if (secondsSinceTouch < 10.0) return 1;
+  if (secondsSinceTouch < 30.0) return 3;
+  return 12;
+}
+
 // Fingers come with large ids; the game counts them 0 to 9 in the order they touch.
 int FingerIndex(std::vector<SDL_FingerID>& fingers, SDL_FingerID id, bool add) {
   for (size_t i = 0; i < fingers.size(); ++i) {
@@ -227,10 +248,15 @@ int GameApp::RunWindowed() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double debt = 0.0;
+  auto* render = eng->system<RenderSystem>();
+  auto lastTouch = Clock::now();
   while (!stopRequested && !eng->quitRequested()) {
     SDL_Event ev;
     bool quit = false;
-    while (SDL_PollEvent(&ev)) HandleEvent(ev, quit);
+    while (SDL_PollEvent(&ev)) {
+      if (IsTouch(ev)) lastTouch = Clock::now();
+      HandleEvent(ev, quit);
+    }
     if (quit) break;
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last).count();
@@ -239,6 +265,7 @@ int GameApp::RunWindowed() {
       SDL_Delay(50);
       continue;
     }
+    if (render) render->SetScreenInterval(RestingScreenInterval(std::chrono::duration<double>(now - lastTouch).count()));
     debt = std::min(debt + elapsed, 0.25);  // after a long stall, catch up at most a quarter second
     int ticks = 0;
     while (debt >= kTickSeconds && ticks < 8 && !eng->quitRequested()) {

@@ -72,6 +72,9 @@ SaveSystem::Loaded SaveSystem::Load(const char* key, R& field, MakeNew makeNew, 
       SetAside(key, text, e.what());
       result = Loaded::Replaced;
     }
+  } else if (Prefs::HasKey(key)) {
+    // Nothing is left to keep aside, but the loss is worth a line.
+    engine::log::Warning("saved record {} is empty; it starts afresh", key);
   }
   field = makeNew(result == Loaded::Replaced);
   (this->*save)();

@@ -1,0 +1,204 @@
+// A small child at the screen: thousands of taps on what reacts and on nothing, triple taps, drags
+// across the screen, two fingers at once, a palm resting on a corner, pauses in the middle of it
+// all. Seeded, so a failure replays. Afterwards the game must still take the child back to the
+// town by pointer, and every record must still read.
+//
+// PUDDLEWICK_SOAK_SECONDS makes the same run go on for that long (`./run soak SECONDS`).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "route_support.h"
+
+namespace {
+
+using nlohmann::json;
+using routes::Fresh;
+
+constexpr float kWidth = 1280.0f;
+constexpr float kHeight = 720.0f;
+
+const std::vector<std::string> kRecords = {"UserSaver",  "BuildingsSaver",   "CarsSaver",          "RewardsSaver",
+                                           "ScoreSaver", "InteractionSaver", "CharacterNeedsSaver"};
+
+// What a grown-up would press to get back out, best first.
+const std::vector<std::string> kWayOut = {"Back", "Home", "Close", "Exit", "Door Out", "Continue", "Ok", "OK", "No"};
+
+void OwnFriends(const std::filesystem::path& dir, const std::vector<int>& friends, int coins) {
+  json user;
+  user["coins"] = coins;
+  user["characters"] = json::array();
+  for (int f : friends) user["characters"].push_back({{"name", f}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  engine::PreferenceStore prefs(dir);
+  prefs.SetString("UserSaver", user.dump());
+  prefs.Save();
+}
+
+std::string LastPart(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// An error that no toddler may cause: a callback that threw, or an engine part that broke.
+bool IsCrash(const std::string& e) { return e.find(" failed") != std::string::npos || e.find("exception") != std::string::npos; }
+
+class Toddler {
+ public:
+  Toddler(engine::Playtest& p, unsigned seed) : p(p), rng(seed) {}
+
+  /// One thing a child does; returns the scene it ended in.
+  std::string Act() {
+    if (targets.empty() || moves % 8 == 0) Refresh();
+    ++moves;
+    int roll = Pick(0, 99);
+    if (roll < 34 && !targets.empty()) {
+      const auto& t = targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
+      return Take(p.Tap(t.x, t.y));
+    }
+    if (roll < 52) return Take(p.Tap(X(), Y()));
+    if (roll < 60) {
+      float x = X(), y = Y();
+      Take(p.Tap(x, y));
+      Take(p.Tap(x + 3, y - 2));
+      return Take(p.Tap(x - 2, y + 3));
+    }
+    if (roll < 72) return Take(p.Drag(X(), Y(), X(), Y(), Seconds(0.05, 0.8)));
+    if (roll < 80) {
+      // Two fingers at once, moving apart.
+      float x = X(), y = Y();
+      Take(p.Down(x, y, 0));
+      Take(p.Down(x + 60, y + 20, 1));
+      Take(p.Move(x - 80, y, 0));
+      Take(p.Move(x + 160, y + 40, 1));
+      Take(p.Up(1));
+      return Take(p.Up(0));
+    }
+    if (roll < 86) {
+      // The palm rests on a corner, or lifts again.
+      if (palmDown) {
+        palmDown = false;
+        return Take(p.Up(2));
+      }
+      palmDown = true;
+      float cx = Pick(0, 1) ? 20.0f : kWidth - 20.0f, cy = Pick(0, 1) ? 20.0f : kHeight - 20.0f;
+      return Take(p.Down(cx, cy, 2));
+    }
+    if (roll < 90) {
+      Take(p.Run(engine::playtest::Pause{}));
+      Take(p.Wait(Seconds(0.0, 0.5)));
+      return Take(p.Run(engine::playtest::Resume{}));
+    }
+    return Take(p.Wait(Seconds(0.02, 1.2)));
+  }
+
+  /// Back to the town by pointer alone, within a bounded number of presses; "" when stuck.
+  std::string GoToTown(int budget) {
+    if (palmDown) {
+      palmDown = false;
+      Take(p.Up(2));
+    }
+    std::string scene = Take(p.Wait(0.5));
+    for (int press = 0; press < budget && scene != "TownScene"; ++press) {
+      Refresh();
+      const engine::PlaytestTarget* best = nullptr;
+      size_t rank = kWayOut.size();
+      for (const auto& t : targets) {
+        std::string name = LastPart(t.path);
+        for (size_t i = 0; i < rank; ++i) {
+          if (name.find(kWayOut[i]) != std::string::npos) {
+            best = &t;
+            rank = i;
+            break;
+          }
+        }
+      }
+      if (best) {
+        Take(p.Tap(best->x, best->y));
+      } else if (!targets.empty()) {
+        const auto& t = targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
+        Take(p.Tap(t.x, t.y));
+      }
+      scene = Take(p.Wait(1.5));
+    }
+    return scene == "TownScene" ? scene : "";
+  }
+
+  std::vector<std::string> errors;
+  std::set<std::string> scenes;
+  int moves = 0;
+
+ private:
+  void Refresh() { Take(p.Targets()); }
+  std::string Take(const engine::PlaytestAnswer& a) {
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    if (!a.scene.empty()) scenes.insert(a.scene);
+    if (a.listedTargets) targets = a.targets;
+    return a.scene;
+  }
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  float X() { return std::uniform_real_distribution<float>(0.0f, kWidth - 1.0f)(rng); }
+  float Y() { return std::uniform_real_distribution<float>(0.0f, kHeight - 1.0f)(rng); }
+  double Seconds(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+
+  engine::Playtest& p;
+  std::mt19937 rng;
+  std::vector<engine::PlaytestTarget> targets;
+  bool palmDown = false;
+};
+
+std::map<std::string, std::string> Records(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  engine::PreferenceStore prefs(dir);
+  for (const auto& r : kRecords) out[r] = prefs.GetString(r, "");
+  return out;
+}
+
+TEST(ToddlerRoute, ThousandsOfWildTouchesBreakNothingAndTheTownIsAlwaysReachable) {
+  auto dir = Fresh("toddler");
+  OwnFriends(dir, {0, 1, 2, 7}, 500);  // Torvik, Tibbet, Dunmo, Dabbit
+  const char* soak = std::getenv("PUDDLEWICK_SOAK_SECONDS");
+  const double seconds = soak ? std::atof(soak) : 0.0;
+  const int rounds = seconds > 0 ? 1000000 : 4;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+
+  engine::Playtest p(routes::Options(dir, static_cast<int>(kWidth), static_cast<int>(kHeight)), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Toddler child(p, 11);
+  for (int round = 0; round < rounds; ++round) {
+    for (int i = 0; i < 300; ++i) child.Act();
+    std::string scene = child.GoToTown(40);
+    ASSERT_EQ(scene, "TownScene") << "stuck after " << child.moves << " moves";
+    if (seconds > 0 && std::chrono::steady_clock::now() >= until) break;
+  }
+  auto last = p.Quit();
+  child.errors.insert(child.errors.end(), last.errors.begin(), last.errors.end());
+
+  for (const auto& e : child.errors) {
+    if (IsCrash(e)) ADD_FAILURE() << e;
+  }
+  std::map<std::string, int> distinct;
+  for (const auto& e : child.errors) ++distinct[e.substr(0, 120)];
+  for (const auto& [e, n] : distinct) std::printf("  logged %dx: %s\n", n, e.c_str());
+  std::string visited;
+  for (const auto& s : child.scenes) visited += s + " ";
+  std::printf("  %d moves through: %s\n", child.moves, visited.c_str());
+
+  for (const auto& [name, text] : Records(dir)) {
+    if (text.empty()) continue;
+    EXPECT_TRUE(json::accept(text)) << name << " no longer reads";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
