@@ -69,7 +69,7 @@ Spot Find(engine::Playtest& p, Played& played, const std::string& suffix) {
 
 /// Drags the street (by its sky, where nothing is picked up) until `suffix` stands within the
 /// middle of the window; `towards` is +1 to look right, -1 to look left.
-[[maybe_unused]] Spot Bring(engine::Playtest& p, Played& played, const std::string& suffix, int towards) {
+Spot Bring(engine::Playtest& p, Played& played, const std::string& suffix, int towards) {
   for (int step = 0; step < 20; ++step) {
     Spot s = Find(p, played, suffix);
     if (s.shown() && s.x > 320 && s.x < 960) return s;
@@ -227,6 +227,75 @@ TEST(StreetRoute, AResidentDroppedOnItsBuildingGoesInAndANonResidentIsRefused) {
       if (e.find("Garage") == std::string::npos) ADD_FAILURE() << e;
     }
   }
+}
+
+// Coins a friend brought along show in its bubble; a tap flies them to the counter and pays them
+// once.
+TEST(StreetRoute, ATapOnAFriendPaysWhatItCarriesOnce) {
+  auto dir = routes::Fresh("street-carried");
+  engine::Playtest p(InTown(dir, Owning(0, R"(["coins_50"])")), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown());
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  json user = Record(dir, "UserSaver");
+  EXPECT_EQ(user["coins"], 150);
+  EXPECT_TRUE(user["characters"][0]["carriedPrizes"].empty());
+  torvik = Find(p, played, "Characters/Torvik");
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  played.Add(p.Quit());
+  EXPECT_EQ(Record(dir, "UserSaver")["coins"], 150) << "a second tap pays nothing";
+  ExpectNoErrors(played);
+}
+
+// A go on the swing survives the game being closed: the next start puts the friend back on it,
+// the go ends, and the reward it leaves is paid by a tap.
+TEST(StreetRoute, AGoInterruptedByQuittingResumesEndsAndLeavesARewardToTap) {
+  auto dir = routes::Fresh("street-resume");
+  const std::string needs = R"({"charactersData":{"Torvik":{"data":{"Energy":1.0,"Bathroom":1.0,)"
+                            R"("Satiation":1.0,"Shower":1.0,"Joy":0.2}}}})";
+  {
+    engine::Playtest p(InTown(dir, Owning(0), {{"CharacterNeedsSaver", needs}}), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    Played played;
+    played.Wait(p, 2.0);
+    ASSERT_TRUE(CarryTo(p, played, "Characters/Torvik", "Street/trampoline_apple_picking", -1));
+    played.Wait(p, 2.0);
+    ASSERT_TRUE(Logged(played.events, R"("parameter":"started","value":"Torvik,trampoline_apple_picking")"));
+    played.Add(p.Quit());
+    ExpectNoErrors(played);
+  }
+  EXPECT_NE(Record(dir, "InteractionSaver").dump().find("trampoline_apple_picking"), std::string::npos) << "the go is saved";
+  int coins = Record(dir, "UserSaver")["coins"].get<int>();
+
+  // The child comes back a few seconds later.
+  engine::RunOptions again = routes::Options(dir);
+  again.scene = "TownScene";
+  again.now = again.now->AddSeconds(8.0);
+  engine::Playtest p(again, app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 12.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"finished","value":"Torvik,trampoline_apple_picking")")) << "the go resumed and ended";
+  json carried = Record(dir, "UserSaver")["characters"][0]["carriedPrizes"];
+  EXPECT_FALSE(carried.empty()) << "the go left a reward";
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  if (!torvik.shown()) {
+    Bring(p, played, "Street/trampoline_apple_picking", -1);
+    torvik = Find(p, played, "Characters/Torvik");
+  }
+  ASSERT_TRUE(torvik.shown());
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  played.Add(p.Quit());
+  json user = Record(dir, "UserSaver");
+  EXPECT_GT(user["coins"].get<int>(), coins) << "the reward is paid";
+  EXPECT_TRUE(user["characters"][0]["carriedPrizes"].empty());
+  ExpectNoErrors(played);
 }
 
 }  // namespace

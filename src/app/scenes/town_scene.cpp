@@ -10,6 +10,7 @@
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
 #include "characters/creators/street_character_creator.h"
+#include "characters/tasks/tasks_manager.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
 #include "engine/animation/animator.h"
@@ -437,6 +438,8 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings play
   Object& o = s.Create("Characters");
   characters::CharacterCreator::Settings base;
   base.interactions = std::move(playthings);
+  // What each friend would like to do next, shown in its bubble.
+  base.tasksManager = Ref(o.Add<characters::TasksManager>());
   o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
       .base = std::move(base),
       .apartments = flats,
