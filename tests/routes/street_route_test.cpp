@@ -298,4 +298,50 @@ TEST(StreetRoute, AGoInterruptedByQuittingResumesEndsAndLeavesARewardToTap) {
   ExpectNoErrors(played);
 }
 
+/// The first street car on screen, or none.
+Spot FindCar(engine::Playtest& p, Played& played) {
+  engine::PlaytestAnswer listed = p.Targets();
+  played.Add(listed);
+  for (const auto& t : listed.targets) {
+    if (t.path.find("Traffic/zq_car") != std::string::npos) return {t.x, t.y};
+  }
+  return {};
+}
+
+// Held over the road, a friend is taken in by the first car that comes along, rides with it and
+// gets off where the child can see it.
+TEST(StreetRoute, AFriendHeldOverTheRoadRidesTheCarThatComesAndGetsOff) {
+  auto dir = routes::Fresh("street-car");
+  engine::Playtest p(InTown(dir, Owning(0, "[]", R"(["zq_car_1"])")), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown());
+  // The friend's feet hang over both lanes.
+  Spot road{torvik.x, 530.0f};
+  Carry(p, played, torvik, road, false);
+  bool met = false;
+  for (double t = 0; t < 60.0 && !met; t += 0.25) {
+    played.Add(p.Wait(0.25));
+    Spot car = FindCar(p, played);
+    // The car stops as it takes the friend in, its bonnet under the friend.
+    met = car.shown() && std::abs(car.x - road.x) < 200.0f;
+  }
+  played.Add(p.Wait(1.0));
+  played.Add(p.Up());
+  ASSERT_TRUE(met) << "a car came by";
+  played.Wait(p, 1.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"started","value":"Torvik,)")) << "the ride began";
+  // The ride is over once its time is up and the car is in view again: it drives off, parks at
+  // the road's end and comes back by on a later trip.
+  for (double t = 0; t < 120.0 && !Logged(played.events, R"("parameter":"finished")"); t += 0.5) played.Add(p.Wait(0.5));
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"finished","value":"Torvik,)")) << "the ride ended";
+  played.Wait(p, 1.0);
+  Spot off = Find(p, played, "Characters/Torvik");
+  EXPECT_TRUE(off.shown() && off.x > 0 && off.x < 1280) << "off the car, in view";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
 }  // namespace
