@@ -103,8 +103,8 @@ constexpr std::array<Furniture, 10> kFurniture = {{
 // The playthings a friend can be put on, in the wider gaps: left of the apartment, beside the
 // first crossing, between two lots and past the last one. The shadow lamp is one of the street's
 // lamps.
-constexpr float kSlideX = -7.4f;
-constexpr float kTrampolineX = -4.0f;
+constexpr float kSlideX = -7.6f;
+constexpr float kTrampolineX = -3.85f;
 constexpr float kAppleTreeX = 35.4f;
 constexpr float kHydrantX = 61.75f;
 constexpr float kShadowLampX = 81.3f;
