@@ -298,6 +298,29 @@ TEST(StreetRoute, AGoInterruptedByQuittingResumesEndsAndLeavesARewardToTap) {
   ExpectNoErrors(played);
 }
 
+// A friend asking in its bubble to play in a building of its own goes there on a tap.
+TEST(StreetRoute, ATapOnABuildingTaskMakesTheFriendTheOneToPlay) {
+  auto dir = routes::Fresh("street-task");
+  engine::Playtest p(InTown(dir, Owning(7)), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot bubble = Find(p, played, "Characters/Dabbit/NeedBubble");
+  ASSERT_TRUE(bubble.shown()) << "Dabbit shows a task";
+  played.Add(p.Tap(bubble.x, bubble.y));
+  played.Wait(p, 2.0);
+  played.Add(p.Quit());
+  json game = Record(dir, "UserSaver")["gameData"];
+  EXPECT_EQ(game["gameCharacter"], 7);
+  int building = game["gameBuilding"].get<int>();
+  const std::vector<int> homes = {11, 6, 9, 4, 10};  // the garage, fire station, pitch, court and vet
+  EXPECT_NE(std::find(homes.begin(), homes.end(), building), homes.end()) << building;
+  for (const auto& e : played.errors) {
+    // Until the buildings' games exist, asking for one is the one error.
+    if (e.find("no scene named") == std::string::npos) ADD_FAILURE() << e;
+  }
+}
+
 /// The first street car on screen, or none.
 Spot FindCar(engine::Playtest& p, Played& played) {
   engine::PlaytestAnswer listed = p.Targets();
