@@ -13,6 +13,7 @@
 #include "app/scenes/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
 #include "characters/tasks/tasks_manager.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
 #include "economy/shop/shop_pop_up.h"
@@ -443,13 +444,10 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings play
   Object& o = s.Create("Characters");
   characters::CharacterCreator::Settings base;
   base.interactions = std::move(playthings);
-  // What each friend would like to do next, shown in its bubble.
-  base.tasksManager = Ref(o.Add<characters::TasksManager>());
+  // What the friends ask for: the street's things, and those of the apartment.
+  base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
-      .base = std::move(base),
-      .apartments = flats,
-      .UpperSidewalk = Ref(walks.upper),
-      .LowerSidewalk = Ref(walks.lower)});
+      .base = std::move(base), .apartments = flats, .UpperSidewalk = Ref(walks.upper), .LowerSidewalk = Ref(walks.lower)});
   return o;
 }
 
