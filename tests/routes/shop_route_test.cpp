@@ -123,7 +123,8 @@ TEST(ShopRoute, TooFewCoinsOpenTheNoMoneyPopupAndTakeNothing) {
     }
   }
   ASSERT_FALSE(building.empty()) << "a building in view";
-  Collect(errors, p.Drag(700, 500, 500, 500, 0.4));
+  // By the sky: the friends and their bubbles stand lower down.
+  Collect(errors, p.Drag(700, 230, 500, 230, 0.4));
   Collect(errors, p.Wait(1.0));
   const engine::PlaytestTarget* moved = p.FindTarget(building);
   ASSERT_NE(moved, nullptr) << building;
