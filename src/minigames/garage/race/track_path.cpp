@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/scene.h"
 #include "minigames/garage/race/car.h"
 
 namespace garage {
