@@ -2,6 +2,7 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/dabbit_race_scene.h"
 #include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/scene_names.h"
@@ -27,6 +28,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(kTownScene, BuildTown);
             e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
+            e.RegisterScene(kDabbitRaceScene, BuildDabbitRace);
           },
   };
 }
