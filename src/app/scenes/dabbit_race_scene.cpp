@@ -353,7 +353,9 @@ void BuildDabbitRace(Scene& s) {
   cooldown.rect().Stretch();
   cooldown.SetType(engine::ImageType::Filled);
   cooldown.SetFill(engine::FillMethod::Radial360);
-  cooldown.SetFillAmount(1.0f);
+  // The shade covers the part of the wait still to go; nothing while the nitro is ready.
+  cooldown.SetColor(Color{0.23f, 0.17f, 0.29f, 0.6f});
+  cooldown.SetFillAmount(0.0f);
   cooldown.SetRaycastTarget(false);
   engine::Label& position = AddNumber(canvas.object(), "Position", 110, engine::Anchor::TopLeft, {260, -290}, {160, 140});
   auto& trophy = engine::MakeImage(canvas.object(), "ui/icon_trophy", "Place Trophy");
