@@ -70,16 +70,31 @@ engine::RunOptions RaceOptions(const std::filesystem::path& dir, int width = 128
 
 std::string ShotPath(const std::string& name) { return std::string(PUDDLEWICK_BUILD_DIR) + "/shots/" + name; }
 
+void RaceOnce(int width, int height);
+
+struct Screen {
+  int width, height;
+};
+
 TEST(RaceRoute, OneLapSteeredByTheButtonsPaysTheRacesCoinsAndReturnsToTown) {
-  auto dir = routes::Fresh("race-lap");
+  // The same lap on a small and on a wide screen, with a picture of its start and its end.
+  for (Screen screen : {Screen{1280, 720}, Screen{2520, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    RaceOnce(screen.width, screen.height);
+  }
+}
+
+void RaceOnce(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  auto dir = routes::Fresh("race-lap-" + size);
   Prepare(dir);
   std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
   Journal journal;
   {
-    engine::Playtest p(RaceOptions(dir), app::Game());
+    engine::Playtest p(RaceOptions(dir, width, height), app::Game());
     ASSERT_TRUE(p.ok()) << p.error();
     journal(p.Wait(0.5));
-    journal(p.Shot(ShotPath("race_start_1280.png")));
+    journal(p.Shot(ShotPath("race_start_" + size + ".png")));
     journal(p.Targets());
     const engine::PlaytestTarget* left = p.FindTarget("Canvas/Left");
     const engine::PlaytestTarget* right = p.FindTarget("Canvas/Right");
@@ -97,7 +112,7 @@ TEST(RaceRoute, OneLapSteeredByTheButtonsPaysTheRacesCoinsAndReturnsToTown) {
     for (int i = 0; i < 40 && !journal.Logged("garage_flows", "Dabbit", "dabbit_race"); ++i) journal(p.Wait(1.0));
     ASSERT_TRUE(journal.Logged("garage_flows", "Dabbit", "dabbit_race")) << "the lap ends the race";
     journal(p.Wait(1.5));
-    journal(p.Shot(ShotPath("race_finish_1280.png")));
+    journal(p.Shot(ShotPath("race_finish_" + size + ".png")));
     for (int i = 0; i < 30 && journal.scene != "TownScene"; ++i) journal(p.Wait(1.0));
     EXPECT_EQ(journal.scene, "TownScene");
     journal(p.Quit());

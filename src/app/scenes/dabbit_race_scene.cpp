@@ -253,7 +253,7 @@ Car& AddCar(Scene& s, const CarLook& look, const garage::TrackPath& track) {
   // The driver sits in the open seat, facing the way the car goes: a cast rig seen from behind
   // shows its head and ears above the seat back.
   Object& driver = s.Create("Driver", &car);
-  driver.transform().SetLocalPosition({0, 0.95f, -0.25f});
+  driver.transform().SetLocalPosition({0, 0.5f, -0.3f});
   driver.transform().SetLocalScale(kDriverScale);
   driver.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = look.driver});
   Object& front = s.Create("Front Point", &car);
@@ -261,8 +261,8 @@ Car& AddCar(Scene& s, const CarLook& look, const garage::TrackPath& track) {
   Object& flame = s.Create("Nitro", &car);
   flame.transform().SetLocalPosition({0, 0.45f, -1.7f});
   flame.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{
-      .rate = 40, .lifetimeMin = 0.2f, .lifetimeMax = 0.4f, .speedMin = 0.5f, .speedMax = 1.2f, .direction = 90, .spread = 40,
-      .gravity = {0, 0}, .startSize = 0.45f, .endSize = 0.05f, .startColor = Color::Hex(0xFFD04A), .endColor = Color::Hex(0xFF6B5E, 0.0f),
+      .rate = 30, .lifetimeMin = 0.15f, .lifetimeMax = 0.3f, .speedMin = 0.4f, .speedMax = 0.9f, .direction = 90, .spread = 50,
+      .radius = 0.25f, .gravity = {0, 0}, .startSize = 0.35f, .endSize = 0.0f, .startColor = Color::Hex(0xFFD04A), .endColor = Color::Hex(0xFF6B5E, 0.0f),
       .sprite = "ui/sparkle_dot"});
   car.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = kCarBox, .center = {0, kCarBox.y * 0.5f, 0}, .isTrigger = true});
   return car.Add<Car>(Car::Settings{.currentLine = look.lane, .frontPoint = front, .nitroEffect = flame, .lineWidth = kLaneWidth});
@@ -363,7 +363,7 @@ void BuildDabbitRace(Scene& s) {
   trophy.rect().SetSizeDelta({110, 110});
   trophy.SetRaycastTarget(false);
   engine::Label& count = AddNumber(canvas.object(), "Cars Count", 60, engine::Anchor::TopLeft, {350, -310}, {90, 80});
-  engine::Label& speed = AddNumber(canvas.object(), "Speed", 70, engine::Anchor::Bottom, {0, 90}, {260, 100});
+  engine::Label& speed = AddNumber(canvas.object(), "Speed", 64, engine::Anchor::TopLeft, {200, -420}, {260, 90});
   auto& prize = engine::MakeImage(canvas.object(), "ui/icon_trophy", "Prize");
   prize.rect().CentreOn(engine::Anchor::Centre, {0, 80});
   prize.rect().SetSizeDelta({360, 360});

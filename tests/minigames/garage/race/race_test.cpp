@@ -105,7 +105,7 @@ TEST_F(RaceTest, LeavingByTheExitPopupCountsNothingAndLeavesOneFingerInTown) {
   Wait(4.0);
   Tap("GameView/Home");
   Wait(0.6);
-  Tap("ExitPopup/Exit");
+  Tap("/Exit");
   ASSERT_TRUE(WaitFor([&] { return scene == "TownScene"; }, 3.0));
   EXPECT_FALSE(engine::Input::MultiTouch()) << "a second finger must not reach the town";
   EXPECT_EQ(Count("game_incomplete Garage Dabbit"), 1);
