@@ -76,6 +76,13 @@ constexpr Color kPaint = Color::Hex(0xFFF6E5);
 constexpr Color kKerb = Color::Hex(0xFF6B5E);
 constexpr Color kInk = Color::Hex(0x4A3D5C);
 
+// The friends' cars are a little slower than Dabbit's and their nitro is milder, so a small child
+// who taps the buttons now and then still finishes among them.
+constexpr float kFriendSpeed = 14.0f;
+constexpr float kDabbitSpeed = 15.0f;
+constexpr float kFriendNitro = 1.25f;
+constexpr float kDabbitNitro = 1.8f;
+
 struct CarLook {
   const char* name;
   Color body;
@@ -83,13 +90,14 @@ struct CarLook {
   int lane;
   /// Metres behind the start point.
   float back;
+  float speed = kFriendSpeed;
 };
-// Dabbit first, in the middle lane; the other friends beside and behind.
+// Dabbit first, in the middle lane; the other friends beside and behind, clear of the camera.
 constexpr std::array<CarLook, 4> kCars = {{
-    {"Dabbit's Car", Color::Hex(0xFF6B5E), "dabbit", 1, 0.0f},
+    {"Dabbit's Car", Color::Hex(0xFF6B5E), "dabbit", 1, 0.0f, kDabbitSpeed},
     {"Blue Car", Color::Hex(0x6FA8FF), "torvik", 0, 0.0f},
     {"Yellow Car", Color::Hex(0xFFD04A), "jelvy", 2, 0.0f},
-    {"Green Car", Color::Hex(0x7ED39B), "dunmo", 1, 5.0f},
+    {"Green Car", Color::Hex(0x7ED39B), "dunmo", 0, 5.0f},
 }};
 constexpr glm::vec3 kCarBox{1.7f, 1.3f, 2.9f};
 constexpr float kDriverScale = 0.32f;
@@ -265,7 +273,8 @@ Car& AddCar(Scene& s, const CarLook& look, const garage::TrackPath& track) {
       .radius = 0.25f, .gravity = {0, 0}, .startSize = 0.35f, .endSize = 0.0f, .startColor = Color::Hex(0xFFD04A), .endColor = Color::Hex(0xFF6B5E, 0.0f),
       .sprite = "ui/sparkle_dot"});
   car.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = kCarBox, .center = {0, kCarBox.y * 0.5f, 0}, .isTrigger = true});
-  return car.Add<Car>(Car::Settings{.currentLine = look.lane, .frontPoint = front, .nitroEffect = flame, .lineWidth = kLaneWidth});
+  return car.Add<Car>(Car::Settings{.currentLine = look.lane, .frontPoint = front, .motorSpeed = look.speed, .nitroEffect = flame,
+                                    .lineWidth = kLaneWidth});
 }
 
 void AddPickUp(Scene& s, Object& parent, std::string name, const char* sprite, glm::vec3 at, float scale) {
@@ -339,7 +348,7 @@ void BuildDabbitRace(Scene& s) {
   std::vector<engine::Ref<Car>> cars, others;
   for (const CarLook& look : kCars) cars.emplace_back(AddCar(s, look, track));
   for (size_t i = 1; i < cars.size(); ++i) others.push_back(cars[i]);
-  auto& ai = drivers.Add<garage::RaceCarsAIManager>(garage::RaceCarsAIManager::Settings{.cars = others});
+  auto& ai = drivers.Add<garage::RaceCarsAIManager>(garage::RaceCarsAIManager::Settings{.cars = others, .nitroSpeedMultiplier = kFriendNitro});
 
   engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas");
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(canvas.object());
@@ -392,7 +401,7 @@ void BuildDabbitRace(Scene& s) {
       .leftButton = left, .rightButton = right, .nitroButton = nitro, .nitroCooldownImage = cooldown, .prizeImage = prize,
       .carsCount = count, .position = position, .speedText = speed, .confity = confetti, .prizeSprites = {"ui/icon_trophy", "ui/icon_star"},
       .coinFrame = coins, .pointerHelper = helper});
-  auto& control = drivers.Add<garage::RaceCarControl>(garage::RaceCarControl::Settings{.raceControlUI = ui, .playerCar = cars[0]});
+  auto& control = drivers.Add<garage::RaceCarControl>(garage::RaceCarControl::Settings{.raceControlUI = ui, .playerCar = cars[0], .nitroSpeedMultiplier = kDabbitNitro});
   auto& camera = cameraObject.Add<garage::RaceCameraController>(garage::RaceCameraController::Settings{.target = cars[0]->object()});
   s.Create("Race").Add<garage::RaceCarsManager>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
