@@ -277,23 +277,26 @@ Car& AddCar(Scene& s, const CarLook& look, const garage::TrackPath& track) {
                                     .lineWidth = kLaneWidth});
 }
 
-void AddPickUp(Scene& s, Object& parent, std::string name, const char* sprite, glm::vec3 at, float scale) {
+// A coin floats at the height of the car's nose; a nitro can stands on the road.
+void AddPickUp(Scene& s, Object& parent, std::string name, const char* sprite, glm::vec3 at, float scale, bool floating) {
   Object& o = s.Create(std::move(name), &parent);
-  o.transform().SetPosition(at + glm::vec3(0, kPickUpHeight, 0));
+  o.transform().SetPosition(at + glm::vec3(0, floating ? kPickUpHeight : 0.0f, 0));
   o.transform().SetLocalScale(scale);
-  o.Add<engine::Billboard>(engine::Billboard::Settings{.sprite = sprite, .facing = engine::Billboard::Facing::Camera});
-  o.Add<engine::SphereCollider3D>(engine::SphereCollider3D::Settings{.radius = kPickUpRadius / scale, .isTrigger = true});
+  o.Add<engine::Billboard>(engine::Billboard::Settings{
+      .sprite = sprite, .facing = floating ? engine::Billboard::Facing::Camera : engine::Billboard::Facing::Upright});
+  glm::vec3 centre{0, floating ? 0.0f : kPickUpHeight / scale, 0};
+  o.Add<engine::SphereCollider3D>(engine::SphereCollider3D::Settings{.radius = kPickUpRadius / scale, .center = centre, .isTrigger = true});
 }
 
 void AddPickUps(Scene& s, const garage::TrackPath& track) {
   Object& holder = s.Create("Pick-ups");
   int n = 0;
   for (auto [k, lane] : kCoins) {
-    AddPickUp(s, holder, "Coin " + std::to_string(++n), "ui/icon_coin", track.paths()[static_cast<size_t>(lane)].points[static_cast<size_t>(k)], 1.1f);
+    AddPickUp(s, holder, "Coin " + std::to_string(++n), "ui/icon_coin", track.paths()[static_cast<size_t>(lane)].points[static_cast<size_t>(k)], 1.1f, true);
   }
   n = 0;
   for (auto [k, lane] : kBottles) {
-    AddPickUp(s, holder, "Nitrogen " + std::to_string(++n), "garage/item_spray_can", track.paths()[static_cast<size_t>(lane)].points[static_cast<size_t>(k)], 0.9f);
+    AddPickUp(s, holder, "Nitrogen " + std::to_string(++n), "garage/nitro_can", track.paths()[static_cast<size_t>(lane)].points[static_cast<size_t>(k)], 0.8f, false);
   }
 }
 
@@ -373,7 +376,7 @@ void BuildDabbitRace(Scene& s) {
   trophy.SetRaycastTarget(false);
   engine::Label& count = AddNumber(canvas.object(), "Cars Count", 60, engine::Anchor::TopLeft, {350, -310}, {90, 80});
   engine::Label& speed = AddNumber(canvas.object(), "Speed", 64, engine::Anchor::TopLeft, {200, -420}, {260, 90});
-  auto& prize = engine::MakeImage(canvas.object(), "ui/icon_trophy", "Prize");
+  auto& prize = engine::MakeImage(canvas.object(), "garage/trophy", "Prize");
   prize.rect().CentreOn(engine::Anchor::Centre, {0, 80});
   prize.rect().SetSizeDelta({360, 360});
   prize.SetRaycastTarget(false);
@@ -399,7 +402,7 @@ void BuildDabbitRace(Scene& s) {
 
   auto& ui = canvas.object().Add<garage::RaceControlUI>(garage::RaceControlUI::Settings{
       .leftButton = left, .rightButton = right, .nitroButton = nitro, .nitroCooldownImage = cooldown, .prizeImage = prize,
-      .carsCount = count, .position = position, .speedText = speed, .confity = confetti, .prizeSprites = {"ui/icon_trophy", "ui/icon_star"},
+      .carsCount = count, .position = position, .speedText = speed, .confity = confetti, .prizeSprites = {"garage/trophy", "ui/icon_star"},
       .coinFrame = coins, .pointerHelper = helper});
   auto& control = drivers.Add<garage::RaceCarControl>(garage::RaceCarControl::Settings{.raceControlUI = ui, .playerCar = cars[0], .nitroSpeedMultiplier = kDabbitNitro});
   auto& camera = cameraObject.Add<garage::RaceCameraController>(garage::RaceCameraController::Settings{.target = cars[0]->object()});

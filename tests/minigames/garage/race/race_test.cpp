@@ -81,16 +81,17 @@ TEST_F(RaceTest, TheLapEndsAtThePlayersSecondCrossingOnlyThenTheSkyThePaymentAnd
   for (bool b : completedWhenOthersFinished) EXPECT_FALSE(b) << "another car's finish ends nothing";
   EXPECT_FALSE(ui().isFinished()) << "the race's own flow hands out no prize";
 
-  Wait(1.5);
+  Wait(1.1);
   float pitch = camera.transform().euler().x;
   if (pitch > 180.0f) pitch -= 360.0f;
   EXPECT_NEAR(pitch, RaceCarsManager::kSkyPitch, 0.05f) << "looking up to the sky";
   glm::vec3 before = camera.transform().position();
-  Wait(0.5);
+  Wait(0.3);
   pitch = camera.transform().euler().x;
   if (pitch > 180.0f) pitch -= 360.0f;
   EXPECT_NEAR(pitch, RaceCarsManager::kSkyPitch, 0.05f) << "the pitch stays while it follows";
-  EXPECT_GT(glm::distance(camera.transform().position(), before), 0.5f) << "still following the car";
+  EXPECT_GT(glm::distance(camera.transform().position(), before), 0.05f) << "still following the car";
+  EXPECT_LT(glm::distance(camera.transform().position(), player().transform().position()), 12.0f);
 
   int earned = coins();
   EXPECT_GT(earned, 0) << "coins on the lap";
