@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/helper.h"
 
@@ -23,8 +24,15 @@ void RaceControlUI::InitCars(int count) {
   if (!settings.pointerHelper) return;
   engine::Ref<minigames::Helper> helper = settings.pointerHelper;
   auto point = [helper](engine::Button* button, const char* hint) {
-    if (helper && button) {
-      helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), hint, true, false);
+    if (!helper || !button) return;
+    helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), hint, true, false);
+    // The hand hangs in the same canvas as the buttons: once shown, the layout would put it back
+    // where it was laid out, so it is laid out on the button too.
+    if (auto* hand = helper->Get<engine::RectTransform>()) {
+      const engine::RectTransform& at = button->rect();
+      hand->SetAnchors(at.anchorMin(), at.anchorMax());
+      hand->SetPivot(at.pivot());
+      hand->SetAnchoredPosition(at.anchoredPosition());
     }
   };
   auto hide = [helper] {

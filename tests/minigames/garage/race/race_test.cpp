@@ -8,7 +8,9 @@
 
 #include "engine/physics/physics3d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "foundation/save/save_system.h"
+#include "minigames/framework/helper.h"
 #include "race_fixture.h"
 
 namespace garage::testing {
@@ -179,6 +181,42 @@ TEST_F(RaceTest, BoostsAskedForDuringABoostRunOneAfterAnother) {
   Wait(1.0);
   EXPECT_FALSE(player().nitroOn());
   EXPECT_FLOAT_EQ(player().nitroMultiplierValue(), 1.0f);
+}
+
+}  // namespace
+}  // namespace garage::testing
+
+namespace garage::testing {
+namespace {
+
+TEST_F(RaceTest, TheSpeedReadsZeroAtTheFirstSampleThenTheCarsPace) {
+  Wait(0.2);
+  EXPECT_EQ(ui().speedText()->text(), "0") << "no earlier place to measure from";
+  Wait(0.25);
+  EXPECT_NE(ui().speedText()->text(), "0");
+  EXPECT_GT(std::stoi(ui().speedText()->text()), 100);
+}
+
+TEST_F(RaceTest, TheHandShowsTheLeftButtonThenTheRightThenGoes) {
+  engine::Object& hand = Active().FindObjectOfType<minigames::Helper>(true)->object();
+  struct When {
+    double at;
+    const char* button;
+  };
+  double now = 0.05;
+  for (When w : {When{0.7, "Canvas/Left"}, When{2.7, "Canvas/Right"}, When{4.7, nullptr}}) {
+    Wait(w.at - now);
+    now = w.at;
+    if (!w.button) {
+      EXPECT_FALSE(hand.activeInHierarchy()) << "gone after both hints";
+      continue;
+    }
+    ASSERT_TRUE(hand.activeInHierarchy()) << w.button;
+    engine::Object* button = Active().Find(w.button);
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(glm::distance(hand.transform().position(), button->transform().position()), 0.0f, 1e-3f)
+        << w.button;
+  }
 }
 
 }  // namespace
