@@ -95,6 +95,14 @@ TEST_F(RaceTest, TheLapEndsAtThePlayersSecondCrossingOnlyThenTheSkyThePaymentAnd
   EXPECT_GT(glm::distance(camera.transform().position(), before), 0.05f) << "still following the car";
   EXPECT_LT(glm::distance(camera.transform().position(), player().transform().position()), 12.0f);
 
+  // The winner drives on for a moment, then gives up its lane and halts at its next point.
+  ASSERT_TRUE(WaitFor([&] { return player().broken(); }, 2.0));
+  Wait(0.8);
+  glm::vec3 halted = player().transform().position();
+  Wait(0.5);
+  EXPECT_LT(glm::distance(player().transform().position(), halted), 1e-4f);
+  EXPECT_EQ(player().transform().position(), player().TargetPoint());
+
   int earned = coins();
   EXPECT_GT(earned, 0) << "coins on the lap";
   ASSERT_TRUE(WaitFor([&] { return scene == "TownScene"; }, 30.0, 0.5));
