@@ -2,6 +2,7 @@
 
 #include "app/scenes/apartment_scene.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/dabbit_race_scene.h"
 #include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/ferris_wheel_scene.h"
@@ -33,6 +34,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(kFortuneWheelScene, BuildFortuneWheel);
             e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
             e.RegisterScene(kGarageScene, BuildGarage);
+            e.RegisterScene(kDabbitRaceScene, BuildDabbitRace);
           },
   };
 }
