@@ -13,19 +13,16 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/cars_customization_repository.h"
 #include "foundation/names.h"
 #include "foundation/save/cars_data.h"
+#include "foundation/save/save_system.h"
+#include "foundation/services/ads_service.h"
 
 namespace engine {
 class Button;
 }
-
-namespace foundation {
-class AdsService;
-class AudioService;
-class SaveSystem;
-}  // namespace foundation
 
 namespace minigames {
 class CoinFrame;
@@ -138,7 +135,6 @@ class CustomizationScene : public engine::Component {
   std::vector<PartsSelection*> usedPartsSelections_{};
   engine::Ref<engine::Object> tabHintTarget{};
   bool okHeard = false;
-  bool coinsListening = false;
   uint64_t coinsSubscription = 0;
 };
 

@@ -3,16 +3,14 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/audio/sound_controller.h"
 
 namespace engine {
 class Button;
 class CanvasGroup;
 }  // namespace engine
 
-namespace foundation {
-class AudioService;
-class SoundController;
-}  // namespace foundation
 
 namespace minigames {
 class Helper;
