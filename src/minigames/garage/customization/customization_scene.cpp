@@ -123,6 +123,15 @@ void CustomizationScene::LoadCustomization() {
   if (!base) return;
   LoadCustomization(*base);
   if (auto* save = saveSystem.get()) carData_ = save->carsData.GetCarData(base->CarType());
+  // A part the catalogue no longer has was left off the car; it is not written back at OK either.
+  if (auto* repository = carsCustomizationRepository.get()) {
+    const auto& all = repository->CarsCustomizationDetails();
+    std::erase_if(carData_.customizePartsData, [&](const foundation::CustomizePartData& part) {
+      bool known = std::any_of(all.begin(), all.end(), [&](const auto& d) { return d.partType == part.partType && d.id == part.partId; });
+      if (!known) engine::log::Warning("saved car part {} is not in the catalogue: left out", part.partId);
+      return !known;
+    });
+  }
 }
 
 void CustomizationScene::LoadCustomization(town::CustomizationCarBase& cc) {

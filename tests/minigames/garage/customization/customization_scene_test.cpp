@@ -194,3 +194,28 @@ TEST_F(CustomizationSceneTest, ARecordWithoutBoughtPartsGetsAnEmptyListSaved) {
 
 }  // namespace
 }  // namespace garage
+
+namespace garage {
+namespace {
+
+TEST_F(CustomizationSceneTest, SavedCarsOfAnUnknownTypeOrPartAreLeftOutAndTheRestLoads) {
+  // A car type and a part kind this game does not know, and a part the catalogue does not have.
+  engine::Prefs::SetString(foundation::SaveSystem::kCarsKey, R"({"carsData":[
+      {"carType":9,"customizePartsData":[{"partType":3,"partId":"tasat_star"}]},
+      {"carType":2,"customizePartsData":[{"partType":3,"partId":"no_such_cap"},{"partType":40,"partId":"x"},
+                                         {"partType":8,"partId":"ribbon_flames"}]}]})");
+  Open(CarType::Car3);
+  ASSERT_EQ(save().carsData.carsData.size(), 1u);
+  EXPECT_EQ(Look(PartType::Ribbon), (std::vector<std::string>{"garage/deco_flames"}));
+  EXPECT_EQ(Look(PartType::Tasat), (std::vector<std::string>{"-", "-"}));
+  PressOk();
+  Run(1.0);
+  foundation::CarsData stored;
+  foundation::ReadText(engine::Prefs::GetString(foundation::SaveSystem::kCarsKey), stored);
+  ASSERT_EQ(stored.carsData.size(), 1u);
+  EXPECT_EQ(stored.carsData[0].customizePartsData,
+            (std::vector<CustomizePartData>{{PartType::Ribbon, "ribbon_flames"}}));
+}
+
+}  // namespace
+}  // namespace garage
