@@ -4,6 +4,8 @@
 #include "app/scenes/boot_scene.h"
 #include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
+#include "app/scenes/ferris_wheel_scene.h"
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
@@ -27,6 +29,8 @@ engine::GameDefinition Game() {
             e.RegisterScene(kTownScene, BuildTown);
             e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
+            e.RegisterScene(kFortuneWheelScene, BuildFortuneWheel);
+            e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
           },
   };
 }

@@ -1,12 +1,15 @@
 #include "app/wiring/scene_installer.h"
 
 #include "economy/generators/prizes_generator_service.h"
+#include "economy/wheels/ferris_player.h"
+#include "characters/views/friend_view.h"
 #include "town/camera/camera_assistant.h"
 #include "characters/bubbles/character_bubble.h"
 #include "characters/bubbles/character_reward_bubble.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/street/room_character_controller.h"
 #include "characters/street/skeletal_street_character_controller.h"
+#include "engine/physics/physics3d.h"
 
 namespace app {
 namespace {
@@ -19,9 +22,24 @@ void FriendParts(engine::Object& view, foundation::BuildingName place, foundatio
   characters::AddCharacterRewardBubble(view);
   if (place == foundation::BuildingName::ApartmentScene) {
     view.Add<characters::RoomCharacterController>();
+    // The room is seen in depth: a carried friend meets its things with its feet and legs.
+    view.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = {0.8f, 2.0f, 0.6f}, .center = {0.0f, 1.0f, 0.0f}, .isTrigger = true});
   } else {
     view.Add<characters::SkeletalStreetCharacterController>();
   }
+}
+
+// On the big wheel a friend only walks to the handle and presses it.
+void RiderParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) { view.Add<economy::FerrisPlayer>(); }
+
+std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
+  auto list = characters::FriendBlueprints(FriendParts);
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::FerrisWheel,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::FerrisWheel, name, RiderParts)});
+  }
+  return list;
 }
 
 }  // namespace
@@ -35,9 +53,10 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       prizeService(persistent.Create("PrizeService").Add<economy::PrizeService>()),
       dropsController(persistent.Create("DropsController").Add<economy::DropsController>(economy::DropsController::LoadSettings())),
       rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
+      townEconomy(persistent.Create("TownEconomy").Add<TownEconomyLink>(*dropsController, *prizeService)),
       HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())),
       skinsManager(characters::MakeSkinsManager(persistent)),
-      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints(FriendParts))),
+      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, AllBlueprints())),
       charactersStateController(characters::MakeCharactersNeedsController(persistent)) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {
@@ -47,6 +66,8 @@ void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*prizeService);
   container.BindInstance(*adsService);
   container.BindInstance(*dropsController);
+  container.BindInstance<town::ITownDrops>(*townEconomy);
+  container.BindInstance<town::ITownPrizes>(*townEconomy);
   container.BindSingle<town::CameraAssistant>();
   container.BindSingle<economy::PrizesGeneratorService>();
   container.BindInstance(*blueprintSpawner);
