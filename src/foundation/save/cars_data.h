@@ -46,6 +46,9 @@ class CarsData {
   /// A copy of the first entry of the type, or a new entry without parts (not stored). To change a
   /// stored car, delete its entry and save the changed copy.
   CarData GetCarData(CarType type) const;
+  /// Leaves out, with a log line each, what a damaged or newer record holds that this game does not
+  /// know: a car of an unknown type, a part of an unknown kind. The rest stays.
+  void DropUnknown();
 
   template <class V>
   void Fields(V& v) {

@@ -97,6 +97,7 @@ void SaveSystem::LoadBuildingData() {
 }
 void SaveSystem::LoadCarsData() {
   Load(kCarsKey, carsData, Fresh<CarsData>, Blank<CarsData>, &SaveSystem::SaveCarsData);
+  carsData.DropUnknown();
 }
 void SaveSystem::LoadRewardsData() {
   Load(kRewardsKey, rewardsData, Fresh<RewardsData>, Blank<RewardsData>, &SaveSystem::SaveRewardsData);

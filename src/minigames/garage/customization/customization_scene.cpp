@@ -1,0 +1,311 @@
+#include "minigames/garage/customization/customization_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/save/save_system.h"
+#include "foundation/services/ads_service.h"
+#include "minigames/framework/coin_frame.h"
+#include "minigames/framework/helper.h"
+#include "minigames/garage/customization/customization_garage_car.h"
+#include "minigames/garage/customization/customization_scene_ui.h"
+#include "minigames/garage/customization/part_selection_button.h"
+#include "minigames/garage/customization/parts_selection.h"
+#include "minigames/garage/customization/photo_scene.h"
+#include "town/hud/no_money_pop_up.h"
+#include "town/traffic/customization_car_base.h"
+#include "town/traffic/customization_manager.h"
+
+namespace garage {
+
+using foundation::PartType;
+
+namespace {
+const engine::Color kLoss{1.0f, 0.0f, 0.0f, 1.0f};
+const engine::Color kGain{0.0f, 1.0f, 0.0f, 1.0f};
+
+/// Whether the stored player record was written before bought parts were kept in it.
+bool RecordLacksBoughtParts() {
+  std::string text = engine::Prefs::GetString(foundation::SaveSystem::kUserKey);
+  if (text.empty()) return false;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() && !json.contains("customizationPartNames");
+}
+}  // namespace
+
+void CustomizationScene::Construct(foundation::AdsService& ads, foundation::SaveSystem& save,
+                                   foundation::AudioService& audio,
+                                   foundation::CarsCustomizationRepository& repository) {
+  adsService = ads;
+  saveSystem = save;
+  audioService = audio;
+  carsCustomizationRepository = repository;
+}
+
+void CustomizationScene::OnActivated() {
+  if (auto* ads = adsService.get()) ads->OnGiveReward.Add(*this, &CustomizationScene::UnlockItem);
+}
+
+void CustomizationScene::OnDeactivated() {
+  if (auto* ads = adsService.get()) ads->OnGiveReward.Remove(*this, &CustomizationScene::UnlockItem);
+}
+
+void CustomizationScene::OnDestroyed() {
+  if (auto* save = saveSystem.get(); save && coinsSubscription) save->userData.coins.Unsubscribe(coinsSubscription);
+}
+
+void CustomizationScene::Init(foundation::CarType carType) {
+  InitCoins();
+  InstantiateCar(carType);
+  InitEvents();
+  if (auto* frame = settings.coinFrame.get()) frame->Show();
+}
+
+void CustomizationScene::InitCoins() {
+  auto* save = saveSystem.get();
+  if (!save) return;
+  coins_ = save->userData.GetCoins();
+  if (auto* frame = settings.coinFrame.get()) frame->SetCoins(std::to_string(coins_), engine::Color::White());
+  if (!coinsSubscription)
+    coinsSubscription = save->userData.coins.Subscribe(*this, [this](const int& value) { OnCoinsChanged(value); });
+}
+
+void CustomizationScene::OnCoinsChanged(int value) {
+  if (value == coins_) return;
+  auto* frame = settings.coinFrame.get();
+  int from = coins_;
+  coins_ = value;
+  if (!frame) return;
+  int diff = value - from;
+  frame->SetCoins(std::to_string(diff), diff < 0 ? kLoss : kGain);
+  engine::Ref<minigames::CoinFrame> ref = *frame;
+  engine::tween::DelayedCall(kCoinDiffSeconds, [ref, from, value] {
+    auto shown = std::make_shared<float>(static_cast<float>(from));
+    if (auto* f = ref.get())
+      engine::tween::To(
+          *f, [shown] { return *shown; },
+          [ref, shown](float v) {
+            *shown = v;
+            // Halves go to the even number, as the counter rounds everywhere.
+            if (auto* c = ref.get()) c->SetCoins(std::to_string(static_cast<int>(std::nearbyint(v))), engine::Color::White());
+          },
+          static_cast<float>(value), kCoinCountSeconds);
+  });
+}
+
+void CustomizationScene::InstantiateCar(foundation::CarType carType) {
+  auto* point = settings.carPoint.get();
+  auto& parent = point ? *point : object();
+  CustomizationGarageCar* made = settings.hooks.carFactory ? settings.hooks.carFactory(carType, parent) : nullptr;
+  if (!made) {
+    engine::log::Error("The dressing-up bay has no car of model {}", foundation::Name(carType));
+    return;
+  }
+  made->transform().SetPosition(parent.transform().position());
+  car = *made;
+  made->Init();
+  LoadCustomization();
+}
+
+void CustomizationScene::LoadCustomization() {
+  auto* made = car.get();
+  auto* base = made ? made->CustomizationCarBase() : nullptr;
+  if (!base) return;
+  LoadCustomization(*base);
+  if (auto* save = saveSystem.get()) carData_ = save->carsData.GetCarData(base->CarType());
+  // A part the catalogue no longer has was left off the car; it is not written back at OK either.
+  if (auto* repository = carsCustomizationRepository.get()) {
+    const auto& all = repository->CarsCustomizationDetails();
+    std::erase_if(carData_.customizePartsData, [&](const foundation::CustomizePartData& part) {
+      bool known = std::any_of(all.begin(), all.end(), [&](const auto& d) { return d.partType == part.partType && d.id == part.partId; });
+      if (!known) engine::log::Warning("saved car part {} is not in the catalogue: left out", part.partId);
+      return !known;
+    });
+  }
+}
+
+void CustomizationScene::LoadCustomization(town::CustomizationCarBase& cc) {
+  if (auto* manager = settings.customizationManager.get()) manager->LoadCustomization(cc);
+}
+
+void CustomizationScene::LoadCustomization(town::CustomizationCarBase& cc, const std::vector<PartType>& execludedParts) {
+  if (auto* manager = settings.customizationManager.get()) manager->LoadCustomization(cc, execludedParts);
+}
+
+void CustomizationScene::InitEvents() {
+  auto* made = car.get();
+  auto* base = made ? made->CustomizationCarBase() : nullptr;
+  std::vector<PartType> kinds = base ? base->GetCustomizationPartTypes() : std::vector<PartType>{};
+  auto* save = saveSystem.get();
+  if (save && RecordLacksBoughtParts()) {
+    engine::log::Info("The player record has no bought car parts yet; an empty list is kept");
+    save->SaveUserData();
+  }
+  std::vector<std::string> bought;
+  if (save) bought.assign(save->userData.customizationPartNames.begin(), save->userData.customizationPartNames.end());
+  usedPartsSelections_.clear();
+  for (auto& shelfRef : settings.partsSelections) {
+    auto* shelf = shelfRef.get();
+    if (!shelf || std::find(kinds.begin(), kinds.end(), shelf->PartType()) == kinds.end()) continue;
+    usedPartsSelections_.push_back(shelf);
+    if (auto* repository = carsCustomizationRepository.get()) shelf->Init(*repository, bought);
+  }
+  for (auto* shelf : usedPartsSelections_) {
+    shelf->SubscribeToPartSelectionClick([this](PartType kind, const std::string& id) { OnPartChosen(kind, id); });
+    shelf->SubscribeShowRewardedAd([this](PartSelectionButton& card) { ShowRewardAd(card); });
+    shelf->SubscribeBuy([this](PartSelectionButton& card) { BuyItem(card); });
+  }
+  auto* ui = settings.customizationSceneUI.get();
+  engine::Ref<CustomizationSceneUI> uiRef;
+  if (ui) uiRef = *ui;
+  auto slideIn = [uiRef] {
+    if (auto* u = uiRef.get()) u->ShowCustomizationPanel({});
+  };
+  if (settings.hooks.hideDoor)
+    settings.hooks.hideDoor(slideIn);
+  else
+    slideIn();
+  InitCustomizationUI(kinds);
+  if (auto* reset = settings.resetCustomizationButton.get())
+    reset->OnClick.Add(*this, [this] {
+      ResetCarCustomization();
+      ShowResetButton(false);
+    });
+  if (!ui || ui->usedButtons().empty()) return;
+  tabHintTarget = ui->GetRandomUsedButton().object();
+  engine::tween::DelayedCall(kTabHintSeconds, [this, guard = engine::Ref<CustomizationScene>(*this)] {
+    if (!guard) return;
+    auto* u = settings.customizationSceneUI.get();
+    if (!u) return;
+    u->AddListenerOnUsedButtons([this] { OnTabChanged(); });
+    auto* hint = settings.pointerHelper.get();
+    auto* target = tabHintTarget.get();
+    if (hint && target)
+      hint->SetHint(*target, minigames::Helper::HelperType::Scale, target->transform().position(),
+                    std::string(kTabHint) + target->name(), true, false);
+  });
+}
+
+void CustomizationScene::InitCustomizationUI(const std::vector<PartType>& typesList) {
+  auto* ui = settings.customizationSceneUI.get();
+  if (!ui) return;
+  ui->Init(typesList);
+  ui->OnCloseCustomizationUI.Add(*this, [this] { OnOk(); });
+}
+
+void CustomizationScene::OnTabChanged() {
+  auto* hint = settings.pointerHelper.get();
+  if (!hint) return;
+  hint->Show(false);
+  for (size_t i = 4; i < usedPartsSelections_.size(); ++i) {
+    auto* shelf = usedPartsSelections_[i];
+    if (!shelf->object().activeInHierarchy()) continue;
+    glm::vec3 at = shelf->transform().position() + glm::vec3{-0.5f, 0.0f, 0.0f};
+    hint->SetHint(shelf->object(), minigames::Helper::HelperType::Scale, at, std::string(kShelfHint) + shelf->object().name(),
+                  true, false);
+    return;
+  }
+}
+
+void CustomizationScene::OnPartChosen(PartType partType, const std::string& partId) {
+  if (settings.hooks.playSound) settings.hooks.playSound(partType == PartType::Glass ? "Correct" : "PuttingNewStuff");
+  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  ShowResetButton(true);
+  if (auto* manager = settings.customizationManager.get()) manager->Customize(partType, partId, CreateParticles());
+  SaveCustomizePartData(partType, partId);
+}
+
+void CustomizationScene::ShowRewardAd(PartSelectionButton& card) {
+  partSelectionButtonToUnlock = card;
+  if (auto* ads = adsService.get()) ads->ShowRewardedAd();
+}
+
+void CustomizationScene::UnlockItem() {
+  // Not saved: the next visit shows the card locked again.
+  if (auto* card = partSelectionButtonToUnlock.get()) card->Unlock();
+}
+
+void CustomizationScene::BuyItem(PartSelectionButton& card) {
+  auto* save = saveSystem.get();
+  if (!save) return;
+  if (save->userData.GetCoins() < card.Price()) return ShowNoMoneyWindow();
+  save->ToBuyCustomizationPart(card.PartID(), card.Price());
+  card.Unlock();
+}
+
+void CustomizationScene::ShowNoMoneyWindow() {
+  if (auto* popup = settings.noMoneyPopUp.get()) popup->Show();
+}
+
+void CustomizationScene::ShowResetButton(bool enable) {
+  if (auto* reset = settings.resetCustomizationButton.get()) reset->object().SetActive(enable);
+}
+
+engine::Object& CustomizationScene::CreateParticles() {
+  engine::Object& made = settings.particles ? object().scene().Instantiate(settings.particles, "PartSparkle", &object())
+                                            : object().scene().Create("PartSparkle", &object());
+  return made;
+}
+
+void CustomizationScene::SaveCustomizePartData(PartType partType, const std::string& partId) {
+  carData_.SavePart(partType, partId);
+}
+
+void CustomizationScene::SaveCustomizeData() {
+  auto* save = saveSystem.get();
+  if (!save) return;
+  // The look was edited on a copy; the stored record takes it only now.
+  save->carsData.DeleteCarData(carData_.carType);
+  save->carsData.SaveCarData(carData_);
+  save->SaveCarsData();
+}
+
+void CustomizationScene::ResetCarCustomization() {
+  if (auto* manager = settings.customizationManager.get()) {
+    // The manager forgets the stored record; the copy keeps the truth until OK, so leaving the
+    // game now keeps the old look.
+    auto* save = saveSystem.get();
+    std::optional<foundation::CarData> stored;
+    if (save && save->carsData.HasCarData(carData_.carType)) stored = save->carsData.GetCarData(carData_.carType);
+    manager->ResetCarCustomization();
+    if (stored) save->carsData.SaveCarData(*stored);
+  }
+  carData_.customizePartsData.clear();
+}
+
+void CustomizationScene::OnOk() {
+  if (okHeard) return;
+  okHeard = true;
+  OnCustomizationComplete();
+  HandlerCustomizationComplete();
+  SaveCustomizeData();
+}
+
+void CustomizationScene::HandlerCustomizationComplete() {
+  auto* photo = settings.photoScene.get();
+  if (!photo) return HandlerCompleteScene();
+  photo->OnComplete.Add(*this, [this] { HandlerCompleteScene(); });
+  photo->OnComplete.Add(*this, [this] { OnPhotoComplete(); });
+  photo->Init();
+}
+
+void CustomizationScene::HandlerCompleteScene() {
+  if (settings.hooks.playSound) settings.hooks.playSound("GassCharging");
+  auto* made = car.get();
+  if (!made) return OnComplete();
+  glm::vec3 to = made->transform().position();
+  if (auto* finish = settings.finishCarPoint.get()) to = finish->transform().position();
+  made->Move(to, [this] { OnComplete(); });
+}
+
+}  // namespace garage
