@@ -28,7 +28,9 @@ enum class EngineDetailType : int {
 class EngineDetail : public engine::Component {
  public:
   EngineDetail() = default;
-  explicit EngineDetail(garage::EngineDetailType type) : engineDetailType(type) {}
+  /// `fitted` is the part's own picture in the place, seen once the place is filled.
+  explicit EngineDetail(garage::EngineDetailType type, engine::Ref<engine::SpriteRenderer> fitted = {})
+      : engineDetailType(type), fittedPart(std::move(fitted)) {}
 
   /// Shows or hides the empty place and its trigger together.
   void Show(bool state);
@@ -43,6 +45,7 @@ class EngineDetail : public engine::Component {
   bool isInit = false;
   engine::Ref<engine::SpriteRenderer> detailPlaceHolder;
   engine::Ref<engine::BoxCollider2D> boxCollider2D;
+  engine::Ref<engine::SpriteRenderer> fittedPart;
 };
 
 }  // namespace garage
