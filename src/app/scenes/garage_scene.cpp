@@ -290,7 +290,7 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
     h.SetActive(false);
   }
   auto& wheelArmature = closeUp.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
-  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes)});
+  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes), .tyre = wheel});
   closeUp.SetActive(false);
 
   // The pliers, held by the finger.
@@ -445,7 +445,7 @@ void BuildGarage(Scene& s) {
   Kit kit = AddKit(s);
   auto& door = AddDoor(s);
   Object& binObject = s.Create("Bin");
-  binObject.transform().SetPosition({-5.6f, -3.6f, 0});
+  binObject.transform().SetPosition({-4.6f, -3.6f, 0});
   binObject.transform().SetLocalScale(0.9f);
   auto& binPicture = Picture(binObject, "garage/item_bin", "Props", 30);
   binObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.0f, 1.4f}, .offset = {0.0f, 1.9f}, .isTrigger = true});

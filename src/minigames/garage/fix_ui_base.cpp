@@ -48,7 +48,7 @@ void FixUIBase::ButtonClickHandler(FixButtonUI& button, ItemAction onClickAction
 void FixUIBase::ShowPanel() {
   MoveCoinFrame(false);
   if (auto* rect = settings.panelRect.get()) {
-    engine::tween::AnchorMove(*rect, rect->anchoredPosition() - rect->sizeDelta(), settings.showTime);
+    engine::tween::AnchorMove(*rect, rect->anchoredPosition() - rect->sizeDelta(), settings.showTime).Owner(object());
   }
   for (auto& button : settings.fixButtons) {
     if (auto* b = button.get()) b->OnClick.Add(*this, [this] { EnableInteractable(false); });
@@ -59,7 +59,7 @@ void FixUIBase::HidePanel() {
   MoveCoinFrame(true);
   auto* rect = settings.panelRect.get();
   if (!rect) return;
-  engine::tween::AnchorMove(*rect, rect->anchoredPosition() + rect->sizeDelta(), settings.showTime).OnComplete([this] {
+  engine::tween::AnchorMove(*rect, rect->anchoredPosition() + rect->sizeDelta(), settings.showTime).Owner(object()).OnComplete([this] {
     if (auto* frame = settings.coinFrame.get()) frame->object().SetActive(true);
   });
 }
@@ -75,7 +75,7 @@ void FixUIBase::MoveCoinFrame(bool reverse) {
   float width = 0.0f;
   if (auto* rect = frame->Get<engine::RectTransform>()) width = rect->sizeDelta().x;
   float shift = width / kCounterShiftDivisor;
-  engine::tween::MoveTo(frame->transform(), glm::vec3(reverse ? at.x + shift : at.x - shift, at.y, at.z), settings.showTime);
+  engine::tween::MoveTo(frame->transform(), glm::vec3(reverse ? at.x + shift : at.x - shift, at.y, at.z), settings.showTime).Owner(object());
 }
 
 }  // namespace garage

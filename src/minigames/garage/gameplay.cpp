@@ -54,7 +54,7 @@ void Gameplay::MoveCarToCenter(GarageCar& garageCar, std::function<void()> callb
   PlayMovingAnimation();
   glm::vec3 centre = settings.centerPoint ? settings.centerPoint->transform().position() : garageCar.transform().position();
   engine::Ref<GarageCar> car = garageCar;
-  engine::tween::MoveTo(garageCar.transform(), centre, GarageCar::kDriveSeconds)
+  engine::tween::MoveTo(garageCar.transform(), centre, GarageCar::kDriveSeconds).Owner(garageCar.object())
       .OnComplete([car, callback = std::move(callback)] {
         if (GarageCar* c = car.get()) c->Stop();
         if (callback) callback();

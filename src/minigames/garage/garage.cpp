@@ -63,6 +63,11 @@ void Garage::StartGame(CharactersName character) {
   garageGameplay = GarageGameplay{};
   if (auto* bar = parts.progressBar.get()) {
     bar->GenerateStages(character, gameName, std::numeric_limits<int>::max());
+    // A friend with no stage list here plays without a bar at all.
+    if (bar->elements().empty()) {
+      bar->object().SetActive(false);
+      parts.progressBar = engine::Ref<minigames::ActivityProgressBar>();
+    }
   }
   ChooseGameplay(character);
 

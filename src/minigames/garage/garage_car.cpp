@@ -15,7 +15,7 @@ void GarageCar::SetPosition(glm::vec3 position) { transform().SetPosition(positi
 
 void GarageCar::MoveTo(glm::vec3 position, std::function<void()> callback) {
   PlayAnimation("normal_drive", true);
-  engine::tween::MoveTo(transform(), position, kDriveSeconds).OnComplete([callback = std::move(callback)] {
+  engine::tween::MoveTo(transform(), position, kDriveSeconds).Owner(object()).OnComplete([callback = std::move(callback)] {
     if (callback) callback();
   });
 }

@@ -44,7 +44,7 @@ void GarageDoor::MoveY(float value, std::function<void()> callback) {
   }
   engine::tween::To(
       *this, [door] { return door->anchoredPosition().y; },
-      [door](float y) { door->SetAnchoredPosition({door->anchoredPosition().x, y}); }, value, settings.timeMovement)
+      [door](float y) { door->SetAnchoredPosition({door->anchoredPosition().x, y}); }, value, settings.timeMovement).Owner(object())
       .OnComplete([callback = std::move(callback)] {
         if (callback) callback();
       });

@@ -21,7 +21,8 @@ namespace garage::testing {
 class GarageTest : public ::testing::Test {
  protected:
   /// Opens the garage for `who`; `user` is the player record to start from.
-  void Open(const std::string& who, const std::string& user = R"({"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}]})") {
+  void Open(const std::string& who, const std::string& user =
+                R"({"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],"gameData":{"gameBuilding":11,"gameCharacter":0}})") {
     dir = routes::Fresh("garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     {
       engine::PreferenceStore prefs(dir);

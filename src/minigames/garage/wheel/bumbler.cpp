@@ -51,7 +51,7 @@ void Bumbler::ChangeWheelState() {
 void Bumbler::Hide() {
   if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
   float x = settings.finishPoint ? settings.finishPoint->transform().position().x : transform().position().x;
-  engine::tween::MoveX(transform(), x, settings.hidingTime).Ease(engine::Ease::OutQuad).OnComplete([this] { OnComplete(); });
+  engine::tween::MoveX(transform(), x, settings.hidingTime).Owner(object()).Ease(engine::Ease::OutQuad).OnComplete([this] { OnComplete(); });
 }
 
 }  // namespace garage

@@ -25,7 +25,7 @@ void JackArm::Rotate() {
   engine::Object* arm = settings.jackArm.get();
   engine::Transform& lever = arm ? arm->transform() : transform();
   glm::vec3 angles = lever.localEuler();
-  engine::tween::LocalRotateTo(lever, {angles.x, angles.y, angles.z - settings.stepAngleRotation}, kTurnSeconds);
+  engine::tween::LocalRotateTo(lever, {angles.x, angles.y, angles.z - settings.stepAngleRotation}, kTurnSeconds).Owner(object());
 }
 
 JackController::JackController(Settings s) : settings(std::move(s)) {
@@ -46,7 +46,7 @@ void JackController::Activate(GarageCar& car) {
   if (!object().activeSelf()) {
     object().SetActive(true);
     Garage::PlaySound("JackComing");
-    engine::tween::MoveX(transform(), xShowPosition, kSlideSeconds).OnComplete([this] {
+    engine::tween::MoveX(transform(), xShowPosition, kSlideSeconds).Owner(object()).OnComplete([this] {
       active = true;
       CallLater(*this, kHintDelay, [this] {
         auto* hint = settings.pointer.get();
@@ -107,7 +107,7 @@ void JackController::MoveCarUp(int stage) {
   if (!car) return;
   float z0 = car->transform().position().z;
   float angle = z0 - settings.upAngle * static_cast<float>(stage - settings.upAfterStage) * static_cast<float>(direction);
-  engine::tween::RotateTo(car->transform(), {0.0f, 0.0f, angle}, kTiltSeconds);
+  engine::tween::RotateTo(car->transform(), {0.0f, 0.0f, angle}, kTiltSeconds).Owner(object());
 }
 
 }  // namespace garage

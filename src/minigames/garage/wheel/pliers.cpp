@@ -37,7 +37,7 @@ void PliersNailDetect::TriggeredTrashBin(TrashBin& bin) {
   }
   flying->SetActive(true);
   flying->transform().SetPosition(transform().position());
-  engine::tween::MoveTo(flying->transform(), bin.transform().position(), kThrowSeconds).OnComplete([this] {
+  engine::tween::MoveTo(flying->transform(), bin.transform().position(), kThrowSeconds).Owner(object()).OnComplete([this] {
     OnDroppedNail();
     isTakeNail = false;
     trigerredBin = false;

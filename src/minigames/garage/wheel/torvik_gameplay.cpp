@@ -86,6 +86,7 @@ void TorvikGameplay::HandleJackComplete() {
 
 void TorvikGameplay::HandleCompleteGameplay() {
   garageDoor->Show([this] {
+    if (auto* repair = parts.wheelRepair.get()) repair->HideCloseUp();
     if (GarageCar* c = currentCar.get()) {
       c->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       if (Wheels* wheels = c->wheels()) wheels->ResetBrokenWheel();

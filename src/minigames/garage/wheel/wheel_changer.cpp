@@ -38,13 +38,13 @@ void WheelChanger::ScaleCameraSize() {
       [cam](float size) {
         if (auto* c = cam.get()) c->settings.orthographicSize = size;
       },
-      settings.zoomedOrthographicCameraSize, settings.zoomingTime);
+      settings.zoomedOrthographicCameraSize, settings.zoomingTime).Owner(object());
 }
 
 void WheelChanger::MoveCameraTo(glm::vec3 to, std::function<void()> callback) {
   engine::Camera* camera = mainCamera.get();
   if (!camera) return;
-  engine::tween::MoveTo(camera->transform(), to, settings.zoomingTime).OnComplete([callback = std::move(callback)] {
+  engine::tween::MoveTo(camera->transform(), to, settings.zoomingTime).Owner(object()).OnComplete([callback = std::move(callback)] {
     if (callback) callback();
   });
 }

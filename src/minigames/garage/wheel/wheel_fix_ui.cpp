@@ -24,7 +24,7 @@ void WheelFixUI::ShowPliers() {
   auto* hand = parts.handWithPliers.get();
   if (!hand) return;
   glm::vec2 at = hand->anchoredPosition();
-  engine::tween::AnchorMove(*hand, {at.x - hand->sizeDelta().x, at.y}, settings.showTime).OnComplete([this] {
+  engine::tween::AnchorMove(*hand, {at.x - hand->sizeDelta().x, at.y}, settings.showTime).Owner(object()).OnComplete([this] {
     if (auto* p = parts.pliersButton.get()) p->SetEnabled(true);
   });
 }
@@ -33,7 +33,7 @@ void WheelFixUI::HidePliers() {
   auto* hand = parts.handWithPliers.get();
   if (!hand) return;
   glm::vec2 at = hand->anchoredPosition();
-  engine::tween::AnchorMove(*hand, {at.x + hand->sizeDelta().x, at.y}, settings.showTime);
+  engine::tween::AnchorMove(*hand, {at.x + hand->sizeDelta().x, at.y}, settings.showTime).Owner(object());
 }
 
 void WheelFixUI::ShowHint(engine::Object& hole) {

@@ -75,7 +75,7 @@ void WheelSticker::MoveToHole() {
   PlaySceneSound("PuttingSticker");
   if (auto* repair = settings.wheelRepair.get()) repair->movingSticker = true;
   if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
-  engine::tween::MoveTo(transform(), hole->transform().position(), settings.moveTime).OnComplete([this, target] {
+  engine::tween::MoveTo(transform(), hole->transform().position(), settings.moveTime).Owner(object()).OnComplete([this, target] {
     std::string sprite = settings.spriteRenderer ? settings.spriteRenderer->spriteName() : std::string();
     if (auto* h = target.get()) h->AddSticker(sprite);
     OnStick();

@@ -45,8 +45,8 @@ void Wrench::Unscrew() {
   if (!active) return;
   active = false;
   float z = transform().euler().z;
-  engine::tween::RotateTo(transform(), {0.0f, 0.0f, z - kTurnDegrees}, kTurnSeconds).OnComplete([this, z] {
-    engine::tween::RotateTo(transform(), {0.0f, 0.0f, z}, kTurnSeconds).OnComplete([this] {
+  engine::tween::RotateTo(transform(), {0.0f, 0.0f, z - kTurnDegrees}, kTurnSeconds).Owner(object()).OnComplete([this, z] {
+    engine::tween::RotateTo(transform(), {0.0f, 0.0f, z}, kTurnSeconds).Owner(object()).OnComplete([this] {
       if (auto* s = screw.get()) s->HandlePressed();
       active = true;
     });
@@ -54,11 +54,11 @@ void Wrench::Unscrew() {
 }
 
 void BrokenWheel::MoveOut() {
-  engine::tween::MoveY(transform(), transform().position().y - kDropDepth, kDropSeconds).OnComplete([this] {
+  engine::tween::MoveY(transform(), transform().position().y - kDropDepth, kDropSeconds).Owner(object()).OnComplete([this] {
     object().Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Effects", .sortingOrder = kRollSortingOrder});
-    engine::tween::RotateTo(transform(), {0.0f, 0.0f, 360.0f}, kRollSeconds);
+    engine::tween::RotateTo(transform(), {0.0f, 0.0f, 360.0f}, kRollSeconds).Owner(object());
     PlaySceneSound("FlatTireLeaves");
-    engine::tween::MoveX(transform(), transform().position().x + kRollDistance, kRollSeconds).OnComplete([this] {
+    engine::tween::MoveX(transform(), transform().position().x + kRollDistance, kRollSeconds).Owner(object()).OnComplete([this] {
       MovedOut();
       object().Destroy();
     });
