@@ -62,6 +62,7 @@ constexpr glm::vec2 kSprayNozzle{0.24f, 2.45f};
 
 struct PartRow {
   EngineDetailType type;
+  const char* name;
   const char* sprite;
   glm::vec2 place;  // on the engine, from its middle
   glm::vec2 icon;   // size in the side list
@@ -69,11 +70,11 @@ struct PartRow {
 
 // One place for each part drawn on the engine.
 const std::array<PartRow, 5> kParts = {{
-    {EngineDetailType::Detail1, "garage/engine_part_filter", {-2.0f, 0.8f}, {132.0f, 132.0f}},
-    {EngineDetailType::Detail2, "garage/engine_part_cap", {0.0f, 0.9f}, {120.0f, 120.0f}},
-    {EngineDetailType::Detail3, "garage/engine_part_wedge", {2.0f, 0.74f}, {132.0f, 116.0f}},
-    {EngineDetailType::Detail4, "garage/engine_part_gear", {-1.3f, -1.0f}, {132.0f, 132.0f}},
-    {EngineDetailType::Detail5, "garage/engine_part_pipe", {1.2f, -1.0f}, {180.0f, 68.0f}},
+    {EngineDetailType::Detail1, "Filter", "garage/engine_part_filter", {-2.0f, 0.8f}, {132.0f, 132.0f}},
+    {EngineDetailType::Detail2, "Cap", "garage/engine_part_cap", {0.0f, 0.9f}, {120.0f, 120.0f}},
+    {EngineDetailType::Detail3, "Wedge", "garage/engine_part_wedge", {2.0f, 0.74f}, {132.0f, 116.0f}},
+    {EngineDetailType::Detail4, "Gear", "garage/engine_part_gear", {-1.3f, -1.0f}, {132.0f, 132.0f}},
+    {EngineDetailType::Detail5, "Pipe", "garage/engine_part_pipe", {1.2f, -1.0f}, {180.0f, 68.0f}},
 }};
 
 struct DirtRow {
@@ -131,7 +132,7 @@ EngineView AddEngineView(engine::Scene& s) {
   Picture(block, "garage/engine_top", "Props", 1);
   std::vector<Ref<garage::EngineDetail>> places;
   for (const PartRow& row : kParts) {
-    Object& place = Child(block, std::string("Place ") + row.sprite, row.place);
+    Object& place = Child(block, std::string("Place ") + row.name, row.place);
     auto& ring = Picture(place, "garage/engine_slot", "Props", 3);
     ring.SetEnabled(false);
     auto& area = Trigger(place, {1.3f, 1.3f});
@@ -200,7 +201,7 @@ garage::EngineFixUI& AddPartsList(const EngineStationWiring& w) {
       .padding = {.top = 30.0f}, .spacing = 26.0f, .childAlignment = engine::Anchor::Top, .fitHeight = true});
   std::vector<Ref<garage::FixButtonUI>> buttons;
   for (const PartRow& row : kParts) {
-    auto& icon = engine::MakeImage(scroll.content()->object(), row.sprite, std::string("Part ") + row.sprite);
+    auto& icon = engine::MakeImage(scroll.content()->object(), row.sprite, std::string("Part ") + row.name);
     icon.rect().SetSizeDelta(row.icon);
     buttons.emplace_back(icon.object().Add<garage::EngineFixButtonUI>(row.type));
     icon.object().SetActive(false);
