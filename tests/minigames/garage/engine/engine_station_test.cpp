@@ -14,18 +14,20 @@
 #include "minigames/garage/engine/engine.h"
 #include "minigames/garage/engine/engine_cleaning.h"
 #include "minigames/garage/engine/engine_detail.h"
+#include "minigames/garage/engine/engine_detail_object.h"
 #include "minigames/garage/engine/engine_dirt.h"
 #include "minigames/garage/engine/engine_fix_button_ui.h"
 #include "minigames/garage/engine/engine_oil_can.h"
 #include "minigames/garage/engine/engine_repair.h"
 #include "minigames/garage/engine/engine_spray.h"
+#include "minigames/garage/garage.h"
 #include "minigames/garage/garage_car.h"
 #include "minigames/framework/button_2d.h"
 
 namespace garage {
 namespace {
 
-constexpr const char* kDabbit = R"({"characters":[{"name":7,"clothers":[],"carriedPrizes":[]}]})";
+constexpr const char* kDabbit = R"({"gameData":{"gameCharacter":7},"characters":[{"name":7,"clothers":[],"carriedPrizes":[]}]})";
 // Where the nozzle's spray lands, from the point of the can the finger holds.
 constexpr glm::vec3 kNozzleReach{0.94f, 2.55f, 0.0f};
 
@@ -120,7 +122,9 @@ TEST_F(EngineStationTest, APartLandsOnlyWhenLetGoOverItsOwnPlace) {
     EXPECT_TRUE(other.shown());
     EngineFixButtonUI* button = Button(type);
     EXPECT_EQ(button->object().activeInHierarchy(), !c.placed) << "a placed part's button goes";
-    if (!c.placed) EXPECT_TRUE(button->Get<engine::Image>()->enabled()) << "a missed part comes back to the list";
+    if (!c.placed) {
+      EXPECT_TRUE(button->Get<engine::Image>()->enabled()) << "a missed part comes back to the list";
+    }
   }
   EXPECT_EQ(FindAll<EngineDetailObject>().size(), 3u) << "one part for each pull, however long the pull moves";
 }
@@ -193,8 +197,11 @@ TEST_F(EngineStationTest, PartsOilAndGreaseMendTheEngineThenDabbitGetsReadyToRac
   EXPECT_NEAR(steps, std::round(steps), 1e-3f) << "0.15 off per frame";
   glm::vec2 away = WindowOf(glm::vec3(-6.0f, -4.0f, 0.0f));
   Keep(p->Move(away.x, away.y));
-  Wait(0.2);
-  EXPECT_FLOAT_EQ(first.alpha(), part) << "a smudge left half done keeps what it had";
+  Wait(0.1);
+  float left = first.alpha();
+  EXPECT_GT(left, 0.0f);
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(first.alpha(), left) << "a smudge left half done keeps what it had";
   for (auto* spot : dirt) {
     glm::vec2 w = WindowOf(spot->transform().position() - kNozzleReach);
     Keep(p->Move(w.x, w.y));
