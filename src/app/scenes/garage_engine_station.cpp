@@ -244,8 +244,8 @@ garage::EngineRefill& AddOilStep(engine::Scene& s, const EngineStationWiring& w,
   auto& canPicture = Picture(can, "garage/item_oil_can", "Props", 30);
   Trigger(can, {2.4f, 2.2f}, {0.0f, 1.1f});
   Object& stream = Child(can, "Oil Stream", kSpout);
-  for (int i = 0; i < 3; ++i) {
-    auto& drop = Picture(Child(stream, "Drop " + std::to_string(i + 1), {0.0f, -0.45f - 0.5f * static_cast<float>(i)}, 0.6f),
+  for (int i = 0; i < 4; ++i) {
+    auto& drop = Picture(Child(stream, "Drop " + std::to_string(i + 1), {0.0f, -0.4f - 0.5f * static_cast<float>(i)}, 0.6f),
                          "garage/item_bubble", "Props", 31);
     drop.SetColor(engine::Color::Hex(0xE0A030));
   }

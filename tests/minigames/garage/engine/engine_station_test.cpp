@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "../garage_fixture.h"
 #include "engine/physics/collider.h"
@@ -71,6 +73,23 @@ class EngineStationTest : public testing::GarageTest {
       Pull(place->EngineDetailType(), place->transform().position());
       Wait(0.8);
     }
+  }
+  /// The garage for Dabbit on a window of another size.
+  void OpenOn(int width, int height) {
+    dir = routes::Fresh("garage-engine-" + std::to_string(width));
+    {
+      engine::PreferenceStore prefs(dir);
+      prefs.SetString("UserSaver", kDabbit);
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir, width, height);
+    o.scene = "Garage";
+    o.character = "Dabbit";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+  }
+  void ShotAs(const std::string& what) {
+    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("engine_station_" + what + ".png")).string()));
   }
   /// Somewhere on the engine that is no part's place.
   static glm::vec3 Nowhere() { return {0.0f, -3.6f, 0.0f}; }
@@ -220,6 +239,30 @@ TEST_F(EngineStationTest, PartsOilAndGreaseMendTheEngineThenDabbitGetsReadyToRac
   Wait(4.0);
   EXPECT_TRUE(Find<GarageCar>().object().activeInHierarchy());
   EXPECT_FALSE(Find<Engine>().object().activeInHierarchy());
+}
+
+TEST_F(EngineStationTest, TheCloseUpAndItsListStayWholeOnNarrowAndWideScreens) {
+  for (auto [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    OpenOn(width, height);
+    Wait(5.0);
+    ShotAs("car_" + std::to_string(width));
+    TapWorld(Find<GarageCar>().FixMotor()->transform().position());
+    Wait(3.5);
+    ShotAs("parts_" + std::to_string(width));
+    glm::vec2 window{static_cast<float>(width), static_cast<float>(height)};
+    for (auto* place : FindAll<EngineDetail>()) {
+      glm::vec2 w = WindowOf(place->transform().position());
+      EXPECT_TRUE(w.x > 0 && w.y > 0 && w.x < window.x && w.y < window.y);
+    }
+    for (auto* b : FindAll<EngineFixButtonUI>()) {
+      if (!b->object().activeInHierarchy()) continue;
+      glm::vec2 w = WindowOfUi(b->object());
+      EXPECT_TRUE(w.x > window.x * 0.75f && w.x < window.x && w.y > 0 && w.y < window.y) << "the list has slid fully in";
+    }
+    Keep(p->Quit());
+    p.reset();
+  }
 }
 
 }  // namespace
