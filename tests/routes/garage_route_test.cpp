@@ -18,7 +18,7 @@ using routes::Fresh;
 
 // The tyre close-up seen at the station's camera: 3.8 world units to half of a 720-high window.
 constexpr float kCloseUp = 3.8f / 5.4f;
-constexpr float kJaws = 1.3f * kCloseUp;
+constexpr float kJaws = 1.16f * kCloseUp;
 constexpr int kHolePlaces = 6;
 constexpr glm::vec2 kBinMouth{-4.6f, -1.9f};
 
@@ -143,7 +143,7 @@ TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
   EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Torvik","value":"jack")"));
   Wait(2.5);
   Shot("screws");
-  EXPECT_EQ(TapWhileThere("/Wrench", 1.1, 12), 8) << "four screws, two turns each";
+  EXPECT_EQ(TapWhileThere("/Wrench", 1.1, 16), 12) << "four screws, three turns each";
   Wait(7.0);
   Shot("tyre_close_up");
 
