@@ -35,13 +35,13 @@ glm::vec2 HolePlace(int i) {
 
 class GarageRoute : public ::testing::Test {
  protected:
-  /// Starts in the town owning the garage and Torvik.
-  void StartInTown(const std::string& name) {
+  /// Starts in the town owning the garage and one friend (Torvik unless told).
+  void StartInTown(const std::string& name, int character = 0) {
     dir = Fresh(name);
     {
       engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver",
-                      R"({"coins":30,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
+      prefs.SetString("UserSaver", R"({"coins":30,"characters":[{"name":)" + std::to_string(character) +
+                                       R"(,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
     }
@@ -78,7 +78,7 @@ class GarageRoute : public ::testing::Test {
     Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("garage_" + what + ".png")).string()));
   }
 
-  /// Scrolls to the garage, taps it and picks Torvik.
+  /// Scrolls to the garage, taps it and picks the friend.
   void EnterGarage() {
     const engine::PlaytestTarget* garage = nullptr;
     for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
@@ -101,7 +101,7 @@ class GarageRoute : public ::testing::Test {
       Tap(t);
       break;
     }
-    ASSERT_TRUE(offered) << "Torvik is offered";
+    ASSERT_TRUE(offered) << "the friend is offered";
     Wait(1.0);
     if (const auto* ok = Target("Alert/OK")) Tap(*ok);
     for (int i = 0; i < 10 && scene != "Garage"; ++i) Wait(0.5);
@@ -215,6 +215,86 @@ TEST_F(GarageRoute, HomeThenExitLeavesWithNothingEarned) {
   p.reset();
   engine::PreferenceStore prefs(dir);
   EXPECT_NE(prefs.GetString("UserSaver").find(R"("coins":30)"), std::string::npos) << "no coins for a game left early";
+}
+
+// Dabbit's engine close-up at the garage's camera: 5.4 world units to half of a 720-high window.
+glm::vec2 EngineWindow(glm::vec2 world) {
+  const float perUnit = 360.0f / 5.4f;
+  return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
+}
+
+TEST_F(GarageRoute, DabbitMendsTheEngineAndPutsTheHelmetOn) {
+  StartInTown("garage-dabbit", 7);
+  EnterGarage();
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Dabbit")"));
+  const auto* fix = Target("Car/Fix Motor");
+  ASSERT_NE(fix, nullptr) << "the engine button stands on the car";
+  Tap(*fix);
+  Wait(3.5);
+  Shot("engine_parts");
+
+  // Each part still in the list is pulled out sideways and carried onto its place on the engine.
+  struct Place {
+    const char* part;
+    glm::vec2 at;
+  };
+  const Place places[] = {{"Filter", {-2.0f, 0.8f}}, {"Cap", {0.0f, 0.9f}}, {"Wedge", {2.0f, 0.74f}},
+                          {"Gear", {-1.3f, -1.0f}},  {"Pipe", {1.2f, -1.0f}}};
+  int pulled = 0;
+  for (const Place& place : places) {
+    const auto* part = Target(std::string("Part ") + place.part);
+    if (!part) continue;
+    ++pulled;
+    glm::vec2 to = EngineWindow(place.at);
+    float x = part->x, y = part->y;
+    Keep(p->Down(x, y));
+    Keep(p->Move(x - 90, y));
+    Wait(0.1);
+    Keep(p->Move(to.x, to.y));
+    Wait(0.1);
+    Keep(p->Up());
+    Wait(0.8);
+  }
+  EXPECT_GE(pulled, 3);
+  EXPECT_LE(pulled, 5);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dabbit","value":"engine_repair")"));
+
+  // The oil can slides in and is dragged onto the tank; it pours, and goes away again.
+  Wait(1.6);
+  Shot("engine_oil");
+  glm::vec2 can = EngineWindow({7.2f, -4.1f});
+  glm::vec2 filler = EngineWindow({4.3f, 0.6f});
+  Keep(p->Drag(can.x, can.y, filler.x, filler.y, 0.6));
+  Wait(1.0);
+  Shot("engine_pouring");
+  Wait(3.2);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dabbit","value":"engine_refill")"));
+
+  // The spray slides in from the left; its nozzle is rubbed over every smudge.
+  Wait(1.5);
+  Shot("engine_spray");
+  const glm::vec2 nozzle{0.94f, 2.55f};
+  const glm::vec2 smudges[] = {{-2.9f, -1.75f}, {2.95f, 1.9f}, {0.2f, -2.05f}, {-0.9f, 2.0f}};
+  glm::vec2 grip = EngineWindow({-7.2f, -3.7f});
+  Keep(p->Down(grip.x, grip.y));
+  Keep(p->Move(grip.x + 20, grip.y - 20));
+  Wait(0.1);
+  for (glm::vec2 smudge : smudges) {
+    glm::vec2 at = EngineWindow(smudge - nozzle);
+    Keep(p->Move(at.x, at.y));
+    Wait(0.4);
+  }
+  Keep(p->Up());
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dabbit","value":"engine_cleaning")"));
+
+  // The engine starts, the car comes back and is paid, and Dabbit gets the racing helmet on.
+  Wait(5.0);
+  Shot("engine_coins");
+  Wait(8.0);
+  Shot("engine_helmet");
+  EXPECT_EQ(scene, "Garage");
+  EXPECT_FALSE(Logged("game_incomplete"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/garage_engine_station.h"
 #include "app/scenes/scene_pieces.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/armature.h"
@@ -37,6 +38,7 @@
 #include "minigames/framework/result_view.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
+#include "minigames/garage/engine/dabbit_gameplay.h"
 #include "minigames/garage/fix_button_ui.h"
 #include "minigames/garage/garage.h"
 #include "minigames/garage/garage_car.h"
@@ -462,6 +464,13 @@ void BuildGarage(Scene& s) {
 
   Object& cars = s.Create("Car Park");
   auto& wheelStation = AddWheelStation(s, kit, cars);
+  auto& engineStation = AddEngineStation(s, EngineStationWiring{.ui = &kit.canvas->object(),
+                                                                .coinFrame = kit.coinFrame,
+                                                                .helper = kit.helper,
+                                                                .cars = &cars,
+                                                                .carComesFrom = {kOffLeft, kLift.y},
+                                                                .carStopsAt = kLift,
+                                                                .carLeavesTo = {kOffRight, kLift.y}});
   auto& coins = AddCoinCollection(s, kit);
 
   auto& game = s.Create("Garage").Add<garage::Garage>(
@@ -469,12 +478,14 @@ void BuildGarage(Scene& s) {
       garage::Garage::Parts{.resultView = *kit.result,
                             .coinFrame = *kit.coinFrame,
                             .torvikGameplay = wheelStation,
+                            .dabbitGameplay = engineStation,
                             .collectCoins = coins,
                             .exitPopup = kit.gameView->exitPopup(),
                             .gameView = *kit.gameView,
                             .garageScene = garageScene,
                             .progressBar = *kit.bar});
   wheelStation.SetGarage(game);
+  BindEngineStation(engineStation, game);
 }
 
 }  // namespace app

@@ -1,0 +1,28 @@
+#include "minigames/garage/engine/engine_detail.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace garage {
+
+void EngineDetail::Init() {
+  detailPlaceHolder = Get<engine::SpriteRenderer>();
+  boxCollider2D = Get<engine::BoxCollider2D>();
+}
+
+void EngineDetail::Show(bool state) {
+  if (!isInit) {
+    Init();
+    isInit = true;
+  }
+  if (auto* r = detailPlaceHolder.get()) r->SetEnabled(state);
+  if (auto* c = boxCollider2D.get()) c->SetEnabled(state);
+  if (auto* part = fittedPart.get()) part->SetEnabled(!state);
+}
+
+bool EngineDetail::shown() const {
+  auto* c = Get<engine::BoxCollider2D>();
+  return c && c->enabled();
+}
+
+}  // namespace garage

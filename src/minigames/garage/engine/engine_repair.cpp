@@ -1,0 +1,102 @@
+#include "minigames/garage/engine/engine_repair.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "minigames/garage/complete_particle.h"
+#include "minigames/garage/engine/engine.h"
+#include "minigames/garage/engine/engine_detail.h"
+#include "minigames/garage/engine/engine_detail_object.h"
+#include "minigames/garage/engine/engine_fix_ui.h"
+#include "minigames/garage/engine/engine_repair_lighting.h"
+#include "foundation/names.h"
+#include "foundation/services/analytics_logger.h"
+
+namespace garage {
+
+void EngineRepair::Init() {
+  count = engine::Engine::Current().random().Range(kFewestMissing, kMostMissing + 1);
+  fixed = 0;
+  Engine* e = settings.engine.get();
+  if (e) e->Init(count);
+  InitEvents();
+  EngineFixUI* ui = settings.engineFixUI.get();
+  if (ui && e && !e->ActiveDetails().empty() && e->ActiveDetails().front()) ui->ShowHint(&e->ActiveDetails().front()->object());
+}
+
+void EngineRepair::InitEvents() {
+  addedDetails.clear();
+  EngineFixUI* ui = settings.engineFixUI.get();
+  if (!ui) return;
+  if (Engine* e = settings.engine.get()) {
+    for (auto& detail : e->ActiveDetails())
+      if (auto* d = detail.get()) ui->EnableDetail(d->EngineDetailType());
+  }
+  if (auto* group = ui->Get<engine::CanvasGroup>()) {
+    group->SetAlpha(1.0f);
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(true);
+  }
+  ui->InitButtons([this](engine::Image& image, EngineDetailType type) { return DetailClickHandler(image, type); });
+}
+
+void EngineRepair::StartAction() {
+  if (Engine* e = settings.engine.get()) {
+    e->Show([this] {
+      if (auto* ui = settings.engineFixUI.get()) ui->ShowPanel();
+    });
+  }
+  if (auto* lighting = settings.engineRepairLighting.get()) lighting->Show();
+}
+
+void EngineRepair::Show(std::function<void()> onComplete) {
+  if (Engine* e = settings.engine.get()) e->Show(std::move(onComplete));
+  if (auto* lighting = settings.engineRepairLighting.get()) lighting->Show();
+}
+
+bool EngineRepair::DetailClickHandler(engine::Image& image, EngineDetailType engineDetailType) {
+  // The list asks again at every move of the same pull; the part already in the hand answers it.
+  if (EngineDetailObject* held = inHand.get(); held && held->following()) return true;
+  if (!settings.engineDetailObject) return false;
+  EngineDetailObject& part = settings.engineDetailObject(object());
+  inHand = part;
+  cachedImage = image;
+  // Each part keeps its own button, so a second pull during the first one's glide cannot mix them.
+  engine::Ref<engine::Image> button = image;
+  part.OnDrop.Add(*this, [this, button] { OnDetailDrop(button.get()); });
+  part.OnStick.Add(*this, [this, button](EngineDetailObject& placed) {
+    cachedImage = button;
+    CheckComplete(placed);
+  });
+  float z = image.transform().localAngle();
+  part.transform().SetLocalAngle(z);
+  part.Show(image.spriteName(), engineDetailType);
+  return true;
+}
+
+void EngineRepair::CheckComplete(EngineDetailObject& engineDetailObject) {
+  EngineDetailType type = engineDetailObject.engineDetailType();
+  if (std::find(addedDetails.begin(), addedDetails.end(), type) != addedDetails.end()) return;
+  addedDetails.push_back(type);
+  if (auto* particle = settings.doneParticle.get()) {
+    particle->transform().SetPosition(engineDetailObject.transform().position());
+    particle->Play();
+  }
+  EngineFixUI* ui = settings.engineFixUI.get();
+  if (ui) ui->EnableInteractable(true);
+  if (auto* image = cachedImage.get()) image->object().SetActive(false);
+  ++fixed;
+  if (fixed < count) return;
+  if (ui) ui->HidePanel();
+  OnComplete();
+  foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Dabbit), "engine_repair");
+}
+
+void EngineRepair::OnDetailDrop(engine::Image* image) {
+  if (auto* ui = settings.engineFixUI.get()) ui->EnableInteractable(true);
+  if (image) image->SetEnabled(true);
+}
+
+}  // namespace garage
