@@ -5,6 +5,8 @@
 #include "app/scenes/dressing_room_scene.h"
 #include "app/scenes/feeding_scene.h"
 #include "app/scenes/garage_scene.h"
+#include "app/scenes/ferris_wheel_scene.h"
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/town_scene.h"
@@ -29,6 +31,8 @@ engine::GameDefinition Game() {
             e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
             e.RegisterScene(kGarageScene, BuildGarage);
+            e.RegisterScene(kFortuneWheelScene, BuildFortuneWheel);
+            e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
           },
   };
 }

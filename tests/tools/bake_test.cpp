@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,6 +149,22 @@ TEST_F(BakeTest, ManifestCarriesBoxesAnchorsSlicesAndOtherData) {
   const Json& dot = m["sprites"]["dot"];
   EXPECT_FALSE(dot.contains("anchors"));
   EXPECT_FALSE(dot.contains("slice"));
+}
+
+TEST_F(BakeTest, ASheetSeenOnlyAtItsSizeHasPagesWithoutSmallerCopies) {
+  fs::path svg = Write("tiny.svg", kSheet);
+  for (bool mipmaps : {true, false}) {
+    fs::path settings = Write("sheets.json", std::string(R"({"tiny": {"mipmaps": )") + (mipmaps ? "true" : "false") + "}}");
+    fs::path out = dir / (mipmaps ? "with" : "without");
+    Outcome result = Bake("--settings '" + settings.string() + "' --out '" + out.string() + "' '" + svg.string() + "'");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    std::ifstream in(out / "tiny.atlas.json");
+    EXPECT_EQ(Json::parse(in).value("mipmaps", true), mipmaps);
+    auto atlas = engine::Atlas::Load(out / "tiny.atlas.json");
+    ASSERT_TRUE(atlas);
+    ASSERT_FALSE(atlas->pages().empty());
+    EXPECT_EQ(atlas->pages()[0]->options().mipmaps, mipmaps);
+  }
 }
 
 TEST_F(BakeTest, SpritesLandInTheirRectsWithThePivotWhereTheBoxSays) {

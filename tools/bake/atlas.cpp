@@ -171,8 +171,9 @@ std::string ManifestText(const Sheet& sheet, const SheetSettings& settings, cons
   Json pages = Json::array();
   for (size_t page = 0; page < layout.pages.size(); ++page) pages.push_back(PageName(sheet, page));
   std::string text = fmt::format(
-      "{{\n \"sheet\": {},\n \"scale\": {},\n \"pixelsPerUnit\": {},\n \"pages\": {},\n \"sprites\": {{",
-      Json(sheet.name).dump(), Json(settings.scale).dump(), Number(settings.pixelsPerUnit).dump(), pages.dump());
+      "{{\n \"sheet\": {},\n \"scale\": {},\n \"pixelsPerUnit\": {},\n{} \"pages\": {},\n \"sprites\": {{",
+      Json(sheet.name).dump(), Json(settings.scale).dump(), Number(settings.pixelsPerUnit).dump(),
+      settings.mipmaps ? "" : " \"mipmaps\": false,\n", pages.dump());
   for (size_t i = 0; i < sheet.sprites.size(); ++i) {
     text += fmt::format("{}\n  {}: {}", i ? "," : "", Json(sheet.sprites[i].id).dump(),
                         SpriteEntry(sheet.sprites[i], layout.pageOf[i], layout.rects[i]).dump());

@@ -15,6 +15,8 @@
 //                            "anchors": {"walk": [0, -34]}, "slice": [l, t, r, b], "tile": "x", ...}}}
 //
 // - scale: page pixels per sheet pixel. pixelsPerUnit: sheet pixels per world unit.
+// - mipmaps: false when the sheet's settings say it is never drawn much below its baked size, so
+//   its pages need no smaller copies (absent: true).
 // - rect: where the sprite lies on its page, in page pixels from the top-left; w = ceil(bw * scale).
 // - box: the data-box in sheet pixels. The pivot lies at (-bx * scale, -by * scale) from the
 //   rect's top-left; a rect can be up to a pixel wider or taller than box * scale, on the right

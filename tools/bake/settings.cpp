@@ -24,6 +24,8 @@ SheetSettings LoadSettings(const std::filesystem::path& json, const std::string&
         settings.scale = value.get<double>();
       } else if (key == "pixelsPerUnit") {
         settings.pixelsPerUnit = value.get<double>();
+      } else if (key == "mipmaps") {
+        settings.mipmaps = value.get<bool>();
       } else if (key == "tile") {
         settings.tiles = value.get<std::map<std::string, std::string>>();
       } else if (key != "why") {

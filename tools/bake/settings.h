@@ -10,6 +10,7 @@ namespace bake {
 struct SheetSettings {
   double scale = 1.0;           // baked pixels per sheet pixel
   double pixelsPerUnit = 100;   // sheet pixels per world unit
+  bool mipmaps = true;          // smaller copies for drawing below the baked size
   std::map<std::string, std::string> tiles;  // sprite id -> "x", "y" or "xy", for sheets that do not say it
 };
 

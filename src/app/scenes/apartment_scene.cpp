@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
@@ -282,6 +283,7 @@ RoomHud AddHud(Scene& s) {
   coinsRect->SetPivot({1.0f, 1.0f});
   coinsRect->SetAnchoredPosition({-40.0f, -40.0f});
   coins.object().SetActive(false);
+  AddWheelOfFourtuneButton(canvas.object());
   // The calendar's button, under the way back; the calendar wires its click.
   engine::Button& calendar = engine::MakeButton(canvas.object(), "economy/calendar_button", {}, "Calendar Button");
   calendar.rect().Place(engine::Anchor::TopLeft, {40.0f, -190.0f});

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/fortune_wheel_scene.h"
 #include "app/scenes/scene_pieces.h"
 #include "app/scenes/sky_motion.h"
 #include "app/scenes/street_backdrop.h"
+#include "app/scenes/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
+#include "economy/shop/shop_pop_up.h"
+#include "economy/shop/shop_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
@@ -129,7 +133,8 @@ void AddShadow(Scene& s, Object& on, float width) {
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "openClose", "newPrizeAppear"}});
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "wink", "whoosh", "coin", "oops", "openClose",
+                                                     "newPrizeAppear", "prize"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
 }
@@ -413,7 +418,17 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
 
 void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
-  if (parts.hud) parts.hud->OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
+  if (!parts.hud) return;
+  town::HUD& hud = *parts.hud;
+  hud.OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
+  // The shop sits under the no-money popup, which it opens over itself.
+  town::NoMoneyPopUp* noMoney = hud.parts().noMoneyPopUp.get();
+  economy::ShopPopUp& shop = economy::MakeShopPopUp(*parts.canvas, noMoney);
+  if (noMoney) shop.object().SetSiblingIndex(noMoney->object().siblingIndex());
+  hud.SetShopPopup(shop.object());
+  shop.OnClosed.Add(hud, &town::HUD::CloseShop);
+  AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
+  AddWheelOfFourtuneButton(*parts.canvas);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/wiring/scene_installer.h"
 
 #include "economy/generators/prizes_generator_service.h"
+#include "economy/wheels/ferris_player.h"
+#include "characters/views/friend_view.h"
 #include "town/camera/camera_assistant.h"
 #include "characters/bubbles/character_bubble.h"
 #include "characters/bubbles/character_reward_bubble.h"
@@ -24,6 +26,19 @@ void FriendParts(engine::Object& view, foundation::BuildingName place, foundatio
   }
 }
 
+// On the big wheel a friend only walks to the handle and presses it.
+void RiderParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) { view.Add<economy::FerrisPlayer>(); }
+
+std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
+  auto list = characters::FriendBlueprints(FriendParts);
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::FerrisWheel,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::FerrisWheel, name, RiderParts)});
+  }
+  return list;
+}
+
 }  // namespace
 
 SceneInstaller::SceneInstaller(engine::Scene& persistent)
@@ -37,7 +52,7 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
       HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())),
       skinsManager(characters::MakeSkinsManager(persistent)),
-      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, characters::FriendBlueprints(FriendParts))),
+      blueprintSpawner(characters::MakeBlueprintSpawner(persistent, AllBlueprints())),
       charactersStateController(characters::MakeCharactersNeedsController(persistent)) {}
 
 void SceneInstaller::InstallBindings(engine::Container& container) {

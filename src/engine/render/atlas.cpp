@@ -28,11 +28,13 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) 
     atlas->bakeScale = j.value("scale", 1.0f);
     atlas->svgPixelsPerUnit = j.value("pixelsPerUnit", 100.0f);
     if (atlas->bakeScale <= 0.0f || atlas->svgPixelsPerUnit <= 0.0f) throw std::runtime_error("scale and pixelsPerUnit must be positive");
+    // A sheet only ever drawn near its baked size needs no smaller copies of its pages.
+    const TextureOptions options{.mipmaps = j.value("mipmaps", true)};
     std::vector<int> pageHeights;
     const nlohmann::json pages = j.value("pages", nlohmann::json::array());
     for (auto& page : pages) {
       auto path = manifest.parent_path() / page.get<std::string>();
-      atlas->pageTextures.push_back(Texture::FromFile(path));
+      atlas->pageTextures.push_back(Texture::FromFile(path, options));
       auto size = ReadImageSize(path);
       if (!size) log::Error("missing picture {}", path.string());
       pageHeights.push_back(size ? size->y : 0);

@@ -78,6 +78,8 @@ class HUD : public engine::Component {
   void OpenGameControlsPanel();
 
   engine::Object* ShopPopUpInstance() const { return settings.shopPopup.get(); }
+  /// The shop joins the HUD once the economy has built it.
+  void SetShopPopup(engine::Object& shop) { settings.shopPopup = shop; }
   const Settings& parts() const { return settings; }
 
  private:

@@ -183,7 +183,36 @@ TEST_F(CatalogueData, SpawnSettingsAndTheUnreadCataloguesLoad) {
   EXPECT_LT(characterSpawn.positionX1, characterSpawn.positionX2);
   EXPECT_TRUE(data.decorationRepository.DecorList().empty());
   EXPECT_TRUE(data.stickerBookRepository.stickerGames.empty());
-  EXPECT_TRUE(data.packageRepository.packageViews.empty());
+}
+
+// The shop's cards: each dressed by a look of its own id, each item a prize of its own kind, one
+// card per shop friend, an all-friends card for every count from two to seven, and one free card.
+TEST_F(CatalogueData, EveryShopCardHasItsLookAndPrizesAndOneIsFree) {
+  const PackageInfo& shop = data.packageRepository;
+  ASSERT_NE(shop.GetPackage("#_characters"), nullptr);
+  std::set<std::string> friends, groups;
+  int free = 0;
+  for (const PackageCard* card : shop.GetAllPackageModels()) {
+    EXPECT_NE(shop.GetPackage(card->idCard), nullptr) << card->idCard << " has no look";
+    EXPECT_EQ(card->packagePurchaseMethod, PackagePurchaseMethod::Coins) << card->idCard;
+    EXPECT_FALSE(card->items.empty()) << card->idCard;
+    if (card->priceInCoins == 0) ++free;
+    if (card->packageType == PackageType::Character) friends.insert(card->idCard);
+    if (card->packageType == PackageType::AllCharacters) groups.insert(card->idCard);
+    for (const PrizeItem& item : card->items) {
+      EXPECT_NE(item.productType, ProductType::Decoration) << card->idCard;
+      EXPECT_NE(item.productType, ProductType::Clothes) << card->idCard;
+      const PrizeModel* prize = data.prizesRepository.GetPrizeData(item.idPrize);
+      ASSERT_NE(prize, nullptr) << card->idCard << " gives the unknown prize " << item.idPrize;
+      EXPECT_EQ(prize->productType, item.productType) << card->idCard;
+      ExpectSprite(prize->sprite, "prize " + prize->id);
+    }
+  }
+  EXPECT_EQ(free, 1);
+  EXPECT_EQ(friends, (std::set<std::string>{"Dunmo", "Jelvy", "Grizzet", "Scowlox", "Lunabel", "Fennaby", "Dabbit"}));
+  EXPECT_EQ(groups, (std::set<std::string>{"2_characters", "3_characters", "4_characters", "5_characters", "6_characters",
+                                           "7_characters"}));
+  EXPECT_NE(data.prizesRepository.GetPrizeData("all_characters"), nullptr);
 }
 
 // The score ladders belong to the score service; here the file reads as its table and keeps to

@@ -1,0 +1,16 @@
+#pragma once
+// The fortune wheel's scene: the wheel of prizes with its needle and lever, the play button, the
+// counters and the way back.
+#include "engine/core/scene.h"
+
+namespace app {
+
+inline constexpr const char* kFortuneWheelScene = "WheelOfFourtune";
+
+void BuildFortuneWheel(engine::Scene& s);
+
+/// The button that opens the wheel, in the bottom left corner of a scene's interface; it shows
+/// itself only once the wheel is open to the child.
+void AddWheelOfFourtuneButton(engine::Object& canvas);
+
+}  // namespace app

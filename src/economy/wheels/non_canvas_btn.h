@@ -1,0 +1,16 @@
+#pragma once
+// A picture in the scene that answers a tap, like a button that is not on the interface.
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "town/camera/i_clicable.h"
+
+namespace economy {
+
+class NonCanvasBtn : public engine::Component, public town::IClicable {
+ public:
+  void Click() override;
+
+  engine::Event<> OnClick;
+};
+
+}  // namespace economy

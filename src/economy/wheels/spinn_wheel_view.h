@@ -1,0 +1,56 @@
+#pragma once
+// The big wheel as the child sees it: the cabins with their prizes, and the handle that glows when
+// a ride is waiting. A tap on the handle asks for a ride.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/tween.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/catalogues/prizes_info.h"
+#include "town/camera/i_clicable.h"
+
+namespace economy {
+
+class CabineView;
+
+class SpinnWheelView : public engine::Component, public town::IClicable {
+ public:
+  static constexpr float kShineTime = 2.0f;
+  static constexpr float kGlowPulse = 0.45f;
+  static constexpr int kGlowPulses = 3;
+  static constexpr float kGlowScale = 1.15f;
+
+  struct Settings {
+    std::string handleReady{};
+    std::string handlePlay{};
+    engine::Ref<engine::SpriteRenderer> handle{};
+    /// The glow round the handle; it pulses a few times to call the child.
+    engine::Ref<engine::Object> handleGlow{};
+    std::vector<engine::Ref<CabineView>> basketImg{};
+  };
+
+  SpinnWheelView() = default;
+  explicit SpinnWheelView(Settings s) : settings(std::move(s)) {}
+
+  void InitBaskets(const std::vector<foundation::PrizeModel>& prizes);
+  void InitBasket(int index, const foundation::PrizeModel& prize);
+  void Click() override;
+  void BasketShine(int index, std::function<void()> onComplete);
+  glm::vec3 GetBasketTransform(int index) const;
+  void SetActiveHandleGlow(bool active);
+  void SetHandleReady();
+  void SetHandlePlay();
+  size_t BasketCount() const { return settings.basketImg.size(); }
+
+  engine::Event<> OnSpinHandleClick;
+
+ private:
+  Settings settings;
+  engine::TweenId glowTween = 0;
+};
+
+}  // namespace economy
