@@ -31,7 +31,7 @@ class CarRepair : public engine::Component {
 
   CarRepair() = default;
   explicit CarRepair(Settings s) : settings(std::move(s)) {}
-  void Construct(GarageDoor& door, TrashBin& bin, minigames::Helper* pointerHelper);
+  void Construct(GarageDoor& door, TrashBin& bin, minigames::Helper& pointerHelper);
 
   /// The dents this repair works on; the list is the station's own.
   void SetDents(std::vector<engine::Ref<Dent>>& dents) { currentDents = &dents; }

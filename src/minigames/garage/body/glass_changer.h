@@ -35,7 +35,7 @@ class GlassChanger : public engine::Component {
 
   GlassChanger() = default;
   explicit GlassChanger(Settings s) : settings(std::move(s)) {}
-  void Construct(Panel& panel, minigames::Helper* pointerHelper);
+  void Construct(Panel& panel, minigames::Helper& pointerHelper);
 
   void StartChanging(TrashBin& bin, CarWindow& carWindow);
   void ShowHelper(float showDelay);

@@ -8,14 +8,22 @@ namespace garage {
 
 class GlassItem : public SpriteItem {
  public:
-  void ChangeGlass() { GlassChanged(); }
+  void ChangeGlass() {
+    laid = true;
+    GlassChanged();
+  }
+  /// On its way into the window: it no longer follows the finger.
+  bool isLaid() const { return laid; }
   garage::GarageCarType GarageCarType() const { return garageCarType; }
   void SetCarType(garage::GarageCarType type) { garageCarType = type; }
 
   engine::Event<> GlassChanged;
 
  private:
+  void Tick(float dt) override;
+
   garage::GarageCarType garageCarType = garage::GarageCarType::Car1;
+  bool laid = false;
 };
 
 class GlassUIItem : public DraggableUIItem {

@@ -30,6 +30,7 @@ class JelvyGarageGameplay : public Gameplay {
     engine::Ref<GlassChanger> glassChanger{};
   };
 
+  using ConstructBase = Gameplay;
   static constexpr int kDentCount = 3;
 
   JelvyGarageGameplay(Settings s, Parts parts) : Gameplay(std::move(s)), parts(std::move(parts)) {}
