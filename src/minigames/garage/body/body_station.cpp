@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "minigames/framework/button_2d.h"
+#include "minigames/framework/coin_frame.h"
+#include "minigames/framework/helper.h"
 #include "minigames/garage/body/car_painting.h"
 #include "minigames/garage/body/car_repair.h"
 #include "minigames/garage/body/car_window.h"
@@ -20,6 +22,8 @@
 #include "minigames/garage/body/patch_item.h"
 #include "minigames/garage/body/spray.h"
 #include "minigames/garage/complete_particle.h"
+#include "minigames/garage/garage_door.h"
+#include "minigames/garage/trash_bin.h"
 
 namespace garage {
 namespace {

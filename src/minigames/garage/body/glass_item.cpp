@@ -5,7 +5,7 @@
 
 namespace garage {
 
-void GlassItem::Tick(float /*dt*/) {
+void GlassItem::Tick() {
   engine::Camera* camera = engine::Camera::main();
   if (laid || !camera) return;
   glm::vec2 pointer = engine::Input::PointerPosition();

@@ -20,7 +20,7 @@ class GlassItem : public SpriteItem {
   engine::Event<> GlassChanged;
 
  private:
-  void Tick(float dt) override;
+  void Tick() override;
 
   garage::GarageCarType garageCarType = garage::GarageCarType::Car1;
   bool laid = false;

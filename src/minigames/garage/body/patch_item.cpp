@@ -18,7 +18,7 @@ void PatchItem::OnCreated() {
   if (auto* box = Get<engine::BoxCollider2D>()) boxCollider2D = *box;
 }
 
-void PatchItem::Tick(float /*dt*/) {
+void PatchItem::Tick() {
   if (!move) return;
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;

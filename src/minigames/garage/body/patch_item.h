@@ -48,7 +48,7 @@ class PatchItem : public SpriteItem {
 
  private:
   void OnCreated() override;
-  void Tick(float dt) override;
+  void Tick() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
   engine::Routine Fade();
