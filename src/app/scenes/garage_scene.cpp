@@ -472,7 +472,7 @@ void BuildGarage(Scene& s) {
   binObject.SetActive(false);
 
   Object& panelObject = kit.canvas->object().CreateChild("Parts Strip");
-  panelObject.Add<engine::RectTransform>();
+  panelObject.Add<engine::RectTransform>().Stretch();
   auto& panel = panelObject.Add<garage::Panel>();
   panelObject.SetActive(false);
 

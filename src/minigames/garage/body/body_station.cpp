@@ -86,8 +86,13 @@ std::string BrokenOf(GarageCarType kind) { return kind == GarageCarType::Car2 ? 
 engine::Color TintOf(GarageCarType kind) { return kind == GarageCarType::Car3 ? engine::Color::Hex(0xA8D8FF) : engine::Color::White(); }
 
 Object& CardSlot(Object& content, const std::string& name) {
+  // Cards already used are on their way out; the new one takes the next free row.
+  int used = 0;
+  for (size_t i = 0; i < content.childCount(); ++i) {
+    if (!content.child(i).destroyRequested()) ++used;
+  }
   auto& image = engine::MakeImage(content, "ui/panel_popup", name);
-  float row = static_cast<float>(content.childCount() - 1);
+  float row = static_cast<float>(used);
   image.rect().SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   image.rect().SetSizeDelta({kCardSize + 30.0f, kCardSize + 30.0f});
   image.rect().SetAnchoredPosition({-kCardSize * 0.5f - 40.0f, kCardGap - kCardGap * row});
@@ -96,8 +101,9 @@ Object& CardSlot(Object& content, const std::string& name) {
 
 Panel::CardTemplate PatchCard(PatchType type, std::string sprite) {
   return [type, sprite](Object& content) -> DraggableUIItem& {
-    Object& slot = CardSlot(content, "Patch Card");
-    auto& picture = engine::MakeImage(slot, sprite, "Patch " + sprite.substr(sprite.find('/') + 1));
+    Object& slot = CardSlot(content, "Patch " + sprite.substr(sprite.find('/') + 1));
+    auto& picture = engine::MakeImage(slot, sprite, "Picture");
+    picture.SetRaycastTarget(false);
     picture.rect().SetSizeDelta({kCardSize, kCardSize});
     Object& patch = content.scene().Create("Patch In Hand");
     Picture(patch, sprite, "Foreground", 20);
@@ -109,15 +115,16 @@ Panel::CardTemplate PatchCard(PatchType type, std::string sprite) {
       return sparkle.Add<CompleteParticle>();
     }});
     patch.SetActive(false);
-    return picture.object().Add<PatchUIItem>(minigames::InteractableElement::Settings{},
+    return slot.Add<PatchUIItem>(minigames::InteractableElement::Settings{},
                                              DraggableUIItem::Parts{.spriteItem = item, .picture = picture}, type);
   };
 }
 
 Panel::CardTemplate PaneCard(GarageCarType kind) {
   return [kind](Object& content) -> DraggableUIItem& {
-    Object& slot = CardSlot(content, "Pane Card");
-    auto& picture = engine::MakeImage(slot, PaneOf(kind), "Pane " + std::to_string(static_cast<int>(kind) + 1));
+    Object& slot = CardSlot(content, "Pane " + std::to_string(static_cast<int>(kind) + 1));
+    auto& picture = engine::MakeImage(slot, PaneOf(kind), "Picture");
+    picture.SetRaycastTarget(false);
     picture.rect().SetSizeDelta({kCardSize, kCardSize * 0.6f});
     picture.SetColor(TintOf(kind));
     Object& pane = content.scene().Create("Pane In Hand");
@@ -128,7 +135,7 @@ Panel::CardTemplate PaneCard(GarageCarType kind) {
     pane.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.6f, 0.6f}});
     auto& item = pane.Add<GlassItem>();
     pane.SetActive(false);
-    return picture.object().Add<GlassUIItem>(minigames::InteractableElement::Settings{},
+    return slot.Add<GlassUIItem>(minigames::InteractableElement::Settings{},
                                              DraggableUIItem::Parts{.spriteItem = item, .picture = picture}, kind);
   };
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "../garage_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
@@ -154,6 +155,7 @@ TEST_F(BodyStationTest, GlassThenPaintFinishTheCarAndMoveTheBarTwice) {
   ASSERT_NE(done, nullptr);
   Keep(p->Tap(done->x, done->y));
   Wait(0.3);
+  Keep(p->Shot(PUDDLEWICK_BUILD_DIR "/body_station_patches.png"));
   PatchAll();
   Wait(0.5);
   CarWindow& window = *Find<GarageCar>().carWindow();
@@ -176,6 +178,7 @@ TEST_F(BodyStationTest, GlassThenPaintFinishTheCarAndMoveTheBarTwice) {
   EXPECT_EQ(Cells(), before + 1);
 
   Wait(2.2);
+  Keep(p->Shot(PUDDLEWICK_BUILD_DIR "/body_station_spray.png"));
   Spray* spray = scene().FindObjectOfType<Spray>(true);
   ASSERT_NE(spray, nullptr);
   std::vector<glm::vec3> patches;
