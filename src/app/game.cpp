@@ -30,9 +30,9 @@ engine::GameDefinition Game() {
             e.RegisterScene(kTownScene, BuildTown);
             e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
             e.RegisterScene(kFeedingScene, BuildFeeding);
-            e.RegisterScene(kGarageScene, BuildGarage);
             e.RegisterScene(kFortuneWheelScene, BuildFortuneWheel);
             e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
+            e.RegisterScene(kGarageScene, BuildGarage);
           },
   };
 }

@@ -1,9 +1,9 @@
-// Torvik mends a flat tyre in the garage, by pointer alone, from the town and back.
+// Torvik mends a flat tyre in the garage, by pointer alone, from the town: jack, screws, nails
+// into the bin, stickers, pump, and the coins; or leaves by the home button with nothing earned.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,106 +16,205 @@ namespace {
 
 using routes::Fresh;
 
-
-// The tyre close-up is seen at the station's camera: 3.8 world units to half the screen's height.
+// The tyre close-up seen at the station's camera: 3.8 world units to half of a 720-high window.
 constexpr float kCloseUp = 3.8f / 5.4f;
-constexpr float kJaws = 1.3f * kCloseUp;
+constexpr float kJaws = 1.16f * kCloseUp;
+constexpr int kHolePlaces = 6;
+constexpr glm::vec2 kBinMouth{-4.6f, -1.9f};
 
-glm::vec2 CloseUpWindow(float wx, float wy) {
+glm::vec2 CloseUpWindow(glm::vec2 world) {
   const float perUnit = 360.0f / 3.8f;
-  return {640.0f + wx * perUnit, 360.0f - wy * perUnit};
+  return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
 }
 
-TEST(GarageRoute, Explore) {
-  auto dir = Fresh("garage-explore");
-  {
-    engine::PreferenceStore prefs(dir);
-    prefs.SetString("UserSaver", R"({"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],"gameData":{"gameBuilding":11,"gameCharacter":0}})");
-    prefs.Save();
+/// Where a nail may stick in the big tyre, in the world.
+glm::vec2 HolePlace(int i) {
+  float a = 0.5236f + static_cast<float>(i) * 1.0472f;
+  return {kCloseUp * 2.85f * std::cos(a), kCloseUp * (-0.7f + 2.85f * std::sin(a))};
+}
+
+class GarageRoute : public ::testing::Test {
+ protected:
+  /// Starts in the town owning the garage and Torvik.
+  void StartInTown(const std::string& name) {
+    dir = Fresh(name);
+    {
+      engine::PreferenceStore prefs(dir);
+      prefs.SetString("UserSaver",
+                      R"({"coins":30,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
+      prefs.SetInt("rc_characters_count", 1);
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Keep(p->Wait(2.0));
   }
-  engine::RunOptions o = routes::Options(dir);
-  o.scene = "Garage";
-  engine::Playtest p(o, app::Game());
-  ASSERT_TRUE(p.ok()) << p.error();
-  auto dump = [&](const engine::PlaytestAnswer& a) { std::printf("%s\n", a.ToJson().c_str()); };
-  dump(p.Wait(5.0));
-  p.Targets();
-  const auto* fix = p.FindTarget("Fix Wheels");
-  ASSERT_NE(fix, nullptr);
-  dump(p.Tap(fix->x, fix->y));
-  dump(p.Wait(3.0));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_2.png");
-  for (int i = 0; i < 6; ++i) {
-    p.Targets();
-    const auto* handle = p.FindTarget("Jack/Handle");
-    if (!handle) break;
-    dump(p.Tap(handle->x, handle->y));
-    dump(p.Wait(0.6));
+
+  void TearDown() override {
+    if (p) Keep(p->Quit());
+    for (const auto& e : errors) ADD_FAILURE() << e;
   }
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_3.png");
-  dump(p.Wait(2.5));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_4.png");
-  for (int i = 0; i < 12; ++i) {
-    p.Targets();
-    const auto* wrench = p.FindTarget("/Wrench");
-    if (!wrench) break;
-    dump(p.Tap(wrench->x, wrench->y));
-    dump(p.Wait(1.1));
+
+  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    events.insert(events.end(), a.events.begin(), a.events.end());
+    scene = a.scene;
+    return a;
   }
-  dump(p.Wait(4.0));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_5.png");
-  dump(p.Wait(3.0));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_6.png");
-  dump(p.Targets());
-  const auto* pliers = p.FindTarget("Pliers Button");
-  ASSERT_NE(pliers, nullptr);
-  dump(p.Down(pliers->x, pliers->y));
-  dump(p.Wait(0.1));
-  for (int i = 0; i < 6; ++i) {
-    float a = 0.5236f + static_cast<float>(i) * 1.0472f;
-    glm::vec2 hole = CloseUpWindow(kCloseUp * 2.85f * std::cos(a) - kJaws, kCloseUp * (-0.7f + 2.85f * std::sin(a)));
-    dump(p.Move(hole.x, hole.y));
-    dump(p.Wait(0.1));
-    if (i == 0) p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_7.png");
-    glm::vec2 bin = CloseUpWindow(-4.6f - kJaws, -1.9f);
-    dump(p.Move(bin.x, bin.y));
-    dump(p.Wait(0.7));
+  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
+  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
+  const engine::PlaytestTarget* Target(const std::string& suffix) {
+    Keep(p->Targets());
+    return p->FindTarget(suffix);
   }
-  dump(p.Up());
-  dump(p.Wait(1.5));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_8.png");
-  for (int i = 0; i < 6; ++i) {
-    p.Targets();
-    const auto* sticker = p.FindTarget("Sticker 1");
-    for (int k = 1; k <= 4 && !sticker; ++k) sticker = p.FindTarget("Sticker " + std::to_string(k));
+  bool Logged(const std::string& what) const {
+    for (const auto& e : events)
+      if (e.find(what) != std::string::npos) return true;
+    return false;
+  }
+  void Shot(const std::string& what) {
+    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("garage_" + what + ".png")).string()));
+  }
+
+  /// Scrolls to the garage, taps it and picks Torvik.
+  void EnterGarage() {
+    const engine::PlaytestTarget* garage = nullptr;
+    for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
+      if (const auto* t = Target("Building Garage"); t && t->x > 200 && t->x < 1080) {
+        garage = t;
+        break;
+      }
+      float dir = attempt < 6 ? 1.0f : -1.0f;
+      Keep(p->Drag(640 - 300 * dir, 500, 640 + 300 * dir, 500, 0.4));
+      Wait(1.5);
+    }
+    ASSERT_NE(garage, nullptr) << "the garage comes into view";
+    Tap(*garage);
+    Wait(0.6);
+    bool offered = false;
+    auto listed = Keep(p->Targets());
+    for (const auto& t : listed.targets) {
+      if (t.path.find("ChoosingPopUp") == std::string::npos || t.path.find("/Slot ") == std::string::npos) continue;
+      offered = true;
+      Tap(t);
+      break;
+    }
+    ASSERT_TRUE(offered) << "Torvik is offered";
+    Wait(1.0);
+    if (const auto* ok = Target("Alert/OK")) Tap(*ok);
+    for (int i = 0; i < 10 && scene != "Garage"; ++i) Wait(0.5);
+    ASSERT_EQ(scene, "Garage");
+  }
+
+  /// Taps whatever ends with `suffix` while it can be pressed, waiting `gap` between taps.
+  int TapWhileThere(const std::string& suffix, double gap, int most) {
+    int taps = 0;
+    for (; taps < most; ++taps) {
+      const auto* t = Target(suffix);
+      if (!t) break;
+      Tap(*t);
+      Wait(gap);
+    }
+    return taps;
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<engine::Playtest> p;
+  std::vector<std::string> errors;
+  std::vector<std::string> events;
+  std::string scene;
+};
+
+TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
+  StartInTown("garage-torvik");
+  EnterGarage();
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Torvik")"));
+  Shot("drive_in");
+
+  const auto* fix = Target("Car/Fix Wheels");
+  ASSERT_NE(fix, nullptr) << "the wheel button stands over the flat tyre";
+  Tap(*fix);
+  Wait(3.0);
+  Shot("jack");
+  EXPECT_GE(TapWhileThere("Jack/Handle", 0.6, 8), 5);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Torvik","value":"jack")"));
+  Wait(2.5);
+  Shot("screws");
+  EXPECT_EQ(TapWhileThere("/Wrench", 1.1, 16), 12) << "four screws, three turns each";
+  Wait(7.0);
+  Shot("tyre_close_up");
+
+  // Nails: the pliers come from the hand, and each place of the tyre is tried, then the bin.
+  const auto* pliers = Target("Pliers Button");
+  ASSERT_NE(pliers, nullptr) << "the hand holds out the pliers";
+  Keep(p->Down(pliers->x, pliers->y));
+  Wait(0.1);
+  for (int i = 0; i < kHolePlaces; ++i) {
+    glm::vec2 at = CloseUpWindow(HolePlace(i) - glm::vec2(kJaws, 0.0f));
+    Keep(p->Move(at.x, at.y));
+    Wait(0.1);
+    glm::vec2 bin = CloseUpWindow(kBinMouth - glm::vec2(kJaws, 0.0f));
+    Keep(p->Move(bin.x, bin.y));
+    Wait(0.7);
+  }
+  Keep(p->Up());
+  Wait(1.5);
+  Shot("stickers");
+
+  // Stickers: one pulled out of the list onto each place; those beside an open hole come back.
+  for (int i = 0; i < kHolePlaces; ++i) {
+    const engine::PlaytestTarget* sticker = nullptr;
+    for (int k = 1; k <= 4 && !sticker; ++k) sticker = Target("Sticker " + std::to_string(k));
     if (!sticker) break;
-    float a = 0.5236f + static_cast<float>(i) * 1.0472f;
-    glm::vec2 hole = CloseUpWindow(kCloseUp * 2.85f * std::cos(a), kCloseUp * (-0.7f + 2.85f * std::sin(a)));
-    dump(p.Down(sticker->x, sticker->y));
-    dump(p.Move(sticker->x - 80, sticker->y));
-    dump(p.Wait(0.1));
-    dump(p.Move(hole.x, hole.y));
-    dump(p.Wait(0.1));
-    if (i == 0) p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_9.png");
-    dump(p.Up());
-    dump(p.Wait(0.6));
+    glm::vec2 hole = CloseUpWindow(HolePlace(i));
+    float x = sticker->x, y = sticker->y;
+    Keep(p->Down(x, y));
+    Keep(p->Move(x - 80, y));
+    Wait(0.1);
+    Keep(p->Move(hole.x, hole.y));
+    Wait(0.1);
+    Keep(p->Up());
+    Wait(0.6);
   }
-  dump(p.Wait(1.5));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_10.png");
-  for (int i = 0; i < 8; ++i) {
-    p.Targets();
-    const auto* pump = p.FindTarget("Pump");
-    if (!pump) break;
-    dump(p.Tap(pump->x, pump->y));
-    dump(p.Wait(0.7));
-  }
-  dump(p.Wait(4.0));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_11.png");
-  dump(p.Wait(4.5));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_12.png");
-  dump(p.Wait(5.0));
-  p.Shot(PUDDLEWICK_BUILD_DIR "/garage_explore_13.png");
-  p.Quit();
+  Wait(1.5);
+  Shot("pump");
+  EXPECT_EQ(TapWhileThere("Pump", 0.7, 10), 6) << "six strokes fill the tyre";
+  Wait(4.0);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Torvik","value":"wheel_repair")"));
+
+  // The wheel goes back on, the car comes round to be paid, and the door rolls down on it.
+  Wait(4.5);
+  Shot("coins");
+  Wait(5.0);
+  EXPECT_EQ(scene, "Garage") << "the customisation follows in the garage";
+  EXPECT_FALSE(Logged("game_incomplete"));
+}
+
+TEST_F(GarageRoute, HomeThenExitLeavesWithNothingEarned) {
+  StartInTown("garage-leave");
+  EnterGarage();
+  Wait(5.0);
+  const auto* fix = Target("Car/Fix Wheels");
+  ASSERT_NE(fix, nullptr);
+  Tap(*fix);
+  Wait(3.0);
+  const auto* home = Target("GameView/Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  const auto* exit = Target("Exit");
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Garage","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  engine::PreferenceStore prefs(dir);
+  EXPECT_NE(prefs.GetString("UserSaver").find(R"("coins":30)"), std::string::npos) << "no coins for a game left early";
 }
 
 }  // namespace

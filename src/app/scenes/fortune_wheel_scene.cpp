@@ -231,7 +231,7 @@ economy::GiftBoxAnimationControl& AddGiftBox(Scene& s) {
 }  // namespace
 
 void AddWheelOfFourtuneButton(Object& canvas) {
-  engine::Button& button = engine::MakeButton(canvas, "ui/icon_spin", nullptr, "Fortune Wheel");
+  engine::Button& button = engine::MakeButton(canvas, "wheels/fw_town_button", nullptr, "Fortune Wheel");
   button.rect().Place(Anchor::BottomLeft, {40.0f, 40.0f});
   button.object().Add<economy::WheelOfFourtuneButton>(economy::WheelOfFourtuneButton::Settings{.button = button});
 }

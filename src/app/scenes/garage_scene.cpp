@@ -87,6 +87,8 @@ constexpr float kHoleRing = 2.85f;
 constexpr int kHoleCount = 6;
 constexpr int kStickerCount = 4;
 constexpr int kCoinCount = 5;
+// The pliers' jaws, on their picture's tip.
+constexpr float kPliersTip = 1.16f;
 constexpr float kFixButtonScale = 0.55f;
 
 const std::vector<CarType> kCarModels = {CarType::Car1, CarType::Car2, CarType::Car3, CarType::Car4};
@@ -130,7 +132,7 @@ garage::Wheel MakeWheel(Object& car, std::string name, glm::vec2 at) {
   for (int i = 0; i < 4; ++i) {
     float a = static_cast<float>(i) * 1.5708f + 0.785f;
     Object& screw = Child(rim, "Screw " + std::to_string(i + 1), {kScrewRing * std::cos(a), kScrewRing * std::sin(a)}, kScrewScale);
-    Picture(screw, "garage/item_bolt", "Props", 14);
+    Picture(screw, "garage/screw_stage_0", "Props", 14);
     wheel.screwsInAnimation.emplace_back(screw);
   }
   return wheel;
@@ -149,10 +151,10 @@ garage::GarageCar& MakeCar(Object& parent, CarType type) {
   std::vector<Ref<garage::Screw>> screws;
   for (int i = 0; i < 4; ++i) {
     Object& s = Child(car, "Loose Screw " + std::to_string(i + 1), {0, 0}, kScrewScale);
-    auto& sprite = Picture(s, "garage/item_bolt", "Props", 20);
+    auto& sprite = Picture(s, "garage/screw_stage_0", "Props", 20);
     auto& body2d = s.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.type = engine::BodyType::Kinematic});
     screws.emplace_back(s.Add<garage::Screw>(garage::Screw::Settings{
-        .screwStages = {"garage/item_bolt", "garage/item_screw"}, .spriteRenderer = sprite, .rigidbody = body2d}));
+        .screwStages = {"garage/screw_stage_0", "garage/screw_stage_1", "garage/screw_stage_2"}, .spriteRenderer = sprite, .rigidbody = body2d}));
     s.SetActive(false);
   }
   auto& wheels = car.Add<garage::Wheels>(garage::Wheels::Settings{
@@ -280,8 +282,8 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   for (int i = 0; i < kHoleCount; ++i) {
     float a = 0.5236f + static_cast<float>(i) * 1.0472f;
     Object& h = Child(wheel, "Nail Hole " + std::to_string(i + 1), {kHoleRing * std::cos(a), kHoleRing * std::sin(a)});
-    Object& mark = Child(h, "Hole", {0, 0}, 0.5f);
-    Picture(mark, "garage/item_bolt", "Props", 2).SetColor(engine::Color::Hex(0x3A3340));
+    Object& mark = Child(h, "Hole", {0, 0});
+    Picture(mark, "garage/nail_hole", "Props", 2);
     Object& nail = Child(h, "Nail", {0, 0});
     nail.transform().SetLocalAngle(a * 57.2958f - 90.0f);
     Picture(nail, "garage/item_nail", "Props", 3);
@@ -293,15 +295,15 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
     h.SetActive(false);
   }
   auto& wheelArmature = closeUp.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
-  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes)});
+  auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes), .tyre = wheel});
   closeUp.SetActive(false);
 
   // The pliers, held by the finger.
   Object& pliersObject = s.Create("Pliers");
   pliersObject.transform().SetLocalScale(kCloseUpScale);
-  auto& pliersPicture = Picture(pliersObject, "garage/tool_pliers", "Foreground", 10);
+  auto& pliersPicture = Picture(pliersObject, "garage/pliers_closed", "Foreground", 10);
   pliersObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {3.0f, 1.5f}, .isTrigger = true});
-  Object& jaws = Child(pliersObject, "Jaws", {1.3f, 0.0f});
+  Object& jaws = Child(pliersObject, "Jaws", {kPliersTip, 0.0f});
   jaws.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .isTrigger = true});
   Object& flyingNail = s.Create("Flying Nail");
   flyingNail.transform().SetLocalScale(kCloseUpScale);
@@ -312,7 +314,7 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   auto& pliers = pliersObject.Add<garage::Pliers>(garage::Pliers::Settings{
       .pliersSpriteRenderer = pliersPicture,
       .pliersNailDetect = detect,
-      .pliersStates = {{PS::Ready, "garage/tool_pliers"}, {PS::Closed, "garage/tool_pliers"}, {PS::TakeNail, "garage/tool_pliers"}}});
+      .pliersStates = {{PS::Ready, "garage/pliers_open"}, {PS::Closed, "garage/pliers_closed"}, {PS::TakeNail, "garage/pliers_holding"}}});
   pliersObject.SetActive(false);
 
   // The pump, rolling in from the right.
@@ -388,8 +390,7 @@ garage::TorvikGameplay& AddWheelStation(Scene& s, Kit& kit, Object& cars) {
   jackObject.transform().SetPosition({kOffLeft, kLift.y, 0});
   Picture(jackObject, "garage/tool_jack_lowered", "Props", 25);
   Object& lever = Child(jackObject, "Lever", {1.52f, 0.85f});
-  Object& leverPicture = Child(lever, "Picture", {0.45f, 0.0f}, 0.35f);
-  Picture(leverPicture, "garage/tool_wrench", "Props", 26);
+  Picture(Child(lever, "Picture", {0.0f, 0.0f}), "garage/jack_handle", "Props", 26);
   Object& handObject = Child(jackObject, "Handle", {1.52f, 0.85f});
   handObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.4f, 1.8f}, .offset = {0.2f, 0.0f}, .isTrigger = true});
   auto& hand = handObject.Add<garage::JackHand>();

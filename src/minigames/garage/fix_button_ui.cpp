@@ -10,14 +10,14 @@ void FixButtonUI::OnCreated() {
   if (engine::Object* parent = object().parent()) scrollRect = parent->GetInParent<engine::ScrollView>();
 }
 
-void FixButtonUI::OnPointerDown(engine::PointerEventData& e) {
+void FixButtonUI::PointerPressed(engine::PointerEventData& e) {
   cachedFirtsClickPoint = e.position;
   OnClick();
 }
 
-void FixButtonUI::OnPointerUp(engine::PointerEventData&) { OnRelease(); }
+void FixButtonUI::PointerReleased(engine::PointerEventData&) { OnRelease(); }
 
-void FixButtonUI::OnDrag(engine::PointerEventData& e) {
+void FixButtonUI::DragMoved(engine::PointerEventData& e) {
   if (std::abs(e.position.x - cachedFirtsClickPoint.x) > forceDelta) {
     OnItemOutOfBounds();
     return;
@@ -25,11 +25,11 @@ void FixButtonUI::OnDrag(engine::PointerEventData& e) {
   if (auto* scroll = scrollRect.get()) static_cast<engine::DragHandler&>(*scroll).OnDrag(e);
 }
 
-void FixButtonUI::OnBeginDrag(engine::PointerEventData& e) {
+void FixButtonUI::DragBegan(engine::PointerEventData& e) {
   if (auto* scroll = scrollRect.get()) static_cast<engine::BeginDragHandler&>(*scroll).OnBeginDrag(e);
 }
 
-void FixButtonUI::OnEndDrag(engine::PointerEventData& e) {
+void FixButtonUI::DragEnded(engine::PointerEventData& e) {
   if (auto* scroll = scrollRect.get()) static_cast<engine::EndDragHandler&>(*scroll).OnEndDrag(e);
 }
 

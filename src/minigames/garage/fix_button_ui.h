@@ -30,14 +30,20 @@ class FixButtonUI : public engine::Component,
   engine::Event<> OnItemOutOfBounds;
 
  protected:
-  void OnCreated() override;
-  void OnPointerDown(engine::PointerEventData& e) override;
-  void OnPointerUp(engine::PointerEventData& e) override;
-  void OnDrag(engine::PointerEventData& e) override;
-  void OnBeginDrag(engine::PointerEventData& e) override;
-  void OnEndDrag(engine::PointerEventData& e) override;
+  virtual void PointerPressed(engine::PointerEventData& e);
+  virtual void PointerReleased(engine::PointerEventData& e);
+  virtual void DragMoved(engine::PointerEventData& e);
+  virtual void DragBegan(engine::PointerEventData& e);
+  virtual void DragEnded(engine::PointerEventData& e);
 
  private:
+  void OnCreated() override;
+  void OnPointerDown(engine::PointerEventData& e) override { PointerPressed(e); }
+  void OnPointerUp(engine::PointerEventData& e) override { PointerReleased(e); }
+  void OnDrag(engine::PointerEventData& e) override { DragMoved(e); }
+  void OnBeginDrag(engine::PointerEventData& e) override { DragBegan(e); }
+  void OnEndDrag(engine::PointerEventData& e) override { DragEnded(e); }
+
   engine::Ref<engine::ScrollView> scrollRect;
   glm::vec2 cachedFirtsClickPoint{0.0f};
 };

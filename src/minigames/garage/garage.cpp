@@ -20,14 +20,6 @@ namespace garage {
 
 using foundation::CharactersName;
 
-namespace {
-// The garage's sounds, shared by every part of the garage while the scene lives.
-engine::Ref<foundation::SoundRepositroy>& SoundTable() {
-  static engine::Ref<foundation::SoundRepositroy> table;
-  return table;
-}
-}  // namespace
-
 void GarageGameplay::SetGameplay(Gameplay& g) { gameplay = g; }
 
 void GarageGameplay::Play() {
@@ -40,15 +32,15 @@ void GarageScene::SetScene(SceneType type) {
   }
 }
 
-void Garage::Construct(foundation::SoundRepositroy& sounds) { SoundTable() = sounds; }
+void Garage::Construct(foundation::SoundRepositroy& sounds) { soundRepositroy = sounds; }
 
 engine::ClipRef Garage::PlaySound(const std::string& soundName, float delay, bool loop) {
-  if (auto* table = SoundTable().get()) return table->PlaySound(soundName, delay, loop);
+  if (auto* table = soundRepositroy.get()) return table->PlaySound(soundName, delay, loop);
   return {};
 }
 
 void Garage::PlayMusic(const std::string& musicName) {
-  if (auto* table = SoundTable().get()) table->PlayMusic(musicName);
+  if (auto* table = soundRepositroy.get()) table->PlayMusic(musicName);
 }
 
 void Garage::Init() {
@@ -63,6 +55,11 @@ void Garage::StartGame(CharactersName character) {
   garageGameplay = GarageGameplay{};
   if (auto* bar = parts.progressBar.get()) {
     bar->GenerateStages(character, gameName, std::numeric_limits<int>::max());
+    // A friend with no stage list here plays without a bar at all.
+    if (bar->elements().empty()) {
+      bar->object().SetActive(false);
+      parts.progressBar = engine::Ref<minigames::ActivityProgressBar>();
+    }
   }
   ChooseGameplay(character);
 
@@ -141,7 +138,7 @@ void Garage::OnCustomizationPhotoComplete() {
   OnStageFinished();
 }
 
-void Garage::OnDestroyed() { SoundTable() = engine::Ref<foundation::SoundRepositroy>(); }
+void Garage::OnDestroyed() { soundRepositroy = engine::Ref<foundation::SoundRepositroy>(); }
 
 }  // namespace garage
 

@@ -124,6 +124,8 @@ class Garage : public minigames::MiniGame {
   engine::Ref<GarageCar> car;
   engine::Ref<CharacterGarage> characterView;
   foundation::CharactersName currentChar = foundation::CharactersName::None;
+  /// The garage's sounds, shared by every part of the garage while the scene lives.
+  static inline engine::Ref<foundation::SoundRepositroy> soundRepositroy{};
 };
 
 }  // namespace garage

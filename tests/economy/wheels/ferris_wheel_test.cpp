@@ -20,12 +20,6 @@ namespace {
 
 class FerrisWheelTest : public testing::EconomyTest {
  protected:
-  void TearDown() override {
-    auto errors = engine::log::TakeErrors();
-    for (auto& e : errors)
-      if (e.find("missing picture wheels/") == std::string::npos) ADD_FAILURE() << "engine error: " << e;
-    EconomyTest::TearDown();
-  }
   // The big wheel's scene at `now`, with the free ride due at `freeSpin`.
   void StartRide(const char* now, const char* freeSpin, int spins, bool received = false) {
     clock->SetNow(*engine::DateTime::Parse(now));

@@ -24,13 +24,6 @@ using foundation::ProductType;
 
 class FortuneWheelTest : public testing::EconomyTest {
  protected:
-  // The wheels' sheet is still being drawn; its missing pictures are not what these tests watch.
-  void TearDown() override {
-    auto errors = engine::log::TakeErrors();
-    for (auto& e : errors)
-      if (e.find("missing picture wheels/") == std::string::npos) ADD_FAILURE() << "engine error: " << e;
-    EconomyTest::TearDown();
-  }
   // The wheel's own scene, with the child owning `owned` (their books may give street rewards).
   void StartWheel(int spins, std::vector<BuildingName> owned = {}) {
     engine->AddSystem<engine::PhysicsSystem>();

@@ -21,14 +21,17 @@ namespace garage::testing {
 class GarageTest : public ::testing::Test {
  protected:
   /// Opens the garage for `who`; `user` is the player record to start from.
-  void Open(const std::string& who, const std::string& user = R"({"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}]})") {
+  void Open(const std::string& who,
+            const std::string& user =
+                R"({"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],"gameData":{"gameBuilding":11,"gameCharacter":0}})",
+            glm::ivec2 window = {1280, 720}) {
     dir = routes::Fresh("garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     {
       engine::PreferenceStore prefs(dir);
       prefs.SetString("UserSaver", user);
       prefs.Save();
     }
-    engine::RunOptions o = routes::Options(dir);
+    engine::RunOptions o = routes::Options(dir, window.x, window.y);
     o.scene = "Garage";
     o.character = who;
     p = std::make_unique<engine::Playtest>(o, app::Game());

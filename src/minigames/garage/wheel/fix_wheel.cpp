@@ -4,6 +4,7 @@
 
 #include "engine/animation/armature.h"
 #include "engine/core/engine.h"
+#include "engine/core/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/garage/garage.h"
@@ -95,6 +96,12 @@ void FixWheel::MoveOut() {
         if (auto* armature = settings.armature.get()) {
           armature->Play(settings.driftAnimationName, 1);
           duration = armature->Duration(settings.driftAnimationName);
+        }
+        if (auto* tyre = settings.tyre.get()) {
+          engine::tween::MoveX(tyre->transform(), tyre->transform().position().x + kDriftDistance, duration)
+              .Ease(engine::Ease::InQuad)
+              .Owner(object());
+          engine::tween::RotateBy(tyre->transform(), kDriftTurn, duration).Owner(object());
         }
         CallLater(*this, duration + kDriftDelay, [this] { OnComplete(); }, true);
       },

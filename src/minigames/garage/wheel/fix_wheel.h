@@ -53,10 +53,14 @@ class FixWheel : public engine::Component {
     std::vector<engine::Ref<NailHole>> availableNails{};
     std::string fillingAnimationName = "filling";
     std::string driftAnimationName = "drift";
+    /// The drawn tyre, which rolls off to the right as it drifts away.
+    engine::Ref<engine::Object> tyre{};
   };
 
   static constexpr int kFillingSteps = 6;
   static constexpr float kDriftDelay = 0.5f;
+  static constexpr float kDriftDistance = 14.0f;
+  static constexpr float kDriftTurn = -540.0f;
 
   FixWheel() = default;
   explicit FixWheel(Settings s) : settings(std::move(s)) {}
@@ -65,6 +69,8 @@ class FixWheel : public engine::Component {
   void ActivateHoles();
   void ChangeState(int index);
   void MoveOut();
+  /// Puts the close-up away once the repaired wheel is back on the car.
+  void Hide() { object().SetActive(false); }
 
   const std::vector<engine::Ref<NailHole>>& ActiveHoles() const { return activeHoles; }
   unsigned step() const { return frameStep; }

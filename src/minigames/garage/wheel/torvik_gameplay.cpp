@@ -1,5 +1,7 @@
 #include "minigames/garage/wheel/torvik_gameplay.h"
 
+#include <string>
+
 #include "engine/render/camera.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
@@ -53,7 +55,7 @@ void TorvikGameplay::PlayMovingAnimation() {
   if (!c) return;
   Wheels* wheels = c->wheels();
   bool left = !wheels || wheels->CurrentWheelType() == WheelType::Left;
-  c->PlayAnimation(left ? "flat_tire_l" : "flat_tire_r", true);
+  c->PlayAnimation(std::string("flat_tire_") + (left ? "l" : "r"), true);
 }
 
 void TorvikGameplay::Activate2DButton(GarageCar& garageCar) {
@@ -86,6 +88,7 @@ void TorvikGameplay::HandleJackComplete() {
 
 void TorvikGameplay::HandleCompleteGameplay() {
   garageDoor->Show([this] {
+    if (auto* repair = parts.wheelRepair.get()) repair->HideCloseUp();
     if (GarageCar* c = currentCar.get()) {
       c->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       if (Wheels* wheels = c->wheels()) wheels->ResetBrokenWheel();

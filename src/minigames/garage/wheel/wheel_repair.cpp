@@ -67,6 +67,10 @@ void WheelRepair::StartPlay() {
   }, true);
 }
 
+void WheelRepair::HideCloseUp() {
+  if (auto* wheel = settings.fixWheel.get()) wheel->Hide();
+}
+
 void WheelRepair::ShowPliers() {
   if (auto* p = settings.pliers.get()) p->ShowPliers();
 }

@@ -38,6 +38,8 @@ class WheelRepair : public engine::Component {
   void Construct(TrashBin& bin, GarageDoor& door);
 
   void StartPlay();
+  /// The close-up goes away behind the door when the wheel is back on the car.
+  void HideCloseUp();
   /// The sticker is made after the repair it reports to.
   void SetSticker(WheelSticker& sticker);
   void Init() { InitEvents(); }

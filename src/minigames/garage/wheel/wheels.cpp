@@ -66,7 +66,7 @@ void BrokenWheel::MoveOut() {
 }
 
 void Wheels::Init() {
-  currentWheelType = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
+  currentWheel = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
   SetTyre(settings.flatTyre);
   for (auto* helper : scene().FindObjectsOfType<minigames::Helper>(true)) {
     if (helper->object().name() == "Pointer Helper") {

@@ -30,6 +30,10 @@ struct Wheel {
   engine::Ref<engine::Object> jantModel{};
   /// The screws drawn on this wheel.
   std::vector<engine::Ref<engine::Object>> screwsInAnimation{};
+
+  engine::Object* WheelModel() const { return wheelModel.get(); }
+  engine::Object* JantModel() const { return jantModel.get(); }
+  const std::vector<engine::Ref<engine::Object>>& ScrewsInAnimation() const { return screwsInAnimation; }
 };
 
 class Screw : public engine::Component {
@@ -103,8 +107,8 @@ class Wheels : public engine::Component {
   void ResetBrokenWheel();
   void SetTyre(const std::string& sprite);
 
-  const Wheel& CurrentWheel() const { return settings.wheels.at(static_cast<size_t>(currentWheelType)); }
-  WheelType CurrentWheelType() const { return currentWheelType; }
+  const Wheel& CurrentWheel() const { return settings.wheels.at(static_cast<size_t>(currentWheel)); }
+  WheelType CurrentWheelType() const { return currentWheel; }
   const Wheel& GetWheel(size_t index) const { return settings.wheels.at(index); }
   const std::vector<engine::Ref<Screw>>& screws() const { return settings.screws; }
   Wrench* wrench() const { return currentWrench.get(); }
@@ -116,7 +120,8 @@ class Wheels : public engine::Component {
   Settings settings;
   engine::Ref<minigames::Helper> handHelper;
   engine::Ref<Wrench> currentWrench;
-  WheelType currentWheelType = WheelType::Left;
+  /// The flat one.
+  WheelType currentWheel = WheelType::Left;
   size_t screwIndex = 0;
 };
 
