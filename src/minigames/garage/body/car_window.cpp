@@ -13,6 +13,11 @@ void CarWindow::OnCreated() {
   if (auto* box = Get<engine::BoxCollider2D>()) collider2D = *box;
 }
 
+glm::vec3 CarWindow::Middle() const {
+  glm::vec2 offset = collider2D ? collider2D->offset() : glm::vec2(0.0f);
+  return transform().TransformPoint({offset.x, offset.y, 0.0f});
+}
+
 void CarWindow::ShowBrokenGlass() {
   engine::SpriteRenderer* pane = settings.glass.get();
   if (pane) {

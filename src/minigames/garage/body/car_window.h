@@ -41,6 +41,8 @@ class CarWindow : public engine::Component {
   minigames::InteractableElement* BrokenGlass() const { return settings.brokenGlass.get(); }
   engine::SpriteRenderer* Glass() const { return settings.glass.get(); }
   GarageCarType garageCarType() const { return settings.garageCarType; }
+  /// The middle of the window frame in the world, where a new pane goes.
+  glm::vec3 Middle() const;
 
   engine::Event<> Changed;
 

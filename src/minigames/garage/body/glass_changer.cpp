@@ -69,7 +69,7 @@ engine::Routine GlassChanger::TrashBinHide() {
     if (auto* strip = panel.get()) strip->OnShowPanel.Remove(*once);
     auto* helper = pointerHelper.get();
     if (!helper || cards.empty() || !cards.front()) return;
-    glm::vec3 to = glass ? ScreenPointOf(glass->transform().position()) : glm::vec3(0.0f);
+    glm::vec3 to = window ? ScreenPointOf(window->Middle()) : glm::vec3(0.0f);
     helper->SetHint(cards.front()->object(), minigames::Helper::HelperType::DragNDrop, to, "drag_window", true, false);
     for (const auto& card : cards) {
       if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] {
@@ -86,7 +86,7 @@ void GlassChanger::HandleChanged() {
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Jelvy), "glass_changer");
   if (auto* strip = panel.get()) strip->Hide();
   if (engine::Object* sparkle = settings.particles.get()) {
-    if (glass) sparkle->transform().SetPosition(glass->transform().position());
+    if (window) sparkle->transform().SetPosition(window->Middle());
     sparkle->SetActive(true);
   }
   if (auto* pane = glass.get()) pane->SetEnabled(true);
@@ -101,7 +101,8 @@ void GlassChanger::ShowHelper(float showDelay) {
     auto* broken = brokenGlass.get();
     auto* bin = trashBin.get();
     if (!helper || !broken || !bin || binned) return;
-    helper->SetHint(ScreenPointOf(broken->transform().position()), ScreenPointOf(bin->transform().position()), "remove_car_glass",
+    glm::vec3 from = window ? window->Middle() : broken->transform().position();
+    helper->SetHint(ScreenPointOf(from), ScreenPointOf(bin->transform().position()), "remove_car_glass",
                     minigames::Helper::LoopType::Restart);
   }));
 }

@@ -70,11 +70,7 @@ class BodyStationTest : public GarageTest {
       Wait(1.3);
     }
   }
-  glm::vec3 WindowMiddle() {
-    CarWindow& w = *Find<GarageCar>().carWindow();
-    glm::vec2 middle = w.garageCarType() == GarageCarType::Car2 ? glm::vec2(-1.4f, 3.92f) : glm::vec2(1.0f, 3.92f);
-    return w.transform().position() + glm::vec3(middle, 0.0f);
-  }
+  glm::vec3 WindowMiddle() { return Find<GarageCar>().carWindow()->Middle(); }
   int Cells() { return Find<minigames::ActivityProgressBar>().currentStage(); }
 };
 
