@@ -123,7 +123,8 @@ TEST(ChoosingRoute, CloseFreesTheStreet) {
   const engine::PlaytestTarget* before = p.FindTarget("Building Garage");
   ASSERT_NE(before, nullptr) << "the street can be pressed again";
   float x = before->x;
-  p.Drag(640, 500, 340, 500, 0.4);
+  // Over the roofs, where no friend or its bubble takes the press.
+  p.Drag(640, 200, 340, 200, 0.4);
   p.Wait(1.0);
   p.Targets();
   const engine::PlaytestTarget* moved = p.FindTarget("Building Garage");

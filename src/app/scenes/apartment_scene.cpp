@@ -10,13 +10,17 @@
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
+#include "characters/tasks/tasks_manager.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/daily_rewards_controller.h"
 #include "economy/counters/coins_counter.h"
 #include "economy/counters/spins_counter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics3d.h"
+#include "engine/render/asset_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,8 +34,14 @@
 #include "town/apartment/apartment_buttons_controller.h"
 #include "town/apartment/draggable_object.h"
 #include "town/apartment/living_room_game_installer.h"
+#include "town/apartment/sight_reach.h"
 #include "town/camera/camera_controller.h"
 #include "town/interactions/clickable_scene_loader.h"
+#include "town/interactions/closet_interaction.h"
+#include "town/interactions/interaction_builders.h"
+#include "town/interactions/scene_loader_interaction.h"
+#include "town/interactions/stereo_interaction.h"
+#include "town/interactions/trampoline_interaction.h"
 
 namespace app {
 namespace {
@@ -69,6 +79,11 @@ constexpr float kBackRow = -0.98f;
 constexpr float kMiddleRow = -3.07f;
 constexpr float kFrontRow = -4.9f;
 
+/// Against the wall: a little nearer the higher it is drawn in the pile.
+float BackRowDepth(float footY, int order) { return DepthOfFoot(std::min(footY, kBackRow)) - 0.05f * order; }
+/// On the floor: at its foot, a hair nearer the later it is drawn.
+float FloorDepth(float footY, int order) { return DepthOfFoot(footY) - 0.01f * (order - 20); }
+
 struct Piece {
   const char* sprite;
   glm::vec2 at;
@@ -77,7 +92,7 @@ struct Piece {
 };
 
 // On the wall and against it; they stay where they are.
-constexpr std::array<Piece, 20> kFixed = {{
+constexpr std::array<Piece, 18> kFixed = {{
     {"apartment/picture_heart", {-11.11f, 3.12f}, 0.8f, 0},
     {"apartment/picture_boat", {-9.05f, 2.27f}, 0.8f, 0},
     {"apartment/coat_hooks", {-7.9f, 1.66f}, 0.8f, 0},
@@ -92,24 +107,43 @@ constexpr std::array<Piece, 20> kFixed = {{
     {"apartment/door_closed", {-6.29f, -0.87f}, 0.8f, 2},
     {"apartment/bathtub", {-4.11f, -0.95f}, 0.8f, 3},
     {"apartment/bathtub_front", {-4.11f, -0.95f}, 0.8f, 4},
-    {"apartment/toilet", {-2.24f, -0.98f}, 0.8f, 3},
     {"apartment/fridge", {-0.90f, -0.98f}, 0.8f, 3},
     {"apartment/kitchen_counter", {0.82f, -0.98f}, 0.8f, 3},
-    {"apartment/closet_closed", {6.20f, -0.98f}, 0.8f, 3},
     {"apartment/plant_quiet", {11.58f, -1.08f}, 0.85f, 2},
     {"apartment/bath_mat", {-4.08f, -1.35f}, 0.8f, 5},
 }};
 
 // The middle and the front of the room.
-constexpr std::array<Piece, 7> kFloorPieces = {{
+constexpr std::array<Piece, 2> kFloorPieces = {{
     {"apartment/sofa", {-0.63f, kMiddleRow}, 0.92f, 20},
-    {"apartment/bed", {3.47f, kMiddleRow}, 0.92f, 20},
     {"apartment/bed_blanket", {3.47f, kMiddleRow}, 0.92f, 21},
-    {"apartment/rug", {1.46f, -4.97f}, 1.0f, 29},
-    {"apartment/puff", {-5.69f, -4.88f}, 1.0f, 31},
-    {"apartment/stereo", {-2.99f, -4.97f}, 1.0f, 31},
-    {"apartment/toy_box", {4.68f, -4.92f}, 1.0f, 31},
 }};
+
+/// What friends can use, standing where the sheet draws it: its builder, its picture, the foot
+/// of that picture on the screen, its size and its drawing order.
+struct Usable {
+  town::Interaction& (*make)(Scene&, const town::Placement&);
+  const char* sprite;
+  glm::vec2 at;
+  float scale;
+  int order;
+};
+template <auto Builder>
+town::Interaction& Make(Scene& s, const town::Placement& where) {
+  return Builder(s, where);
+}
+constexpr std::array<Usable, 7> kUsables = {{
+    {Make<town::AddToilet>, "apartment/toilet", {-2.24f, -0.98f}, 0.8f, 3},
+    {Make<town::AddCloset>, "apartment/closet_closed", {6.20f, -0.98f}, 0.8f, 3},
+    {Make<town::AddBed>, "apartment/bed", {3.47f, kMiddleRow}, 0.92f, 20},
+    {Make<town::AddCarRace>, "apartment/rug", {1.46f, -4.97f}, 1.0f, 29},
+    {Make<town::AddPuff>, "apartment/puff", {-5.69f, -4.88f}, 1.0f, 31},
+    {Make<town::AddStereo>, "apartment/stereo", {-2.99f, -4.97f}, 1.0f, 31},
+    {Make<town::AddMemoryGame>, "apartment/toy_box", {4.68f, -4.92f}, 1.0f, 31},
+}};
+
+// Where a carried friend meets the things: a layer the camera neither draws nor presses.
+constexpr int kReachLayer = 10;
 
 /// What the child can move: each is named once in the room, since its name keys its saved place.
 struct Movable {
@@ -134,6 +168,10 @@ constexpr float kWalkHalfWidth = 9.5f;
 constexpr float kCarryNear = -5.2f;
 constexpr float kCarryFar = -3.07f;
 constexpr float kCarryHalfWidth = 11.0f;
+// A thing's reach goes a little beyond the carrying area, for the friend's body around its feet.
+constexpr float kReachMargin = 1.0f;
+// and a little above the picture, since a held friend is drawn above the finger.
+constexpr float kReachAbove = 0.6f;
 
 // Each friend's arrival spot, along the middle of the room.
 constexpr std::array<std::pair<CharactersName, float>, 10> kSpots = {{
@@ -161,7 +199,7 @@ town::CameraController& AddRoomCamera(Scene& s) {
                                                                 .fieldOfView = kFieldOfView,
                                                                 .background = kBackdrop,
                                                                 // The surfaces a carried thing slides over take no press.
-                                                                .cullingMask = ~(1u << characters::DragDropTracker::kBackgroundLayer)});
+                                                                .cullingMask = ~(1u << characters::DragDropTracker::kBackgroundLayer | 1u << kReachLayer)});
   return o.Add<town::CameraController>(town::CameraController::Settings{.m_camera = camera});
 }
 
@@ -217,10 +255,49 @@ void AddFixedFurniture(Scene& s, Object& root) {
   float wall = DepthOfFoot(kWallFoot);
   for (const Piece& piece : kFixed) {
     // Hung on the wall, or standing in front of it.
-    float depth = piece.at.y > kWallFoot ? wall - 0.05f : DepthOfFoot(std::min(piece.at.y, kBackRow)) - 0.05f * piece.order;
-    AddPiece(s, root, piece, depth);
+    AddPiece(s, root, piece, piece.at.y > kWallFoot ? wall - 0.05f : BackRowDepth(piece.at.y, piece.order));
   }
-  for (const Piece& piece : kFloorPieces) AddPiece(s, root, piece, DepthOfFoot(piece.at.y) - 0.01f * (piece.order - 20));
+  for (const Piece& piece : kFloorPieces) AddPiece(s, root, piece, FloorDepth(piece.at.y, piece.order));
+}
+
+/// Where a carried friend meets a thing: over the picture, and a little above it, since a held
+/// friend is drawn above the finger.
+void AddReach(Object& thing, const Usable& u, float depth) {
+  glm::vec2 lo{-1.0f, 0.0f}, hi{1.0f, 2.0f};
+  if (auto picture = engine::Assets().FindSprite(u.sprite)) {
+    lo = picture->min();
+    hi = picture->max();
+  }
+  // From the screen to the world at the picture's depth.
+  float k = depth / kPictureDepth;
+  auto world = [&](glm::vec2 screen) { return glm::vec2(screen.x * k, kEyeHeight + screen.y * k); };
+  glm::vec2 bottom = world(u.at + u.scale * lo);
+  glm::vec2 top = world(u.at + u.scale * hi + glm::vec2(0.0f, kReachAbove));
+  Object& reach = thing.CreateChild("Reach");
+  reach.SetLayer(kReachLayer);
+  reach.Add<town::SightReach>(town::SightReach::Settings{.pictureMin = {bottom, kCameraZ + depth},
+                                                         .pictureMax = top,
+                                                         .nearZ = kCameraZ + DepthOfFoot(kCarryNear) - kReachMargin,
+                                                         .farZ = kCameraZ + DepthOfFoot(kCarryFar) + kReachMargin});
+}
+
+/// The furniture friends use, each under a holder standing where its picture stands.
+std::vector<Ref<town::Interaction>> AddUsables(Scene& s, Object& root) {
+  std::vector<Ref<town::Interaction>> out;
+  for (const Usable& u : kUsables) {
+    float depth = u.at.y >= kBackRow ? BackRowDepth(u.at.y, u.order) : FloorDepth(u.at.y, u.order);
+    Object& holder = s.Create(std::string(u.sprite).substr(std::string_view(u.sprite).find('/') + 1) + " place", &root);
+    Stand(holder, u.at, depth, 1.0f);
+    town::Interaction& thing = u.make(s, {.parent = &holder, .at = {0.0f, 0.0f}, .scale = u.scale, .order = u.order});
+    AddReach(thing.object(), u, depth);
+    // A thing standing in front of the walking friends would take the presses meant for them or
+    // for the furniture drawn over it: only its reach is left, for carried friends.
+    if (depth < DepthOfFoot(kWalkFar)) {
+      if (auto* press = thing.Get<engine::BoxCollider2D>()) press->SetEnabled(false);
+    }
+    out.emplace_back(thing);
+  }
+  return out;
 }
 
 std::vector<Ref<town::DraggableObject>> AddMovables(Scene& s, Object& root) {
@@ -357,6 +434,7 @@ void BuildApartment(Scene& s) {
   room.SetActive(false);
   AddWallsAndFloor(s, room);
   AddFixedFurniture(s, room);
+  std::vector<Ref<town::Interaction>> usables = AddUsables(s, s.Create("Things To Use", &room));
   AddDoor(s, room);
 
   Object& movables = s.Create("Movable Furniture");
@@ -370,6 +448,9 @@ void BuildApartment(Scene& s) {
 
   characters::RoomCharacterCreator::Settings settings;
   settings.base.coinCounter = hud.coinCounter;
+  settings.base.interactions = std::move(usables);
+  // What the friends ask for: the room's things, and those of the street.
+  settings.base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   settings.backButton = hud.backButton;
   settings.draggablesRoot = movables;
   settings.backgroundObjectsRoot = room;

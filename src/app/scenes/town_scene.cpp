@@ -12,6 +12,8 @@
 #include "app/scenes/street_backdrop.h"
 #include "app/scenes/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
+#include "characters/tasks/tasks_manager.h"
+#include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/post_office.h"
 #include "economy/shop/shop_pop_up.h"
@@ -411,8 +413,11 @@ void AddLandmarks(Scene& s, Object& street) {
 // The friends walk the two sidewalks; those not out show in their windows.
 Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
   Object& o = s.Create("Characters");
+  characters::CharacterCreator::Settings base;
+  // What the friends ask for: the street's things, and those of the apartment.
+  base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
-      .base = {}, .apartments = flats, .UpperSidewalk = Ref(walks.upper), .LowerSidewalk = Ref(walks.lower)});
+      .base = std::move(base), .apartments = flats, .UpperSidewalk = Ref(walks.upper), .LowerSidewalk = Ref(walks.lower)});
   return o;
 }
 

@@ -9,6 +9,7 @@
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/street/room_character_controller.h"
 #include "characters/street/skeletal_street_character_controller.h"
+#include "engine/physics/physics3d.h"
 
 namespace app {
 namespace {
@@ -21,6 +22,8 @@ void FriendParts(engine::Object& view, foundation::BuildingName place, foundatio
   characters::AddCharacterRewardBubble(view);
   if (place == foundation::BuildingName::ApartmentScene) {
     view.Add<characters::RoomCharacterController>();
+    // The room is seen in depth: a carried friend meets its things with its feet and legs.
+    view.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = {0.8f, 2.0f, 0.6f}, .center = {0.0f, 1.0f, 0.0f}, .isTrigger = true});
   } else {
     view.Add<characters::SkeletalStreetCharacterController>();
   }

@@ -17,10 +17,19 @@ constexpr float kShadowFarthest = 0.0f;
 // A lifted friend stays a little in front of the back of the box.
 constexpr float kBackWallGap = 0.2f;
 
+/// The thing a collider belongs to: on the collider's own object, or on the thing it reaches out
+/// from (a room thing's reach is a child of it).
+town::Interaction* ThingOf(engine::Collider3D& collider) {
+  engine::Object& o = collider.object();
+  if (auto* own = o.Get<town::Interaction>()) return own;
+  return o.parent() ? o.parent()->Get<town::Interaction>() : nullptr;
+}
+
 }  // namespace
 
 void RoomCharacterController::CharacterStartDragging(DragDropTracker* tracker) {
   dragInProgress_ = true;
+  heldByFinger_ = tracker != nullptr;
   StreetCharacterController::CharacterStartDragging(tracker);
   // In the room the body stays touchable while carried: its trigger finds what it is carried into.
   SetViewColliders(true);
@@ -41,19 +50,35 @@ void RoomCharacterController::CharacterMoved(DragDropTracker*) {
 }
 
 void RoomCharacterController::OnTriggerEnter3D(engine::Collider3D& other) {
-  if (!dragInProgress_ || HasActiveInteraction()) return;
-  town::Interaction* interaction = other.object().Get<town::Interaction>();
-  if (interaction && interaction->Initiate(object())) Claim(*interaction);
+  if (!dragInProgress_ || !heldByFinger_ || !ThingOf(other)) return;
+  touched_.emplace_back(other);
+  if (!HasActiveInteraction()) ClaimTouched();
 }
 
 void RoomCharacterController::OnTriggerExit3D(engine::Collider3D& other) {
-  if (!dragInProgress_) return;
+  std::erase_if(touched_, [&](const engine::Ref<engine::Collider3D>& c) { return !c || c.get() == &other; });
+  if (!dragInProgress_ || !heldByFinger_) return;
   town::Interaction* claimed = ActiveInteraction();
-  if (claimed && &other.object() == &claimed->object()) DropClaim();
+  if (claimed && ThingOf(other) == claimed) {
+    DropClaim();
+    ClaimTouched();
+  }
+}
+
+void RoomCharacterController::ClaimTouched() {
+  for (auto& c : touched_) {
+    town::Interaction* interaction = c ? ThingOf(*c) : nullptr;
+    if (interaction && interaction->Initiate(object())) {
+      Claim(*interaction);
+      return;
+    }
+  }
 }
 
 void RoomCharacterController::CharacterStopDragging(DragDropTracker* tracker) {
   dragInProgress_ = false;
+  heldByFinger_ = false;
+  touched_.clear();
   if (!HasActiveInteraction()) {
     engine::Ref<RoomCharacterController> self(this);
     engine::tween::MoveY(transform(), 0.0f, kFallSeconds).Ease(engine::Ease::InCubic).OnComplete([self] {

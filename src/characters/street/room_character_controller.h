@@ -1,6 +1,8 @@
 #pragma once
 // A friend in the apartment: lifted within the room's box, it claims what it is carried into and
 // falls back to the floor when let go on nothing.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "characters/street/street_character_controller.h"
@@ -28,7 +30,16 @@ class RoomCharacterController : public StreetCharacterController {
   void OnTriggerEnter3D(engine::Collider3D& other) override;
   void OnTriggerExit3D(engine::Collider3D& other) override;
 
+  /// Claims the first of the things the carried friend is in that takes it.
+  void ClaimTouched();
+
   bool dragInProgress_ = false;
+  /// Held by the child's finger, not flown onto a thing by a task: only then does it claim what
+  /// it passes.
+  bool heldByFinger_ = false;
+  /// The things a carried friend is in now, so that leaving one for a neighbour it already
+  /// reaches still claims the neighbour.
+  std::vector<engine::Ref<engine::Collider3D>> touched_;
 };
 
 }  // namespace characters
