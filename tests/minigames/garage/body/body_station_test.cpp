@@ -199,5 +199,41 @@ TEST_F(BodyStationTest, GlassThenPaintFinishTheCarAndMoveTheBarTwice) {
   EXPECT_EQ(Cells(), before + 2);
 }
 
+// The work view on a wide phone: the strip keeps to the right edge, the car and bin in view.
+TEST_F(BodyStationTest, WideScreenWorkView) {
+  dir = routes::Fresh("garage-body-wide");
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", kJelvyPlays);
+    prefs.Save();
+  }
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "Garage";
+  o.width = 2520;
+  o.height = 1080;
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Wait(5.0);
+  Keep(p->Targets());
+  const auto* fix = p->FindTarget("Fix Dents");
+  ASSERT_NE(fix, nullptr);
+  Keep(p->Tap(fix->x, fix->y));
+  Wait(3.0);
+  ClearDents();
+  Keep(p->Targets());
+  const auto* done = p->FindTarget("Done");
+  ASSERT_NE(done, nullptr);
+  Keep(p->Tap(done->x, done->y));
+  Wait(0.5);
+  Keep(p->Shot(PUDDLEWICK_BUILD_DIR "/body_station_wide.png"));
+  Keep(p->Targets());
+  for (const char* card : {"patch_rhomb", "patch_circle", "patch_star"}) {
+    const auto* c = p->FindTarget(card);
+    ASSERT_NE(c, nullptr) << card;
+    EXPECT_GT(c->x, 2520.0f * 0.8f) << "the strip keeps to the right edge";
+    EXPECT_LT(c->x, 2520.0f);
+  }
+}
+
 }  // namespace
 }  // namespace garage::testing
