@@ -75,8 +75,17 @@ TEST(ShopRoute, AFriendBoughtInTheTownGoesToTheApartmentAndThePriceIsSaved) {
   auto arrived = p.Wait(3.0);
   Collect(errors, arrived);
   EXPECT_EQ(arrived.scene, "ApartmentScene");
+  // Dunmo walks into the room and is the child's from now on.
+  Collect(errors, p.Wait(6.0));
+  engine::Object* dunmo = p.game().engine().activeScene().FindByName("Dunmo");
+  ASSERT_TRUE(dunmo) << "Dunmo came into the apartment";
+  EXPECT_TRUE(dunmo->activeInHierarchy());
   p.Quit();
-  EXPECT_EQ(Saved(dir)["coins"].get<int>(), 600);
+  nlohmann::json saved = Saved(dir);
+  EXPECT_EQ(saved["coins"].get<int>(), 600);
+  bool owned = false;
+  for (const auto& c : saved["characters"]) owned = owned || c.value("name", -1) == 2;
+  EXPECT_TRUE(owned) << "Dunmo is saved as owned";
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -114,7 +123,8 @@ TEST(ShopRoute, TooFewCoinsOpenTheNoMoneyPopupAndTakeNothing) {
     }
   }
   ASSERT_FALSE(building.empty()) << "a building in view";
-  Collect(errors, p.Drag(700, 500, 500, 500, 0.4));
+  // By the sky: the friends and their bubbles stand lower down.
+  Collect(errors, p.Drag(700, 230, 500, 230, 0.4));
   Collect(errors, p.Wait(1.0));
   const engine::PlaytestTarget* moved = p.FindTarget(building);
   ASSERT_NE(moved, nullptr) << building;

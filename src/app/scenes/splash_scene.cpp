@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/scene_pieces.h"
+#include "crosspromo/more_apps.h"
 #include "engine/physics/physics.h"
 #include "engine/render/asset_store.h"
 #include "engine/render/particle_emitter.h"
@@ -145,6 +146,8 @@ void AddServices(Scene& s) {
   s.Create("In App Review").Add<foundation::InAppReview>();
   s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
   foundation::MakeSoundManager(s);
+  // Our other apps, offered to grown-ups from the street.
+  crosspromo::MakeMoreApps(s);
 }
 
 void AddSounds(Scene& s) {

@@ -36,8 +36,13 @@
 #include "town/buildings/new_apartment_building.h"
 #include "town/camera/camera_controller.h"
 #include "town/hud/hud.h"
+#include "town/hud/choosing_pop_up.h"
 #include "town/hud/town_hud.h"
+#include "town/interactions/building_interaction.h"
 #include "town/interactions/interaction.h"
+#include "town/interactions/interaction_builders.h"
+#include "town/interactions/tire_swing_interaction.h"
+#include "town/interactions/trampoline_interaction.h"
 #include "town/props/airplane.h"
 #include "town/props/door.h"
 #include "town/props/working_object.h"
@@ -48,6 +53,8 @@
 #include "town/street/road.h"
 #include "town/street/scrolling.h"
 #include "town/street/sidewalk.h"
+#include "town/traffic/car_creator.h"
+#include "town/traffic/street_car.h"
 
 namespace app {
 namespace {
@@ -90,16 +97,23 @@ struct Furniture {
   float x;
   enum Kind { Prop, Behind, Front } kind;
 };
-constexpr std::array<Furniture, 15> kFurniture = {{
-    {"tree_tall", -9.5f, Furniture::Behind},      {"bush_round", -6.2f, Furniture::Prop},
-    {"prop_street_lamp", -3.2f, Furniture::Prop}, {"tree_round", 9.75f, Furniture::Behind},
-    {"prop_street_lamp", 22.75f, Furniture::Prop}, {"tree_tall", 29.25f, Furniture::Behind},
-    {"bush_flowers", 35.75f, Furniture::Prop},    {"tree_round", 42.25f, Furniture::Behind},
+constexpr std::array<Furniture, 10> kFurniture = {{
+    {"tree_round", 9.75f, Furniture::Behind},     {"prop_street_lamp", 22.75f, Furniture::Prop},
+    {"tree_tall", 29.25f, Furniture::Behind},     {"tree_round", 42.25f, Furniture::Behind},
     {"prop_street_lamp", 48.75f, Furniture::Prop}, {"tree_tall", 61.75f, Furniture::Behind},
     {"prop_street_lamp", 68.25f, Furniture::Prop}, {"tree_round", 74.75f, Furniture::Behind},
-    {"prop_street_lamp", 81.5f, Furniture::Prop}, {"tree_tall", 84.5f, Furniture::Behind},
-    {"bush_round", 88.0f, Furniture::Prop},
+    {"tree_tall", 88.4f, Furniture::Behind},      {"bush_round", 89.6f, Furniture::Prop},
 }};
+
+// The playthings a friend can be put on, in the wider gaps: left of the apartment, beside the
+// first crossing, between two lots and past the last one. The shadow lamp is one of the street's
+// lamps.
+constexpr float kSlideX = -7.6f;
+constexpr float kTrampolineX = -3.85f;
+constexpr float kAppleTreeX = 35.4f;
+constexpr float kHydrantX = 61.75f;
+constexpr float kShadowLampX = 81.3f;
+constexpr float kTireSwingX = 84.2f;
 
 // The props that do a little act when tapped, and by themselves now and then. The size is what a
 // finger can press: the picture's box in world units, standing on its foot.
@@ -410,10 +424,26 @@ void AddLandmarks(Scene& s, Object& street) {
       economy::PostOffice::Settings{.postOfficeView = view.calendar, .giftMarker = Ref<Object>(marker)}));
 }
 
+using Playthings = std::vector<Ref<town::Interaction>>;
+
+// What a friend can be put on along the street, each standing on the back sidewalk.
+Playthings AddPlaythings(Scene& s, Object& street) {
+  auto at = [&street](float x) { return town::Placement{.parent = &street, .at = {x, kPropLine}}; };
+  Playthings things;
+  things.emplace_back(town::AddSlide(s, at(kSlideX)));
+  things.emplace_back(town::AddTrampoline(s, at(kTrampolineX)));
+  things.emplace_back(town::AddAppleTree(s, at(kAppleTreeX)));
+  things.emplace_back(town::AddHydrant(s, at(kHydrantX)));
+  things.emplace_back(town::AddShadowLamp(s, at(kShadowLampX)));
+  things.emplace_back(town::AddTireSwing(s, at(kTireSwingX)));
+  return things;
+}
+
 // The friends walk the two sidewalks; those not out show in their windows.
-Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
+Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings playthings) {
   Object& o = s.Create("Characters");
   characters::CharacterCreator::Settings base;
+  base.interactions = std::move(playthings);
   // What the friends ask for: the street's things, and those of the apartment.
   base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
@@ -421,9 +451,9 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats) {
   return o;
 }
 
-void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
-  town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.charCreator = Ref(characters)});
-  if (!parts.hud) return;
+town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& characters, Object& traffic) {
+  town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.carCreator = Ref(traffic), .charCreator = Ref(characters)});
+  if (!parts.hud) return parts;
   town::HUD& hud = *parts.hud;
   hud.OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
   // The shop sits under the no-money popup, which it opens over itself.
@@ -434,6 +464,17 @@ void AddHud(Scene& s, town::CameraController& camera, Object& characters) {
   shop.OnClosed.Add(hud, &town::HUD::CloseShop);
   AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
   AddWheelOfFourtuneButton(*parts.canvas);
+  return parts;
+}
+
+// A friend dropped on a game building goes in to play, after the same alert a pick from the
+// popup shows; the building refuses friends who do not live there.
+void AddBuildingDoors(Scene& s, const town::TownHudParts& hud) {
+  Ref<town::AlertPopUp> alert;
+  if (hud.choosingPopUp) alert = hud.choosingPopUp->parts().alertPopUp;
+  for (town::GameBuilding* building : s.FindObjectsOfType<town::GameBuilding>(true)) {
+    town::AddBuildingInteraction(building->object(), alert);
+  }
 }
 
 }  // namespace
@@ -460,8 +501,11 @@ void BuildTown(Scene& s) {
   AddWorkingObjects(s, street);
   Flats flats = AddBuildings(s, street, camera);
   AddLandmarks(s, street);
-  Object& characters = AddCharacters(s, walks, flats);
-  AddHud(s, camera, characters);
+  Playthings playthings = AddPlaythings(s, street);
+  Object& characters = AddCharacters(s, walks, flats, std::move(playthings));
+  town::CarCreator& traffic = town::AddTraffic(s);
+  town::TownHudParts hud = AddHud(s, camera, characters, traffic.object());
+  AddBuildingDoors(s, hud);
 }
 
 }  // namespace app

@@ -53,6 +53,7 @@ SceneInstaller::SceneInstaller(engine::Scene& persistent)
       prizeService(persistent.Create("PrizeService").Add<economy::PrizeService>()),
       dropsController(persistent.Create("DropsController").Add<economy::DropsController>(economy::DropsController::LoadSettings())),
       rewardManager(persistent.Create("RewardManager").Add<economy::RewardManager>()),
+      townEconomy(persistent.Create("TownEconomy").Add<TownEconomyLink>(*dropsController, *prizeService)),
       HelperSettingsData(persistent.Create("HelperSettingsData").Add<minigames::HelperSettingsData>(minigames::HelperSettingsData::Load())),
       skinsManager(characters::MakeSkinsManager(persistent)),
       blueprintSpawner(characters::MakeBlueprintSpawner(persistent, AllBlueprints())),
@@ -65,6 +66,8 @@ void SceneInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance(*prizeService);
   container.BindInstance(*adsService);
   container.BindInstance(*dropsController);
+  container.BindInstance<town::ITownDrops>(*townEconomy);
+  container.BindInstance<town::ITownPrizes>(*townEconomy);
   container.BindSingle<town::CameraAssistant>();
   container.BindSingle<economy::PrizesGeneratorService>();
   container.BindInstance(*blueprintSpawner);

@@ -2,6 +2,7 @@
 // The services every scene shares for the whole run, on surviving objects of the application
 // context: coins changed in a game and not yet saved, a drop armed for the town or the current
 // scene's sound table carry across scene changes because each service is one for the run.
+#include "app/wiring/town_economy_link.h"
 #include "engine/core/container.h"
 #include "engine/core/handle.h"
 #include "economy/drops/drops_controller.h"
@@ -37,6 +38,8 @@ class SceneInstaller {
   engine::Ref<economy::PrizeService> prizeService;
   engine::Ref<economy::DropsController> dropsController;
   engine::Ref<economy::RewardManager> rewardManager;
+  /// The drops and the prize service as the town asks for them.
+  engine::Ref<TownEconomyLink> townEconomy;
   /// How often any one hint may show, read from the data once for the run.
   engine::Ref<minigames::HelperSettingsData> HelperSettingsData;
   /// The friends' looks: the garments' skins and the view of each friend in each place.

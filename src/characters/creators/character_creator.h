@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/catalogues/prizes_info.h"
+#include "foundation/catalogues/spawn_settings.h"
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
 #include "town/camera/camera_controller.h"
@@ -92,6 +93,9 @@ class CharacterCreator : public engine::Component {
   const KidsOnScene& kidsOnScene() const { return kids; }
   int kidNumber() const { return kidCount; }
   bool boughtCharacters() const { return bought; }
+  /// Where friends may appear by the designer's file; each place puts its friends on its own
+  /// sidewalks and spots instead.
+  const foundation::CharacterSpawnSettings& spawnSettings() const { return spawnSettings_; }
   bool startedFromGlobalInteractionClick() const { return fromGlobalInteraction; }
   const std::vector<engine::Ref<town::Interaction>>& interactions() const { return settings.interactions; }
   engine::RectTransform* spinCounter() const;
@@ -195,6 +199,7 @@ class CharacterCreator : public engine::Component {
   KidsOnScene kids;
   /// The latest wander plan of each friend, by its controller's handle.
   std::map<uint64_t, uint64_t> wanderPlans;
+  foundation::CharacterSpawnSettings spawnSettings_;
   int kidCount = 0;
   bool bought = false;
   bool fromGlobalInteraction = false;

@@ -41,11 +41,13 @@ void DragDropTracker::PointerPressed(engine::PointerEventData& e) {
   if (engine::Camera* camera = engine::Camera::main()) pivot = camera->WorldToScreenPoint(pivot);
   touchToPivotOffset_ = glm::vec3(e.position, 0.0f) - pivot;
   delayedStartDragTime_ = pointerDownTime + kDragStartDelay;
+  delayedStartDragTweenId_ = ++lastStartDragId_;
   engine::log::Debug("Character pointer down");
 }
 
 void DragDropTracker::StartDrag() {
   delayedStartDragTime_ = -1.0;
+  delayedStartDragTweenId_ = 0;
   OnStartDragHandler(*this);
   dragInProgress_ = true;
   engine::log::Debug("Character start dragging after delay of 0.2 seconds");
@@ -55,13 +57,14 @@ void DragDropTracker::StartDrag() {
 void DragDropTracker::Tick() {
   if (engine::Input::MouseButtonUp()) {
     delayedStartDragTime_ = -1.0;
+    delayedStartDragTweenId_ = 0;
     if (dragInProgress_) {
       dragInProgress_ = false;
       OnStopDragHandler(*this);
       engine::log::Debug("Object Dropped.........");
     }
   }
-  if (delayedStartDragTime_ >= 0.0 && engine::Time::time() + kTimeSlack >= delayedStartDragTime_) StartDrag();
+  if (delayedStartDragTweenId_ != 0 && engine::Time::time() + kTimeSlack >= delayedStartDragTime_) StartDrag();
   if (!dragInProgress_) return;
   if (!DisableLocationUpdate) FollowFinger();
   OnMoveHandler(*this);

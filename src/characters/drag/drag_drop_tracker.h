@@ -75,6 +75,9 @@ class DragDropTracker : public engine::Component, public engine::PointerDownHand
   /// Game time at which the pending lift begins; negative when none is pending. A timer of the
   /// tracker's own rather than a tween, so that a walk cancelling the friend's tweens cannot eat it.
   double delayedStartDragTime_ = -1.0;
+  /// The pending lift's id, new for each press; 0 when none is pending.
+  int delayedStartDragTweenId_ = 0;
+  int lastStartDragId_ = 0;
   /// The press popped the reward bubble, so its release is no click.
   bool pressTookReward_ = false;
   engine::Ref<engine::Object> pressedObject_;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/audio/sound_repositroy.h"
 #include "foundation/services/analytics_logger.h"
+#include "minigames/framework/achievements/achievements_controller.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/exit_popup.h"
 #include "minigames/framework/game_view.h"
@@ -135,6 +136,7 @@ void Garage::OnCustomizationComplete() {
 
 void Garage::OnCustomizationPhotoComplete() {
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(charactersName), "photo");
+  if (auto* achievements = parts.achievementsController.get()) achievements->CompleteAgentAchievement();
   OnStageFinished();
 }
 

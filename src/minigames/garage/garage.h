@@ -19,6 +19,7 @@ class SoundRepositroy;
 }
 
 namespace minigames {
+class AchievementsController;
 class ActivityProgressBar;
 class CoinFrame;
 class ExitPopup;
@@ -69,6 +70,8 @@ class Garage : public minigames::MiniGame {
   using ConstructBase = minigames::MiniGame;
 
   struct Parts {
+    /// The score banner, whose agent's goal is met by the photo; may be absent.
+    engine::Ref<minigames::AchievementsController> achievementsController{};
     engine::Ref<minigames::ResultView> resultView{};
     engine::Ref<minigames::CoinFrame> coinFrame{};
     engine::Ref<Gameplay> jelvyGameplay{};

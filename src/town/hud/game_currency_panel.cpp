@@ -27,8 +27,9 @@ void ShowText(const engine::Ref<engine::Label>& label, const std::string& text) 
 
 }  // namespace
 
-void GameCurrencyPanel::Construct(foundation::SaveSystem& save, foundation::AudioService& audio) {
+void GameCurrencyPanel::Construct(foundation::SaveSystem& save, foundation::AudioService& audio, ITownPrizes& prizes) {
   saveSystem = save;
+  prizeService = EconomyLink<ITownPrizes>(prizes);
   audioService = audio;
 }
 
@@ -79,7 +80,7 @@ void GameCurrencyPanel::OnSceneStart() {
   _spins = user.GetSpins();
   ShowText(settings.coinLabel, std::to_string(_coins));
   ShowText(settings.spinLabel, std::to_string(_spins));
-  // Handing prizes to the panel waits for the economy's prize service and its prize event.
+  if (ITownPrizes* prizes = prizeService.get()) prizes->OnPrizeRecieved().Add(*this, &GameCurrencyPanel::CreateAnimation);
   coinsListener = user.coins.Subscribe(*this, [this](const int& v) { CoinsChanged(v); });
   spinsListener = user.freeSpinData.spinCount.Subscribe(*this, [this](const int& v) { SpinsChanged(v); });
   SetEnabled(true);
@@ -87,6 +88,7 @@ void GameCurrencyPanel::OnSceneStart() {
 }
 
 void GameCurrencyPanel::OnDestroyed() {
+  if (ITownPrizes* prizes = prizeService.get()) prizes->OnPrizeRecieved().RemoveAll(*this);
   if (!saveSystem) return;
   saveSystem->userData.coins.Unsubscribe(coinsListener);
   saveSystem->userData.freeSpinData.spinCount.Unsubscribe(spinsListener);

@@ -17,6 +17,7 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/enum_map.h"
 #include "foundation/save/save_system.h"
+#include "town/street/town_economy.h"
 
 namespace town {
 
@@ -44,7 +45,7 @@ class GameCurrencyPanel : public engine::Component {
 
   GameCurrencyPanel() = default;
   explicit GameCurrencyPanel(Settings s) : settings(std::move(s)) {}
-  void Construct(foundation::SaveSystem& save, foundation::AudioService& audio);
+  void Construct(foundation::SaveSystem& save, foundation::AudioService& audio, ITownPrizes& prizes);
 
   void SetEnabled(bool enabled);
   void SetSecondryButtonsActive(bool value);
@@ -70,6 +71,7 @@ class GameCurrencyPanel : public engine::Component {
   engine::Ref<foundation::SaveSystem> saveSystem;
   engine::Ref<foundation::AudioService> audioService;
   engine::Ref<engine::RectTransform> canvas;
+  EconomyLink<ITownPrizes> prizeService;
   int _coins = 0;
   int _spins = 0;
   engine::ListenerId coinsListener = 0;

@@ -12,7 +12,11 @@ void RewardPopUp::Show(const foundation::PrizeModel& won) {
 }
 
 void RewardPopUp::Close() {
-  // Handing the prize over (and flying its icon to the panel) waits for the economy's prize service.
+  // The prize is handed over from where its picture is, and flies from there to the panel.
+  if (ITownPrizes* prizes = prizeService.get()) {
+    glm::vec3 from = settings.rewardIcon ? settings.rewardIcon->transform().position() : object().transform().position();
+    prizes->CollectPrize(prize, from, true, nullptr, 0.0f, true);
+  }
   object().SetActive(false);
   OnClose();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/catalogues/prizes_info.h"
+#include "town/street/town_economy.h"
 
 namespace town {
 
@@ -18,6 +19,7 @@ class RewardPopUp : public engine::Component {
 
   RewardPopUp() = default;
   explicit RewardPopUp(Settings s) : settings(std::move(s)) {}
+  void Construct(ITownPrizes& prizes) { prizeService = EconomyLink<ITownPrizes>(prizes); }
 
   /// The popup was closed and its prize handed over.
   engine::Event<> OnClose;
@@ -32,6 +34,7 @@ class RewardPopUp : public engine::Component {
   void OnDeactivated() override;
 
   Settings settings;
+  EconomyLink<ITownPrizes> prizeService;
 };
 
 }  // namespace town

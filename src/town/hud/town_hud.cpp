@@ -222,7 +222,11 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
   lock.rect().Stretch();
   lock.object().SetActive(false);
 
-  s.alertPopUp = MakeAlert(frame.root);
+  // The alert has a layer of its own, always active, above the popup: a friend dropped on a
+  // building shows it while the popup is closed.
+  Object& alertLayer = canvas.CreateChild("AlertLayer");
+  alertLayer.Add<engine::RectTransform>().Stretch();
+  s.alertPopUp = MakeAlert(alertLayer);
   s.scrolRect = scroll;
   s.pagination = dots;
   s.closeBtn = close;

@@ -9,8 +9,9 @@
 
 namespace town {
 
-void MainSceneController::Construct(foundation::AdsService& ads, HUD& h) {
+void MainSceneController::Construct(foundation::AdsService& ads, ITownDrops& drops, HUD& h) {
   adsService = ads;
+  dropsController = EconomyLink<ITownDrops>(drops);
   hud = h;
 }
 
@@ -33,7 +34,17 @@ engine::Routine MainSceneController::CleanUnUsedAssets() {
 }
 
 void MainSceneController::FollowUp() {
-  // A completed sign and a random drop come first once the drops of finished games exist.
+  // A sign just completed in a game is all this visit shows; otherwise a drop may come, and only
+  // then the sticker book.
+  ITownDrops* drops = dropsController.get();
+  if (drops && drops->IsCurrentSignDone()) {
+    drops->ClearCurrentSign();
+    return;
+  }
+  if (const foundation::PrizeModel* prize = drops ? drops->CheckForDrop() : nullptr) {
+    if (hud) hud->ShowRewardPanel(*prize);
+    return;
+  }
   if (!engine::Prefs::GetString(kNewStickerKey).empty() && hud) hud->StickerBookHandler();
 }
 

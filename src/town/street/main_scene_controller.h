@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "foundation/services/ads_service.h"
 #include "town/hud/hud.h"
+#include "town/street/town_economy.h"
 
 namespace town {
 
@@ -19,16 +20,20 @@ class MainSceneController : public engine::Component {
   /// The follow-up waits this long after the start.
   static constexpr float kFollowUpDelay = 0.5f;
 
-  void Construct(foundation::AdsService& ads, HUD& hud);
+  void Construct(foundation::AdsService& ads, ITownDrops& drops, HUD& hud);
 
   /// Frees what nothing uses any more, such as the pictures and sounds of the game just left.
   engine::Routine CleanUnUsedAssets();
+
+  /// The hoop hint a designer may point at the basketball court; the town never shows it.
+  engine::Ref<engine::Object> basketBallPointer{};
 
  private:
   void OnSceneStart() override;
   void FollowUp();
 
   engine::Ref<foundation::AdsService> adsService;
+  EconomyLink<ITownDrops> dropsController;
   engine::Ref<HUD> hud;
 };
 

@@ -19,6 +19,7 @@ constexpr float kRayHeightLeft = 0.8f;
 
 void Car::Init() {
   currentCollider = Get<engine::BoxCollider2D>();
+  currentTransform = &transform();
   _carAnimation = Get<CarAnimation>();
   interaction_ = Get<Interaction>();
   if (auto* body = currentCollider.get()) {
@@ -28,12 +29,13 @@ void Car::Init() {
 
 void Car::StartMove(float endPoint, float time, std::function<void(Car&)> callback) {
   if (engine::Rand().Value() < kHonkChance) Click();
-  float x = transform().position().x;
+  if (!currentTransform) Init();
+  float x = currentTransform->position().x;
   direction_ = x < endPoint ? 1 : -1;
   // A parked car may have driven the other way last time: it faces its new way either way.
   if (_carAnimation) _carAnimation->FlipXAnimation(endPoint <= x);
   engine::tween::CancelAll(object());
-  tweenId_ = engine::tween::MoveX(transform(), endPoint, time)
+  tweenId_ = engine::tween::MoveX(*currentTransform, endPoint, time)
                  .OnComplete([self = engine::Ref<Car>(*this), callback = std::move(callback)] {
                    self.IfAlive([&callback](Car& car) {
                      if (callback) callback(car);
@@ -77,8 +79,8 @@ void Car::Click() {
 
 void Car::PhysicsTick() {
   auto* body = currentCollider.get();
-  if (!body || direction_ == 0) return;
-  glm::vec3 at = transform().position();
+  if (!body || !currentTransform || direction_ == 0) return;
+  glm::vec3 at = currentTransform->position();
   engine::Bounds2D box = body->bounds();
   float height = box.empty ? 0.0f : box.max.y - box.min.y;
   float k = direction_ == 1 ? kRayHeightRight : kRayHeightLeft;

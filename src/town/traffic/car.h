@@ -64,6 +64,8 @@ class Car : public engine::Component, public IClicable {
   Settings settings;
   engine::Ref<CarAnimation> _carAnimation{};
   engine::Ref<engine::BoxCollider2D> currentCollider{};
+  /// The car's own place, taken once: every drive and look ahead starts from it.
+  engine::Transform* currentTransform = nullptr;
   int direction_ = 0;
   engine::TweenId tweenId_ = 0;
   CarState currentState = CarState::Moving;

@@ -32,6 +32,7 @@ void CarCreator::CreateCars() {
   for (const std::string& name : saveSystem->userData.cars) {
     if (name.rfind(kStreetCarPrefix, 0) == 0) AddCarToList(name);
   }
+  carNumber_ = static_cast<int>(cars_.size());
 }
 
 void CarCreator::AddCarToList(const std::string& name) {
@@ -39,6 +40,7 @@ void CarCreator::AddCarToList(const std::string& name) {
   const auto& list = carRepository->carsList;
   auto found = std::find_if(list.begin(), list.end(), [&](const foundation::CarView& v) { return v.name == name; });
   if (found == list.end()) return;
+  carLook_ = *found;
   cars_.push_back(engine::Ref<engine::Object>(BuildStreetCar(scene(), object(), *found)));
 }
 

@@ -52,6 +52,10 @@ class CarCreator : public engine::Component {
   const std::vector<engine::Ref<engine::Object>>& cars() const { return cars_; }
   const std::vector<engine::Ref<Car>>& carsActive() const { return carsActive_; }
   float carTime() const { return carTime_; }
+  /// How many of the child's cars the street was given at the start.
+  int carNumber() const { return carNumber_; }
+  /// The catalogue entry of the car added last.
+  const foundation::CarView& carLook() const { return carLook_; }
 
  private:
   void OnCreated() override;
@@ -63,6 +67,8 @@ class CarCreator : public engine::Component {
   std::vector<engine::Ref<Car>> carsActive_{};
   std::vector<QueuedCar> temp{};
   float carTime_ = 0.0f;
+  int carNumber_ = 0;
+  foundation::CarView carLook_{};
   engine::Ref<foundation::SaveSystem> saveSystem{};
   engine::Ref<foundation::CarRepository> carRepository{};
   foundation::CarSpawnSettings spawn;

@@ -1,0 +1,370 @@
+// Friends on the street, played by finger alone: lifted and dropped, put on playthings, cars and
+// buildings, stopping the traffic at a crossing, and paying what they carry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "route_support.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// Prepares the data folder with the player record `user` (and more records), then starts the
+/// game in the town.
+engine::RunOptions InTown(const std::filesystem::path& dir, const std::string& user,
+                          const std::vector<std::pair<std::string, std::string>>& more = {}) {
+  engine::PreferenceStore prefs(dir);
+  prefs.SetString("UserSaver", user);
+  for (const auto& [key, text] : more) prefs.SetString(key, text);
+  prefs.Save();
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "TownScene";
+  return o;
+}
+
+/// One friend and the starting purse.
+std::string Owning(int friendId, const std::string& carried = "[]", const std::string& cars = "[]") {
+  return R"({"coins":100,"characters":[{"name":)" + std::to_string(friendId) + R"(,"clothers":[],"carriedPrizes":)" + carried +
+         R"(}],"cars":)" + cars + "}";
+}
+
+bool Logged(const std::vector<std::string>& events, const std::string& what) {
+  return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.find(what) != std::string::npos; });
+}
+
+/// Everything the game answered during a route, so that an error anywhere fails it.
+struct Played {
+  std::vector<std::string> events, sounds, errors;
+  std::string scene;
+  void Add(const engine::PlaytestAnswer& a) {
+    events.insert(events.end(), a.events.begin(), a.events.end());
+    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    if (!a.scene.empty()) scene = a.scene;
+  }
+  void Wait(engine::Playtest& p, double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) Add(p.Wait(std::min(0.5, seconds - t)));
+  }
+};
+
+/// Where a target is now, in window pixels; y < 0 when it is not on screen.
+struct Spot {
+  float x = 0, y = -1;
+  bool shown() const { return y >= 0; }
+};
+Spot Find(engine::Playtest& p, Played& played, const std::string& suffix) {
+  played.Add(p.Targets());
+  if (const engine::PlaytestTarget* t = p.FindTarget(suffix)) return {t->x, t->y};
+  return {};
+}
+
+/// Drags the street (by its sky, where nothing is picked up) until `suffix` stands within the
+/// middle of the window; `towards` is +1 to look right, -1 to look left.
+Spot Bring(engine::Playtest& p, Played& played, const std::string& suffix, int towards) {
+  for (int step = 0; step < 20; ++step) {
+    Spot s = Find(p, played, suffix);
+    if (s.shown() && s.x > 320 && s.x < 960) return s;
+    float shift = s.shown() ? std::clamp(s.x - 640.0f, -500.0f, 500.0f) : 500.0f * static_cast<float>(towards);
+    played.Add(p.Drag(640 + shift * 0.5f, 200, 640 - shift * 0.5f, 200, 0.6));
+    played.Wait(p, 1.5);
+  }
+  return Find(p, played, suffix);
+}
+
+/// Presses the friend, holds it past the lift's delay and carries it to `to` in small steps.
+void Carry(engine::Playtest& p, Played& played, Spot from, Spot to, bool release = true) {
+  played.Add(p.Down(from.x, from.y));
+  played.Add(p.Wait(0.3));
+  for (int i = 1; i <= 10; ++i) {
+    float k = static_cast<float>(i) / 10.0f;
+    played.Add(p.Move(from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k));
+    played.Add(p.Wait(0.05));
+  }
+  if (release) played.Add(p.Up());
+}
+
+/// Moves the finger from `from` to `to` in small steps.
+void Slide(engine::Playtest& p, Played& played, Spot from, Spot to) {
+  for (int i = 1; i <= 10; ++i) {
+    float k = static_cast<float>(i) / 10.0f;
+    played.Add(p.Move(from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k));
+    played.Add(p.Wait(0.05));
+  }
+}
+
+/// Lifts the friend and carries it to the target named `what`, holding it at the window's edge
+/// while the street scrolls until the target shows; false when it never does. A lifted friend
+/// is no target of its own, so the finger is followed instead.
+bool CarryTo(engine::Playtest& p, Played& played, const std::string& who, const std::string& what, int towards) {
+  Spot from = Find(p, played, who);
+  if (!from.shown()) return false;
+  Spot finger{from.x, 250.0f};
+  Carry(p, played, from, finger, false);
+  Spot edge{towards > 0 ? 1250.0f : 30.0f, 250.0f};
+  for (double t = 0; t < 40.0; t += 0.5) {
+    Spot target = Find(p, played, what);
+    if (target.shown() && target.x > 200 && target.x < 1080) {
+      Slide(p, played, finger, target);
+      played.Add(p.Up());
+      return true;
+    }
+    if (finger.x != edge.x) {
+      Slide(p, played, finger, edge);
+      finger = edge;
+    }
+    played.Add(p.Wait(0.5));
+  }
+  played.Add(p.Up());
+  return false;
+}
+
+json Record(const std::filesystem::path& dir, const std::string& key) {
+  engine::PreferenceStore store(dir);
+  return json::parse(store.GetString(key));
+}
+
+void ExpectNoErrors(const Played& played) {
+  for (const auto& e : played.errors) ADD_FAILURE() << e;
+}
+
+TEST(StreetRoute, AFriendHeldAndDroppedOnNothingLandsOnASidewalkAndWalksOn) {
+  auto dir = routes::Fresh("street-drop");
+  engine::Playtest p(InTown(dir, Owning(0)), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown()) << "the camera starts on the one friend";
+
+  // Up into the sky, where nothing takes it.
+  Carry(p, played, torvik, {torvik.x - 400, 150}, false);
+  Spot held = Find(p, played, "Characters/Torvik");
+  EXPECT_LT(held.y, torvik.y - 150) << "the friend follows the finger";
+  played.Add(p.Up());
+  EXPECT_TRUE(Logged(played.events, "character_drag_Torvik"));
+  played.Wait(p, 1.0);
+  Spot landed = Find(p, played, "Characters/Torvik");
+  EXPECT_GT(landed.y, 440) << "back down on a sidewalk";
+  played.Wait(p, 8.0);
+  Spot later = Find(p, played, "Characters/Torvik");
+  EXPECT_TRUE(!later.shown() || std::abs(later.x - landed.x) > 5) << "and walks on";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
+TEST(StreetRoute, AFriendOnAPlaythingFillsItsBarLeavesAndIsHappier) {
+  auto dir = routes::Fresh("street-plaything");
+  engine::Playtest p(InTown(dir, Owning(0), {{"CharacterNeedsSaver",
+                                             R"({"charactersData":{"Torvik":{"data":{"Energy":1.0,"Bathroom":1.0,)"
+                                             R"("Satiation":1.0,"Shower":1.0,"Joy":0.2}}}})"}}),
+                     app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  ASSERT_TRUE(CarryTo(p, played, "Characters/Torvik", "Street/trampoline_apple_picking", -1));
+  played.Wait(p, 4.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"started","value":"Torvik,trampoline_apple_picking")"));
+  EXPECT_FALSE(Logged(played.events, R"("parameter":"finished")")) << "halfway through the go";
+  played.Wait(p, 8.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"finished","value":"Torvik,trampoline_apple_picking")"));
+  played.Wait(p, 1.0);
+  EXPECT_GT(Find(p, played, "Characters/Torvik").y, 440) << "it has left the tree for the sidewalk";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+  float joy = Record(dir, "CharacterNeedsSaver")["charactersData"]["Torvik"]["data"]["Joy"].get<float>();
+  EXPECT_GT(joy, 0.45f) << "a whole go fills Joy by 0.3";
+}
+
+// Torvik lives by the garage and goes in; Tibbet does not, and is put back on the sidewalk.
+TEST(StreetRoute, AResidentDroppedOnItsBuildingGoesInAndANonResidentIsRefused) {
+  struct Case {
+    int friendId;
+    const char* name;
+    bool resident;
+  };
+  for (const Case& c : {Case{0, "Torvik", true}, Case{1, "Tibbet", false}}) {
+    SCOPED_TRACE(c.name);
+    auto dir = routes::Fresh(std::string("street-building-") + c.name);
+    engine::Playtest p(InTown(dir, Owning(c.friendId)), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    Played played;
+    played.Wait(p, 2.0);
+    Spot garage = Find(p, played, "Building Garage");
+    int towards = !garage.shown() ? 1 : garage.x > 640 ? 1 : -1;
+    ASSERT_TRUE(CarryTo(p, played, std::string("Characters/") + c.name, "Building Garage", towards));
+    played.Wait(p, 1.0);
+    Spot ok = Find(p, played, "Alert/OK");
+    EXPECT_EQ(ok.shown(), c.resident) << "the garage's score target is shown to a resident only";
+    if (ok.shown()) {
+      // A second tap on OK asks for nothing more.
+      played.Add(p.Tap(ok.x, ok.y));
+      played.Wait(p, 1.0);
+      played.Add(p.Tap(ok.x, ok.y));
+    }
+    played.Wait(p, 1.5);
+    if (!c.resident) {
+      EXPECT_EQ(played.scene, "TownScene");
+      EXPECT_GT(Find(p, played, "Characters/Tibbet").y, 440) << "put back on a sidewalk";
+    }
+    played.Add(p.Quit());
+    json user = Record(dir, "UserSaver");
+    EXPECT_EQ(user["gameData"]["gameBuilding"] == 11, c.resident) << "the garage is saved as the game to play";
+    EXPECT_EQ(user["gameData"]["gameCharacter"] == 0, c.resident);
+    // The garage's own scene comes with its game; until then asking for it is an error of its own.
+    auto asked = std::count_if(played.errors.begin(), played.errors.end(),
+                               [](const std::string& e) { return e.find(R"(no scene named "Garage")") != std::string::npos; });
+    EXPECT_EQ(asked, c.resident ? 1 : 0) << "the garage's scene is asked for once";
+    for (const auto& e : played.errors) {
+      if (e.find("Garage") == std::string::npos) ADD_FAILURE() << e;
+    }
+  }
+}
+
+// Coins a friend brought along show in its bubble; a tap flies them to the counter and pays them
+// once.
+TEST(StreetRoute, ATapOnAFriendPaysWhatItCarriesOnce) {
+  auto dir = routes::Fresh("street-carried");
+  engine::Playtest p(InTown(dir, Owning(0, R"(["coins_50"])")), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown());
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  json user = Record(dir, "UserSaver");
+  EXPECT_EQ(user["coins"], 150);
+  EXPECT_TRUE(user["characters"][0]["carriedPrizes"].empty());
+  torvik = Find(p, played, "Characters/Torvik");
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  played.Add(p.Quit());
+  EXPECT_EQ(Record(dir, "UserSaver")["coins"], 150) << "a second tap pays nothing";
+  ExpectNoErrors(played);
+}
+
+// A go on the swing survives the game being closed: the next start puts the friend back on it,
+// the go ends, and the reward it leaves is paid by a tap.
+TEST(StreetRoute, AGoInterruptedByQuittingResumesEndsAndLeavesARewardToTap) {
+  auto dir = routes::Fresh("street-resume");
+  const std::string needs = R"({"charactersData":{"Torvik":{"data":{"Energy":1.0,"Bathroom":1.0,)"
+                            R"("Satiation":1.0,"Shower":1.0,"Joy":0.2}}}})";
+  {
+    engine::Playtest p(InTown(dir, Owning(0), {{"CharacterNeedsSaver", needs}}), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    Played played;
+    played.Wait(p, 2.0);
+    ASSERT_TRUE(CarryTo(p, played, "Characters/Torvik", "Street/trampoline_apple_picking", -1));
+    played.Wait(p, 2.0);
+    ASSERT_TRUE(Logged(played.events, R"("parameter":"started","value":"Torvik,trampoline_apple_picking")"));
+    played.Add(p.Quit());
+    ExpectNoErrors(played);
+  }
+  EXPECT_NE(Record(dir, "InteractionSaver").dump().find("trampoline_apple_picking"), std::string::npos) << "the go is saved";
+  int coins = Record(dir, "UserSaver")["coins"].get<int>();
+
+  // The child comes back a few seconds later.
+  engine::RunOptions again = routes::Options(dir);
+  again.scene = "TownScene";
+  again.now = again.now->AddSeconds(8.0);
+  engine::Playtest p(again, app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 12.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"finished","value":"Torvik,trampoline_apple_picking")")) << "the go resumed and ended";
+  json carried = Record(dir, "UserSaver")["characters"][0]["carriedPrizes"];
+  EXPECT_FALSE(carried.empty()) << "the go left a reward";
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  if (!torvik.shown()) {
+    Bring(p, played, "Street/trampoline_apple_picking", -1);
+    torvik = Find(p, played, "Characters/Torvik");
+  }
+  ASSERT_TRUE(torvik.shown());
+  played.Add(p.Tap(torvik.x, torvik.y));
+  played.Wait(p, 3.0);
+  played.Add(p.Quit());
+  json user = Record(dir, "UserSaver");
+  EXPECT_GT(user["coins"].get<int>(), coins) << "the reward is paid";
+  EXPECT_TRUE(user["characters"][0]["carriedPrizes"].empty());
+  ExpectNoErrors(played);
+}
+
+// A friend asking in its bubble to play in a building of its own goes there on a tap.
+TEST(StreetRoute, ATapOnABuildingTaskMakesTheFriendTheOneToPlay) {
+  auto dir = routes::Fresh("street-task");
+  engine::Playtest p(InTown(dir, Owning(7)), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot bubble = Find(p, played, "Characters/Dabbit/NeedBubble");
+  ASSERT_TRUE(bubble.shown()) << "Dabbit shows a task";
+  played.Add(p.Tap(bubble.x, bubble.y));
+  played.Wait(p, 2.0);
+  played.Add(p.Quit());
+  json game = Record(dir, "UserSaver")["gameData"];
+  EXPECT_EQ(game["gameCharacter"], 7);
+  int building = game["gameBuilding"].get<int>();
+  const std::vector<int> homes = {11, 6, 9, 4, 10};  // the garage, fire station, pitch, court and vet
+  EXPECT_NE(std::find(homes.begin(), homes.end(), building), homes.end()) << building;
+  for (const auto& e : played.errors) {
+    // Until the buildings' games exist, asking for one is the one error.
+    if (e.find("no scene named") == std::string::npos) ADD_FAILURE() << e;
+  }
+}
+
+/// The first street car on screen, or none.
+Spot FindCar(engine::Playtest& p, Played& played) {
+  engine::PlaytestAnswer listed = p.Targets();
+  played.Add(listed);
+  for (const auto& t : listed.targets) {
+    if (t.path.find("Traffic/zq_car") != std::string::npos) return {t.x, t.y};
+  }
+  return {};
+}
+
+// Held over the road, a friend is taken in by the first car that comes along, rides with it and
+// gets off where the child can see it.
+TEST(StreetRoute, AFriendHeldOverTheRoadRidesTheCarThatComesAndGetsOff) {
+  auto dir = routes::Fresh("street-car");
+  engine::Playtest p(InTown(dir, Owning(0, "[]", R"(["zq_car_1"])")), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown());
+  // The friend's feet hang over both lanes.
+  Spot road{torvik.x, 530.0f};
+  Carry(p, played, torvik, road, false);
+  bool met = false;
+  for (double t = 0; t < 60.0 && !met; t += 0.25) {
+    played.Add(p.Wait(0.25));
+    Spot car = FindCar(p, played);
+    // The car stops as it takes the friend in, its bonnet under the friend.
+    met = car.shown() && std::abs(car.x - road.x) < 200.0f;
+  }
+  played.Add(p.Wait(1.0));
+  played.Add(p.Up());
+  ASSERT_TRUE(met) << "a car came by";
+  played.Wait(p, 1.0);
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"started","value":"Torvik,)")) << "the ride began";
+  // The ride is over once its time is up and the car is in view again: it drives off, parks at
+  // the road's end and comes back by on a later trip.
+  for (double t = 0; t < 120.0 && !Logged(played.events, R"("parameter":"finished")"); t += 0.5) played.Add(p.Wait(0.5));
+  EXPECT_TRUE(Logged(played.events, R"("parameter":"finished","value":"Torvik,)")) << "the ride ended";
+  played.Wait(p, 1.0);
+  Spot off = Find(p, played, "Characters/Torvik");
+  EXPECT_TRUE(off.shown() && off.x > 0 && off.x < 1280) << "off the car, in view";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
+}  // namespace
