@@ -108,6 +108,19 @@ class GarageRoute : public ::testing::Test {
     ASSERT_EQ(scene, "Garage");
   }
 
+  /// Presses at one window point, carries the finger to another and lets go there.
+  void Carry(glm::vec2 from, glm::vec2 to, double hold = 0.2) {
+    Keep(p->Down(from.x, from.y));
+    Keep(p->Move(from.x - 20.0f, from.y - 10.0f));
+    Wait(0.1);
+    Keep(p->Move((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f));
+    Wait(0.1);
+    Keep(p->Move(to.x, to.y));
+    Wait(hold);
+    Keep(p->Up());
+    Wait(0.2);
+  }
+
   /// Taps whatever ends with `suffix` while it can be pressed, waiting `gap` between taps.
   int TapWhileThere(const std::string& suffix, double gap, int most) {
     int taps = 0;
@@ -190,6 +203,88 @@ TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
   Shot("coins");
   Wait(5.0);
   EXPECT_EQ(scene, "Garage") << "the customisation follows in the garage";
+  EXPECT_FALSE(Logged("game_incomplete"));
+}
+
+// The workshop seen whole: 5.4 world units to half of a 720-high window.
+glm::vec2 WorkshopWindow(glm::vec2 world) {
+  const float perUnit = 360.0f / 5.4f;
+  return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
+}
+
+TEST_F(GarageRoute, JelvyMendsTheBodyAndTheWindow) {
+  // Where the car stands on the lift, its dent places, and the bin's mouth.
+  const glm::vec2 lift{0.4f, -3.44f};
+  const std::vector<glm::vec2> spots = {{-3.0f, 2.3f}, {-1.1f, 2.0f}, {1.0f, 2.1f}, {3.0f, 2.5f}};
+  const glm::vec2 bin = WorkshopWindow({-4.6f, -1.9f});
+  StartInTown("garage-jelvy", 3);
+  EnterGarage();
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Jelvy")"));
+  const auto* fix = Target("Car/Fix Dents");
+  ASSERT_NE(fix, nullptr);
+  Tap(*fix);
+  Wait(3.0);
+  Shot("body_work");
+
+  // The bad things out of the dents and into the bin, then Done.
+  for (int i = 0; i < 4; ++i) {
+    const auto* item = Target("/Bad Item");
+    if (!item) break;
+    Carry({item->x, item->y}, bin);
+  }
+  EXPECT_EQ(Target("/Bad Item"), nullptr) << "every bad thing is in the bin";
+  const auto* done = Target("Done");
+  ASSERT_NE(done, nullptr) << "Done comes when the bin is full";
+  Tap(*done);
+  Wait(0.5);
+  Shot("body_patches");
+
+  // Each patch is tried on the dents in turn; one of the wrong shape comes back to its card.
+  for (const char* card : {"Patch patch_rhomb", "Patch patch_circle", "Patch patch_star"}) {
+    for (glm::vec2 spot : spots) {
+      const auto* c = Target(card);
+      if (!c) break;
+      Carry({c->x, c->y}, WorkshopWindow(lift + spot), 0.3);
+      Wait(0.3);
+    }
+    Wait(1.2);
+  }
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Jelvy","value":"bad_items_removal_and_dent_fixer")"));
+
+  // The broken glass to the bin; then the pane of the car's kind into the window.
+  const auto* broken = Target("Car/Broken Glass");
+  ASSERT_NE(broken, nullptr);
+  glm::vec2 window{broken->x, broken->y};
+  Carry(window, bin);
+  Wait(1.3);
+  for (int k = 1; k <= 3; ++k) {
+    const auto* pane = Target("Pane " + std::to_string(k));
+    if (!pane) break;
+    Carry({pane->x, pane->y}, window, 0.3);
+    Wait(1.2);
+  }
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Jelvy","value":"glass_changer")"));
+
+  // The spray comes in; its mist, up and left of the finger, goes over each dent place.
+  Wait(2.3);
+  const auto* spray = Target("Spray");
+  ASSERT_NE(spray, nullptr);
+  Shot("body_spray");
+  Keep(p->Down(spray->x, spray->y));
+  Keep(p->Move(spray->x - 20.0f, spray->y));
+  Wait(0.1);
+  for (glm::vec2 spot : spots) {
+    glm::vec2 at = WorkshopWindow(lift + spot - glm::vec2(-0.72f, 2.2f));
+    Keep(p->Move(at.x, at.y));
+    Wait(1.4);
+  }
+  Keep(p->Up());
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Jelvy","value":"car_painting")"));
+
+  // The car leaves and comes round to be paid; the customisation follows in the garage.
+  Wait(14.0);
+  EXPECT_EQ(scene, "Garage");
   EXPECT_FALSE(Logged("game_incomplete"));
 }
 

@@ -219,13 +219,10 @@ TEST(StreetRoute, AResidentDroppedOnItsBuildingGoesInAndANonResidentIsRefused) {
     json user = Record(dir, "UserSaver");
     EXPECT_EQ(user["gameData"]["gameBuilding"] == 11, c.resident) << "the garage is saved as the game to play";
     EXPECT_EQ(user["gameData"]["gameCharacter"] == 0, c.resident);
-    // The garage's own scene comes with its game; until then asking for it is an error of its own.
-    auto asked = std::count_if(played.errors.begin(), played.errors.end(),
-                               [](const std::string& e) { return e.find(R"(no scene named "Garage")") != std::string::npos; });
-    EXPECT_EQ(asked, c.resident ? 1 : 0) << "the garage's scene is asked for once";
-    for (const auto& e : played.errors) {
-      if (e.find("Garage") == std::string::npos) ADD_FAILURE() << e;
+    if (c.resident) {
+      EXPECT_EQ(played.scene, "Garage") << "the resident goes in to play";
     }
+    for (const auto& e : played.errors) ADD_FAILURE() << e;
   }
 }
 

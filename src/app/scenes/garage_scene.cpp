@@ -36,6 +36,8 @@
 #include "minigames/framework/input_controller.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/framework/result_view.h"
+#include "minigames/garage/body/body_station.h"
+#include "minigames/garage/body/jelvy_garage_gameplay.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
 #include "minigames/garage/engine/dabbit_gameplay.h"
@@ -172,6 +174,7 @@ garage::GarageCar& MakeCar(Object& parent, CarType type) {
   auto& fixEnergy = button("Fix Energy", "garage/item_battery", {1.0f, 4.8f});
   auto& fixDents = button("Fix Dents", "garage/patch_1", {-1.0f, 4.8f});
   auto& fixMotor = button("Fix Motor", "garage/engine_part_gear", {3.2f, 4.0f});
+  garage::CarBody body = garage::AddCarBody(car, type);
   auto& armature = car.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
   return car.Add<garage::GarageCar>(garage::GarageCar::Settings{.armature = armature,
                                                                 .carType = type,
@@ -179,7 +182,9 @@ garage::GarageCar& MakeCar(Object& parent, CarType type) {
                                                                 .fixEnergy = fixEnergy,
                                                                 .fixWheels = fixWheels,
                                                                 .fixMotor = fixMotor,
-                                                                .brokenWheel = wheels});
+                                                                .brokenWheel = wheels,
+                                                                .dents = std::move(body.dents),
+                                                                .carWindow = body.carWindow});
 }
 
 std::vector<garage::CarData> CarRows() {
@@ -415,6 +420,22 @@ garage::TorvikGameplay& AddWheelStation(Scene& s, Kit& kit, Object& cars) {
       garage::TorvikGameplay::Parts{.jackController = jack, .wheelChanger = changer, .wheelRepair = repair});
 }
 
+// Jelvy's station; the friend who waits is whoever plays it.
+garage::JelvyGarageGameplay& AddBodyStation(Scene& s, Kit& kit, Object& cars) {
+  Object& left = s.Create("Body Car Comes From");
+  left.transform().SetPosition({kOffLeft, kLift.y, 0});
+  Object& centre = s.Create("Body Car Stops At");
+  centre.transform().SetPosition({kLift.x, kLift.y, 0});
+  Object& out = s.Create("Body Car Leaves To");
+  out.transform().SetPosition({kOffRight, kLift.y, 0});
+  return garage::BuildBodyStation(s, garage::Gameplay::Settings{.characterTemplate = FriendTemplate("jelvy"),
+                                                                .carParent = cars,
+                                                                .leftPoint = left,
+                                                                .centerPoint = centre,
+                                                                .outPoint = out,
+                                                                .pointerHelper = *kit.helper});
+}
+
 std::vector<foundation::NamedSound> GarageSounds() {
   return {{"background", {"room"}},         {"CarComing", {"horn"}},        {"OpenGarage", {"creak"}},
           {"ClosegGarage", {"creak"}},      {"GassCharging", {"whoosh"}},   {"Correct", {"prize"}},
@@ -454,7 +475,7 @@ void BuildGarage(Scene& s) {
   binObject.SetActive(false);
 
   Object& panelObject = kit.canvas->object().CreateChild("Parts Strip");
-  panelObject.Add<engine::RectTransform>();
+  panelObject.Add<engine::RectTransform>().Stretch();
   auto& panel = panelObject.Add<garage::Panel>();
   panelObject.SetActive(false);
 
@@ -471,12 +492,14 @@ void BuildGarage(Scene& s) {
                                                                 .carComesFrom = {kOffLeft, kLift.y},
                                                                 .carStopsAt = kLift,
                                                                 .carLeavesTo = {kOffRight, kLift.y}});
+  auto& bodyStation = AddBodyStation(s, kit, cars);
   auto& coins = AddCoinCollection(s, kit);
 
   auto& game = s.Create("Garage").Add<garage::Garage>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
       garage::Garage::Parts{.resultView = *kit.result,
                             .coinFrame = *kit.coinFrame,
+                            .jelvyGameplay = bodyStation,
                             .torvikGameplay = wheelStation,
                             .dabbitGameplay = engineStation,
                             .collectCoins = coins,
@@ -486,6 +509,7 @@ void BuildGarage(Scene& s) {
                             .progressBar = *kit.bar});
   wheelStation.SetGarage(game);
   BindEngineStation(engineStation, game);
+  bodyStation.SetGarage(game);
 }
 
 }  // namespace app

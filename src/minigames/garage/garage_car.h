@@ -3,6 +3,7 @@
 // animations, and carries the buttons and the parts each repair station works on.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -19,6 +20,8 @@ class Button2D;
 namespace garage {
 
 using foundation::CarType;
+class CarWindow;
+class Dent;
 class Wheels;
 
 class GarageCar : public engine::Component {
@@ -31,6 +34,9 @@ class GarageCar : public engine::Component {
     engine::Ref<minigames::Button2D> fixWheels{};
     engine::Ref<minigames::Button2D> fixMotor{};
     engine::Ref<Wheels> brokenWheel{};
+    /// Where the body can be dented; the body station picks some of them.
+    std::vector<engine::Ref<Dent>> dents{};
+    engine::Ref<CarWindow> carWindow{};
   };
 
   static constexpr float kDriveSeconds = 2.0f;
@@ -53,6 +59,8 @@ class GarageCar : public engine::Component {
   minigames::Button2D* FixWheels() const;
   minigames::Button2D* FixMotor() const;
   Wheels* wheels() const;
+  std::vector<engine::Ref<Dent>>& dents() { return settings.dents; }
+  CarWindow* carWindow() const { return settings.carWindow.get(); }
   engine::Armature* armature() const;
 
  private:

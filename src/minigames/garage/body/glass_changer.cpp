@@ -1,0 +1,116 @@
+#include "minigames/garage/body/glass_changer.h"
+
+#include <memory>
+
+#include "engine/render/sprite_renderer.h"
+#include "foundation/names.h"
+#include "foundation/services/analytics_logger.h"
+#include "minigames/framework/helper.h"
+#include "minigames/framework/interaction/interactable_element.h"
+#include "minigames/garage/body/car_window.h"
+#include "minigames/garage/station_sounds.h"
+#include "minigames/garage/trash_bin.h"
+
+namespace garage {
+
+namespace {
+engine::Routine After(double seconds, std::function<void()> fn) {
+  co_await engine::RealSeconds{seconds};
+  fn();
+}
+}  // namespace
+
+void GlassChanger::Construct(Panel& p, minigames::Helper& helper) {
+  panel = p;
+  pointerHelper = helper;
+}
+
+void GlassChanger::StartChanging(TrashBin& bin, CarWindow& carWindow) {
+  if (started) return;
+  started = true;
+  trashBin = bin;
+  bin.Show();
+  window = carWindow;
+  brokenGlass = carWindow.BrokenGlass();
+  glass = carWindow.Glass();
+  if (auto* broken = brokenGlass.get()) {
+    broken->SetTarget(&bin.object());
+    broken->SetActiveMove(true);
+    broken->SetInteractable(true);
+    auto opened = [this] {
+      if (auto* b = trashBin.get()) b->Open();
+      HideHelper();
+    };
+    broken->Drop.Add(*this, opened);
+    broken->BeginDrag.Add(*this, opened);
+    broken->ItemDroppedToTarget.Add(*this, [this] { HandleGlassInBin(); });
+  }
+  carWindow.Changed.Add(*this, [this] { HandleChanged(); });
+  ShowHelper(kFirstHintDelay);
+}
+
+void GlassChanger::HandleGlassInBin() {
+  if (binned) return;
+  binned = true;
+  HideHelper();
+  if (auto* bin = trashBin.get()) bin->Close();
+  if (auto* broken = brokenGlass.get()) broken->object().SetActive(false);
+  if (auto* w = window.get()) w->SetActive(true);
+  StartRoutine(TrashBinHide());
+}
+
+engine::Routine GlassChanger::TrashBinHide() {
+  co_await engine::Seconds{kBinStaysSeconds};
+  if (auto* bin = trashBin.get()) bin->Hide();
+  Panel* strip = panel.get();
+  if (!strip) co_return;
+  auto once = std::make_shared<engine::ListenerId>();
+  *once = strip->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
+    if (auto* strip = panel.get()) strip->OnShowPanel.Remove(*once);
+    auto* helper = pointerHelper.get();
+    if (!helper || cards.empty() || !cards.front()) return;
+    glm::vec3 to = window ? ScreenPointOf(window->Middle()) : glm::vec3(0.0f);
+    helper->SetHint(cards.front()->object(), minigames::Helper::HelperType::DragNDrop, to, "drag_window", true, false);
+    for (const auto& card : cards) {
+      if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] {
+        if (auto* h = pointerHelper.get()) h->Show(false);
+      });
+    }
+  });
+  strip->Show(settings.glassUIItems, true);
+}
+
+void GlassChanger::HandleChanged() {
+  if (complete) return;
+  complete = true;
+  foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Jelvy), "glass_changer");
+  if (auto* strip = panel.get()) strip->Hide();
+  if (engine::Object* sparkle = settings.particles.get()) {
+    if (window) sparkle->transform().SetPosition(window->Middle());
+    sparkle->SetActive(true);
+  }
+  if (auto* pane = glass.get()) pane->SetEnabled(true);
+  CompleteGlassChanging();
+}
+
+void GlassChanger::ShowHelper(float showDelay) {
+  if (helperTween) StopRoutine(helperTween);
+  helperTween = StartRoutine(After(showDelay, [this] {
+    helperTween = {};
+    auto* helper = pointerHelper.get();
+    auto* broken = brokenGlass.get();
+    auto* bin = trashBin.get();
+    if (!helper || !broken || !bin || binned) return;
+    glm::vec3 from = window ? window->Middle() : broken->transform().position();
+    helper->SetHint(ScreenPointOf(from), ScreenPointOf(bin->transform().position()), "remove_car_glass",
+                    minigames::Helper::LoopType::Restart);
+  }));
+}
+
+void GlassChanger::HideHelper() {
+  if (helperTween) StopRoutine(helperTween);
+  helperTween = {};
+  if (auto* helper = pointerHelper.get()) helper->Show(false);
+}
+
+}  // namespace garage
