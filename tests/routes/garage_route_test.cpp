@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,11 @@ glm::vec2 HolePlace(int i) {
 class GarageRoute : public ::testing::Test {
  protected:
   /// Starts in the town owning the garage and one friend (Torvik unless told).
-  void StartInTown(const std::string& name, int character = 0) {
+  void StartInTown(const std::string& name, int character = 0, int coins = 30) {
     dir = Fresh(name);
     {
       engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver", R"({"coins":30,"characters":[{"name":)" + std::to_string(character) +
+      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) + R"(,"characters":[{"name":)" + std::to_string(character) +
                                        R"(,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
@@ -133,6 +135,64 @@ class GarageRoute : public ::testing::Test {
     return taps;
   }
 
+  /// Waits until something ending with `suffix` can be pressed.
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(0.5);
+    }
+    return nullptr;
+  }
+
+  /// In the bay: buys the first pane of glass, puts it on, and presses OK once it has dropped in.
+  void DressUpWithGlass() {
+    const auto* tab = AwaitTarget("Tabs/Tab Glass", 10.0);
+    ASSERT_NE(tab, nullptr) << "the door comes up on the bay with its tabs";
+    Tap(*tab);
+    Wait(0.5);
+    Shot("custom_glass");
+    const auto* buy = Target("Panel Glass/Card 1/Buy");
+    ASSERT_NE(buy, nullptr) << "the first pane has its price on it";
+    Tap(*buy);
+    Wait(1.5);
+    EXPECT_EQ(Target("Panel Glass/Card 1/Buy"), nullptr) << "a bought pane has no price any more";
+    const auto* card = Target("Panel Glass/Card 1");
+    ASSERT_NE(card, nullptr);
+    Tap(*card);
+    Wait(0.5);
+    const auto* ok = AwaitTarget("Ok Holder/Ok", 10.0);
+    ASSERT_NE(ok, nullptr) << "OK drops in";
+    Tap(*ok);
+    Wait(1.0);
+    EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":")" + who + R"(","value":"customization")"));
+  }
+
+  /// The photo (or the arrow on without one), then the gift, and back to the town.
+  void PhotoAndHome(bool takePhoto) {
+    const auto* button = AwaitTarget(takePhoto ? "Photo UI/Photo Button" : "Continue Button", 5.0);
+    ASSERT_NE(button, nullptr) << "the photo step shows its button";
+    Shot("photo");
+    Tap(*button);
+    const std::string photo = R"("name":"garage_flows","parameter":")" + who + R"(","value":"photo")";
+    for (int i = 0; i < 12 && !Logged(photo); ++i) Wait(0.5);
+    EXPECT_TRUE(Logged(photo)) << "the car drives off after the photo";
+    for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+      if (const auto* gift = Target("Gift")) Tap(*gift);
+      Wait(0.5);
+    }
+    EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
+  }
+
+  /// The photos in the data folder's album.
+  int Photos() const {
+    int count = 0;
+    auto shots = dir / "Screenshots";
+    if (!std::filesystem::exists(shots)) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(shots)) count += e.path().extension() == ".png";
+    return count;
+  }
+
+  std::string who = "Torvik";
   std::filesystem::path dir;
   std::unique_ptr<engine::Playtest> p;
   std::vector<std::string> errors;
@@ -141,7 +201,7 @@ class GarageRoute : public ::testing::Test {
 };
 
 TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
-  StartInTown("garage-torvik");
+  StartInTown("garage-torvik", 0, 300);
   EnterGarage();
   Wait(5.0);
   EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Torvik")"));
@@ -203,7 +263,22 @@ TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
   Shot("coins");
   Wait(5.0);
   EXPECT_EQ(scene, "Garage") << "the customisation follows in the garage";
+
+  DressUpWithGlass();
+  PhotoAndHome(true);
   EXPECT_FALSE(Logged("game_incomplete"));
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Garage","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 1) << "the photo is kept in the album";
+  {
+    // The town's album reads the same index, so the photo shows there too.
+    std::ifstream index(dir / "example");
+    std::string text((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(".png"), std::string::npos) << "the album's index lists the photo";
+  }
+  engine::PreferenceStore prefs(dir);
+  EXPECT_NE(prefs.GetString("CarsSaver").find("glass_clear"), std::string::npos) << "the car keeps its new glass";
 }
 
 // The workshop seen whole: 5.4 world units to half of a 720-high window.
