@@ -1,6 +1,8 @@
-// Torvik mends a flat tyre in the garage, by pointer alone, from the town: jack, screws, nails
-// into the bin, stickers, pump, and the coins; or leaves by the home button with nothing earned.
+// The garage played through by pointer alone, from the town: Torvik's tyre, Jelvy's body and
+// window, each dressed up in the bay and photographed (or not) before the gift; Dabbit's engine
+// and then his lap of the race track; and leaving early by the home button with nothing earned.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -192,6 +194,13 @@ class GarageRoute : public ::testing::Test {
     return count;
   }
 
+  /// The coins in the saved player record, as written so far.
+  int SavedCoins() const {
+    engine::PreferenceStore prefs(dir);
+    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
+    return user.is_object() ? user.value("coins", -1) : -1;
+  }
+
   std::string who = "Torvik";
   std::filesystem::path dir;
   std::unique_ptr<engine::Playtest> p;
@@ -292,7 +301,7 @@ TEST_F(GarageRoute, JelvyMendsTheBodyAndTheWindow) {
   const glm::vec2 lift{0.4f, -3.44f};
   const std::vector<glm::vec2> spots = {{-3.0f, 2.3f}, {-1.1f, 2.0f}, {1.0f, 2.1f}, {3.0f, 2.5f}};
   const glm::vec2 bin = WorkshopWindow({-4.6f, -1.9f});
-  StartInTown("garage-jelvy", 3);
+  StartInTown("garage-jelvy", 3, 300);
   EnterGarage();
   Wait(5.0);
   EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Jelvy")"));
@@ -360,7 +369,16 @@ TEST_F(GarageRoute, JelvyMendsTheBodyAndTheWindow) {
   // The car leaves and comes round to be paid; the customisation follows in the garage.
   Wait(14.0);
   EXPECT_EQ(scene, "Garage");
+  who = "Jelvy";
+  int before = SavedCoins();
+  DressUpWithGlass();
+  EXPECT_EQ(SavedCoins(), before - 100) << "the pane's price is taken and saved at once";
+  // The arrow on instead of the camera: the game ends the same way, with no photo.
+  PhotoAndHome(false);
   EXPECT_FALSE(Logged("game_incomplete"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 0);
 }
 
 TEST_F(GarageRoute, HomeThenExitLeavesWithNothingEarned) {
@@ -393,7 +411,7 @@ glm::vec2 EngineWindow(glm::vec2 world) {
   return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
 }
 
-TEST_F(GarageRoute, DabbitMendsTheEngineAndPutsTheHelmetOn) {
+TEST_F(GarageRoute, DabbitMendsTheEngineAndRacesALap) {
   StartInTown("garage-dabbit", 7);
   EnterGarage();
   Wait(5.0);
@@ -464,7 +482,39 @@ TEST_F(GarageRoute, DabbitMendsTheEngineAndPutsTheHelmetOn) {
   Wait(8.0);
   Shot("engine_helmet");
   EXPECT_EQ(scene, "Garage");
+  int before = SavedCoins();
+
+  // With the helmet on the door rolls down and the race track comes.
+  for (int i = 0; i < 20 && scene != "DabbitRace"; ++i) Wait(0.5);
+  ASSERT_EQ(scene, "DabbitRace");
+  Wait(0.5);
+  const auto* left = Target("Canvas/Left");
+  const auto* right = Target("Canvas/Right");
+  const auto* nitro = Target("Canvas/Nitro");
+  ASSERT_TRUE(left && right && nitro);
+  glm::vec2 l{left->x, left->y}, r{right->x, right->y}, n{nitro->x, nitro->y};
+  // One lap: a lane to the right, a nitro, and back over to the left.
+  Wait(2.0);
+  Keep(p->Tap(r.x, r.y));
+  Wait(2.0);
+  Keep(p->Tap(n.x, n.y));
+  Wait(4.0);
+  Keep(p->Tap(l.x, l.y));
+  Wait(2.0);
+  Keep(p->Tap(l.x, l.y));
+  const std::string raced = R"("name":"garage_flows","parameter":"Dabbit","value":"dabbit_race")";
+  for (int i = 0; i < 40 && !Logged(raced); ++i) Wait(1.0);
+  ASSERT_TRUE(Logged(raced)) << "the lap ends the race";
+  for (int i = 0; i < 30 && scene != "TownScene"; ++i) {
+    if (const auto* gift = Target("Gift")) Tap(*gift);
+    Wait(1.0);
+  }
+  EXPECT_EQ(scene, "TownScene");
   EXPECT_FALSE(Logged("game_incomplete"));
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Garage","value":"Dabbit")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_GT(SavedCoins(), before) << "the race's coins are paid";
 }
 
 }  // namespace
