@@ -483,7 +483,7 @@ void BuildGarage(Scene& s) {
 
   s.Create("Installer").Add<garage::GarageInstaller>(
       *kit.coinFrame, garage::GarageInstaller::Parts{.garageDoor = door, .pointerHelper = *kit.helper, .trashBin = bin, .panel = panel, .soundController = bank});
-  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows());
+  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows(), garage::MakeCustomizationCarsList());
 
   Object& cars = s.Create("Car Park");
   auto& wheelStation = AddWheelStation(s, kit, cars);
