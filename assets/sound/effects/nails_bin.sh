@@ -3,8 +3,8 @@ set -eu
 out=$1
 parts=()
 i=0
-for spec in "0 2100" "0.05 2600" "0.1 2350" "0.17 2900"; do
-  read -r at f <<<"$spec"
+for note in "0 2100" "0.05 2600" "0.1 2350" "0.17 2900"; do
+  read -r at f <<<"$note"
   sox -n -r 44100 -c 1 n$i.wav synth 0.09 sine $f fade q 0.002 0.09 0.085 pad $at
   parts+=(-v 0.35 n$i.wav)
   i=$((i + 1))

@@ -3,8 +3,8 @@ set -eu
 out=$1
 glugs=()
 i=0
-for spec in "0 190" "0.14 230" "0.3 200" "0.45 250" "0.6 210" "0.76 240"; do
-  read -r at f <<<"$spec"
+for note in "0 190" "0.14 230" "0.3 200" "0.45 250" "0.6 210" "0.76 240"; do
+  read -r at f <<<"$note"
   sox -n -r 44100 -c 1 g$i.wav synth 0.09 sine $f/$((f * 2)) fade q 0.01 0.09 0.06 pad $at
   glugs+=(g$i.wav)
   i=$((i + 1))
