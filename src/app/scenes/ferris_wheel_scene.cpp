@@ -21,6 +21,8 @@
 #include "economy/wheels/non_canvas_btn.h"
 #include "economy/wheels/spin_wheel.h"
 #include "economy/wheels/spinn_wheel_view.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/core/engine.h"
 #include "engine/core/tween_ease.h"
 #include "engine/physics/physics.h"
@@ -108,6 +110,11 @@ struct Wheel {
 };
 
 Wheel AddWheel(Scene& s) {
+  // The legs hold the wheel at its axle and stand on the ground, their shadow under them.
+  AddSprite(s, nullptr, "Stand Shadow", "wheels/ferris_stand_shadow", "Props", -2, {kWheelAt.x, kGround})
+      .transform()
+      .SetLocalScale(kWheelScale);
+  AddSprite(s, nullptr, "Stand", "wheels/ferris_stand", "Props", -1, kWheelAt).transform().SetLocalScale(kWheelScale);
   Object& wheel = AddSprite(s, nullptr, "Wheel", "buildings/ferris_wheel_wheel", "Props", 0, kWheelAt);
   wheel.transform().SetLocalScale(kWheelScale);
   std::vector<Ref<economy::CabineView>> cabins;
@@ -115,13 +122,15 @@ Wheel AddWheel(Scene& s) {
   Object& handle = AddSprite(s, nullptr, "Handle", "wheels/ferris_handle", "Props", 6, kHandleAt);
   handle.SetLayer(kTapLayer);
   handle.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kHandleTouch, .offset = {0, 0.6f}, .isTrigger = true});
-  Object& glow = AddSprite(s, &handle, "Glow", "wheels/ferris_handle_glow", "Props", 5, {0, 0});
-  glow.SetActive(false);
+  // The glow is a little rig of its own behind the handle: empty at rest, swelling when called.
+  Object& glow = s.Create("Glow", &handle);
+  glow.Add<engine::Rig>(engine::Rig::Settings{.rig = "ferris_handle", .sortingLayer = "Props", .order = 5});
+  auto& glowAnimator = glow.Add<engine::Animator>(engine::Animator::Settings{.controller = "ferris_handle"});
   auto& view = handle.Add<economy::SpinnWheelView>(economy::SpinnWheelView::Settings{
       .handleReady = "wheels/ferris_handle",
       .handlePlay = "wheels/ferris_handle",
       .handle = handle.Get<engine::SpriteRenderer>(),
-      .handleGlow = glow,
+      .handleGlowAnimator = glowAnimator,
       .basketImg = std::move(cabins)});
   return {wheel, view, handle};
 }
