@@ -48,6 +48,10 @@ constexpr int kCabins = 8;
 constexpr std::array<const char*, 6> kCabinColours = {"coral", "orange", "sun", "mint", "sea", "violet"};
 constexpr glm::vec2 kWheelAt{-2.2f, 1.15f};
 constexpr float kWheelScale = 1.9f;
+// The stand is drawn for a wheel 10 units across, its base 7.5 below the axle; ours is 4.16 across
+// as drawn.
+constexpr float kStandScale = kWheelScale * 4.16f / 10.0f;
+constexpr float kStandFoot = 7.5f;
 // Where the cabins hang on the wheel, in the wheel's own units.
 constexpr float kCabinRadius = 1.86f;
 constexpr glm::vec2 kPrizeInCabin{0.0f, -0.55f};
@@ -110,11 +114,12 @@ struct Wheel {
 };
 
 Wheel AddWheel(Scene& s) {
-  // The legs hold the wheel at its axle and stand on the ground, their shadow under them.
-  AddSprite(s, nullptr, "Stand Shadow", "wheels/ferris_stand_shadow", "Props", -2, {kWheelAt.x, kGround})
+  // The legs hold the wheel at its axle and stand on the ground, their shadow under their base.
+  AddSprite(s, nullptr, "Stand Shadow", "wheels/ferris_stand_shadow", "Props", -2,
+            {kWheelAt.x, kWheelAt.y - kStandFoot * kStandScale})
       .transform()
-      .SetLocalScale(kWheelScale);
-  AddSprite(s, nullptr, "Stand", "wheels/ferris_stand", "Props", -1, kWheelAt).transform().SetLocalScale(kWheelScale);
+      .SetLocalScale(kStandScale);
+  AddSprite(s, nullptr, "Stand", "wheels/ferris_stand", "Props", -1, kWheelAt).transform().SetLocalScale(kStandScale);
   Object& wheel = AddSprite(s, nullptr, "Wheel", "buildings/ferris_wheel_wheel", "Props", 0, kWheelAt);
   wheel.transform().SetLocalScale(kWheelScale);
   std::vector<Ref<economy::CabineView>> cabins;
