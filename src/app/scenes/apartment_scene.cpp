@@ -16,6 +16,7 @@
 #include "economy/calendar/daily_rewards_controller.h"
 #include "economy/counters/coins_counter.h"
 #include "economy/counters/spins_counter.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -402,6 +403,18 @@ void AddCalendar(Scene& s, const RoomHud& hud, town::CameraController& camera, c
   settings.spinsCounter = Ref<engine::RectTransform>(spins.rect());
   settings.closeButton = Ref<Object>(view.closeButton->object());
   settings.cameraController = Ref<town::CameraController>(camera);
+  // A furniture gift comes out of this box. It rides before the eye, a little nearer than the front
+  // row and shrunk to match, so it stands in the middle of the screen wherever the room has scrolled.
+  constexpr float kBoxNearer = 1.0f;
+  constexpr float kBoxScale = 1.6f;
+  constexpr float kBoxBelowEye = 1.9f;
+  const float boxDepth = kPictureDepth - kBoxNearer;
+  const float shrink = boxDepth / kPictureDepth;
+  auto& box = economy::MakeGiftBox(s, &camera.object(), {.sortingLayer = "Effects", .sortingOrder = 10}, "Calendar Gift Box");
+  box.transform().SetLocalPosition({0.0f, -kBoxBelowEye * shrink, boxDepth});
+  box.transform().SetLocalScale(kBoxScale * shrink);
+  box.object().SetActive(false);
+  settings.giftBox = Ref<economy::GiftBoxAnimationControl>(box);
   auto& controller = flow.Add<economy::DailyRewardsController>(std::move(settings));
   // After the room has put its own buttons up, so hiding them for the calendar holds.
   controller.SetStartOrder(10);

@@ -152,8 +152,10 @@ economy::HandleDrageRotate& AddLever(Scene& s) {
   AddSprite(s, &arm, "Knob", "wheels/fw_lever_knob", "Props", 3, kKnobOnArm);
   arm.Add<engine::BoxCollider2D>(
       engine::BoxCollider2D::Settings{.size = kLeverTouch, .offset = {0, kLeverTouch.y * 0.5f}, .isTrigger = true});
-  return arm.Add<economy::HandleDrageRotate>(
-      economy::HandleDrageRotate::Settings{.rotationLimit = kLeverLimit, .rotationMultiplaier = kLeverMultiplier});
+  // The arm rests upright, as drawn; let go, it springs back to that.
+  return arm.Add<economy::HandleDrageRotate>(economy::HandleDrageRotate::Settings{.rotationLimit = kLeverLimit,
+                                                                               .rotationMultiplaier = kLeverMultiplier,
+                                                                               .initialRotationQuaternion = arm.transform().localRotation()});
 }
 
 Wheel AddWheel(Scene& s, economy::SpinnigNeedle& needle, economy::HandleDrageRotate& lever) {

@@ -11,6 +11,10 @@
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
 
+namespace engine {
+class Image;
+}
+
 namespace minigames {
 
 class HelperSettingsData;
@@ -69,12 +73,17 @@ class Helper : public engine::Component {
  private:
   void OnSceneStart() override;
   void OnDeactivated() override;
+  /// Puts the pointer at a world point, and keeps it there when its canvas lays it out.
+  void PlaceAt(glm::vec3 position);
   /// The stored count, or `fallback` for a key never written (or not holding a whole number).
   static int StoredCount(const std::string& key, int fallback);
 
   engine::Ref<HelperSettingsData> helperSettingsData;
   bool settingsBound = false;
 };
+
+/// Where the fingertip lies in the hand picture, as shares of its width and height from the bottom left.
+glm::vec2 FingertipShare(const engine::Image& hand);
 
 /// The hand from the interface sheet under `parent` (its first child the picture), hidden.
 Helper& MakeHelper(engine::Object& parent, Helper::Settings settings = {}, std::string name = "Helper");
