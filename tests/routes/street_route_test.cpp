@@ -492,7 +492,7 @@ TEST(StreetRoute, AFriendOnACrossingStopsTheCarsUntilItHasCrossed) {
   for (double t = 0; t < 40.0; t += 0.5) {
     light = Find(p, played, "Prop traffic_light 3");
     bench = Find(p, played, "Prop bench 2");
-    if (light.shown() && bench.shown() && bench.x > 200 && light.x < 1080) break;
+    if (light.shown() && bench.shown() && bench.x > 40 && light.x < 1240) break;
     float towards = 1.0f;
     if (light.shown()) {
       towards = light.x < 640 ? -1.0f : 1.0f;
@@ -531,7 +531,8 @@ TEST(StreetRoute, AFriendOnACrossingStopsTheCarsUntilItHasCrossed) {
     played.Add(p.Wait(0.25));
     Spot later = NearestCar(Cars(p, played), crossing);
     float gap = std::abs(later.x - crossing);
-    coming = car.shown() && later.shown() && gap > 150 && gap < 500 && std::abs(later.x - crossing) < std::abs(car.x - crossing) - 1;
+    // Far enough off that the friend is on the crossing before the car gets there.
+    coming = car.shown() && later.shown() && gap > 250 && gap < 450 && std::abs(later.x - crossing) < std::abs(car.x - crossing) - 1;
     before = later;
   }
   ASSERT_TRUE(coming) << "a car came towards the crossing";
@@ -539,40 +540,40 @@ TEST(StreetRoute, AFriendOnACrossingStopsTheCarsUntilItHasCrossed) {
   Slide(p, played, above, {crossing, kerb - halfBody});
   played.Add(p.Up());
 
-  // While the friend crosses, the car stands before the crossing.
+  // While the friend crosses, no car drives over the crossing. (A car standing at it is hidden
+  // from the finger by the crossing's box, so it is seen again once the road is open.)
   float startY = -1, lastY = -1;
-  float stoodFrom = -1, stoodFor = 0;
-  Spot last = before;
   bool passedWhileCrossing = false;
-  for (double t = 0; t < 5.0; t += 0.25) {
+  for (double t = 0; t < 6.0; t += 0.25) {
     played.Add(p.Wait(0.25));
     Spot me = Find(p, played, "Characters/Torvik");
     if (me.shown()) {
       if (startY < 0) startY = me.y;
       lastY = me.y;
     }
-    Spot car = NearestCar(Cars(p, played), last.x);
-    if (!car.shown()) continue;
-    if ((car.x - crossing) * side < 0) passedWhileCrossing = true;
-    if (std::abs(car.x - last.x) < 1.0f) {
-      if (stoodFrom < 0) stoodFrom = static_cast<float>(t);
-      stoodFor = static_cast<float>(t) - stoodFrom;
-    } else {
-      stoodFrom = -1;
-    }
-    last = car;
+    Spot car = NearestCar(Cars(p, played), crossing);
+    if (car.shown() && (car.x - crossing) * side < 0) passedWhileCrossing = true;
   }
   EXPECT_GT(std::abs(lastY - startY), 40.0f) << "the friend walked over the road";
   EXPECT_FALSE(passedWhileCrossing) << "no car drove over the crossing while the friend was on it";
-  EXPECT_GE(stoodFor, 1.0f) << "the car waited at the crossing";
 
-  // Once the friend is across, the car drives on over the crossing.
+  // Once the friend is across, the car shows again where it waited, just short of the crossing,
+  // and drives on over it.
+  Spot waited;
   bool drove = false;
-  for (double t = 0; t < 10.0 && !drove; t += 0.5) {
-    played.Add(p.Wait(0.5));
-    Spot car = NearestCar(Cars(p, played), last.x);
-    drove = !car.shown() || (car.x - crossing) * side < 0 || std::abs(car.x - last.x) > 60.0f;
+  for (double t = 0; t < 10.0 && !drove; t += 0.25) {
+    played.Add(p.Wait(0.25));
+    Spot car = NearestCar(Cars(p, played), waited.shown() ? waited.x : crossing);
+    if (!car.shown()) continue;
+    if (!waited.shown()) {
+      // Another car further off may come into view first.
+      if (std::abs(car.x - crossing) > 300.0f) continue;
+      waited = car;
+    }
+    drove = (car.x - crossing) * side < 0 || std::abs(car.x - waited.x) > 60.0f;
   }
+  ASSERT_TRUE(waited.shown()) << "the car is seen again by the crossing";
+  EXPECT_GT((waited.x - crossing) * side, 0.0f) << "it waited short of the crossing";
   EXPECT_TRUE(drove) << "the car drove on";
   played.Add(p.Quit());
   ExpectNoErrors(played);
