@@ -10,6 +10,9 @@
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
+#include "characters/navigator/character_navigator.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "characters/navigator/navigator_panel.h"
 #include "characters/tasks/tasks_manager.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
@@ -345,6 +348,7 @@ struct RoomHud {
   Ref<Object> backButton;
   Ref<engine::RectTransform> coinCounter;
   Ref<Object> calendarButton;
+  Ref<characters::CharacterNavigator> navigator;
 };
 
 RoomHud AddHud(Scene& s) {
@@ -365,7 +369,9 @@ RoomHud AddHud(Scene& s) {
   // The calendar's button, under the way back; the calendar wires its click.
   engine::Button& calendar = engine::MakeButton(canvas.object(), "economy/calendar_button", {}, "Calendar Button");
   calendar.rect().Place(engine::Anchor::TopLeft, {40.0f, -190.0f});
-  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect), Ref<Object>(calendar.object())};
+  characters::CharacterNavigator& navigator = characters::MakeCharacterNavigator(canvas.object());
+  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect), Ref<Object>(calendar.object()),
+          Ref<characters::CharacterNavigator>(navigator)};
 }
 
 /// A counter of the calendar's own, parked at the top right, hidden until a gift flies into it.
@@ -461,6 +467,7 @@ void BuildApartment(Scene& s) {
 
   characters::RoomCharacterCreator::Settings settings;
   settings.base.coinCounter = hud.coinCounter;
+  settings.base.characterNavigator = hud.navigator;
   settings.base.interactions = std::move(usables);
   // What the friends ask for: the room's things, and those of the street.
   settings.base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
