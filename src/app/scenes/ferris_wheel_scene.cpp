@@ -66,7 +66,8 @@ constexpr float kFriendStart = 6.4f;
 constexpr float kFriendScale = 0.85f;
 constexpr float kFriendEnd = 4.6f;
 constexpr float kWalkTime = 1.4f;
-constexpr glm::vec2 kPanelAt{6.9f, 3.9f};
+// Near enough to the middle to stay whole on a 4:3 screen.
+constexpr glm::vec2 kPanelAt{5.0f, 3.9f};
 constexpr glm::vec2 kTimeOnPanel{0.22f, 0.52f};
 constexpr glm::vec2 kSpinIconOnPanel{-1.38f, -0.56f};
 constexpr glm::vec2 kSpinsOnPanel{0.22f, -0.56f};
