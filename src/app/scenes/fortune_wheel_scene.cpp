@@ -232,10 +232,11 @@ economy::GiftBoxAnimationControl& AddGiftBox(Scene& s) {
 
 }  // namespace
 
-void AddWheelOfFourtuneButton(Object& canvas) {
+Object& AddWheelOfFourtuneButton(Object& canvas) {
   engine::Button& button = engine::MakeButton(canvas, "wheels/fw_town_button", nullptr, "Fortune Wheel");
   button.rect().Place(Anchor::BottomLeft, {40.0f, 40.0f});
   button.object().Add<economy::WheelOfFourtuneButton>(economy::WheelOfFourtuneButton::Settings{.button = button});
+  return button.object();
 }
 
 void BuildFortuneWheel(Scene& s) {

@@ -468,8 +468,17 @@ town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& char
   if (noMoney) shop.object().SetSiblingIndex(noMoney->object().siblingIndex());
   hud.SetShopPopup(shop.object());
   shop.OnClosed.Add(hud, &town::HUD::CloseShop);
-  AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
-  AddWheelOfFourtuneButton(*parts.canvas);
+  Object& bookButton = AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
+  Object& wheelButton = AddWheelOfFourtuneButton(*parts.canvas);
+  // Both buttons belong with the HUD's own, under every popup's dimmer, not over it.
+  if (parts.currencyPanel) {
+    Object* top = &parts.currencyPanel->object();
+    while (top->parent() && top->parent() != parts.canvas.get()) top = top->parent();
+    if (top->parent() == parts.canvas.get()) {
+      bookButton.SetSiblingIndex(top->siblingIndex() + 1);
+      wheelButton.SetSiblingIndex(top->siblingIndex() + 1);
+    }
+  }
   return parts;
 }
 
