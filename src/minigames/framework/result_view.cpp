@@ -148,6 +148,9 @@ void ResultView::SlideCounterIn() {
   engine::RectTransform* counter = settings.coinsCounter.get();
   if (!counter) return;
   counter->object().SetActive(true);
+  // The child's own total comes in, whichever way the coins are collected.
+  if (engine::Label* total = settings.coinsCounterText.get())
+    if (saveSystem) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
   glm::vec2 home{coinsCounterInitialPosition_.x, counter->anchoredPosition().y};
   engine::tween::AnchorMove(*counter, home, kCounterSlideSeconds).Ease(engine::Ease::OutBack).Owner(object());
 }
