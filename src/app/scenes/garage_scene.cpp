@@ -40,6 +40,8 @@
 #include "minigames/garage/body/jelvy_garage_gameplay.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
+#include "minigames/garage/customization/customization_builder.h"
+#include "minigames/garage/customization/customization_scene.h"
 #include "minigames/garage/engine/dabbit_gameplay.h"
 #include "minigames/garage/fix_button_ui.h"
 #include "minigames/garage/garage.h"
@@ -455,7 +457,7 @@ std::vector<foundation::NamedSound> WorkshopBank() {
 }  // namespace
 
 void BuildGarage(Scene& s) {
-  AddCamera(s, 0.0f, engine::Color::Hex(0xF6E3C8));
+  engine::Camera& camera = AddCamera(s, 0.0f, engine::Color::Hex(0xF6E3C8));
   Object& back = s.Create("Backdrop");
   back.transform().SetPosition({0.0f, kFloorY, 1.0f});
   auto& backdrop = Picture(back, "garage/bg_workshop", "Background", 0);
@@ -481,7 +483,7 @@ void BuildGarage(Scene& s) {
 
   s.Create("Installer").Add<garage::GarageInstaller>(
       *kit.coinFrame, garage::GarageInstaller::Parts{.garageDoor = door, .pointerHelper = *kit.helper, .trashBin = bin, .panel = panel, .soundController = bank});
-  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows());
+  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows(), garage::MakeCustomizationCarsList());
 
   Object& cars = s.Create("Car Park");
   auto& wheelStation = AddWheelStation(s, kit, cars);
@@ -495,10 +497,20 @@ void BuildGarage(Scene& s) {
   auto& bodyStation = AddBodyStation(s, kit, cars);
   auto& coins = AddCoinCollection(s, kit);
 
+  // After the coins the door comes up on the dressing-up bay, and the photo follows.
+  garage::CustomizationWiring bayWiring{.canvas = kit.canvas->object(), .camera = camera};
+  Ref<garage::GarageDoor> doorRef = door;
+  bayWiring.hooks.hideDoor = [doorRef](std::function<void()> done) {
+    if (auto* d = doorRef.get()) d->Hide(std::move(done));
+  };
+  bayWiring.hooks.playSound = [](const std::string& name) { garage::Garage::PlaySound(name); };
+  auto& bay = garage::AddCustomizationScene(s, s.Create("Bay"), std::move(bayWiring));
+
   auto& game = s.Create("Garage").Add<garage::Garage>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
       garage::Garage::Parts{.resultView = *kit.result,
                             .coinFrame = *kit.coinFrame,
+                            .customizationScene = bay,
                             .jelvyGameplay = bodyStation,
                             .torvikGameplay = wheelStation,
                             .dabbitGameplay = engineStation,
