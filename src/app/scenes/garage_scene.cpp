@@ -439,19 +439,19 @@ garage::JelvyGarageGameplay& AddBodyStation(Scene& s, Kit& kit, Object& cars) {
 }
 
 std::vector<foundation::NamedSound> GarageSounds() {
-  return {{"background", {"room"}},         {"CarComing", {"horn"}},        {"OpenGarage", {"creak"}},
-          {"ClosegGarage", {"creak"}},      {"GassCharging", {"whoosh"}},   {"Correct", {"prize"}},
-          {"PuttingNewStuff", {"pop"}},     {"JackComing", {"whoosh"}},     {"JackPress", {"tap"}},
-          {"InflatingTire", {"whoosh"}},    {"WheelDrift", {"whoosh"}},     {"RemovingNails", {"pop"}},
-          {"NailsToGarbage", {"openClose"}}, {"Puzzle", {"click"}},          {"Lamp", {"wink"}},
-          {"ConnectedCablesRight", {"prize"}}, {"WrongCablePut", {"oops"}}, {"ButtriesElectricity", {"wink"}},
-          {"ItemPlaced", {"pop"}},          {"RemovingObject", {"pop"}},    {"Spraying", {"whoosh"}},
-          {"Incorrect", {"oops"}},          {"EngineStartUp", {"horn"}},    {"OilPouring", {"whoosh"}}};
+  return {{"background", {"room"}},           {"CarComing", {"car_arrive"}},          {"OpenGarage", {"garage_door_up"}},
+          {"ClosegGarage", {"garage_door_down"}}, {"GassCharging", {"pedal_pump"}},     {"Correct", {"right_chime"}},
+          {"PuttingNewStuff", {"part_click"}}, {"JackComing", {"jack_roll"}},          {"JackPress", {"jack_pump"}},
+          {"InflatingTire", {"tyre_inflate"}}, {"WheelDrift", {"tyre_roll"}},          {"RemovingNails", {"nail_pull"}},
+          {"NailsToGarbage", {"nails_bin"}},   {"Puzzle", {"click"}},                  {"Lamp", {"wink"}},
+          {"ConnectedCablesRight", {"cable_connect"}}, {"WrongCablePut", {"oops"}},    {"ButtriesElectricity", {"battery_hum"}},
+          {"ItemPlaced", {"part_click"}},      {"RemovingObject", {"bin_drop"}},       {"Spraying", {"spray"}},
+          {"Incorrect", {"oops"}},             {"EngineStartUp", {"engine_start"}},    {"OilPouring", {"oil_pour"}}};
 }
 
 std::vector<foundation::NamedSound> WorkshopBank() {
-  return {{"BouncingTire", {"boing"}}, {"UnscrewingBolt", {"click"}}, {"BoltFalls", {"tap"}},
-          {"FlatTireLeaves", {"whoosh"}}, {"PuttingSticker", {"pop"}}, {"TakingPicture", {"click"}}};
+  return {{"BouncingTire", {"tyre_bounce"}},       {"UnscrewingBolt", {"bolt_unscrew"}}, {"BoltFalls", {"bolt_fall"}},
+          {"FlatTireLeaves", {"flat_tyre_roll"}}, {"PuttingSticker", {"sticker_pat"}}, {"TakingPicture", {"camera_shutter"}}};
 }
 
 }  // namespace
