@@ -42,6 +42,7 @@ bool Helper::SetHintId(std::string_view id) {
 void Helper::Show(bool state) {
   if (!state) {
     if (initialScale.x > 0.0f) transform().SetLocalScale(initialScale);
+    transform().SetLocalRotation(initialRotation);
     if (!hintId.empty()) engine::Prefs::SetInt(hintId, StoredCount(hintId, 0) + 1);
   }
   object().SetActive(state);
@@ -135,6 +136,7 @@ void Helper::FlipPointer() {
 void Helper::OnSceneStart() {
   glm::vec3 scale = transform().localScale();
   if (scale.x > 0.0f) initialScale = scale;
+  initialRotation = transform().localRotation();
   if (helperSettingsData) maxHintTimes = helperSettingsData->maxHintTimes;
 }
 

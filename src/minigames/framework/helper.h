@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -69,6 +70,9 @@ class Helper : public engine::Component {
   int maxHintTimes = 2;
   engine::TweenId currentTween = 0;
   glm::vec3 initialScale{0.0f};
+  /// The pointer's turn at scene start: a turning hint hidden halfway would leave the hand on its
+  /// edge for every later hint, so hiding turns it back.
+  glm::quat initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
  private:
   void OnSceneStart() override;

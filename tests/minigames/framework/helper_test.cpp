@@ -130,6 +130,7 @@ TEST_F(HelperTest, EachKindOfHintMovesWhatItShouldAndAPulsingObjectGoesOnAfterTh
       EXPECT_NE(target->transform().localScale().x, s) << "the object keeps pulsing";
     }
     EXPECT_EQ(helper->transform().localScale(), glm::vec3(1.0f)) << "a hide puts the hand back to its size";
+    EXPECT_NEAR(glm::length(helper->transform().localEuler()), 0.0f, 1e-3f) << "and turns it back upright";
   }
 }
 
