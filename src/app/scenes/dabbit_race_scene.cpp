@@ -395,7 +395,11 @@ void BuildDabbitRace(Scene& s) {
   minigames::ResultView& result = minigames::MakeResultView(canvas.object(), &coins, home);
   minigames::Helper& helper = minigames::MakeHelper(canvas.object());
   minigames::ActivityProgressBar& bar = minigames::MakeActivityProgressBar(
-      canvas.object(), minigames::StageBarWiring{.game = "Garage", .miniGameCounter = &coins, .resultView = &result, .toHideWhenGiftStart = {home}});
+      canvas.object(), minigames::StageBarWiring{.game = "Garage", .miniGameCounter = &coins, .resultView = &result,
+                                               // The race's own controls and figures leave with Home when the gift opens.
+                                               .toHideWhenGiftStart = {home, &left.object(), &right.object(), &nitro.object(),
+                                                                       &position.object(), &trophy.object(), &count.object(),
+                                                                       &speed.object()}});
   for (const char* name : {"GiftDimmer", "GiftBox"}) {
     if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
   }
