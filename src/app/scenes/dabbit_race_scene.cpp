@@ -24,8 +24,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
+#include "engine/core/engine.h"
 #include "foundation/audio/audio_scene_data.h"
 #include "foundation/audio/audio_service.h"
+#include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
 #include "foundation/save/save_system.h"
 #include "foundation/services/ads_service.h"
@@ -334,14 +336,31 @@ engine::Label& AddNumber(Object& parent, const char* name, float size, engine::A
   return label;
 }
 
+// What Dabbit's car meets and does is heard: a coin or a can picked up, the nitro fired, the line
+// crossed at the end.
+void AddRaceSounds(Car& player, garage::RaceControlUI& ui) {
+  auto play = [](const char* clip) {
+    if (!engine::Engine::Exists()) return;
+    if (auto* audio = engine::Engine::Current().appContext().TryResolve<foundation::AudioService>()) audio->PlaySoundByName(clip);
+  };
+  player.onCollision.Add(player, [play](engine::Collider3D& other) {
+    const std::string& name = other.object().name();
+    if (name.find("Coin") != std::string::npos) play("coin_pickup");
+    if (name.find("Nitrogen") != std::string::npos) play("nitro");
+  });
+  ui.OnClickNitroButton.Add(ui, [play] { play("nitro"); });
+  player.OnFinishReached.Add(player, [play] { play("race_finish"); });
+}
+
 }  // namespace
 
 void BuildDabbitRace(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
       foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "whoosh", "coin", "prize", "coins_paying",
-                                                     "race_countdown", "nitro", "coin_pickup", "race_finish"}});
+                                                     "nitro", "coin_pickup", "race_finish"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = engine::Ref(table)});
+  sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
 
   Object& cameraObject = AddCameras(s);
   AddGround(s);
@@ -416,6 +435,7 @@ void BuildDabbitRace(Scene& s) {
       garage::RaceCarsManager::Parts{.raceCarControl = control, .raceCarsAIManager = ai, .raceControlUI = ui, .trackPath = track,
                                      .cars = cars, .resultView = result, .exitPopup = engine::Ref<minigames::ExitPopup>(*view.exitPopup()),
                                      .progressBar = bar, .raceCameraController = camera});
+  AddRaceSounds(*cars[0], ui);
 }
 
 }  // namespace app
