@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/garage_battery_station.h"
 #include "app/scenes/garage_engine_station.h"
 #include "app/scenes/scene_pieces.h"
 #include "engine/animation/animator.h"
@@ -37,6 +38,7 @@
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/framework/result_view.h"
 #include "minigames/garage/body/body_station.h"
+#include "minigames/garage/battery/dunmo_gameplay.h"
 #include "minigames/garage/body/jelvy_garage_gameplay.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
@@ -493,6 +495,12 @@ void BuildGarage(Scene& s) {
                                                                 .carStopsAt = kLift,
                                                                 .carLeavesTo = {kOffRight, kLift.y}});
   auto& bodyStation = AddBodyStation(s, kit, cars);
+  auto& batteryStation = AddBatteryStation(s, BatteryStationWiring{.helper = kit.helper,
+                                                                  .cars = &cars,
+                                                                  .garageScene = &garageScene,
+                                                                  .carComesFrom = {kOffLeft, kLift.y},
+                                                                  .carStopsAt = kLift,
+                                                                  .carLeavesTo = {kOffRight, kLift.y}});
   auto& coins = AddCoinCollection(s, kit);
 
   auto& game = s.Create("Garage").Add<garage::Garage>(
@@ -500,6 +508,7 @@ void BuildGarage(Scene& s) {
       garage::Garage::Parts{.resultView = *kit.result,
                             .coinFrame = *kit.coinFrame,
                             .jelvyGameplay = bodyStation,
+                            .dunmoGameplay = batteryStation,
                             .torvikGameplay = wheelStation,
                             .dabbitGameplay = engineStation,
                             .collectCoins = coins,
@@ -510,6 +519,7 @@ void BuildGarage(Scene& s) {
   wheelStation.SetGarage(game);
   BindEngineStation(engineStation, game);
   bodyStation.SetGarage(game);
+  batteryStation.SetGarage(game);
 }
 
 }  // namespace app
