@@ -46,9 +46,9 @@ using garage::EnergyPointType;
 constexpr float kFloorY = -5.4f;
 constexpr glm::vec2 kBatteryAt{-3.0f, -4.45f};
 constexpr float kBatteryScale = 1.3f;
-// The battery's terminals, on its picture's anchors.
-constexpr glm::vec2 kPlusOnBattery{-0.69f, 1.92f};
-constexpr glm::vec2 kMinusOnBattery{0.69f, 1.92f};
+// The battery's terminals stand on its lid, over the stubs its picture draws.
+constexpr glm::vec2 kPlusOnBattery{-0.69f, 1.6f};
+constexpr glm::vec2 kMinusOnBattery{0.69f, 1.6f};
 // The top of a terminal's post above its foot, where a clamp bites.
 constexpr float kPostHeight = 0.76f;
 constexpr glm::vec2 kCoverAt{-3.0f, -2.9f};
@@ -67,12 +67,12 @@ constexpr glm::vec2 kClampMinusAt{2.3f, -3.9f};
 constexpr float kClampScale = 0.9f;
 // Where the cable of a clamp leaves its grip, at its own scale.
 constexpr float kClampGrip = 2.22f;
-// The clamps' cables run off the bottom right, to the charger's box out of sight.
-constexpr glm::vec2 kClampCablesEnd{6.4f, -6.0f};
 constexpr glm::vec2 kChargerAt{3.6f, -2.0f};
+// The gauge over the right-hand tray; the clamps' cables lead in behind it.
+constexpr glm::vec2 kGaugeAt{3.6f, 0.7f};
+constexpr glm::vec2 kClampCablesEnd{3.6f, 0.4f};
 constexpr int kChargeCells = 4;
 constexpr float kCellGap = 0.9f;
-constexpr glm::vec2 kGaugeAt{0.0f, 2.5f};
 constexpr glm::vec2 kPedalAt{0.4f, -2.5f};
 constexpr float kPedalScale = 1.5f;
 // The needle lies left on an empty battery and right on a full one.
@@ -166,7 +166,8 @@ Cover AddCover(Object& closeUp) {
   Cover cover;
   Object& root = Child(closeUp, "Battery Cover", kCoverAt);
   cover.root = &root;
-  Picture(Child(root, "Plate", {0.0f, 0.0f}, kCoverScale), "ui/panel_popup", "Props", 3);
+  // A steel plate: the panel picture cooled to the bay's blue-grey.
+  Picture(Child(root, "Plate", {0.0f, 0.0f}, kCoverScale), "ui/panel_popup", "Props", 3).SetColor(engine::Color::Hex(0xC8D2E4));
   for (size_t i = 0; i < kCables.size(); ++i) {
     const CableRow& row = kCables[i];
     std::string colour = row.colour;
@@ -213,7 +214,7 @@ void AddBattery(Object& closeUp) {
     glm::vec2 at{kBatteryAt.x + on.x * kBatteryScale, kBatteryAt.y + on.y * kBatteryScale};
     Object& post = Child(closeUp, name, at);
     Picture(post, sprite, "Props", 2);
-    Box(post, {1.2f, 1.6f}, {0.0f, 0.5f}, true);
+    Box(post, {1.2f, 2.0f}, {0.0f, 0.8f}, true);
     post.Add<garage::EnergyPoint>(garage::EnergyPoint::Settings{.energyPointType = type});
   };
   terminal("Terminal Plus", "garage/terminal_plus", kPlusOnBattery, EnergyPointType::Plus);
@@ -262,14 +263,11 @@ Charger AddCharger(Object& closeUp, minigames::Helper* helper) {
   }
   auto& bar = pedalCharger.Add<garage::ProgressBar>(garage::ProgressBar::Settings{.progresses = std::move(cells)});
 
-  // The gauge above the bar.
-  Object& gauge = Child(pedalCharger, "Gauge", kGaugeAt);
-  Picture(Child(gauge, "Rim", {0.0f, 0.0f}, 3.0f), "economy/dimmer_dot", "Props", 12).SetColor(engine::Color::Hex(0x5A6478));
-  Picture(Child(gauge, "Face", {0.0f, 0.0f}, 2.6f), "economy/dimmer_dot", "Props", 13).SetColor(engine::Color::Hex(0xFFF8E8));
-  Object& full = Child(gauge, "Full Mark", {0.62f, 0.0f}, 0.4f);
-  Picture(full, "economy/dimmer_dot", "Props", 14).SetColor(engine::Color::Hex(0x8CCB52));
-  Object& empty = Child(gauge, "Empty Mark", {-0.62f, 0.0f}, 0.4f);
-  Picture(empty, "economy/dimmer_dot", "Props", 14).SetColor(engine::Color::Hex(0xFF6B5E));
+  // The gauge, standing in the kit from the moment the clamps come.
+  Object& gauge = Child(kit, "Gauge", kGaugeAt);
+  Picture(Child(gauge, "Face", {0.0f, 0.0f}, 2.4f), "ui/stage_cell_empty", "Props", 13);
+  Picture(Child(gauge, "Empty Mark", {-0.52f, 0.0f}, 0.22f), "ui/stage_cell_empty", "Props", 14).SetColor(engine::Color::Hex(0xFF6B5E));
+  Picture(Child(gauge, "Full Mark", {0.52f, 0.0f}, 0.22f), "ui/stage_cell_empty", "Props", 14).SetColor(engine::Color::Hex(0x8CCB52));
   Object& needle = Child(gauge, "Needle", {0.0f, 0.0f});
   needle.transform().SetLocalAngle(kNeedleStart);
   needle.Add<engine::LineRenderer>(engine::LineRenderer::Settings{.points = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.7f, 0.0f}},
@@ -277,7 +275,7 @@ Charger AddCharger(Object& closeUp, minigames::Helper* helper) {
                                                                  .color = engine::Color::Hex(0xC2433E),
                                                                  .sortingLayer = "Props",
                                                                  .sortingOrder = 15});
-  Picture(Child(gauge, "Cap", {0.0f, 0.0f}, 0.4f), "economy/dimmer_dot", "Props", 16).SetColor(engine::Color::Hex(0x2F2A3A));
+  Picture(Child(gauge, "Cap", {0.0f, 0.0f}, 0.25f), "ui/stage_cell_empty", "Props", 16).SetColor(engine::Color::Hex(0x4A4458));
   auto& sensor = gauge.Add<garage::Sensor>(garage::Sensor::Settings{.pointer = needle, .maxPointerAngle = kNeedleFull});
 
   // The pedal on the floor; a press swaps its plate down for the length of the clip.
