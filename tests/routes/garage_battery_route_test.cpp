@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "minigames/framework/coin_frame.h"
 #include "route_support.h"
 
 namespace {
@@ -170,8 +172,14 @@ TEST_F(GarageBatteryRoute, DunmoChargesTheBatteryAndIsPaid) {
   EXPECT_EQ(presses, 4) << "four presses fill the bar";
   EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"battery")"));
 
-  // The workshop comes back, the car is paid, and the customisation follows.
-  Wait(12.0);
+  // The workshop comes back and the car drives in to be paid.
+  Wait(6.0);
+  Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / "garage_battery_coins.png").string()));
+  Wait(3.0);
+  auto* counter = p->game().engine().activeScene().FindObjectOfType<minigames::CoinFrame>(true);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_GT(counter->Coins(), 0) << "the coins fly to the counter";
+  Wait(4.0);
   EXPECT_EQ(scene, "Garage");
   EXPECT_FALSE(Logged("game_incomplete"));
 }
