@@ -201,4 +201,47 @@ TEST(ToddlerRoute, ThousandsOfWildTouchesBreakNothingAndTheTownIsAlwaysReachable
   std::filesystem::remove_all(dir);
 }
 
+
+// Each place started on its own, so every scene gets its share of the child however the wandering
+// run above happens to go: a few hundred wild moves, then back to the town by pointer.
+struct Place {
+  const char* scene;
+  const char* character;
+};
+
+class ToddlerInEachPlace : public ::testing::TestWithParam<Place> {};
+
+TEST_P(ToddlerInEachPlace, WildTouchesBreakNothingAndTheTownIsReachable) {
+  const Place place = GetParam();
+  auto dir = Fresh(std::string("toddler-") + place.scene + "-" + place.character);
+  OwnFriends(dir, {0, 1, 2, 3, 7}, 500);  // Torvik, Tibbet, Dunmo, Jelvy, Dabbit
+  engine::RunOptions options = routes::Options(dir, static_cast<int>(kWidth), static_cast<int>(kHeight));
+  options.scene = place.scene;
+  options.character = place.character;
+  engine::Playtest p(options, app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Toddler child(p, 17);
+  for (int i = 0; i < 200; ++i) child.Act();
+  EXPECT_EQ(child.GoToTown(40), "TownScene") << "stuck after " << child.moves << " moves";
+  auto last = p.Quit();
+  child.errors.insert(child.errors.end(), last.errors.begin(), last.errors.end());
+  for (const auto& e : child.errors) {
+    if (IsCrash(e)) ADD_FAILURE() << e;
+  }
+  for (const auto& [name, text] : Records(dir)) {
+    if (text.empty()) continue;
+    EXPECT_TRUE(json::accept(text)) << name << " no longer reads";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
+                         ::testing::Values(Place{"ApartmentScene", "Torvik"}, Place{"DressingRoomScene", "Tibbet"},
+                                           Place{"Feeding", "Tibbet"}, Place{"Garage", "Torvik"}, Place{"Garage", "Dunmo"},
+                                           Place{"Garage", "Jelvy"}, Place{"Garage", "Dabbit"}, Place{"DabbitRace", "Dabbit"},
+                                           Place{"WheelOfFourtune", "Torvik"}, Place{"FerrisWheel", "Torvik"}),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                           return std::string(info.param.scene) + "_" + info.param.character;
+                         });
+
 }  // namespace

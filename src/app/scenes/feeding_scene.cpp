@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scenes/scene_names.h"
 #include "app/scenes/scene_pieces.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/feeding/character_feeding_controller.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/ui/ui_builders.h"
 
 namespace app {
 namespace {
@@ -153,6 +156,11 @@ void BuildFeeding(engine::Scene& s) {
   controller.foodTemplate = FoodTemplate();
   controller.characterFeedingController = feeder;
   controller.shopItems = std::move(items);
+  // The way home: feeding happens in the apartment's kitchen.
+  engine::Canvas& hud = engine::MakeCanvas(s, "HUD");
+  engine::MakeButton(hud.object(), "ui/button_back", [] { engine::LoadScene(kApartmentScene); }, "Back")
+      .rect()
+      .Place(engine::Anchor::TopLeft, {50.0f, -50.0f});
 }
 
 }  // namespace app

@@ -135,10 +135,13 @@ bool IsTouch(const SDL_Event& ev) {
 
 // A screen nobody has touched for a while is drawn less often: still alive, but it no longer keeps
 // a core busy while the tablet lies on the table. The first touch brings the full rate back at once.
+// Drawn in software a frame costs a tenth of a second of processor time, so the rate falls fast:
+// a third after 5 s, five pictures a second after 15 s, two after a minute.
 int RestingScreenInterval(double secondsSinceTouch) {
-  if (secondsSinceTouch < 10.0) return 1;
-  if (secondsSinceTouch < 30.0) return 3;
-  return 12;
+  if (secondsSinceTouch < 5.0) return 1;
+  if (secondsSinceTouch < 15.0) return 3;
+  if (secondsSinceTouch < 60.0) return 12;
+  return 30;
 }
 
 // Fingers come with large ids; the game counts them 0 to 9 in the order they touch.
