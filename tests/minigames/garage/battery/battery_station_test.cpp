@@ -23,6 +23,7 @@
 #include "minigames/garage/collect_coins.h"
 #include "minigames/garage/garage.h"
 #include "minigames/garage/garage_car.h"
+#include "minigames/garage/panel.h"
 #include "minigames/garage/station_sounds.h"
 #include "minigames/framework/button_2d.h"
 
@@ -141,7 +142,7 @@ TEST_F(BatteryStationTest, TheCablesStepComesWhenTheLastLampHasFlashedAndTheCove
   Wait(0.8);
   EXPECT_EQ(scene.countCableFix(), 3);
   EXPECT_EQ(BarStage(), 1);
-  EXPECT_TRUE(FindAll<CablePartUIItem>().empty() || !Card(CableType::Green)) << "the strip is put away";
+  EXPECT_FALSE(Find<Panel>().object().activeSelf()) << "the strip is put away";
   Wait(1.2);
   EXPECT_TRUE(charger.object().activeSelf()) << "the clamps come once the cover is aside";
   EXPECT_EQ(charger.clamps().size(), 2u);
