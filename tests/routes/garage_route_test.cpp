@@ -1,9 +1,13 @@
-// Torvik mends a flat tyre in the garage, by pointer alone, from the town: jack, screws, nails
-// into the bin, stickers, pump, and the coins; or leaves by the home button with nothing earned.
+// The garage played through by pointer alone, from the town: Torvik's tyre, Jelvy's body and
+// window, each dressed up in the bay and photographed (or not) before the gift; Dabbit's engine
+// and then his lap of the race track; and leaving early by the home button with nothing earned.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,11 +40,11 @@ glm::vec2 HolePlace(int i) {
 class GarageRoute : public ::testing::Test {
  protected:
   /// Starts in the town owning the garage and one friend (Torvik unless told).
-  void StartInTown(const std::string& name, int character = 0) {
+  void StartInTown(const std::string& name, int character = 0, int coins = 30) {
     dir = Fresh(name);
     {
       engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver", R"({"coins":30,"characters":[{"name":)" + std::to_string(character) +
+      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) + R"(,"characters":[{"name":)" + std::to_string(character) +
                                        R"(,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
@@ -133,6 +137,71 @@ class GarageRoute : public ::testing::Test {
     return taps;
   }
 
+  /// Waits until something ending with `suffix` can be pressed.
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(0.5);
+    }
+    return nullptr;
+  }
+
+  /// In the bay: buys the first pane of glass, puts it on, and presses OK once it has dropped in.
+  void DressUpWithGlass() {
+    const auto* tab = AwaitTarget("Tabs/Tab Glass", 10.0);
+    ASSERT_NE(tab, nullptr) << "the door comes up on the bay with its tabs";
+    Tap(*tab);
+    Wait(0.5);
+    Shot("custom_glass");
+    const auto* buy = Target("Panel Glass/Card 1/Buy");
+    ASSERT_NE(buy, nullptr) << "the first pane has its price on it";
+    Tap(*buy);
+    Wait(1.5);
+    EXPECT_EQ(Target("Panel Glass/Card 1/Buy"), nullptr) << "a bought pane has no price any more";
+    const auto* card = Target("Panel Glass/Card 1");
+    ASSERT_NE(card, nullptr);
+    Tap(*card);
+    Wait(0.5);
+    const auto* ok = AwaitTarget("Ok Holder/Ok", 10.0);
+    ASSERT_NE(ok, nullptr) << "OK drops in";
+    Tap(*ok);
+    Wait(1.0);
+    EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":")" + who + R"(","value":"customization")"));
+  }
+
+  /// The photo (or the arrow on without one), then the gift, and back to the town.
+  void PhotoAndHome(bool takePhoto) {
+    const auto* button = AwaitTarget(takePhoto ? "Photo UI/Photo Button" : "Continue Button", 5.0);
+    ASSERT_NE(button, nullptr) << "the photo step shows its button";
+    Shot("photo");
+    Tap(*button);
+    const std::string photo = R"("name":"garage_flows","parameter":")" + who + R"(","value":"photo")";
+    for (int i = 0; i < 12 && !Logged(photo); ++i) Wait(0.5);
+    EXPECT_TRUE(Logged(photo)) << "the car drives off after the photo";
+    for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+      if (const auto* gift = Target("Gift")) Tap(*gift);
+      Wait(0.5);
+    }
+    EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
+  }
+
+  /// The photos in the data folder's album.
+  int Photos() const {
+    int count = 0;
+    auto shots = dir / "Screenshots";
+    if (!std::filesystem::exists(shots)) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(shots)) count += e.path().extension() == ".png";
+    return count;
+  }
+
+  /// The coins in the saved player record, as written so far.
+  int SavedCoins() const {
+    engine::PreferenceStore prefs(dir);
+    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
+    return user.is_object() ? user.value("coins", -1) : -1;
+  }
+
+  std::string who = "Torvik";
   std::filesystem::path dir;
   std::unique_ptr<engine::Playtest> p;
   std::vector<std::string> errors;
@@ -141,7 +210,7 @@ class GarageRoute : public ::testing::Test {
 };
 
 TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
-  StartInTown("garage-torvik");
+  StartInTown("garage-torvik", 0, 300);
   EnterGarage();
   Wait(5.0);
   EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Torvik")"));
@@ -203,7 +272,22 @@ TEST_F(GarageRoute, TorvikMendsTheFlatTyreAndIsPaid) {
   Shot("coins");
   Wait(5.0);
   EXPECT_EQ(scene, "Garage") << "the customisation follows in the garage";
+
+  DressUpWithGlass();
+  PhotoAndHome(true);
   EXPECT_FALSE(Logged("game_incomplete"));
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Garage","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 1) << "the photo is kept in the album";
+  {
+    // The town's album reads the same index, so the photo shows there too.
+    std::ifstream index(dir / "example");
+    std::string text((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(".png"), std::string::npos) << "the album's index lists the photo";
+  }
+  engine::PreferenceStore prefs(dir);
+  EXPECT_NE(prefs.GetString("CarsSaver").find("glass_clear"), std::string::npos) << "the car keeps its new glass";
 }
 
 // The workshop seen whole: 5.4 world units to half of a 720-high window.
@@ -217,7 +301,7 @@ TEST_F(GarageRoute, JelvyMendsTheBodyAndTheWindow) {
   const glm::vec2 lift{0.4f, -3.44f};
   const std::vector<glm::vec2> spots = {{-3.0f, 2.3f}, {-1.1f, 2.0f}, {1.0f, 2.1f}, {3.0f, 2.5f}};
   const glm::vec2 bin = WorkshopWindow({-4.6f, -1.9f});
-  StartInTown("garage-jelvy", 3);
+  StartInTown("garage-jelvy", 3, 300);
   EnterGarage();
   Wait(5.0);
   EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Jelvy")"));
@@ -285,7 +369,16 @@ TEST_F(GarageRoute, JelvyMendsTheBodyAndTheWindow) {
   // The car leaves and comes round to be paid; the customisation follows in the garage.
   Wait(14.0);
   EXPECT_EQ(scene, "Garage");
+  who = "Jelvy";
+  int before = SavedCoins();
+  DressUpWithGlass();
+  EXPECT_EQ(SavedCoins(), before - 100) << "the pane's price is taken and saved at once";
+  // The arrow on instead of the camera: the game ends the same way, with no photo.
+  PhotoAndHome(false);
   EXPECT_FALSE(Logged("game_incomplete"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 0);
 }
 
 TEST_F(GarageRoute, HomeThenExitLeavesWithNothingEarned) {
@@ -318,7 +411,7 @@ glm::vec2 EngineWindow(glm::vec2 world) {
   return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
 }
 
-TEST_F(GarageRoute, DabbitMendsTheEngineAndPutsTheHelmetOn) {
+TEST_F(GarageRoute, DabbitMendsTheEngineAndRacesALap) {
   StartInTown("garage-dabbit", 7);
   EnterGarage();
   Wait(5.0);
@@ -389,7 +482,39 @@ TEST_F(GarageRoute, DabbitMendsTheEngineAndPutsTheHelmetOn) {
   Wait(8.0);
   Shot("engine_helmet");
   EXPECT_EQ(scene, "Garage");
+  int before = SavedCoins();
+
+  // With the helmet on the door rolls down and the race track comes.
+  for (int i = 0; i < 20 && scene != "DabbitRace"; ++i) Wait(0.5);
+  ASSERT_EQ(scene, "DabbitRace");
+  Wait(0.5);
+  const auto* left = Target("Canvas/Left");
+  const auto* right = Target("Canvas/Right");
+  const auto* nitro = Target("Canvas/Nitro");
+  ASSERT_TRUE(left && right && nitro);
+  glm::vec2 l{left->x, left->y}, r{right->x, right->y}, n{nitro->x, nitro->y};
+  // One lap: a lane to the right, a nitro, and back over to the left.
+  Wait(2.0);
+  Keep(p->Tap(r.x, r.y));
+  Wait(2.0);
+  Keep(p->Tap(n.x, n.y));
+  Wait(4.0);
+  Keep(p->Tap(l.x, l.y));
+  Wait(2.0);
+  Keep(p->Tap(l.x, l.y));
+  const std::string raced = R"("name":"garage_flows","parameter":"Dabbit","value":"dabbit_race")";
+  for (int i = 0; i < 40 && !Logged(raced); ++i) Wait(1.0);
+  ASSERT_TRUE(Logged(raced)) << "the lap ends the race";
+  for (int i = 0; i < 30 && scene != "TownScene"; ++i) {
+    if (const auto* gift = Target("Gift")) Tap(*gift);
+    Wait(1.0);
+  }
+  EXPECT_EQ(scene, "TownScene");
   EXPECT_FALSE(Logged("game_incomplete"));
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Garage","value":"Dabbit")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_GT(SavedCoins(), before) << "the race's coins are paid";
 }
 
 }  // namespace

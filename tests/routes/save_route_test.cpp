@@ -19,6 +19,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "route_support.h"
+#include "../engine/storage/temp_folder.h"
 
 namespace {
 
@@ -46,6 +47,19 @@ std::map<std::string, std::string> ReadStore(const std::filesystem::path& dir) {
   sqlite3_finalize(st);
   sqlite3_close(db);
   return rows;
+}
+
+/// The store's files with their bytes, read as plain files (which a full disk allows).
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    // The shared-memory index beside the log is scratch space every reader updates; it holds no data.
+    if (entry.is_regular_file() && name.starts_with(engine::PreferenceStore::kFileName) && !name.ends_with("-shm")) {
+      files[name] = engine::testing::ReadAll(entry.path());
+    }
+  }
+  return files;
 }
 
 /// Plays through the logo and the bar into the first playable scene; collects engine errors.
@@ -159,6 +173,118 @@ TEST(SaveRoute, ADamagedRecordOrConfigurationIsSetAsideAndTheRestKept) {
   EXPECT_TRUE(json::accept(stored["game_config"]));
   // The damage is reported once each; nothing else goes wrong.
   EXPECT_LE(errors.size(), 2u);
+}
+
+// The disk fills up in the middle of play, then has room again: the game plays on, says so once in
+// the log, leaves the stored file as the last good save had it, and saves once it can.
+TEST(SaveRoute, AFullDiskInPlayLeavesTheLastSaveWholeAndPlayGoesOn) {
+  auto dir = Fresh("save-full-disk");
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", R"({"coins":4321,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}]})");
+    prefs.SetInt("rc_characters_count", 1);
+    prefs.Save();
+  }
+  engine::RunOptions options = routes::Options(dir);
+  options.scene = "TownScene";
+  engine::Playtest p(options, app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  ASSERT_EQ(p.Wait(2.0).scene, "TownScene");
+  p.Run(engine::playtest::Pause{});
+  p.Run(engine::playtest::Resume{});
+  ASSERT_TRUE(ReadStore(dir).count("UserSaver"));
+  const auto bytes = FolderBytes(dir);
+
+  std::vector<std::string> whileFull;
+  {
+    engine::testing::FileSizeLimit full(1);
+    // The child goes on: drags along the street, taps a building and closes its popup, the game
+    // is sent away and brought back (each of which saves).
+    for (int round = 0; round < 3; ++round) {
+      for (const auto& a : {p.Drag(900, 400, 300, 420, 0.4), p.Wait(1.0), p.Tap(640, 380), p.Wait(1.0), p.Tap(640, 380),
+                            p.Run(engine::playtest::Pause{}), p.Run(engine::playtest::Resume{}), p.Wait(1.0)}) {
+        whileFull.insert(whileFull.end(), a.errors.begin(), a.errors.end());
+      }
+    }
+    EXPECT_EQ(p.Wait(0.5).scene.empty(), false);
+    EXPECT_EQ(FolderBytes(dir), bytes) << "the stored files changed while nothing could be written";
+  }
+  size_t cannotSave = 0;
+  for (const auto& e : whileFull) {
+    if (e.find("cannot save") != std::string::npos) ++cannotSave;
+    EXPECT_EQ(e.find("exception"), std::string::npos) << e;
+  }
+  EXPECT_EQ(cannotSave, 1u) << "one line says the disk is full, not one a save";
+
+  // Room again: the next pause lands everything, readable.
+  auto after = p.Run(engine::playtest::Pause{});
+  p.Run(engine::playtest::Resume{});
+  p.Wait(1.5);
+  auto stored = ReadStore(dir);
+  for (const auto& key : kRecords) {
+    ASSERT_TRUE(stored.count(key)) << key;
+    EXPECT_TRUE(json::accept(stored[key])) << key;
+  }
+  EXPECT_EQ(json::parse(stored["UserSaver"])["characters"].size(), 1u);
+  p.Quit();
+  std::filesystem::remove_all(dir);
+}
+
+// A data folder the game may read but not write (a parent's setting, a full card mounted read-only):
+// the game starts and plays from what it reads, says so in the log, and leaves the folder as it was.
+TEST(SaveRoute, AReadOnlyDataFolderStillStartsAndPlays) {
+  auto dir = Fresh("save-read-only");
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", R"({"coins":4321,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}]})");
+    prefs.SetInt("rc_characters_count", 1);
+    prefs.Save();
+  }
+  const auto before = ReadStore(dir);
+  const auto bytes = FolderBytes(dir);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                        std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                        std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  std::filesystem::permissions(dir / engine::PreferenceStore::kFileName,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read);
+  const std::string game = PUDDLEWICK_BUILD_DIR "/puddlewick";
+  auto logFile = std::filesystem::temp_directory_path() / ("puddlewick-read-only-" + std::to_string(::getpid()) + ".log");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FILE* log = std::fopen(logFile.c_str(), "w");
+    if (log) {
+      ::dup2(fileno(log), STDOUT_FILENO);
+      ::dup2(fileno(log), STDERR_FILENO);
+    }
+    // Permissions do not hold for the superuser: play as nobody then.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(126);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("HOME", "/tmp", 1);
+    execl(game.c_str(), game.c_str(), "--data-dir", dir.c_str(), "--size", "640x360", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  int status = 0;
+  if (waitpid(child, &status, WNOHANG) == child && WIFEXITED(status) && WEXITSTATUS(status) >= 126) {
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir);
+    GTEST_SKIP() << "the game cannot be started as another user from this checkout";
+  }
+  EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself, status " << status;
+  kill(child, SIGTERM);
+  waitpid(child, &status, 0);
+  std::string log = engine::testing::ReadAll(logFile);
+  std::filesystem::remove(logFile);
+  EXPECT_NE(log.find("cannot"), std::string::npos) << log;
+  EXPECT_EQ(log.find("exception"), std::string::npos) << log;
+  EXPECT_EQ(FolderBytes(dir), bytes) << "the folder was written";
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadStore(dir), before);
+  std::filesystem::remove_all(dir);
 }
 
 // The game killed outright at random moments of its first seconds, again and again, as a flat

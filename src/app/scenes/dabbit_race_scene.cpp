@@ -339,7 +339,8 @@ engine::Label& AddNumber(Object& parent, const char* name, float size, engine::A
 void BuildDabbitRace(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "whoosh", "coin", "prize", "coins_paying"}});
+      foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "whoosh", "coin", "prize", "coins_paying",
+                                                     "race_countdown", "nitro", "coin_pickup", "race_finish"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = engine::Ref(table)});
 
   Object& cameraObject = AddCameras(s);

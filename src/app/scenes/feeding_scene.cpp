@@ -40,8 +40,9 @@ constexpr float kTableScale = 1.9f;
 constexpr float kTableTop = 1.22f;
 constexpr std::array<float, 3> kDishes = {-0.72f, 0.0f, 0.72f};
 
-// The counter on the left, with food for free behind price tags.
-constexpr glm::vec2 kCounterAt{-6.4f, -1.2f};
+// The counter on the left, with food for free behind price tags, near enough to the middle to
+// stay in view on a 4:3 screen.
+constexpr glm::vec2 kCounterAt{-5.5f, -1.2f};
 constexpr float kCounterScale = 1.25f;
 struct StallItem {
   float x;
@@ -64,9 +65,9 @@ void AddRoom(engine::Scene& s) {
   AddTiled(s, &room, "Skirting", "apartment/skirting", "Background", 2, {0, kWallFoot}, {kRoomWidth, 0.34f});
   AddSprite(s, &room, "Window", "apartment/window", "Background", 3, {3.0f, 0.9f}).transform().SetLocalScale(0.85f);
   AddSprite(s, &room, "Picture", "apartment/picture_heart", "Background", 3, {-2.6f, 3.0f}).transform().SetLocalScale(0.8f);
-  AddSprite(s, &room, "Fridge", "apartment/fridge", "Props", 2, {-9.0f, -1.05f}).transform().SetLocalScale(1.15f);
+  AddSprite(s, &room, "Fridge", "apartment/fridge", "Props", 2, {-8.4f, -1.05f}).transform().SetLocalScale(1.15f);
   AddSprite(s, &room, "Rug", "apartment/rug", "Props", 1, {0.6f, -4.9f}).transform().SetLocalScale(1.2f);
-  AddSprite(s, &room, "Plant", "apartment/plant", "Props", 3, {9.6f, -4.8f});
+  AddSprite(s, &room, "Plant", "apartment/plant", "Props", 3, {8.8f, -4.8f});
 }
 
 characters::CharacterFeedingController& AddFriend(engine::Scene& s) {

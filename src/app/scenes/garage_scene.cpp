@@ -42,6 +42,8 @@
 #include "minigames/garage/body/jelvy_garage_gameplay.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
+#include "minigames/garage/customization/customization_builder.h"
+#include "minigames/garage/customization/customization_scene.h"
 #include "minigames/garage/engine/dabbit_gameplay.h"
 #include "minigames/garage/fix_button_ui.h"
 #include "minigames/garage/garage.h"
@@ -439,25 +441,25 @@ garage::JelvyGarageGameplay& AddBodyStation(Scene& s, Kit& kit, Object& cars) {
 }
 
 std::vector<foundation::NamedSound> GarageSounds() {
-  return {{"background", {"room"}},         {"CarComing", {"horn"}},        {"OpenGarage", {"creak"}},
-          {"ClosegGarage", {"creak"}},      {"GassCharging", {"whoosh"}},   {"Correct", {"prize"}},
-          {"PuttingNewStuff", {"pop"}},     {"JackComing", {"whoosh"}},     {"JackPress", {"tap"}},
-          {"InflatingTire", {"whoosh"}},    {"WheelDrift", {"whoosh"}},     {"RemovingNails", {"pop"}},
-          {"NailsToGarbage", {"openClose"}}, {"Puzzle", {"click"}},          {"Lamp", {"wink"}},
-          {"ConnectedCablesRight", {"prize"}}, {"WrongCablePut", {"oops"}}, {"ButtriesElectricity", {"wink"}},
-          {"ItemPlaced", {"pop"}},          {"RemovingObject", {"pop"}},    {"Spraying", {"whoosh"}},
-          {"Incorrect", {"oops"}},          {"EngineStartUp", {"horn"}},    {"OilPouring", {"whoosh"}}};
+  return {{"background", {"room"}},           {"CarComing", {"car_arrive"}},          {"OpenGarage", {"garage_door_up"}},
+          {"ClosegGarage", {"garage_door_down"}}, {"GassCharging", {"pedal_pump"}},     {"Correct", {"right_chime"}},
+          {"PuttingNewStuff", {"part_click"}}, {"JackComing", {"jack_roll"}},          {"JackPress", {"jack_pump"}},
+          {"InflatingTire", {"tyre_inflate"}}, {"WheelDrift", {"tyre_roll"}},          {"RemovingNails", {"nail_pull"}},
+          {"NailsToGarbage", {"nails_bin"}},   {"Puzzle", {"click"}},                  {"Lamp", {"wink"}},
+          {"ConnectedCablesRight", {"cable_connect"}}, {"WrongCablePut", {"oops"}},    {"ButtriesElectricity", {"battery_hum"}},
+          {"ItemPlaced", {"part_click"}},      {"RemovingObject", {"bin_drop"}},       {"Spraying", {"spray"}},
+          {"Incorrect", {"oops"}},             {"EngineStartUp", {"engine_start"}},    {"OilPouring", {"oil_pour"}}};
 }
 
 std::vector<foundation::NamedSound> WorkshopBank() {
-  return {{"BouncingTire", {"boing"}}, {"UnscrewingBolt", {"click"}}, {"BoltFalls", {"tap"}},
-          {"FlatTireLeaves", {"whoosh"}}, {"PuttingSticker", {"pop"}}, {"TakingPicture", {"click"}}};
+  return {{"BouncingTire", {"tyre_bounce"}},       {"UnscrewingBolt", {"bolt_unscrew"}}, {"BoltFalls", {"bolt_fall"}},
+          {"FlatTireLeaves", {"flat_tyre_roll"}}, {"PuttingSticker", {"sticker_pat"}}, {"TakingPicture", {"camera_shutter"}}};
 }
 
 }  // namespace
 
 void BuildGarage(Scene& s) {
-  AddCamera(s, 0.0f, engine::Color::Hex(0xF6E3C8));
+  engine::Camera& camera = AddCamera(s, 0.0f, engine::Color::Hex(0xF6E3C8));
   Object& back = s.Create("Backdrop");
   back.transform().SetPosition({0.0f, kFloorY, 1.0f});
   auto& backdrop = Picture(back, "garage/bg_workshop", "Background", 0);
@@ -483,7 +485,7 @@ void BuildGarage(Scene& s) {
 
   s.Create("Installer").Add<garage::GarageInstaller>(
       *kit.coinFrame, garage::GarageInstaller::Parts{.garageDoor = door, .pointerHelper = *kit.helper, .trashBin = bin, .panel = panel, .soundController = bank});
-  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows());
+  s.Create("Cars").Add<garage::GarageCarInstaller>(CarRows(), garage::MakeCustomizationCarsList());
 
   Object& cars = s.Create("Car Park");
   auto& wheelStation = AddWheelStation(s, kit, cars);
@@ -503,10 +505,20 @@ void BuildGarage(Scene& s) {
                                                                   .carLeavesTo = {kOffRight, kLift.y}});
   auto& coins = AddCoinCollection(s, kit);
 
+  // After the coins the door comes up on the dressing-up bay, and the photo follows.
+  garage::CustomizationWiring bayWiring{.canvas = kit.canvas->object(), .camera = camera};
+  Ref<garage::GarageDoor> doorRef = door;
+  bayWiring.hooks.hideDoor = [doorRef](std::function<void()> done) {
+    if (auto* d = doorRef.get()) d->Hide(std::move(done));
+  };
+  bayWiring.hooks.playSound = [](const std::string& name) { garage::Garage::PlaySound(name); };
+  auto& bay = garage::AddCustomizationScene(s, s.Create("Bay"), std::move(bayWiring));
+
   auto& game = s.Create("Garage").Add<garage::Garage>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
       garage::Garage::Parts{.resultView = *kit.result,
                             .coinFrame = *kit.coinFrame,
+                            .customizationScene = bay,
                             .jelvyGameplay = bodyStation,
                             .dunmoGameplay = batteryStation,
                             .torvikGameplay = wheelStation,

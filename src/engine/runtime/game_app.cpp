@@ -62,6 +62,7 @@ void GameApp::Build() {
     failure = platform->lock.error();
     return;
   }
+  if (platform->lock.folderReadOnly()) log::Error("{}", platform->lock.error());
   if (opts.assetsDir.empty()) opts.assetsDir = ExecutableDir() + "/assets";
 
   EngineSettings settings;

@@ -17,9 +17,12 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  bool held() const { return fd >= 0; }
+  /// The game may run on the folder: it holds the lock, or the folder cannot be written at all.
+  bool held() const { return fd >= 0 || readOnly; }
   explicit operator bool() const { return held(); }
-  /// Why the lock is not held: the message to show before exiting.
+  /// The folder can only be read: the game plays, and nothing it does is saved.
+  bool folderReadOnly() const { return readOnly; }
+  /// Why the lock is not held (the message to show before exiting), or why nothing will be saved.
   const std::string& error() const { return message; }
 
  private:
@@ -27,6 +30,7 @@ class InstanceLock {
   void Release();
 
   int fd = -1;
+  bool readOnly = false;
   std::string message;
 };
 

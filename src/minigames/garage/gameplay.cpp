@@ -83,10 +83,10 @@ void Gameplay::ShowHintOnStart(engine::Object& obj) {
   ShowHint(obj, obj.transform().position(), minigames::Helper::HelperType::Scale);
 }
 
-void Gameplay::ShowHint(engine::Object& obj, glm::vec3 target, minigames::Helper::HelperType helperType) {
+void Gameplay::ShowHint(engine::Object& obj, glm::vec3 targetPos, minigames::Helper::HelperType helperType) {
   auto* helper = settings.pointerHelper.get();
   if (!helper) return;
-  helper->SetHint(obj, helperType, ScreenPointOf(target), "click_on_" + obj.name(), true, false);
+  helper->SetHint(obj, helperType, ScreenPointOf(targetPos), "click_on_" + obj.name(), true, false);
 }
 
 void Gameplay::HideHint() {

@@ -63,7 +63,7 @@ class Gameplay : public engine::Component {
   void CarMoveOut();
   void ShowActionButton(minigames::Button2D& button2D);
   void ShowHintOnStart(engine::Object& obj);
-  void ShowHint(engine::Object& obj, glm::vec3 target, minigames::Helper::HelperType helperType);
+  void ShowHint(engine::Object& obj, glm::vec3 targetPos, minigames::Helper::HelperType helperType);
   void HideHint();
 
   GarageCar* car() const;

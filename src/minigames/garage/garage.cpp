@@ -14,8 +14,10 @@
 #include "minigames/framework/result_view.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
+#include "minigames/garage/customization/customization_scene.h"
 #include "minigames/garage/gameplay.h"
 #include "minigames/garage/garage_car.h"
+#include "town/traffic/customization_car_base.h"
 
 namespace garage {
 
@@ -49,6 +51,10 @@ void Garage::Init() {
   if (auto* result = parts.resultView.get()) result->ResultGame.Add(*this, [this](bool done) { ExitGame(done); });
   if (auto* popup = parts.exitPopup.get()) popup->ExitGame.Add(*this, [this] { ExitGame(false); });
   if (auto* view = parts.gameView.get()) view->ExitGame.Add(*this, [this] { ExitGame(false); });
+  if (auto* bay = parts.customizationScene.get()) {
+    bay->OnCustomizationComplete.Add(*this, [this] { OnCustomizationComplete(); });
+    bay->OnComplete.Add(*this, [this] { OnCustomizationPhotoComplete(); });
+  }
 }
 
 void Garage::StartGame(CharactersName character) {
@@ -104,18 +110,26 @@ void Garage::ChooseGameplay(CharactersName character) {
 
 void Garage::StartCustomization() {
   if (auto* frame = parts.coinFrame.get()) frame->Hide();
-  if (GarageCar* repaired = car.get()) OnStartCustomization(repaired->carType());
+  GarageCar* repaired = car.get();
+  auto* bay = parts.customizationScene.get();
+  if (!repaired || !bay) return;
+  // The door is down while the wall behind it turns into the dressing-up bay.
+  if (auto* wall = parts.garageScene.get()) wall->SetScene(SceneType::Customization);
+  bay->Init(repaired->carType());
 }
 
 void Garage::LoadCarCustomization(GarageCar& repaired) {
-  if (!loadCustomization) return;
-  std::vector<PartType> excluded;
+  auto* base = repaired.object().Get<town::CustomizationCarBase>();
+  auto* bay = parts.customizationScene.get();
+  if (!base || !bay) return;
   if (currentChar == CharactersName::Torvik) {
-    excluded = {PartType::Wheel, PartType::Tasat};
+    // Torvik's car comes in for its wheels, so the saved wheels stay off it.
+    bay->LoadCustomization(*base, {PartType::Wheel, PartType::Tasat});
   } else if (repaired.carType() == CarType::Car2) {
-    excluded = {PartType::Tasat};
+    bay->LoadCustomization(*base, {PartType::Tasat});
+  } else {
+    bay->LoadCustomization(*base);
   }
-  loadCustomization(repaired, excluded);
   engine::log::Info("customization loaded.");
 }
 
@@ -149,4 +163,5 @@ GarageCar* Garage::garageCar() const { return car.get(); }
 CharacterGarage* Garage::characterGarage() const { return characterView.get(); }
 Gameplay* Garage::chosenGameplay() const { return garageGameplay.gameplay.get(); }
 minigames::ActivityProgressBar* Garage::progressBar() const { return parts.progressBar.get(); }
+CustomizationScene* Garage::customizationScene() const { return parts.customizationScene.get(); }
 }  // namespace garage

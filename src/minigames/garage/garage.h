@@ -33,6 +33,7 @@ using foundation::CarType;
 using foundation::PartType;
 class CharacterGarage;
 class CollectCoins;
+class CustomizationScene;
 class Gameplay;
 class GarageCar;
 
@@ -74,6 +75,8 @@ class Garage : public minigames::MiniGame {
     engine::Ref<minigames::AchievementsController> achievementsController{};
     engine::Ref<minigames::ResultView> resultView{};
     engine::Ref<minigames::CoinFrame> coinFrame{};
+    /// The dressing up and the photo after the coins; may be absent.
+    engine::Ref<CustomizationScene> customizationScene{};
     engine::Ref<Gameplay> jelvyGameplay{};
     engine::Ref<Gameplay> dunmoGameplay{};
     engine::Ref<Gameplay> torvikGameplay{};
@@ -85,9 +88,6 @@ class Garage : public minigames::MiniGame {
     /// May be absent: a friend without a garage stage list plays without a bar.
     engine::Ref<minigames::ActivityProgressBar> progressBar{};
   };
-
-  /// The parts a saved look leaves off the repair car.
-  using LoadCustomization = std::function<void(GarageCar& car, const std::vector<PartType>& excluded)>;
 
   Garage(Settings s, Parts parts) : MiniGame(std::move(s)), parts(std::move(parts)) {}
   void Construct(foundation::SoundRepositroy& sounds);
@@ -103,10 +103,6 @@ class Garage : public minigames::MiniGame {
   static engine::ClipRef PlaySound(const std::string& soundName, float delay = 0.0f, bool loop = false);
   static void PlayMusic(const std::string& musicName);
 
-  /// Who dresses the car up after the coins; set by the customisation step of the scene.
-  engine::Event<CarType> OnStartCustomization;
-  /// Puts the saved look on the repair car; set by the customisation step of the scene.
-  LoadCustomization loadCustomization{};
   /// What Dabbit does after the coins; set by the engine station.
   std::function<void()> prepareToRace{};
 
@@ -115,6 +111,7 @@ class Garage : public minigames::MiniGame {
   Gameplay* chosenGameplay() const;
   foundation::CharactersName currentCharacter() const { return currentChar; }
   minigames::ActivityProgressBar* progressBar() const;
+  CustomizationScene* customizationScene() const;
 
  private:
   void Init() override;

@@ -19,6 +19,9 @@ void GarageInstaller::InstallBindings(engine::Container& container) {
   if (auto* sounds = parts.soundController.get()) container.BindInstance(*sounds);
 }
 
-void GarageCarInstaller::InstallBindings(engine::Container& container) { container.BindInstance(carDatas); }
+void GarageCarInstaller::InstallBindings(engine::Container& container) {
+  container.BindInstance(carDatas);
+  container.BindInstance(CustomizationCarsList);
+}
 
 }  // namespace garage

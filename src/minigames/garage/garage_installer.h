@@ -5,6 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "minigames/framework/mini_game_installer.h"
+#include "minigames/garage/customization/list_customization_cars.h"
 #include "minigames/garage/gameplay.h"
 
 namespace foundation {
@@ -38,13 +39,15 @@ class GarageInstaller : public minigames::MiniGameInstaller {
   Parts parts;
 };
 
-/// The cars that come in for repair.
+/// The cars that come in for repair, and their twins in the dressing-up bay.
 class GarageCarInstaller : public engine::Installer {
  public:
-  explicit GarageCarInstaller(std::vector<CarData> carDatas) : carDatas(std::move(carDatas)) {}
+  GarageCarInstaller(std::vector<CarData> carDatas, ListCustomizationCars customizationCarsList)
+      : carDatas(std::move(carDatas)), CustomizationCarsList(std::move(customizationCarsList)) {}
   void InstallBindings(engine::Container& container) override;
 
   std::vector<CarData> carDatas;
+  ListCustomizationCars CustomizationCarsList;
 };
 
 /// The body station needs nothing of its own.

@@ -258,6 +258,14 @@ CustomizationGarageCar& MakeCustomizationCar(Object& parent, CarType type) {
   return car.Add<CustomizationGarageCar>(CustomizationGarageCar::Settings{.customizationCarBase = *parts});
 }
 
+ListCustomizationCars MakeCustomizationCarsList() {
+  ListCustomizationCars list;
+  for (CarType type : {CarType::Car1, CarType::Car2, CarType::Car3, CarType::Car4})
+    list.customizationCars.push_back(
+        {.carType = type, .make = [type](Object& parent) -> CustomizationGarageCar& { return MakeCustomizationCar(parent, type); }});
+  return list;
+}
+
 CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, CustomizationWiring wiring) {
   Object& bay = parent.CreateChild("Customization");
   Object& carPoint = Child(bay, "Car Point", kCarPoint);
@@ -362,8 +370,6 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
       PhotoScene::Settings{.photoController = photoController, .continueButton = carryOn, .garageAlbum = album});
 
   CustomizationScene::Hooks hooks = std::move(wiring.hooks);
-  if (!hooks.carFactory)
-    hooks.carFactory = [](CarType type, Object& at) -> CustomizationGarageCar* { return &MakeCustomizationCar(at, type); };
   return bay.Add<CustomizationScene>(CustomizationScene::Settings{.carPoint = carPoint,
                                                                   .finishCarPoint = finishPoint,
                                                                   .customizationManager = manager,

@@ -19,7 +19,7 @@ struct CustomizationWiring {
   engine::Ref<engine::Object> canvas{};
   /// Takes the photo; the scene's camera.
   engine::Ref<engine::Camera> camera{};
-  /// The garage's own hooks; a missing one is done by the bay itself (its cars, no door, no sound).
+  /// The garage's own hooks; a missing one is done without (no door, no sound).
   CustomizationScene::Hooks hooks{};
 };
 
@@ -28,5 +28,7 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, engine::Object& 
 
 /// The bay's car of a model: its body and a slot per kind of part it takes, standing idle.
 CustomizationGarageCar& MakeCustomizationCar(engine::Object& parent, foundation::CarType type);
+/// The bay's car of every model, for the garage's installer to hand out.
+ListCustomizationCars MakeCustomizationCarsList();
 
 }  // namespace garage

@@ -43,9 +43,10 @@ bool RecordLacksBoughtParts() {
 }
 }  // namespace
 
-void CustomizationScene::Construct(foundation::AdsService& ads, foundation::SaveSystem& save,
+void CustomizationScene::Construct(ListCustomizationCars& cars, foundation::AdsService& ads, foundation::SaveSystem& save,
                                    foundation::AudioService& audio,
                                    foundation::CarsCustomizationRepository& repository) {
+  listCustomizationCars = &cars;
   adsService = ads;
   saveSystem = save;
   audioService = audio;
@@ -106,7 +107,8 @@ void CustomizationScene::OnCoinsChanged(int value) {
 void CustomizationScene::InstantiateCar(foundation::CarType carType) {
   auto* point = settings.carPoint.get();
   auto& parent = point ? *point : object();
-  CustomizationGarageCar* made = settings.hooks.carFactory ? settings.hooks.carFactory(carType, parent) : nullptr;
+  const ListCustomizationCars::Row* row = listCustomizationCars ? listCustomizationCars->GetCarByType(carType) : nullptr;
+  CustomizationGarageCar* made = row ? &row->make(parent) : nullptr;
   if (!made) {
     engine::log::Error("The dressing-up bay has no car of model {}", foundation::Name(carType));
     return;

@@ -19,6 +19,7 @@
 #include "foundation/save/cars_data.h"
 #include "foundation/save/save_system.h"
 #include "foundation/services/ads_service.h"
+#include "minigames/garage/customization/list_customization_cars.h"
 
 namespace engine {
 class Button;
@@ -47,8 +48,6 @@ class CustomizationScene : public engine::Component {
  public:
   /// What the bay asks of the garage around it.
   struct Hooks {
-    /// Makes the bay's car of a model under `parent` (the bay has one per model).
-    std::function<CustomizationGarageCar*(foundation::CarType, engine::Object& parent)> carFactory{};
     /// Lifts the rolling door, then calls back.
     std::function<void(std::function<void()>)> hideDoor{};
     std::function<void(const std::string&)> playSound{};
@@ -78,7 +77,7 @@ class CustomizationScene : public engine::Component {
 
   CustomizationScene() = default;
   explicit CustomizationScene(Settings s) : settings(std::move(s)) {}
-  void Construct(foundation::AdsService& adsService, foundation::SaveSystem& saveSystem,
+  void Construct(ListCustomizationCars& listCustomizationCars, foundation::AdsService& adsService, foundation::SaveSystem& saveSystem,
                  foundation::AudioService& audioService,
                  foundation::CarsCustomizationRepository& carsCustomizationRepository);
 
@@ -124,6 +123,7 @@ class CustomizationScene : public engine::Component {
   void OnOk();
 
   Settings settings;
+  const ListCustomizationCars* listCustomizationCars = nullptr;
   engine::Ref<foundation::AdsService> adsService{};
   engine::Ref<foundation::SaveSystem> saveSystem{};
   engine::Ref<foundation::AudioService> audioService{};

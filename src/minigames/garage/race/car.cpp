@@ -187,7 +187,7 @@ void Car::Finish() {
   OnFinishReached();
 }
 
-void Car::OnTriggerStay(engine::Collider& other) {
+void Car::TriggerStayed(engine::Collider& other) {
   if (!isActive) return;
   if (Car* car = other.object().Get<Car>()) CollisionWithCar(car);
 }

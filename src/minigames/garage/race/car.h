@@ -58,6 +58,8 @@ class Car : public engine::Component {
   /// Whether a lane change started; it sets the new lane but leaves the target as it is.
   bool ChangeLine(int direction);
   void Nitro(float speedMultiplier, float duration);
+  /// Another car still touching ours (a 2D contact, every physics step): one of the two gives way.
+  void TriggerStayed(engine::Collider& other);
   void CollisionWithCar(Car* other);
   void CollisionWithCar_Old(Car* other);
 
@@ -96,7 +98,7 @@ class Car : public engine::Component {
   void OnCreated() override;
   void Tick() override;
   void OnTriggerEnter3D(engine::Collider3D& other) override;
-  void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override { TriggerStayed(other); }
 
   glm::vec3 FrontPosition() const;
   void Finish();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "foundation/screen/camera_aspect_ratio_fitter.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/garage/character_garage.h"
@@ -41,7 +42,11 @@ void TorvikGameplay::Play() {
   if (GarageCar* c = currentCar.get()) {
     if (Wheels* wheels = c->wheels()) wheels->Init();
   }
-  if (engine::Camera* camera = engine::Camera::main()) camera->settings.orthographicSize = kCameraSize;
+  // The station works close to the car, whatever the screen.
+  if (auto* fitter = parts.ratioFitter.get())
+    fitter->SetStaticOrthographicSize(kCameraSize);
+  else if (engine::Camera* camera = engine::Camera::main())
+    camera->settings.orthographicSize = kCameraSize;
 }
 
 void TorvikGameplay::StartOnStartHide() {

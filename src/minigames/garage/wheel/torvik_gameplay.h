@@ -4,6 +4,10 @@
 #include "engine/core/handle.h"
 #include "minigames/garage/gameplay.h"
 
+namespace foundation {
+class CameraAspectRatioFitter;
+}
+
 namespace garage {
 
 class JackController;
@@ -16,6 +20,8 @@ class TorvikGameplay : public Gameplay {
     engine::Ref<JackController> jackController{};
     engine::Ref<WheelChanger> wheelChanger{};
     engine::Ref<WheelRepair> wheelRepair{};
+    /// Sizes the camera to the screen; may be absent, when the camera is sized directly.
+    engine::Ref<foundation::CameraAspectRatioFitter> ratioFitter{};
   };
 
   /// The camera's fixed half height while the car is worked on.

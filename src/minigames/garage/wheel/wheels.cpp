@@ -16,6 +16,8 @@ constexpr float kDropSeconds = 1.0f;
 constexpr float kRollDistance = 3.0f;
 constexpr float kRollSeconds = 1.0f;
 constexpr int kRollSortingOrder = 100;
+// The rolling tyre goes over everything in the workshop: the top layer of the world.
+constexpr const char* kAlwaysOver = "Effects";
 }  // namespace
 
 void Screw::HandlePressed() {
@@ -55,7 +57,7 @@ void Wrench::Unscrew() {
 
 void BrokenWheel::MoveOut() {
   engine::tween::MoveY(transform(), transform().position().y - kDropDepth, kDropSeconds).Owner(object()).OnComplete([this] {
-    object().Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Effects", .sortingOrder = kRollSortingOrder});
+    object().Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = kAlwaysOver, .sortingOrder = kRollSortingOrder});
     engine::tween::RotateTo(transform(), {0.0f, 0.0f, 360.0f}, kRollSeconds).Owner(object());
     PlaySceneSound("FlatTireLeaves");
     engine::tween::MoveX(transform(), transform().position().x + kRollDistance, kRollSeconds).Owner(object()).OnComplete([this] {
@@ -66,7 +68,7 @@ void BrokenWheel::MoveOut() {
 }
 
 void Wheels::Init() {
-  currentWheel = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
+  currentWheelType = static_cast<WheelType>(engine::Engine::Current().random().Range(0, 2));
   SetTyre(settings.flatTyre);
   for (auto* helper : scene().FindObjectsOfType<minigames::Helper>(true)) {
     if (helper->object().name() == "Pointer Helper") {

@@ -107,8 +107,8 @@ class Wheels : public engine::Component {
   void ResetBrokenWheel();
   void SetTyre(const std::string& sprite);
 
-  const Wheel& CurrentWheel() const { return settings.wheels.at(static_cast<size_t>(currentWheel)); }
-  WheelType CurrentWheelType() const { return currentWheel; }
+  const Wheel& CurrentWheel() const { return settings.wheels.at(static_cast<size_t>(currentWheelType)); }
+  WheelType CurrentWheelType() const { return currentWheelType; }
   const Wheel& GetWheel(size_t index) const { return settings.wheels.at(index); }
   const std::vector<engine::Ref<Screw>>& screws() const { return settings.screws; }
   Wrench* wrench() const { return currentWrench.get(); }
@@ -121,7 +121,7 @@ class Wheels : public engine::Component {
   engine::Ref<minigames::Helper> handHelper;
   engine::Ref<Wrench> currentWrench;
   /// The flat one.
-  WheelType currentWheel = WheelType::Left;
+  WheelType currentWheelType = WheelType::Left;
   size_t screwIndex = 0;
 };
 

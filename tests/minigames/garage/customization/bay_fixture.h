@@ -21,6 +21,7 @@
 #include "minigames/garage/customization/customization_scene_ui.h"
 #include "minigames/garage/customization/part_selection_button.h"
 #include "minigames/garage/customization/parts_selection.h"
+#include "minigames/garage/garage_installer.h"
 #include "town/traffic/customization_car_base.h"
 
 namespace garage::testing {
@@ -41,6 +42,7 @@ class BayTest : public minigames::testing::MiniGameTest {
     back.transform().SetPosition({0.0f, -5.4f, 1.0f});
     back.Add<engine::SpriteRenderer>(
         engine::SpriteRenderer::Settings{.sprite = "garage/bg_custom_bay", .sortingLayer = "Background"});
+    s.Create("Cars").Add<GarageCarInstaller>(std::vector<CarData>{}, MakeCustomizationCarsList());
     bayCanvas = &engine::MakeCanvas(s, "Canvas");
     engine::Object& world = s.Create("Garage");
     CustomizationWiring wiring{.canvas = bayCanvas->object(), .camera = camera};
