@@ -67,6 +67,7 @@ constexpr glm::vec2 kClampMinusAt{2.3f, -3.9f};
 constexpr float kClampScale = 0.9f;
 // Where the cable of a clamp leaves its grip, at its own scale.
 constexpr float kClampGrip = 2.22f;
+constexpr int kCablePieces = 10;
 constexpr glm::vec2 kChargerAt{3.6f, -2.0f};
 // The gauge over the right-hand tray; the clamps' cables lead in behind it.
 constexpr glm::vec2 kGaugeAt{3.6f, 0.7f};
@@ -110,18 +111,15 @@ engine::BoxCollider2D& Box(Object& o, glm::vec2 size, glm::vec2 offset, bool tri
   return o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = size, .offset = offset, .isTrigger = trigger});
 }
 
-/// A cable body of two strokes, its rim under its colour, hanging from `holder`.
-garage::CableStroke& Stroke(Object& holder, glm::vec3 from, engine::Color rim, engine::Color body, const char* layer, int order,
-                            Object* to = nullptr, float sag = 0.6f) {
+/// A cable body of two strokes, its rim under its colour, hanging straight down from `holder`.
+garage::CableStroke& Stroke(Object& holder, glm::vec3 from, engine::Color rim, engine::Color body, const char* layer, int order) {
   Object& lines = holder.CreateChild("Cable Body");
   auto& under = lines.Add<engine::LineRenderer>(
       engine::LineRenderer::Settings{.width = 0.3f, .color = rim, .worldSpace = true, .sortingLayer = layer, .sortingOrder = order});
   Object& top = lines.CreateChild("Shine");
   auto& over = top.Add<engine::LineRenderer>(
       engine::LineRenderer::Settings{.width = 0.2f, .color = body, .worldSpace = true, .sortingLayer = layer, .sortingOrder = order + 1});
-  garage::CableStroke::Settings settings{.lines = {under, over}, .from = from, .sag = sag};
-  if (to) settings.to = *to;
-  return holder.Add<garage::CableStroke>(std::move(settings));
+  return holder.Add<garage::CableStroke>(garage::CableStroke::Settings{.lines = {under, over}, .from = from, .sag = 0.0f});
 }
 
 Object& CardSlot(Object& content, const std::string& name) {
@@ -147,7 +145,7 @@ garage::Panel::CardTemplate CableCard(const CableRow& row) {
     Object& plug = content.scene().Create("Plug " + colour);
     plug.transform().SetLocalScale(kPlugInHandScale);
     Picture(Child(plug, "Look", {0.0f, kPlugLook}), "garage/cable_" + colour, "Foreground", 22);
-    Stroke(plug, {0.0f, kPlugLook, 0.0f}, row.rim, row.body, "Foreground", 20, nullptr, 0.0f);
+    Stroke(plug, {0.0f, kPlugLook, 0.0f}, row.rim, row.body, "Foreground", 20);
     Box(plug, {0.7f, 0.7f}, {0.0f, 0.1f}, false);
     auto& item = plug.Add<garage::CableItem>();
     plug.SetActive(false);
@@ -188,7 +186,7 @@ Cover AddCover(Object& closeUp) {
     Object& rest = Child(socket, "Plug Rests", {0.0f, -kPlugTip});
     Object& plugged = Child(socket, "Plugged", {0.0f, -kPlugTip});
     Picture(Child(plugged, "Look", {0.0f, kPlugLook}), "garage/cable_" + colour, "Props", 8);
-    Stroke(plugged, {0.0f, kPlugLook, 0.0f}, row.rim, row.body, "Props", 6, nullptr, 0.0f);
+    Stroke(plugged, {0.0f, kPlugLook, 0.0f}, row.rim, row.body, "Props", 6);
     plugged.SetActive(false);
     Box(socket, {1.1f, 1.1f}, {0.0f, 0.0f}, true);
     auto& armature = socket.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
@@ -222,13 +220,22 @@ void AddBattery(Object& closeUp) {
 }
 
 garage::Clamp& MakeClamp(Object& charger, const char* name, const char* sprite, glm::vec2 at, EnergyPointType type,
-                         engine::Color rim, engine::Color body, Object& cablesEnd) {
+                         Object& cablesEnd, float sag) {
   Object& clamp = Child(charger, name, at, kClampScale);
   Picture(clamp, sprite, "Props", 12);
   Object& spark = Child(clamp, "Spark", {0.0f, 0.1f}, 0.55f);
   Picture(spark, "garage/socket_glow", "Props", 11);
   spark.SetActive(false);
-  Stroke(clamp, {0.0f, kClampGrip, 0.0f}, rim, body, "Props", 9, &cablesEnd, 1.2f);
+  // The clamp's cable, pieces of cable laid from its grip into the gauge.
+  std::vector<Ref<Object>> pieces;
+  Object& cable = charger.CreateChild(std::string(name) + " Cable");
+  for (int i = 0; i < kCablePieces; ++i) {
+    Object& piece = cable.CreateChild("Piece " + std::to_string(i + 1));
+    Picture(piece, "garage/battery_cable_body", "Props", 9);
+    pieces.emplace_back(piece);
+  }
+  clamp.Add<garage::CableStroke>(
+      garage::CableStroke::Settings{.pieces = std::move(pieces), .from = {0.0f, kClampGrip, 0.0f}, .to = cablesEnd, .sag = sag});
   Box(clamp, {1.0f, 2.0f}, {0.0f, 1.0f}, true);
   return clamp.Add<garage::Clamp>(garage::Clamp::Settings{.attachedClamp = spark, .attachedY = kPostHeight, .energyPointType = type});
 }
@@ -242,10 +249,8 @@ Charger AddCharger(Object& closeUp, minigames::Helper* helper) {
   Object& kit = Child(closeUp, "Charging Kit", {0.0f, 0.0f});
   Object& cablesEnd = Child(closeUp, "Clamp Cables End", kClampCablesEnd);
   std::vector<Ref<garage::Clamp>> clamps;
-  clamps.emplace_back(MakeClamp(kit, "Clamp Plus", "garage/clamp_plus", kClampPlusAt, EnergyPointType::Plus,
-                                engine::Color::Hex(0xC2433E), engine::Color::Hex(0xFF6B5E), cablesEnd));
-  clamps.emplace_back(MakeClamp(kit, "Clamp Minus", "garage/clamp_minus", kClampMinusAt, EnergyPointType::Minus,
-                                engine::Color::Hex(0x2F2A3A), engine::Color::Hex(0x4A4458), cablesEnd));
+  clamps.emplace_back(MakeClamp(kit, "Clamp Plus", "garage/clamp_plus", kClampPlusAt, EnergyPointType::Plus, cablesEnd, 1.4f));
+  clamps.emplace_back(MakeClamp(kit, "Clamp Minus", "garage/clamp_minus", kClampMinusAt, EnergyPointType::Minus, cablesEnd, 0.8f));
   for (auto& c : clamps) c->object().SetActive(false);
 
   Object& pedalCharger = Child(kit, "Pedal Charger", kChargerAt);

@@ -1,6 +1,6 @@
 #pragma once
-// The soft body of a cable, hanging from a plug or a clamp down to where it leads: redrawn every
-// frame, so it follows whatever it hangs from.
+// The body of a cable from a plug or a clamp to where it leads, redrawn every frame so it follows
+// whatever holds it: a soft stroke, or straight pieces of cable laid end to end along its sag.
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -19,6 +19,9 @@ class CableStroke : public engine::Component {
   struct Settings {
     /// The drawn lines of the cable, its dark rim first; every one gets the same path.
     std::vector<engine::Ref<engine::LineRenderer>> lines{};
+    /// Straight pieces, each drawn from its left end and one unit long, stretched one after
+    /// another along the cable.
+    std::vector<engine::Ref<engine::Object>> pieces{};
     /// Where the cable leaves its holder, in the holder's space.
     glm::vec3 from{0.0f};
     /// Where it ends: a fixed point of the world, or, without one, this far below where it leaves.
@@ -29,6 +32,8 @@ class CableStroke : public engine::Component {
   };
 
   static constexpr int kPoints = 12;
+  /// How far each piece reaches over the next, so the joints do not show.
+  static constexpr float kOverlap = 0.04f;
 
   CableStroke() = default;
   explicit CableStroke(Settings s) : settings(std::move(s)) {}
