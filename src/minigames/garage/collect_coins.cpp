@@ -30,6 +30,8 @@ void CollectCoins::HandleGarageStartHide() {
   garageDoor->OnCompleteLoading.Remove(loadingListener);
   if (auto* car = garageCar.get()) car->Hide();
   if (auto* view = characterGarage.get()) view->Hide();
+  // The sparkles were the paid car's; they go with it behind the door.
+  if (auto* p = settings.particles.get()) p->SetActive(false);
   CompleteCollectCoin();
 }
 

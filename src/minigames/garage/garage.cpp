@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/audio/sound_repositroy.h"
 #include "foundation/services/analytics_logger.h"
@@ -113,8 +114,10 @@ void Garage::StartCustomization() {
   GarageCar* repaired = car.get();
   auto* bay = parts.customizationScene.get();
   if (!repaired || !bay) return;
-  // The door is down while the wall behind it turns into the dressing-up bay.
+  // The door is down while the wall behind it turns into the dressing-up bay, seen whole again
+  // after a station that worked close up.
   if (auto* wall = parts.garageScene.get()) wall->SetScene(SceneType::Customization);
+  if (engine::Camera* camera = engine::Camera::main()) camera->settings.orthographicSize = kBayCameraSize;
   bay->Init(repaired->carType());
 }
 

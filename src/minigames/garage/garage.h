@@ -89,6 +89,9 @@ class Garage : public minigames::MiniGame {
     engine::Ref<minigames::ActivityProgressBar> progressBar{};
   };
 
+  /// The bay is drawn for the workshop's whole view, 5.4 world units to half its height.
+  static constexpr float kBayCameraSize = 5.4f;
+
   Garage(Settings s, Parts parts) : MiniGame(std::move(s)), parts(std::move(parts)) {}
   void Construct(foundation::SoundRepositroy& sounds);
 

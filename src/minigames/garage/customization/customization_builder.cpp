@@ -30,6 +30,7 @@
 #include "minigames/garage/customization/parts_selection.h"
 #include "minigames/garage/customization/photo_controller.h"
 #include "minigames/garage/customization/photo_scene.h"
+#include "minigames/garage/customization/test_lighting.h"
 #include "town/hud/no_money_pop_up.h"
 #include "town/traffic/customization_manager.h"
 
@@ -233,6 +234,9 @@ CustomizationGarageCar& MakeCustomizationCar(Object& parent, CarType type) {
       auto& blue = Picture(Child(siren, "Blue", At({34.0f, -66.0f})), "garage/siren_light_blue", 10);
       red.object().transform().SetLocalScale(0.4f);
       blue.object().transform().SetLocalScale(0.4f);
+      // Off in play; switched on to watch the lights' colours while tuning them.
+      red.object().Add<TestLighting>(TestLighting::Settings{.light = red});
+      blue.object().Add<TestLighting>(TestLighting::Settings{.light = blue});
       Slot sirenSlot{.partType = PartType::Siren, .posTransform = siren};
       slots.push_back(sirenSlot);
       base.customizeParts = std::move(slots);

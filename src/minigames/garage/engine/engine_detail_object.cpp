@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/garage/finger_carry.h"
 #include "minigames/garage/garage.h"
 
 namespace garage {
@@ -27,13 +28,7 @@ void EngineDetailObject::Show(const std::string& sprite, EngineDetailType type) 
 
 void EngineDetailObject::LateTick() {
   if (!isActive) return;
-  engine::Camera* camera = mainCamera ? mainCamera.get() : engine::Camera::main();
-  if (camera) {
-    glm::vec2 screen = engine::Input::PointerPosition();
-    glm::vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    mousePosition = {world.x, world.y, 0.0f};
-    transform().SetPosition(mousePosition);
-  }
+  mousePosition = FollowFinger(transform(), mainCamera);
   if (engine::Input::MouseButtonUp()) Release();
 }
 

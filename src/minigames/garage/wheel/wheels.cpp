@@ -16,7 +16,7 @@ constexpr float kDropSeconds = 1.0f;
 constexpr float kRollDistance = 3.0f;
 constexpr float kRollSeconds = 1.0f;
 constexpr int kRollSortingOrder = 100;
-// The rolling tyre goes over everything in the workshop: the top layer of the world.
+// The rolling tyre goes over everything in the workshop (AlwaysOver): the top layer of the world.
 constexpr const char* kAlwaysOver = "Effects";
 }  // namespace
 
