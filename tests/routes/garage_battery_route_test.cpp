@@ -1,5 +1,6 @@
 // Dunmo charges the car's battery in the garage, by pointer alone, from the town: the cables into
-// their sockets, the clamps onto the terminals, the pedal, and the coins.
+// their sockets, the clamps onto the terminals, the pedal and the coins; then a new pane in the
+// bay, OK, and on past the camera to the gift and the town, leaving no photo.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +37,7 @@ class GarageBatteryRoute : public ::testing::Test {
     {
       engine::PreferenceStore prefs(dir);
       prefs.SetString("UserSaver",
-                      R"({"coins":30,"characters":[{"name":2,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
+                      R"({"coins":300,"characters":[{"name":2,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
     }
@@ -74,6 +75,24 @@ class GarageBatteryRoute : public ::testing::Test {
     for (const auto& s : sounds)
       if (s.find(what) != std::string::npos) return true;
     return false;
+  }
+
+  /// Waits until something ending with `suffix` can be pressed.
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(0.5);
+    }
+    return nullptr;
+  }
+
+  /// The photos in the data folder's album.
+  int Photos() const {
+    int count = 0;
+    auto shots = dir / "Screenshots";
+    if (!std::filesystem::exists(shots)) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(shots)) count += e.path().extension() == ".png";
+    return count;
   }
 
   /// Scrolls to the garage, taps it and picks the friend.
@@ -179,9 +198,41 @@ TEST_F(GarageBatteryRoute, DunmoChargesTheBatteryAndIsPaid) {
   auto* counter = p->game().engine().activeScene().FindObjectOfType<minigames::CoinFrame>(true);
   ASSERT_NE(counter, nullptr);
   EXPECT_GT(counter->Coins(), 0) << "the coins fly to the counter";
-  Wait(4.0);
-  EXPECT_EQ(scene, "Garage");
+
+  // The bay: a new pane bought and put on, then OK.
+  const auto* tab = AwaitTarget("Tabs/Tab Glass", 12.0);
+  ASSERT_NE(tab, nullptr) << "the door comes up on the bay with its tabs";
+  Tap(*tab);
+  Wait(0.5);
+  const auto* buy = Target("Panel Glass/Card 1/Buy");
+  ASSERT_NE(buy, nullptr) << "the first pane has its price on it";
+  Tap(*buy);
+  Wait(1.5);
+  const auto* card = Target("Panel Glass/Card 1");
+  ASSERT_NE(card, nullptr);
+  Tap(*card);
+  Wait(0.5);
+  const auto* ok = AwaitTarget("Ok Holder/Ok", 10.0);
+  ASSERT_NE(ok, nullptr) << "OK drops in";
+  Tap(*ok);
+  Wait(1.0);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"customization")"));
+
+  // On past the camera, the gift, and the town.
+  const auto* next = AwaitTarget("Continue Button", 5.0);
+  ASSERT_NE(next, nullptr) << "the photo step offers to go on without a photo";
+  Tap(*next);
+  for (int i = 0; i < 12 && !Logged(R"("parameter":"Dunmo","value":"photo")"); ++i) Wait(0.5);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"photo")"));
+  for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+    if (const auto* gift = Target("Gift")) Tap(*gift);
+    Wait(0.5);
+  }
+  EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
   EXPECT_FALSE(Logged("game_incomplete"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 0) << "going on past the camera leaves no photo";
 }
 
 }  // namespace
