@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "app/game.h"
+#include "economy/gift/gift_box_animation_control.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "route_support.h"
+#include "town/apartment/draggable_object.h"
 #include "town/hud/hud.h"
 
 namespace {
@@ -193,8 +196,23 @@ TEST(CalendarRoute, AFurnitureGiftAppearsInItsPlaceInTheRoom) {
     engine::Object* plant = p.game().engine().activeScene().FindByName("Plant");
     ASSERT_TRUE(plant);
     EXPECT_FALSE(plant->activeInHierarchy()) << "hidden while locked";
+    auto* box = p.game().engine().activeScene().FindObjectOfType<economy::GiftBoxAnimationControl>(true);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->object().activeInHierarchy()) << "no box before the gift is taken";
     errors(p.Tap(kAnywhereX, kAnywhereY));
-    errors(p.Wait(5.0));
+    errors(p.Wait(1.5));
+    EXPECT_TRUE(box->object().activeInHierarchy()) << "a gift box stands in the room";
+    EXPECT_FALSE(CalendarOpen(p)) << "the calendar made way for it";
+    errors(p.Wait(2.5));
+    engine::SpriteRenderer* shown = box->rewardSpriteRenderer();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->object().activeInHierarchy()) << "the box opened and its gift rose";
+    auto* piece = plant->Get<town::DraggableObject>();
+    ASSERT_TRUE(piece && piece->GetSpriteRenderer());
+    EXPECT_EQ(shown->spriteName(), piece->GetSpriteRenderer()->spriteName()) << "the plant is what came out";
+    EXPECT_FALSE(plant->activeInHierarchy()) << "still in the box";
+    errors(p.Wait(6.0));
+    EXPECT_FALSE(box->object().activeInHierarchy()) << "the box went once the plant was out";
     EXPECT_TRUE(plant->activeInHierarchy()) << "it came out for the child";
     EXPECT_NEAR(plant->transform().localScale().x, 1.0f, 0.01f) << "at its own size";
     EXPECT_FALSE(CalendarOpen(p));

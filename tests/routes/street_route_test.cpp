@@ -1,5 +1,6 @@
 // Friends on the street, played by finger alone: lifted and dropped, put on playthings, cars and
-// buildings, stopping the traffic at a crossing, and paying what they carry.
+// buildings, stopping the traffic at a crossing, paying what they carry, and found with the
+// navigator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -328,6 +329,89 @@ Spot FindCar(engine::Playtest& p, Played& played) {
   return {};
 }
 
+/// The owned friend whose target stands nearest the middle of the window, within `slack` pixels.
+std::string FriendInTheMiddle(engine::Playtest& p, Played& played, const std::vector<std::string>& names, float slack) {
+  std::string best;
+  float nearest = slack;
+  for (const std::string& name : names) {
+    Spot s = Find(p, played, "Characters/" + name);
+    if (s.shown() && std::abs(s.x - 640.0f) < nearest) {
+      nearest = std::abs(s.x - 640.0f);
+      best = name;
+    }
+  }
+  return best;
+}
+
+// Of three friends spread along the street, the one that is worn out is where the camera goes
+// first.
+TEST(StreetRoute, TheCameraStartsOnTheFriendInNeed) {
+  auto dir = routes::Fresh("street-in-need");
+  json user = json::parse(Owning(0));
+  user["characters"].push_back({{"name", 1}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  user["characters"].push_back({{"name", 2}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  auto full = [](double energy) {
+    return R"({"data":{"Energy":)" + std::to_string(energy) + R"(,"Bathroom":1.0,"Satiation":1.0,"Shower":1.0,"Joy":1.0}})";
+  };
+  const std::string needs =
+      R"({"charactersData":{"Torvik":)" + full(1.0) + R"(,"Tibbet":)" + full(0.0) + R"(,"Dunmo":)" + full(1.0) + "}}";
+  engine::Playtest p(InTown(dir, user.dump(), {{"CharacterNeedsSaver", needs}}), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 3.0);
+  EXPECT_EQ(FriendInTheMiddle(p, played, {"Torvik", "Tibbet", "Dunmo"}, 250.0f), "Tibbet");
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
+// The navigator in the corner steps through the friends: a tap on a face brings the camera to a
+// friend on the street, and a friend in the apartment (asleep in its bed) opens the apartment.
+TEST(StreetRoute, TheNavigatorStepsThroughTheFriendsAndTakesTheChildToEach) {
+  auto dir = routes::Fresh("street-navigator");
+  json user = json::parse(Owning(0));
+  user["characters"].push_back({{"name", 1}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  user["characters"].push_back({{"name", 2}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  // Today's calendar gift is taken, so nothing covers the room.
+  user["dailyGiftsData"] = {{"nextPrizeDate", "2027-02-01T09:00:00+01:00"}};
+  const std::string asleep = R"({"activeInteractions":[{"initiatorName":2,"buildingName":14,"interactionName":"bed_nap",)"
+                             R"("interactionStartTime":"2027-01-31T08:59:50+01:00"}]})";
+  engine::Playtest p(InTown(dir, user.dump(), {{"InteractionSaver", asleep}}), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 3.0);
+  EXPECT_FALSE(Find(p, played, "Characters/Dunmo").shown()) << "Dunmo sleeps in the apartment";
+  Spot face = Find(p, played, "Character Navigator/Frame/Face");
+  Spot next = Find(p, played, "Character Navigator/Next");
+  Spot previous = Find(p, played, "Character Navigator/Previous");
+  ASSERT_TRUE(face.shown() && next.shown() && previous.shown()) << "the navigator is in its corner";
+
+  // The street's two friends come first, each brought to the middle of the street by a tap.
+  const std::vector<std::string> outside = {"Torvik", "Tibbet"};
+  std::vector<std::string> met;
+  for (int step = 0; step < 2; ++step) {
+    if (step > 0) played.Add(p.Tap(next.x, next.y));
+    played.Add(p.Tap(face.x, face.y));
+    played.Wait(p, 2.5);
+    EXPECT_EQ(played.scene, "TownScene");
+    met.push_back(FriendInTheMiddle(p, played, outside, 200.0f));
+  }
+  ASSERT_EQ(met.size(), 2u);
+  EXPECT_FALSE(met[0].empty());
+  EXPECT_FALSE(met[1].empty());
+  EXPECT_NE(met[0], met[1]) << "the arrow shows the other friend";
+
+  // Back twice from the second friend wraps round to the last one, who is in the apartment.
+  played.Add(p.Tap(previous.x, previous.y));
+  played.Add(p.Tap(previous.x, previous.y));
+  played.Add(p.Tap(face.x, face.y));
+  played.Wait(p, 2.0);
+  EXPECT_EQ(played.scene, "ApartmentScene");
+  played.Wait(p, 1.0);
+  EXPECT_TRUE(Find(p, played, "Character Navigator/Frame/Face").shown()) << "the room has the navigator too";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
 // Held over the road, a friend is taken in by the first car that comes along, rides with it and
 // gets off where the child can see it.
 TEST(StreetRoute, AFriendHeldOverTheRoadRidesTheCarThatComesAndGetsOff) {
@@ -360,6 +444,137 @@ TEST(StreetRoute, AFriendHeldOverTheRoadRidesTheCarThatComesAndGetsOff) {
   played.Wait(p, 1.0);
   Spot off = Find(p, played, "Characters/Torvik");
   EXPECT_TRUE(off.shown() && off.x > 0 && off.x < 1280) << "off the car, in view";
+  played.Add(p.Quit());
+  ExpectNoErrors(played);
+}
+
+/// The street cars on screen.
+std::vector<Spot> Cars(engine::Playtest& p, Played& played) {
+  engine::PlaytestAnswer listed = p.Targets();
+  played.Add(listed);
+  std::vector<Spot> cars;
+  for (const auto& t : listed.targets) {
+    if (t.path.find("Traffic/zq_car") != std::string::npos) cars.push_back({t.x, t.y});
+  }
+  return cars;
+}
+
+/// The car nearest `x`, or none.
+Spot NearestCar(const std::vector<Spot>& cars, float x) {
+  Spot best;
+  for (const Spot& c : cars) {
+    if (!best.shown() || std::abs(c.x - x) < std::abs(best.x - x)) best = c;
+  }
+  return best;
+}
+
+// A friend put down at the first crossing walks over the road, and a car coming along waits for
+// it at the crossing and drives on once the friend is across.
+TEST(StreetRoute, AFriendOnACrossingStopsTheCarsUntilItHasCrossed) {
+  auto dir = routes::Fresh("street-crossing");
+  engine::Playtest p(InTown(dir, Owning(0, "[]", R"(["zq_car_1"])")), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Played played;
+  played.Wait(p, 2.0);
+  Spot torvik = Find(p, played, "Characters/Torvik");
+  ASSERT_TRUE(torvik.shown());
+  const float halfBody = p.FindTarget("Characters/Torvik")->h * 0.5f;
+
+  // Up into the sky and along the street to the crossing between the bench and the traffic light.
+  Spot finger{torvik.x, 200.0f};
+  Carry(p, played, torvik, finger, false);
+  // Which way the crossing lies, by a building in view: the street's lots from left to right.
+  const std::vector<std::pair<std::string, float>> lots = {
+      {"Building ApartmentScene", 0.0f}, {"Building Pizza", 13.0f}, {"Building Farm", 19.5f}, {"Building Basketball", 26.0f},
+      {"Building Garage", 39.0f},        {"Building ArtSchool", 45.5f}, {"Building FireStation", 58.5f},
+      {"Building Soccer", 65.0f},        {"Building Vet", 71.5f},      {"Building Playground", 78.0f}};
+  Spot light, bench;
+  for (double t = 0; t < 40.0; t += 0.5) {
+    light = Find(p, played, "Prop traffic_light 3");
+    bench = Find(p, played, "Prop bench 2");
+    if (light.shown() && bench.shown() && bench.x > 40 && light.x < 1240) break;
+    float towards = 1.0f;
+    if (light.shown()) {
+      towards = light.x < 640 ? -1.0f : 1.0f;
+    } else {
+      for (const auto& [lot, x] : lots) {
+        if (p.FindTarget(lot)) towards = x > 32.5f ? -1.0f : 1.0f;
+      }
+    }
+    Spot edge{towards < 0 ? 30.0f : 1250.0f, 200.0f};
+    if (finger.x != edge.x) {
+      Slide(p, played, finger, edge);
+      finger = edge;
+    }
+    played.Add(p.Wait(0.5));
+  }
+  ASSERT_TRUE(light.shown() && bench.shown()) << "the crossing came into view";
+  // The bench stands at 31, the crossing at 32.5 and the light at 33.7 along the street.
+  Spot centre{light.x, 200.0f};
+  Slide(p, played, finger, centre);
+  finger = centre;
+  played.Wait(p, 1.5);
+  light = Find(p, played, "Prop traffic_light 3");
+  bench = Find(p, played, "Prop bench 2");
+  ASSERT_TRUE(light.shown() && bench.shown());
+  const float perUnit = (light.x - bench.x) / 2.7f;
+  const float crossing = bench.x + 1.5f * perUnit;
+  const float kerb = bench.y + p.FindTarget("Prop bench 2")->h * 0.5f + 0.15f * perUnit;
+  Spot above{crossing, 200.0f};
+  Slide(p, played, finger, above);
+
+  // Held over the crossing until a car comes along towards it.
+  Spot before;
+  bool coming = false;
+  for (double t = 0; t < 90.0 && !coming; t += 0.25) {
+    Spot car = NearestCar(Cars(p, played), crossing);
+    played.Add(p.Wait(0.25));
+    Spot later = NearestCar(Cars(p, played), crossing);
+    float gap = std::abs(later.x - crossing);
+    // Far enough off that the friend is on the crossing before the car gets there.
+    coming = car.shown() && later.shown() && gap > 250 && gap < 450 && std::abs(later.x - crossing) < std::abs(car.x - crossing) - 1;
+    before = later;
+  }
+  ASSERT_TRUE(coming) << "a car came towards the crossing";
+  const float side = before.x < crossing ? -1.0f : 1.0f;
+  Slide(p, played, above, {crossing, kerb - halfBody});
+  played.Add(p.Up());
+
+  // While the friend crosses, no car drives over the crossing. (A car standing at it is hidden
+  // from the finger by the crossing's box, so it is seen again once the road is open.)
+  float startY = -1, lastY = -1;
+  bool passedWhileCrossing = false;
+  for (double t = 0; t < 6.0; t += 0.25) {
+    played.Add(p.Wait(0.25));
+    Spot me = Find(p, played, "Characters/Torvik");
+    if (me.shown()) {
+      if (startY < 0) startY = me.y;
+      lastY = me.y;
+    }
+    Spot car = NearestCar(Cars(p, played), crossing);
+    if (car.shown() && (car.x - crossing) * side < 0) passedWhileCrossing = true;
+  }
+  EXPECT_GT(std::abs(lastY - startY), 40.0f) << "the friend walked over the road";
+  EXPECT_FALSE(passedWhileCrossing) << "no car drove over the crossing while the friend was on it";
+
+  // Once the friend is across, the car shows again where it waited, just short of the crossing,
+  // and drives on over it.
+  Spot waited;
+  bool drove = false;
+  for (double t = 0; t < 10.0 && !drove; t += 0.25) {
+    played.Add(p.Wait(0.25));
+    Spot car = NearestCar(Cars(p, played), waited.shown() ? waited.x : crossing);
+    if (!car.shown()) continue;
+    if (!waited.shown()) {
+      // Another car further off may come into view first.
+      if (std::abs(car.x - crossing) > 300.0f) continue;
+      waited = car;
+    }
+    drove = (car.x - crossing) * side < 0 || std::abs(car.x - waited.x) > 60.0f;
+  }
+  ASSERT_TRUE(waited.shown()) << "the car is seen again by the crossing";
+  EXPECT_GT((waited.x - crossing) * side, 0.0f) << "it waited short of the crossing";
+  EXPECT_TRUE(drove) << "the car drove on";
   played.Add(p.Quit());
   ExpectNoErrors(played);
 }

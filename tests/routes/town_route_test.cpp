@@ -196,7 +196,7 @@ TEST(TownRoute, ATappedPropDoesItsActWithItsSound) {
   EXPECT_TRUE(last.errors.empty()) << last.errors.front();
 }
 
-TEST(TownRoute, TheApartmentEntranceLeadsIntoTheApartment) {
+TEST(TownRoute, TheApartmentEntranceLeadsIntoTheApartmentAndItsDoorBackOut) {
   auto dir = Fresh("town-home");
   engine::Playtest p(TownOptions(dir), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
@@ -206,6 +206,16 @@ TEST(TownRoute, TheApartmentEntranceLeadsIntoTheApartment) {
   p.Tap(home->x, home->y);
   auto inside = p.Wait(0.5);
   EXPECT_EQ(inside.scene, "ApartmentScene");
+  // And the room's door leads back out to the street, once the day's calendar is closed.
+  std::string scene = inside.scene;
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) {
+    const engine::PlaytestTarget* way = p.FindTarget("Close");
+    if (!way) way = p.FindTarget("Door Out");
+    ASSERT_NE(way, nullptr);
+    p.Tap(way->x, way->y);
+    scene = p.Wait(1.0).scene;
+  }
+  EXPECT_EQ(scene, "TownScene");
   auto last = p.Quit();
   EXPECT_TRUE(last.errors.empty()) << last.errors.front();
 }

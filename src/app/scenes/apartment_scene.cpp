@@ -10,12 +10,16 @@
 #include "app/scenes/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
+#include "characters/navigator/character_navigator.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "characters/navigator/navigator_panel.h"
 #include "characters/tasks/tasks_manager.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
 #include "economy/calendar/daily_rewards_controller.h"
 #include "economy/counters/coins_counter.h"
 #include "economy/counters/spins_counter.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -344,6 +348,7 @@ struct RoomHud {
   Ref<Object> backButton;
   Ref<engine::RectTransform> coinCounter;
   Ref<Object> calendarButton;
+  Ref<characters::CharacterNavigator> navigator;
 };
 
 RoomHud AddHud(Scene& s) {
@@ -364,7 +369,9 @@ RoomHud AddHud(Scene& s) {
   // The calendar's button, under the way back; the calendar wires its click.
   engine::Button& calendar = engine::MakeButton(canvas.object(), "economy/calendar_button", {}, "Calendar Button");
   calendar.rect().Place(engine::Anchor::TopLeft, {40.0f, -190.0f});
-  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect), Ref<Object>(calendar.object())};
+  characters::CharacterNavigator& navigator = characters::MakeCharacterNavigator(canvas.object());
+  return {Ref<Object>(back.object()), Ref<engine::RectTransform>(coinsRect), Ref<Object>(calendar.object()),
+          Ref<characters::CharacterNavigator>(navigator)};
 }
 
 /// A counter of the calendar's own, parked at the top right, hidden until a gift flies into it.
@@ -402,6 +409,18 @@ void AddCalendar(Scene& s, const RoomHud& hud, town::CameraController& camera, c
   settings.spinsCounter = Ref<engine::RectTransform>(spins.rect());
   settings.closeButton = Ref<Object>(view.closeButton->object());
   settings.cameraController = Ref<town::CameraController>(camera);
+  // A furniture gift comes out of this box. It rides before the eye, a little nearer than the front
+  // row and shrunk to match, so it stands in the middle of the screen wherever the room has scrolled.
+  constexpr float kBoxNearer = 1.0f;
+  constexpr float kBoxScale = 1.6f;
+  constexpr float kBoxBelowEye = 1.9f;
+  const float boxDepth = kPictureDepth - kBoxNearer;
+  const float shrink = boxDepth / kPictureDepth;
+  auto& box = economy::MakeGiftBox(s, &camera.object(), {.sortingLayer = "Effects", .sortingOrder = 10}, "Calendar Gift Box");
+  box.transform().SetLocalPosition({0.0f, -kBoxBelowEye * shrink, boxDepth});
+  box.transform().SetLocalScale(kBoxScale * shrink);
+  box.object().SetActive(false);
+  settings.giftBox = Ref<economy::GiftBoxAnimationControl>(box);
   auto& controller = flow.Add<economy::DailyRewardsController>(std::move(settings));
   // After the room has put its own buttons up, so hiding them for the calendar holds.
   controller.SetStartOrder(10);
@@ -448,6 +467,7 @@ void BuildApartment(Scene& s) {
 
   characters::RoomCharacterCreator::Settings settings;
   settings.base.coinCounter = hud.coinCounter;
+  settings.base.characterNavigator = hud.navigator;
   settings.base.interactions = std::move(usables);
   // What the friends ask for: the room's things, and those of the street.
   settings.base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();

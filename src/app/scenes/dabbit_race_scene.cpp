@@ -361,7 +361,7 @@ void BuildDabbitRace(Scene& s) {
 
   engine::Button& left = AddRoundButton(canvas.object(), "ui/button_arrow_left", "Left", engine::Anchor::BottomLeft, {180, 170});
   engine::Button& right = AddRoundButton(canvas.object(), "ui/button_arrow_right", "Right", engine::Anchor::BottomRight, {-180, 170});
-  engine::Button& nitro = AddRoundButton(canvas.object(), "ui/button_play", "Nitro", engine::Anchor::BottomRight, {-430, 170});
+  engine::Button& nitro = AddRoundButton(canvas.object(), "garage/race_nitro_button", "Nitro", engine::Anchor::BottomRight, {-430, 170});
   auto& cooldown = engine::MakeImage(nitro.object(), "ui/tap_ring", "Cooldown");
   cooldown.rect().Stretch();
   cooldown.SetType(engine::ImageType::Filled);

@@ -5,7 +5,7 @@
 #include "characters/card/card_layout.h"
 #include "characters/dressing/coin_counter.h"
 #include "characters/dressing/dress_layout.h"
-#include "characters/dressing/dressing_room_installer.h"
+#include "characters/dressing/template_installer.h"
 #include "characters/dressing/dressing_scene_controller.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"
@@ -69,8 +69,8 @@ void AddSounds(Scene& s) {
 void BuildDressingRoom(Scene& s) {
   Object& waiting = s.Create("Wardrobe Items");
   waiting.SetActive(false);
-  s.Create("Installer").Add<characters::DressingRoomInstaller>(
-      characters::DressingRoomInstaller::Settings{.itemTemplate = characters::DressItemTemplate(), .itemsParent = waiting});
+  s.Create("Installer").Add<characters::TemplateInstaller>(
+      characters::TemplateInstaller::Settings{._dressCellTemplate = characters::DressItemTemplate(), .itemsParent = waiting});
   AddSounds(s);
   engine::Camera& camera = AddCamera(s, 0.0f, engine::Color::Hex(0xFBE3CF));
   AddRoom(s);

@@ -21,6 +21,8 @@
 #include "economy/wheels/non_canvas_btn.h"
 #include "economy/wheels/spin_wheel.h"
 #include "economy/wheels/spinn_wheel_view.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/core/engine.h"
 #include "engine/core/tween_ease.h"
 #include "engine/physics/physics.h"
@@ -46,6 +48,10 @@ constexpr int kCabins = 8;
 constexpr std::array<const char*, 6> kCabinColours = {"coral", "orange", "sun", "mint", "sea", "violet"};
 constexpr glm::vec2 kWheelAt{-2.2f, 1.15f};
 constexpr float kWheelScale = 1.9f;
+// The stand is drawn for a wheel 10 units across, its base 7.5 below the axle; ours is 4.16 across
+// as drawn.
+constexpr float kStandScale = kWheelScale * 4.16f / 10.0f;
+constexpr float kStandFoot = 7.5f;
 // Where the cabins hang on the wheel, in the wheel's own units.
 constexpr float kCabinRadius = 1.86f;
 constexpr glm::vec2 kPrizeInCabin{0.0f, -0.55f};
@@ -60,7 +66,8 @@ constexpr float kFriendStart = 6.4f;
 constexpr float kFriendScale = 0.85f;
 constexpr float kFriendEnd = 4.6f;
 constexpr float kWalkTime = 1.4f;
-constexpr glm::vec2 kPanelAt{6.9f, 3.9f};
+// Near enough to the middle to stay whole on a 4:3 screen.
+constexpr glm::vec2 kPanelAt{5.0f, 3.9f};
 constexpr glm::vec2 kTimeOnPanel{0.22f, 0.52f};
 constexpr glm::vec2 kSpinIconOnPanel{-1.38f, -0.56f};
 constexpr glm::vec2 kSpinsOnPanel{0.22f, -0.56f};
@@ -108,6 +115,12 @@ struct Wheel {
 };
 
 Wheel AddWheel(Scene& s) {
+  // The legs hold the wheel at its axle and stand on the ground, their shadow under their base.
+  AddSprite(s, nullptr, "Stand Shadow", "wheels/ferris_stand_shadow", "Props", -2,
+            {kWheelAt.x, kWheelAt.y - kStandFoot * kStandScale})
+      .transform()
+      .SetLocalScale(kStandScale);
+  AddSprite(s, nullptr, "Stand", "wheels/ferris_stand", "Props", -1, kWheelAt).transform().SetLocalScale(kStandScale);
   Object& wheel = AddSprite(s, nullptr, "Wheel", "buildings/ferris_wheel_wheel", "Props", 0, kWheelAt);
   wheel.transform().SetLocalScale(kWheelScale);
   std::vector<Ref<economy::CabineView>> cabins;
@@ -115,13 +128,15 @@ Wheel AddWheel(Scene& s) {
   Object& handle = AddSprite(s, nullptr, "Handle", "wheels/ferris_handle", "Props", 6, kHandleAt);
   handle.SetLayer(kTapLayer);
   handle.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kHandleTouch, .offset = {0, 0.6f}, .isTrigger = true});
-  Object& glow = AddSprite(s, &handle, "Glow", "wheels/ferris_handle_glow", "Props", 5, {0, 0});
-  glow.SetActive(false);
+  // The glow is a little rig of its own behind the handle: empty at rest, swelling when called.
+  Object& glow = s.Create("Glow", &handle);
+  glow.Add<engine::Rig>(engine::Rig::Settings{.rig = "ferris_handle", .sortingLayer = "Props", .order = 5});
+  auto& glowAnimator = glow.Add<engine::Animator>(engine::Animator::Settings{.controller = "ferris_handle"});
   auto& view = handle.Add<economy::SpinnWheelView>(economy::SpinnWheelView::Settings{
       .handleReady = "wheels/ferris_handle",
       .handlePlay = "wheels/ferris_handle",
       .handle = handle.Get<engine::SpriteRenderer>(),
-      .handleGlow = glow,
+      .handleGlowAnimator = glowAnimator,
       .basketImg = std::move(cabins)});
   return {wheel, view, handle};
 }

@@ -152,8 +152,10 @@ economy::HandleDrageRotate& AddLever(Scene& s) {
   AddSprite(s, &arm, "Knob", "wheels/fw_lever_knob", "Props", 3, kKnobOnArm);
   arm.Add<engine::BoxCollider2D>(
       engine::BoxCollider2D::Settings{.size = kLeverTouch, .offset = {0, kLeverTouch.y * 0.5f}, .isTrigger = true});
-  return arm.Add<economy::HandleDrageRotate>(
-      economy::HandleDrageRotate::Settings{.rotationLimit = kLeverLimit, .rotationMultiplaier = kLeverMultiplier});
+  // The arm rests upright, as drawn; let go, it springs back to that.
+  return arm.Add<economy::HandleDrageRotate>(economy::HandleDrageRotate::Settings{.rotationLimit = kLeverLimit,
+                                                                               .rotationMultiplaier = kLeverMultiplier,
+                                                                               .initialRotationQuaternion = arm.transform().localRotation()});
 }
 
 Wheel AddWheel(Scene& s, economy::SpinnigNeedle& needle, economy::HandleDrageRotate& lever) {
@@ -230,10 +232,11 @@ economy::GiftBoxAnimationControl& AddGiftBox(Scene& s) {
 
 }  // namespace
 
-void AddWheelOfFourtuneButton(Object& canvas) {
+Object& AddWheelOfFourtuneButton(Object& canvas) {
   engine::Button& button = engine::MakeButton(canvas, "wheels/fw_town_button", nullptr, "Fortune Wheel");
   button.rect().Place(Anchor::BottomLeft, {40.0f, 40.0f});
   button.object().Add<economy::WheelOfFourtuneButton>(economy::WheelOfFourtuneButton::Settings{.button = button});
+  return button.object();
 }
 
 void BuildFortuneWheel(Scene& s) {

@@ -11,6 +11,7 @@ void BuildFortuneWheel(engine::Scene& s);
 
 /// The button that opens the wheel, in the bottom left corner of a scene's interface; it shows
 /// itself only once the wheel is open to the child.
-void AddWheelOfFourtuneButton(engine::Object& canvas);
+/// The town's button to the fortune wheel; returns its object.
+engine::Object& AddWheelOfFourtuneButton(engine::Object& canvas);
 
 }  // namespace app

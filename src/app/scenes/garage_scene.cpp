@@ -95,7 +95,7 @@ constexpr int kStickerCount = 4;
 constexpr int kCoinCount = 5;
 // The pliers' jaws, on their picture's tip.
 constexpr float kPliersTip = 1.16f;
-constexpr float kFixButtonScale = 0.55f;
+constexpr float kFixButtonScale = 1.1f;
 
 const std::vector<CarType> kCarModels = {CarType::Car1, CarType::Car2, CarType::Car3, CarType::Car4};
 
@@ -169,15 +169,15 @@ garage::GarageCar& MakeCar(Object& parent, CarType type) {
   auto button = [&](const char* name, const char* sprite, glm::vec2 at) -> minigames::Button2D& {
     Object& b = Child(car, name, at, kFixButtonScale);
     Picture(b, sprite, "Props", 50);
-    b.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {3.0f, 1.6f}, .isTrigger = true});
+    b.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.5f, 1.5f}, .isTrigger = true});
     auto& button2d = b.Add<minigames::Button2D>();
     b.SetActive(false);
     return button2d;
   };
-  auto& fixWheels = button("Fix Wheels", "garage/tool_wrench", {0.0f, 2.2f});
-  auto& fixEnergy = button("Fix Energy", "garage/item_battery", {1.0f, 4.8f});
-  auto& fixDents = button("Fix Dents", "garage/patch_1", {-1.0f, 4.8f});
-  auto& fixMotor = button("Fix Motor", "garage/engine_part_gear", {3.2f, 4.0f});
+  auto& fixWheels = button("Fix Wheels", "garage/fix_icon_wheel", {0.0f, 2.2f});
+  auto& fixEnergy = button("Fix Energy", "garage/fix_icon_battery", {1.0f, 4.8f});
+  auto& fixDents = button("Fix Dents", "garage/fix_icon_body", {-1.0f, 4.8f});
+  auto& fixMotor = button("Fix Motor", "garage/fix_icon_engine", {3.2f, 4.0f});
   garage::CarBody body = garage::AddCarBody(car, type);
   auto& armature = car.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
   return car.Add<garage::GarageCar>(garage::GarageCar::Settings{.armature = armature,
@@ -364,7 +364,7 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   hand.SetPivot({1.0f, 0.0f});
   hand.SetSizeDelta({360.0f, 240.0f});
   hand.SetAnchoredPosition({360.0f, 60.0f});
-  auto& pliersImage = engine::MakeImage(hand.object(), "garage/tool_pliers", "Pliers Button");
+  auto& pliersImage = engine::MakeImage(hand.object(), "garage/hand_with_pliers", "Pliers Button");
   pliersImage.rect().SetSizeDelta({312.0f, 160.0f});
   auto& pliersButton = pliersImage.object().Add<garage::FixButtonUI>();
   pliersButton.SetEnabled(false);
@@ -475,7 +475,7 @@ void BuildGarage(Scene& s) {
   binObject.transform().SetLocalScale(0.9f);
   auto& binPicture = Picture(binObject, "garage/item_bin", "Props", 30);
   binObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.0f, 1.4f}, .offset = {0.0f, 1.9f}, .isTrigger = true});
-  auto& bin = binObject.Add<garage::TrashBin>(garage::TrashBin::Settings{.spriteRenderer = binPicture, .openState = "garage/item_bin"});
+  auto& bin = binObject.Add<garage::TrashBin>(garage::TrashBin::Settings{.spriteRenderer = binPicture, .openState = "garage/item_bin_open"});
   binObject.SetActive(false);
 
   Object& panelObject = kit.canvas->object().CreateChild("Parts Strip");

@@ -81,7 +81,7 @@ void AddDecorations(engine::Scene& s, town::GameBuilding& building, economy::Bui
 
 }  // namespace
 
-void AddTownRewards(engine::Scene& s, Object& hudCanvas, Ref<town::GameCurrencyPanel> panel, town::CameraController& camera) {
+Object& AddTownRewards(engine::Scene& s, Object& hudCanvas, Ref<town::GameCurrencyPanel> panel, town::CameraController& camera) {
   std::vector<Ref<town::GameBuilding>> buildings;
   auto books = economy::BuildingRewards::LoadAll();
   for (town::GameBuilding* building : s.FindObjectsOfType<town::GameBuilding>(true)) {
@@ -106,6 +106,7 @@ void AddTownRewards(engine::Scene& s, Object& hudCanvas, Ref<town::GameCurrencyP
                                                                                            .cameraController = camera,
                                                                                            .giftBoxAnimationControl = box,
                                                                                            .giftPrizePlaceHolder = holder});
+  return view.button->object();
 }
 
 }  // namespace app

@@ -12,7 +12,8 @@ class GameCurrencyPanel;
 
 namespace app {
 
-void AddTownRewards(engine::Scene& s, engine::Object& hudCanvas, engine::Ref<town::GameCurrencyPanel> panel,
-                    town::CameraController& camera);
+/// Returns the book's button on the HUD.
+engine::Object& AddTownRewards(engine::Scene& s, engine::Object& hudCanvas, engine::Ref<town::GameCurrencyPanel> panel,
+                               town::CameraController& camera);
 
 }  // namespace app

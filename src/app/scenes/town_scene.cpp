@@ -12,6 +12,9 @@
 #include "app/scenes/street_backdrop.h"
 #include "app/scenes/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
+#include "characters/navigator/character_navigator.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "characters/navigator/navigator_panel.h"
 #include "characters/tasks/tasks_manager.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "economy/calendar/calendar_view.h"
@@ -440,10 +443,12 @@ Playthings AddPlaythings(Scene& s, Object& street) {
 }
 
 // The friends walk the two sidewalks; those not out show in their windows.
-Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings playthings) {
+Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings playthings,
+                      characters::CharacterNavigator& navigator) {
   Object& o = s.Create("Characters");
   characters::CharacterCreator::Settings base;
   base.interactions = std::move(playthings);
+  base.characterNavigator = navigator;
   // What the friends ask for: the street's things, and those of the apartment.
   base.tasksManager = s.Create("Tasks").Add<characters::TasksManager>();
   o.Add<characters::StreetCharacterCreator>(characters::StreetCharacterCreator::Settings{
@@ -451,8 +456,9 @@ Object& AddCharacters(Scene& s, Walks walks, const Flats& flats, Playthings play
   return o;
 }
 
-town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& characters, Object& traffic) {
-  town::TownHudParts parts = town::MakeTownHud(s, town::TownHudLinks{.carCreator = Ref(traffic), .charCreator = Ref(characters)});
+town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& characters, Object& traffic, Object& navigator) {
+  town::TownHudParts parts = town::MakeTownHud(
+      s, town::TownHudLinks{.carCreator = Ref(traffic), .charCreator = Ref(characters), .characterNavigator = Ref(navigator)});
   if (!parts.hud) return parts;
   town::HUD& hud = *parts.hud;
   hud.OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
@@ -462,8 +468,17 @@ town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& char
   if (noMoney) shop.object().SetSiblingIndex(noMoney->object().siblingIndex());
   hud.SetShopPopup(shop.object());
   shop.OnClosed.Add(hud, &town::HUD::CloseShop);
-  AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
-  AddWheelOfFourtuneButton(*parts.canvas);
+  Object& bookButton = AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
+  Object& wheelButton = AddWheelOfFourtuneButton(*parts.canvas);
+  // Both buttons belong with the HUD's own, under every popup's dimmer, not over it.
+  if (parts.currencyPanel) {
+    Object* top = &parts.currencyPanel->object();
+    while (top->parent() && top->parent() != parts.canvas.get()) top = top->parent();
+    if (top->parent() == parts.canvas.get()) {
+      bookButton.SetSiblingIndex(top->siblingIndex() + 1);
+      wheelButton.SetSiblingIndex(top->siblingIndex() + 1);
+    }
+  }
   return parts;
 }
 
@@ -502,9 +517,12 @@ void BuildTown(Scene& s) {
   Flats flats = AddBuildings(s, street, camera);
   AddLandmarks(s, street);
   Playthings playthings = AddPlaythings(s, street);
-  Object& characters = AddCharacters(s, walks, flats, std::move(playthings));
+  // The navigator has a canvas of its own under the HUD's, so every popup covers it.
+  engine::Canvas& navigatorCanvas = engine::MakeCanvas(s, "Navigator Canvas");
+  characters::CharacterNavigator& navigator = characters::MakeCharacterNavigator(navigatorCanvas.object());
+  Object& characters = AddCharacters(s, walks, flats, std::move(playthings), navigator);
   town::CarCreator& traffic = town::AddTraffic(s);
-  town::TownHudParts hud = AddHud(s, camera, characters, traffic.object());
+  town::TownHudParts hud = AddHud(s, camera, characters, traffic.object(), navigator.object());
   AddBuildingDoors(s, hud);
 }
 

@@ -5,10 +5,13 @@
 
 #include "characters/creators/room_character_creator.h"
 #include "economy/calendar/post_office_calendar.h"
+#include "economy/gift/gift_box_animation_control.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/audio/named_sound.h"
 #include "foundation/session/session_data.h"
 #include "foundation/ui/rewards/animation_collection.h"
 #include "town/apartment/draggable_object.h"
@@ -240,39 +243,43 @@ void DailyRewardsController::ShowApartementReward(const std::string& id) {
   RevealApartementReward(*target, *picture);
 }
 
-void DailyRewardsController::RevealApartementReward(town::DraggableObject& target, engine::SpriteRenderer&) {
+void DailyRewardsController::RevealApartementReward(town::DraggableObject& target, engine::SpriteRenderer& picture) {
   engine::Ref<DailyRewardsController> self(this);
   engine::Ref<town::DraggableObject> piece(target);
-  auto reveal = [self, piece] {
+  std::string sprite = picture.spriteName();
+  auto reveal = [self, piece, sprite] {
     self.IfAlive([&](DailyRewardsController& c) {
-      c.ShowCalender(false);
-      if (auto* camera = c.settings.cameraController.get()) camera->UIStateHandler(true);
-      c.HideObjects(true);
       town::DraggableObject* p = piece.get();
       if (!p) {
         c.GiveBackControl();
         return;
       }
+      GiftBoxAnimationControl* box = c.settings.giftBox.get();
+      if (box) box->object().SetActive(true);
+      c.ShowCalender(false);
+      if (auto* camera = c.settings.cameraController.get()) camera->UIStateHandler(true);
+      c.HideObjects(true);
       glm::vec3 scale = p->transform().localScale();
-      engine::tween::DelayedCall(kBoxOpenDelay, [self, piece, scale] {
+      engine::tween::DelayedCall(kBoxOpenDelay, [self, piece, scale, sprite] {
         self.IfAlive([&](DailyRewardsController& d) {
           town::DraggableObject* q = piece.get();
           if (!q) {
             d.GiveBackControl();
             return;
           }
-          q->transform().SetLocalScale(0.0f);
-          q->object().SetActive(true);
-          engine::tween::ScaleTo(q->transform(), scale, kRewardGrowSeconds)
-              .Delay(0.1f)
-              .Ease(engine::Ease::OutBack)
-              .OnComplete([self] {
-                self.IfAlive([](DailyRewardsController& e) {
-                  e.ShowCalender(false);
-                  e.EnableUserControl(true);
-                });
-              })
-              .Owner(d.object());
+          GiftBoxAnimationControl* b = d.settings.giftBox.get();
+          if (!b) {
+            d.GrowApartementReward(*q, scale);
+            return;
+          }
+          // Heard once, for this piece: a later gift adds its own.
+          auto heard = std::make_shared<engine::ListenerId>(0);
+          engine::Ref<GiftBoxAnimationControl> opened(*b);
+          *heard = b->onRewardGiven.Add(d, [self, piece, scale, opened, heard] {
+            if (opened) opened->onRewardGiven.Remove(*heard);
+            self.IfAlive([&](DailyRewardsController& e) { e.CarryApartementReward(piece, scale); });
+          });
+          b->OpenGiftBox(sprite, foundation::LoadClip(d.settings.apartementPrizeAudio));
         });
       }).Owner(c.object());
     });
@@ -282,6 +289,55 @@ void DailyRewardsController::RevealApartementReward(town::DraggableObject& targe
   } else {
     reveal();
   }
+}
+
+void DailyRewardsController::CarryApartementReward(engine::Ref<town::DraggableObject> piece, glm::vec3 scale) {
+  GiftBoxAnimationControl* box = settings.giftBox.get();
+  engine::SpriteRenderer* revealed = box ? box->rewardSpriteRenderer() : nullptr;
+  town::DraggableObject* target = piece.get();
+  if (!target) {
+    GiveBackControl();
+    return;
+  }
+  if (!revealed) {
+    GrowApartementReward(*target, scale);
+    return;
+  }
+  // The picture shrinks into the piece's place as it flies there, and the box goes away behind it.
+  engine::Ref<DailyRewardsController> self(this);
+  engine::Ref<GiftBoxAnimationControl> shown(*box);
+  engine::tween::ScaleTo(revealed->transform(), glm::vec3(0.0f), kRewardFlightSeconds).Owner(object());
+  engine::tween::MoveTo(revealed->transform(), target->transform().position(), kRewardFlightSeconds)
+      .OnComplete([self, piece, scale, shown] {
+        if (shown) {
+          shown->ResetGiftBox();
+          shown->object().SetActive(false);
+        }
+        self.IfAlive([&](DailyRewardsController& c) {
+          if (town::DraggableObject* p = piece.get()) {
+            c.GrowApartementReward(*p, scale);
+          } else {
+            c.GiveBackControl();
+          }
+        });
+      })
+      .Owner(object());
+}
+
+void DailyRewardsController::GrowApartementReward(town::DraggableObject& piece, glm::vec3 scale) {
+  engine::Ref<DailyRewardsController> self(this);
+  piece.transform().SetLocalScale(0.0f);
+  piece.object().SetActive(true);
+  engine::tween::ScaleTo(piece.transform(), scale, kRewardGrowSeconds)
+      .Delay(kRewardGrowDelay)
+      .Ease(engine::Ease::OutBack)
+      .OnComplete([self] {
+        self.IfAlive([](DailyRewardsController& c) {
+          c.ShowCalender(false);
+          c.EnableUserControl(true);
+        });
+      })
+      .Owner(object());
 }
 
 void DailyRewardsController::GiveBackControl() {

@@ -32,6 +32,7 @@ class DraggableObject;
 
 namespace economy {
 
+class GiftBoxAnimationControl;
 class PostOfficeCalendar;
 class PostOfficeGifts;
 
@@ -46,6 +47,8 @@ class DailyRewardsController : public engine::Component {
     engine::Ref<engine::RectTransform> spinsCounter{};
     engine::Ref<engine::Object> closeButton{};
     engine::Ref<town::CameraController> cameraController{};
+    /// The box a piece of furniture comes out of; without one it simply grows in its place.
+    engine::Ref<GiftBoxAnimationControl> giftBox{};
     /// The gift box's clip for a piece of furniture.
     std::string apartementPrizeAudio = "prize";
     engine::Ref<engine::Object> charactersNavigator{};
@@ -63,6 +66,7 @@ class DailyRewardsController : public engine::Component {
   static constexpr float kBoxOpenDelay = 1.0f;
   static constexpr float kRewardFlightSeconds = 1.2f;
   static constexpr float kRewardGrowSeconds = 1.0f;
+  static constexpr float kRewardGrowDelay = 0.1f;
   // The friends' flow.
   static constexpr float kCharactersDelay = 1.2f;
   static constexpr float kCharacterGap = 0.2f;
@@ -105,6 +109,10 @@ class DailyRewardsController : public engine::Component {
   /// Friends bought in the shop and not yet walked in become the child's all the same.
   void OpenPendingBoughtCharacters();
   void RevealApartementReward(town::DraggableObject& target, engine::SpriteRenderer& picture);
+  /// The box is open: its picture flies to the piece's place and the piece grows there.
+  void CarryApartementReward(engine::Ref<town::DraggableObject> piece, glm::vec3 scale);
+  /// The piece grows from nothing to its own size, then the child has the room back.
+  void GrowApartementReward(town::DraggableObject& piece, glm::vec3 scale);
   /// A flow that cannot go on closes the calendar and hands control back.
   void GiveBackControl();
 

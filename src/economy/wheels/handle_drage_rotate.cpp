@@ -50,7 +50,7 @@ void HandleDrageRotate::MouseDragged() {
 void HandleDrageRotate::MouseReleased() { dragging = false; }
 
 void HandleDrageRotate::LateTick() {
-  if (!dragging && !reachedGoal) transform().SetLocalAngle(settings.initialRotation);
+  if (!dragging && !reachedGoal) transform().SetLocalRotation(settings.initialRotationQuaternion);
 }
 
 }  // namespace economy

@@ -1,6 +1,7 @@
 #pragma once
 // The lever beside the fortune wheel: pulled down to its limit it starts a spin, then it stays down
 // until the wheel is let go, and springs back when nobody holds it.
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/event.h"
@@ -17,7 +18,8 @@ class HandleDrageRotate : public engine::Component {
     /// Degrees; a negative limit makes a lever pulled down to it.
     float rotationLimit = 90.0f;
     float rotationMultiplaier = 1.0f;
-    float initialRotation = 0.0f;
+    /// The lever's rest orientation, where it springs back to when let go.
+    glm::quat initialRotationQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Ref<FourtuneWheelController> controller{};
   };
 

@@ -1,6 +1,7 @@
 #include "economy/wheels/spinn_wheel_view.h"
 
 #include "economy/wheels/cabine_view.h"
+#include "engine/animation/animator.h"
 #include "engine/core/tween.h"
 
 namespace economy {
@@ -40,20 +41,14 @@ glm::vec3 SpinnWheelView::GetBasketTransform(int index) const {
 }
 
 void SpinnWheelView::SetActiveHandleGlow(bool active) {
-  engine::Object* glow = settings.handleGlow.get();
+  engine::Animator* glow = settings.handleGlowAnimator.get();
   if (!glow) return;
-  engine::tween::Cancel(glowTween);
-  glow->transform().SetLocalScale(1.0f);
-  glow->SetActive(active);
-  if (!active) return;
-  engine::Ref<engine::Object> shown = *glow;
-  glowTween = engine::tween::ScaleTo(glow->transform(), kGlowScale, kGlowPulse)
-                  .Ease(engine::Ease::InOutSine)
-                  .RoundTrips(kGlowPulses)
-                  .OnComplete([shown] {
-                    if (shown) shown->SetActive(false);
-                  })
-                  .id();
+  if (active) {
+    glow->SetTrigger(kGlowTrigger);
+  } else {
+    glow->ResetTrigger(kGlowTrigger);
+    glow->Play(kIdleState);
+  }
 }
 
 void SpinnWheelView::SetHandleReady() {

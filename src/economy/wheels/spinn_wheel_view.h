@@ -13,6 +13,10 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "town/camera/i_clicable.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace economy {
 
 class CabineView;
@@ -20,16 +24,16 @@ class CabineView;
 class SpinnWheelView : public engine::Component, public town::IClicable {
  public:
   static constexpr float kShineTime = 2.0f;
-  static constexpr float kGlowPulse = 0.45f;
-  static constexpr int kGlowPulses = 3;
-  static constexpr float kGlowScale = 1.15f;
+  /// The glow's trigger that swells it a few times, and its resting state with no glow.
+  static constexpr const char* kGlowTrigger = "glow";
+  static constexpr const char* kIdleState = "Idle";
 
   struct Settings {
     std::string handleReady{};
     std::string handlePlay{};
     engine::Ref<engine::SpriteRenderer> handle{};
-    /// The glow round the handle; it pulses a few times to call the child.
-    engine::Ref<engine::Object> handleGlow{};
+    /// The glow round the handle; it swells a few times to call the child.
+    engine::Ref<engine::Animator> handleGlowAnimator{};
     std::vector<engine::Ref<CabineView>> basketImg{};
   };
 
@@ -50,7 +54,6 @@ class SpinnWheelView : public engine::Component, public town::IClicable {
 
  private:
   Settings settings;
-  engine::TweenId glowTween = 0;
 };
 
 }  // namespace economy

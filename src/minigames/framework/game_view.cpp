@@ -10,8 +10,11 @@ void GameView::OnSceneStart() {
   ExitPopup* popup = settings.exitPopup.get();
   if (!popup) return;
   engine::Ref<ExitPopup> exitPopup = *popup;
-  if (engine::Button* home = settings.home.get()) home->OnClick.Add(*this, [exitPopup] {
-      if (exitPopup) exitPopup->Show();
+  if (engine::Button* home = settings.home.get()) home->OnClick.Add(*this, [this, exitPopup] {
+      if (!exitPopup) return;
+      // The question comes in front of the buttons and the hand the game built after this view.
+      object().SetAsLastSibling();
+      exitPopup->Show();
     });
   popup->ExitGame.Add(*this, [this] { ExitGame(); });
 }

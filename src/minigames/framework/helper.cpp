@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
@@ -41,15 +42,39 @@ bool Helper::SetHintId(std::string_view id) {
 void Helper::Show(bool state) {
   if (!state) {
     if (initialScale.x > 0.0f) transform().SetLocalScale(initialScale);
+    transform().SetLocalRotation(initialRotation);
     if (!hintId.empty()) engine::Prefs::SetInt(hintId, StoredCount(hintId, 0) + 1);
   }
   object().SetActive(state);
 }
 
+void Helper::PlaceAt(glm::vec3 position) {
+  auto* rect = Get<engine::RectTransform>();
+  if (!rect) {
+    transform().SetPosition(position);
+    return;
+  }
+  // A hand in a canvas is put where its layout would put it, or the canvas would lay it back out
+  // where it hung before (where it was made, the first time it shows). Reading the rectangle above
+  // lays the canvas out, so that comes before the hand is moved.
+  engine::Rect area{};
+  for (engine::Object* o = object().parent(); o; o = o->parent()) {
+    if (auto* above = o->Get<engine::RectTransform>(); above && above->enabled()) {
+      area = above->rect();
+      break;
+    }
+  }
+  transform().SetPosition(position);
+  glm::vec2 low = area.min + area.size * rect->anchorMin();
+  glm::vec2 high = area.min + area.size * rect->anchorMax();
+  glm::vec2 anchor = low + (high - low) * rect->pivot();
+  rect->SetAnchoredPosition(glm::vec2(transform().localPosition()) - anchor);
+}
+
 void Helper::SetHint(engine::Object& objectToPerform, HelperType helperType, glm::vec3 positionForHelper,
                      std::string id, bool helperAnimation, bool noHintLimit) {
   if (!noHintLimit && !SetHintId(id)) return;
-  transform().SetPosition(positionForHelper);
+  PlaceAt(positionForHelper);
   Show(true);
   engine::Transform& animated = helperAnimation ? transform() : objectToPerform.transform();
   switch (helperType) {
@@ -65,7 +90,7 @@ void Helper::SetHint(engine::Object& objectToPerform, HelperType helperType, glm
       currentTween = engine::tween::MoveBy(animated, helperSettings.moveFor, time).Loops(-1, engine::Loop::PingPong).id();
       break;
     case HelperType::DragNDrop:
-      transform().SetPosition(objectToPerform.transform().position());
+      PlaceAt(objectToPerform.transform().position());
       currentTween = engine::tween::MoveTo(transform(), positionForHelper, time).Loops(-1, engine::Loop::Restart).id();
       break;
   }
@@ -83,7 +108,7 @@ void Helper::SetHint(glm::vec3 from, glm::vec3 to, std::string id, LoopType loop
   // The slide shows whatever the count says; the count only decides whether this showing is kept.
   SetHintId(id);
   Show(true);
-  transform().SetPosition(from);
+  PlaceAt(from);
   engine::Tween slide = engine::tween::MoveTo(transform(), to, time).Ease(engine::Ease::InOutSine);
   if (loopType == LoopType::Once) {
     engine::Ref<Helper> self = *this;
@@ -111,18 +136,28 @@ void Helper::FlipPointer() {
 void Helper::OnSceneStart() {
   glm::vec3 scale = transform().localScale();
   if (scale.x > 0.0f) initialScale = scale;
+  initialRotation = transform().localRotation();
   if (helperSettingsData) maxHintTimes = helperSettingsData->maxHintTimes;
 }
 
 void Helper::OnDeactivated() { engine::tween::CancelAll(object()); }
+
+glm::vec2 FingertipShare(const engine::Image& hand) {
+  // Where the fingertip lies in the hand picture as drawn, should the sheet be missing.
+  constexpr glm::vec2 kDrawnFingertip{20.0f / 191.0f, 18.0f / 204.0f};
+  const engine::Sprite* picture = hand.sprite();
+  if (!picture || picture->rect.w <= 0 || picture->rect.h <= 0) return kDrawnFingertip;
+  return picture->pivot / glm::vec2(static_cast<float>(picture->rect.w), static_cast<float>(picture->rect.h));
+}
 
 Helper& MakeHelper(engine::Object& parent, Helper::Settings settings, std::string name) {
   engine::Object& root = parent.CreateChild(std::move(name));
   root.Add<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
   engine::Image& hand = engine::MakeImage(root, "ui/hand_pointer", "Hand");
   hand.SetRaycastTarget(false);
-  // The fingertip is the pointer's own point, so the hand reaches down and right of what it shows.
-  hand.rect().SetPivot({0.2f, 0.9f});
+  // The fingertip is the picture's own point and the pointer's: the hand reaches up and right of
+  // what it shows, and pulses about the fingertip.
+  hand.rect().SetPivot(FingertipShare(hand));
   Helper& helper = root.Add<Helper>(settings);
   root.SetActive(false);
   return helper;

@@ -6,10 +6,15 @@
 #include <string_view>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
+
+namespace engine {
+class Image;
+}
 
 namespace minigames {
 
@@ -65,16 +70,24 @@ class Helper : public engine::Component {
   int maxHintTimes = 2;
   engine::TweenId currentTween = 0;
   glm::vec3 initialScale{0.0f};
+  /// The pointer's turn at scene start: a turning hint hidden halfway would leave the hand on its
+  /// edge for every later hint, so hiding turns it back.
+  glm::quat initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
  private:
   void OnSceneStart() override;
   void OnDeactivated() override;
+  /// Puts the pointer at a world point, and keeps it there when its canvas lays it out.
+  void PlaceAt(glm::vec3 position);
   /// The stored count, or `fallback` for a key never written (or not holding a whole number).
   static int StoredCount(const std::string& key, int fallback);
 
   engine::Ref<HelperSettingsData> helperSettingsData;
   bool settingsBound = false;
 };
+
+/// Where the fingertip lies in the hand picture, as shares of its width and height from the bottom left.
+glm::vec2 FingertipShare(const engine::Image& hand);
 
 /// The hand from the interface sheet under `parent` (its first child the picture), hidden.
 Helper& MakeHelper(engine::Object& parent, Helper::Settings settings = {}, std::string name = "Helper");

@@ -148,6 +148,9 @@ void ResultView::SlideCounterIn() {
   engine::RectTransform* counter = settings.coinsCounter.get();
   if (!counter) return;
   counter->object().SetActive(true);
+  // The child's own total comes in, whichever way the coins are collected.
+  if (engine::Label* total = settings.coinsCounterText.get())
+    if (saveSystem) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
   glm::vec2 home{coinsCounterInitialPosition_.x, counter->anchoredPosition().y};
   engine::tween::AnchorMove(*counter, home, kCounterSlideSeconds).Ease(engine::Ease::OutBack).Owner(object());
 }
@@ -255,20 +258,20 @@ ResultView& MakeResultView(engine::Object& parent, CoinFrame* coinFrame, engine:
 
   // The winnings: a coin and its number, large in the middle of the window.
   engine::Image& coin = engine::MakeImage(window, "ui/icon_coin", "Coin");
-  coin.rect().CentreOn(engine::Anchor::Centre, {-90.0f, 20.0f});
+  coin.rect().CentreOn(engine::Anchor::Centre, {-90.0f, 45.0f});
   coin.transform().SetLocalScale(1.6f);
   s.coinsAnimationSource = coin;
   engine::RectTransform& amountBox = engine::MakeRect(window, "Amount");
-  amountBox.CentreOn(engine::Anchor::Centre, {70.0f, 20.0f});
+  amountBox.CentreOn(engine::Anchor::Centre, {70.0f, 45.0f});
   amountBox.SetSizeDelta({220.0f, 110.0f});
   s.text = engine::MakeLabel(amountBox.object(), "0", {.size = 96.0f, .color = engine::Color::White(), .outline = 7.0f});
 
   engine::Button& restart = engine::MakeButton(window, "ui/button_restart", nullptr, "Restart");
-  restart.rect().CentreOn(engine::Anchor::Bottom, {-230.0f, 110.0f});
+  restart.rect().CentreOn(engine::Anchor::Bottom, {-230.0f, 150.0f});
   engine::Button& take = engine::MakeButton(window, "ui/button_ok", nullptr, "GetCoins");
-  take.rect().CentreOn(engine::Anchor::Bottom, {0.0f, 110.0f});
+  take.rect().CentreOn(engine::Anchor::Bottom, {0.0f, 150.0f});
   engine::Button& twice = engine::MakeButton(window, "ui/button_double_reward", nullptr, "GetDoubleCoins");
-  twice.rect().CentreOn(engine::Anchor::Bottom, {230.0f, 110.0f});
+  twice.rect().CentreOn(engine::Anchor::Bottom, {230.0f, 150.0f});
   s.restart = restart;
   s.getCoins = take;
   s.getDoubleCoins = twice;

@@ -263,6 +263,9 @@ TEST_F(RewardBookPopupTest, SavedRewardsWithoutAPlaceInTheBookAreSetAsideSoTheBo
 
 TEST_F(RewardBookPopupTest, AStreetDecorationPlaysItsSoundOnceAndNotUnderThePopup) {
   StartTown(SavedBook({{kPizza, {Reward(kPizzaGroup[0], 2)}}}));
+  const engine::PlaytestTarget* bookButton = play->FindTarget("BookButton");
+  ASSERT_NE(bookButton, nullptr);
+  const glm::vec2 bookAt{bookButton->x, bookButton->y};
   play->Drag(900, 400, 500, 400, 0.5);  // along to the pizzeria
   play->Wait(1.0);
   const engine::PlaytestTarget* target = play->FindTarget("Building Pizza/Reward " + kPizzaGroup[0]);
@@ -272,6 +275,13 @@ TEST_F(RewardBookPopupTest, AStreetDecorationPlaysItsSoundOnceAndNotUnderThePopu
 
   EXPECT_EQ(Pops(play->Tap(x, y)), 1);
   EXPECT_EQ(Pops(play->Tap(x, y)), 0) << "a tap while it plays does not start it again";
+  play->Wait(1.0);
+  // The tap reached the pizzeria behind it too, whose popup now covers the HUD, the book's button
+  // with it: a tap there does not open the book.
+  play->Tap(bookAt.x, bookAt.y);
+  play->Wait(0.5);
+  EXPECT_FALSE(book().object().activeInHierarchy()) << "the book's button answers through the popup";
+  ASSERT_TRUE(TapOn("ChoosingPopUp/Window/Close"));
   play->Wait(1.0);
   ASSERT_TRUE(TapOn("BookButton"));
   play->Wait(0.5);

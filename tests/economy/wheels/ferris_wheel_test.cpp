@@ -5,6 +5,7 @@
 
 #include "../economy_fixture.h"
 #include "app/scenes/ferris_wheel_scene.h"
+#include "economy/wheels/fer_kid_animation.h"
 #include "economy/wheels/ferris_counter_panel.h"
 #include "economy/wheels/ferris_wheel_controller.h"
 #include "economy/wheels/non_canvas_btn.h"
@@ -13,6 +14,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/animation/animation_system.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/armature.h"
+#include "engine/animation/rig.h"
 #include "engine/physics/physics_system.h"
 
 namespace economy {
@@ -87,6 +91,59 @@ TEST_F(FerrisWheelTest, TheRideStopsWithTheDrawnCabinUnderThePointer) {
     if (off < 0) off += 360.0f;
     EXPECT_NEAR(std::min(off, 360.0f - off), 0.0f, 0.01f) << "ride " << ride;
   }
+}
+
+// While a ride waits the handle's glow swells every few seconds; a ride puts it out at once.
+TEST_F(FerrisWheelTest, TheHandleGlowsWhileARideWaitsAndGoesOutWhenToldTo) {
+  StartRide("2027-01-31T09:00:00+01:00", "2027-02-01T00:00:00+01:00", 1);
+  engine::Object& glow = *engine::ActiveScene().FindByName("Glow");
+  auto* animator = glow.Get<engine::Animator>();
+  auto* rig = glow.Get<engine::Rig>();
+  ASSERT_TRUE(animator && rig);
+  auto lit = [&] { return rig->FindSlot("glow") && rig->FindSlot("glow")->showing(); };
+  EXPECT_EQ(animator->state(), "Idle");
+  EXPECT_FALSE(lit()) << "dark at first";
+  Run(5.3);
+  EXPECT_EQ(animator->state(), "Glow");
+  EXPECT_TRUE(lit()) << "it calls the child";
+  Run(3.0);
+  EXPECT_EQ(animator->state(), "Idle") << "three swells, then dark again";
+  EXPECT_FALSE(lit());
+  Run(2.2);
+  ASSERT_TRUE(lit()) << "and again a few seconds on";
+  engine::FindObjectOfType<SpinWheel>()->StopHandlerGlow();
+  Run(0.05);
+  EXPECT_EQ(animator->state(), "Idle") << "a starting ride puts it out at once";
+  EXPECT_FALSE(lit());
+}
+
+// The figure by hand: it walks, settles into its idle, and turns to face the other way and back.
+TEST_F(FerrisWheelTest, AFigureWalksSettlesAndTurnsRound) {
+  engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
+  FerKidAnimation* kid = nullptr;
+  build = [&](engine::Scene& s) {
+    engine::Object& o = s.Create("Kid");
+    o.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "torvik"});
+    auto& armature = o.Add<engine::Armature>(engine::Armature::Settings{.clips = "ferris_kid"});
+    kid = &o.Add<FerKidAnimation>(FerKidAnimation::Settings{.skeletonData = "cast", .armature = armature, .armatureName = "ferris_kid"});
+  };
+  Start();
+  ASSERT_NE(kid, nullptr);
+  engine::Armature& armature = *kid->parts().armature;
+  engine::Rig& rig = *armature.Get<engine::Rig>();
+  kid->Drive();
+  Run(0.2);
+  EXPECT_EQ(armature.clip(), "walking");
+  EXPECT_TRUE(armature.isPlaying());
+  kid->Stop();
+  Run(FerKidAnimation::kFadeSeconds + 0.1);
+  EXPECT_EQ(armature.clip(), "idle_1");
+  EXPECT_TRUE(armature.isPlaying()) << "it breathes on";
+  for (bool left : {true, false}) {
+    kid->FlipXAnimation();
+    EXPECT_EQ(rig.facingLeft(), left);
+  }
+  EXPECT_TRUE(engine::log::TakeErrors().empty()) << "both clips are there";
 }
 
 // Advert rides: at most a few an hour; past the limit a tap on the handle makes the countdown pulse.

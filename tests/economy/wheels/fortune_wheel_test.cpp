@@ -1,6 +1,7 @@
 // The fortune wheel's payout: what each kind of piece gives once the wheel has stopped on it, the
 // counters and the play face afterwards, and a street reward that finds nothing left to give.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/scenes/fortune_wheel_scene.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/wheels/fourtune_wheel_controller.h"
+#include "economy/wheels/handle_drage_rotate.h"
 #include "economy/wheels/spinner_ad_button_handler.h"
 #include "economy/wheels/wheel_piece.h"
 #include "engine/core/engine.h"
@@ -152,6 +154,31 @@ TEST_F(FortuneWheelTest, NoSpinLeftPaysNothingAndShowsTheAdvertFace) {
   engine::FindObjectOfType<SpinnerAdButtonHandler>()->AddSpins();
   EXPECT_EQ(save().userData.GetSpins(), 3);
   EXPECT_TRUE(Showing("Play"));
+}
+
+// Let go, the lever springs back to its rest orientation; held at its goal, it stays down.
+TEST_F(FortuneWheelTest, TheLeverSpringsBackToItsRestUnlessItsGoalIsReached) {
+  const glm::quat rest = glm::angleAxis(glm::radians(15.0f), glm::vec3{0.0f, 0.0f, 1.0f});
+  HandleDrageRotate* lever = nullptr;
+  build = [&](engine::Scene& s) {
+    lever = &s.Create("Lever").Add<HandleDrageRotate>(
+        HandleDrageRotate::Settings{.rotationLimit = -60.0f, .initialRotationQuaternion = rest});
+  };
+  Start();
+  ASSERT_NE(lever, nullptr);
+  auto turnedTo = [&](glm::quat q) { return std::abs(glm::dot(lever->transform().localRotation(), q)) > 1.0f - 1e-5f; };
+  auto atRest = [&] { return turnedTo(rest); };
+  EXPECT_TRUE(atRest()) << "it starts at rest";
+  lever->transform().SetLocalAngle(-20.0f);
+  Run(0.05);
+  EXPECT_TRUE(atRest()) << "back at rest";
+  lever->SetState();
+  lever->transform().SetLocalAngle(-20.0f);
+  Run(0.05);
+  EXPECT_TRUE(turnedTo(glm::angleAxis(glm::radians(-20.0f), glm::vec3{0.0f, 0.0f, 1.0f}))) << "held down while the wheel is busy";
+  lever->ResetState();
+  Run(0.05);
+  EXPECT_TRUE(atRest()) << "released by the end of the spin";
 }
 
 }  // namespace

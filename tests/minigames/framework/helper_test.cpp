@@ -1,12 +1,16 @@
 // The pointing hand: how often a hint may show, counted in the preference store per scene, and
 // what each kind of hint does.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "mini_game_fixture.h"
 
 namespace minigames {
@@ -19,6 +23,8 @@ class HelperTest : public testing::MiniGameTest {
   void SetUp() override {
     MiniGameTest::SetUp();
     Start();
+    // Laid out first, so the target's place on the screen holds.
+    canvas->RebuildLayout();
     target = &canvas->object().CreateChild("Target");
     target->transform().SetPosition({640.0f, 540.0f, 0.0f});
   }
@@ -124,7 +130,46 @@ TEST_F(HelperTest, EachKindOfHintMovesWhatItShouldAndAPulsingObjectGoesOnAfterTh
       EXPECT_NE(target->transform().localScale().x, s) << "the object keeps pulsing";
     }
     EXPECT_EQ(helper->transform().localScale(), glm::vec3(1.0f)) << "a hide puts the hand back to its size";
+    EXPECT_NEAR(glm::length(helper->transform().localEuler()), 0.0f, 1e-3f) << "and turns it back upright";
   }
+}
+
+// Where the hand's fingertip is on the screen, from the picture as drawn: its own point in its rectangle.
+glm::vec2 Fingertip(const Helper& helper) {
+  const auto* hand = helper.object().child(0).Get<engine::Image>();
+  const engine::Sprite* picture = hand ? hand->sprite() : nullptr;
+  if (!picture) return glm::vec2(-1.0f);
+  std::array<glm::vec3, 4> corners = hand->rect().WorldCorners();
+  glm::vec2 share = picture->pivot / glm::vec2(static_cast<float>(picture->rect.w), static_cast<float>(picture->rect.h));
+  return glm::vec2(corners[0]) + share * glm::vec2(corners[2] - corners[0]);
+}
+
+TEST_F(HelperTest, TheFingertipLandsOnAThingInTheRoomAndOnAButtonOnEveryScreen) {
+  engine::Camera* eye = engine::Camera::main();
+  ASSERT_NE(eye, nullptr);
+  engine::Object& thing = engine::ActiveScene().Create("Thing");
+  thing.transform().SetPosition({3.0f, -2.0f, 0.0f});
+  engine::Button& button = engine::MakeButton(canvas->object(), "ui/button_play", nullptr, "Corner Button");
+  button.rect().CentreOn(engine::Anchor::TopRight, {-120.0f, -120.0f});
+  struct Case {
+    glm::ivec2 screen;
+    bool inTheRoom;
+  };
+  // The first hint ever shown comes first: that is the one a canvas used to lay back where it was made.
+  for (Case c : {Case{{1280, 720}, true}, Case{{1280, 720}, false}, Case{{2520, 1080}, false}, Case{{2520, 1080}, true}}) {
+    engine::Screen::SetOutputSize(c.screen);
+    Run(0.05);
+    glm::vec3 aim = c.inTheRoom ? eye->WorldToScreenPoint(thing.transform().position()) : button.transform().position();
+    helper->SetHint(c.inTheRoom ? thing : button.object(), Type::Scale, {aim.x, aim.y, 0.0f}, "", true, true);
+    for (double t : {0.05, 0.4}) {
+      Run(t);
+      glm::vec2 tip = Fingertip(*helper);
+      EXPECT_NEAR(tip.x, aim.x, 2.0f) << c.screen.x << (c.inTheRoom ? " room" : " button") << " after " << t;
+      EXPECT_NEAR(tip.y, aim.y, 2.0f) << c.screen.x << (c.inTheRoom ? " room" : " button") << " after " << t;
+    }
+    helper->Show(false);
+  }
+  engine::Screen::SetOutputSize({kWindowWidth, kWindowHeight});
 }
 
 TEST_F(HelperTest, FlippingMirrorsTheHandPicture) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "economy/drops/drops_controller.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/services/in_app_review.h"
 #include "mini_game_fixture.h"
 
@@ -98,6 +100,25 @@ TEST_F(MiniGameEndsTest, TheExitPopupsBackgroundAndContinueCloseItAndPlayGoesOn)
   Run(0.2);
   EXPECT_EQ(SceneName(), "Garage");
   EXPECT_TRUE(EventLines().empty());
+}
+
+TEST_F(MiniGameEndsTest, TheExitPopupCoversWhatTheGameBuiltAfterIt) {
+  Start();
+  // A station's button and the pointing hand come after the game view in the canvas.
+  engine::Button& later = engine::MakeButton(canvas->object(), "ui/button_play", nullptr, "Later Button");
+  later.rect().CentreOn(engine::Anchor::BottomLeft, {90.0f, 90.0f});
+  int pressed = 0;
+  later.OnClick.Add([&] { ++pressed; });
+  ExitPopup& popup = *gameView->exitPopup();
+  Tap(*gameView->home());
+  Run(0.5);
+  Tap(later);
+  EXPECT_EQ(pressed, 0) << "the shade takes the tap";
+  EXPECT_FALSE(popup.object().activeSelf());
+  engine::Object& root = *canvas->object().Find("GameView");
+  EXPECT_GT(root.siblingIndex(), helper->object().siblingIndex()) << "the hand stays behind the question";
+  Tap(later);
+  EXPECT_EQ(pressed, 1) << "with the popup gone the game's button works";
 }
 
 TEST_F(MiniGameEndsTest, OnlyTheFirstExitOfASceneCounts) {

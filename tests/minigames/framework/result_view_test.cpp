@@ -112,6 +112,22 @@ TEST_F(ResultViewTest, ARewardHeardWhileHiddenOrAfterTheFirstIsIgnored) {
   EXPECT_EQ(journal, (Lines{"shown", "result completed", "exit"}));
 }
 
+TEST_F(ResultViewTest, TheGamesCounterFliesToTheChildsOwnTotalThatCountsThemIn) {
+  // As the end gift collects, from a routine of its own: the popup's content stays away.
+  save().userData.ChangeCoins(30);
+  coinFrame->IncreeseCoins(12);
+  CoinFrame* totalFrame = result->object().FindDeep("TotalCoins")->Get<CoinFrame>();
+  ASSERT_TRUE(totalFrame && totalFrame->text());
+  coinFrame->StartRoutine(result->CollectMiniGameCoinsAndExit(*coinFrame));
+  Run(0.5);
+  EXPECT_EQ(totalFrame->text()->text(), std::to_string(coinsBefore + 30)) << "the total the child has, before the coins land";
+  Run(1.5);
+  EXPECT_EQ(totalFrame->text()->text(), std::to_string(coinsBefore + 42)) << "and with the game's coins once they have";
+  EXPECT_EQ(Earned(), 42);
+  Run(2.5);
+  EXPECT_EQ(journal, (Lines{"result completed", "exit"}));
+}
+
 TEST_F(ResultViewTest, NoCoinsNoAdvertAndTheGameStillEnds) {
   result->Show(0, true);
   Run(0.6);

@@ -26,14 +26,6 @@ void RaceControlUI::InitCars(int count) {
   auto point = [helper](engine::Button* button, const char* hint) {
     if (!helper || !button) return;
     helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), hint, true, false);
-    // The hand hangs in the same canvas as the buttons: once shown, the layout would put it back
-    // where it was laid out, so it is laid out on the button too.
-    if (auto* hand = helper->Get<engine::RectTransform>()) {
-      const engine::RectTransform& at = button->rect();
-      hand->SetAnchors(at.anchorMin(), at.anchorMax());
-      hand->SetPivot(at.pivot());
-      hand->SetAnchoredPosition(at.anchoredPosition());
-    }
   };
   auto hide = [helper] {
     if (helper && helper->object().activeSelf()) helper->Show(false);
