@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/garage_battery_station.h"
 #include "app/scenes/garage_engine_station.h"
 #include "app/scenes/scene_pieces.h"
 #include "engine/animation/animator.h"
@@ -37,6 +38,7 @@
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/framework/result_view.h"
 #include "minigames/garage/body/body_station.h"
+#include "minigames/garage/battery/dunmo_gameplay.h"
 #include "minigames/garage/body/jelvy_garage_gameplay.h"
 #include "minigames/garage/character_garage.h"
 #include "minigames/garage/collect_coins.h"
@@ -495,6 +497,12 @@ void BuildGarage(Scene& s) {
                                                                 .carStopsAt = kLift,
                                                                 .carLeavesTo = {kOffRight, kLift.y}});
   auto& bodyStation = AddBodyStation(s, kit, cars);
+  auto& batteryStation = AddBatteryStation(s, BatteryStationWiring{.helper = kit.helper,
+                                                                  .cars = &cars,
+                                                                  .garageScene = &garageScene,
+                                                                  .carComesFrom = {kOffLeft, kLift.y},
+                                                                  .carStopsAt = kLift,
+                                                                  .carLeavesTo = {kOffRight, kLift.y}});
   auto& coins = AddCoinCollection(s, kit);
 
   // After the coins the door comes up on the dressing-up bay, and the photo follows.
@@ -512,6 +520,7 @@ void BuildGarage(Scene& s) {
                             .coinFrame = *kit.coinFrame,
                             .customizationScene = bay,
                             .jelvyGameplay = bodyStation,
+                            .dunmoGameplay = batteryStation,
                             .torvikGameplay = wheelStation,
                             .dabbitGameplay = engineStation,
                             .collectCoins = coins,
@@ -522,6 +531,7 @@ void BuildGarage(Scene& s) {
   wheelStation.SetGarage(game);
   BindEngineStation(engineStation, game);
   bodyStation.SetGarage(game);
+  batteryStation.SetGarage(game);
 }
 
 }  // namespace app

@@ -1,0 +1,40 @@
+#include "minigames/garage/battery/cable_stroke.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/line_renderer.h"
+
+namespace garage {
+
+void CableStroke::Redraw() {
+  glm::vec3 a = transform().TransformPoint(settings.from);
+  glm::vec3 b = settings.to ? settings.to->transform().position() : a + settings.drop;
+  std::vector<glm::vec3> path;
+  path.reserve(kPoints);
+  const int points = settings.pieces.empty() ? kPoints : static_cast<int>(settings.pieces.size()) + 1;
+  for (int i = 0; i < points; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(points - 1);
+    glm::vec3 p = a + (b - a) * t;
+    // A hanging cable leaves its holder straight down and sags most in the middle.
+    p.y -= settings.sag * 4.0f * t * (1.0f - t);
+    p.z = 0.0f;
+    path.push_back(p);
+  }
+  for (size_t i = 0; i < settings.pieces.size(); ++i) {
+    engine::Object* piece = settings.pieces[i].get();
+    if (!piece) continue;
+    glm::vec3 span = path[i + 1] - path[i];
+    piece->transform().SetPosition(path[i]);
+    piece->transform().SetLocalAngle(std::atan2(span.y, span.x) * 57.29578f);
+    piece->transform().SetLocalScale({std::sqrt(span.x * span.x + span.y * span.y) + kOverlap, 1.0f, 1.0f});
+  }
+  for (auto& line : settings.lines) {
+    if (auto* l = line.get()) {
+      l->worldSpace = true;
+      l->points = path;
+    }
+  }
+}
+
+}  // namespace garage

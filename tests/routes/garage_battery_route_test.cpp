@@ -1,0 +1,238 @@
+// Dunmo charges the car's battery in the garage, by pointer alone, from the town: the cables into
+// their sockets, the clamps onto the terminals, the pedal and the coins; then a new pane in the
+// bay, OK, and on past the camera to the gift and the town, leaving no photo.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/core/engine.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "minigames/framework/coin_frame.h"
+#include "route_support.h"
+
+namespace {
+
+using routes::Fresh;
+
+// The close-up seen whole: 5.4 world units to half of a 720-high window.
+glm::vec2 CloseUpWindow(glm::vec2 world) {
+  const float perUnit = 360.0f / 5.4f;
+  return {640.0f + world.x * perUnit, 360.0f - world.y * perUnit};
+}
+
+// The sockets on the battery's cover, the terminals, and the height a clamp is carried at.
+const std::vector<std::pair<const char*, glm::vec2>> kSockets = {
+    {"Cable green", {-4.9f, -3.65f}}, {"Cable red", {-3.0f, -3.65f}}, {"Cable yellow", {-1.1f, -3.65f}}};
+constexpr glm::vec2 kPlusPost{-3.9f, -1.95f};
+constexpr glm::vec2 kMinusPost{-2.1f, -1.95f};
+
+class GarageBatteryRoute : public ::testing::Test {
+ protected:
+  void StartInTown() {
+    dir = Fresh("garage-dunmo");
+    {
+      engine::PreferenceStore prefs(dir);
+      prefs.SetString("UserSaver",
+                      R"({"coins":300,"characters":[{"name":2,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
+      prefs.SetInt("rc_characters_count", 1);
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Keep(p->Wait(2.0));
+  }
+
+  void TearDown() override {
+    if (p) Keep(p->Quit());
+    for (const auto& e : errors) ADD_FAILURE() << e;
+  }
+
+  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    events.insert(events.end(), a.events.begin(), a.events.end());
+    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
+    scene = a.scene;
+    return a;
+  }
+  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
+  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
+  const engine::PlaytestTarget* Target(const std::string& suffix) {
+    Keep(p->Targets());
+    return p->FindTarget(suffix);
+  }
+  bool Logged(const std::string& what) const {
+    for (const auto& e : events)
+      if (e.find(what) != std::string::npos) return true;
+    return false;
+  }
+  bool Sounded(const std::string& what) const {
+    for (const auto& s : sounds)
+      if (s.find(what) != std::string::npos) return true;
+    return false;
+  }
+
+  /// Waits until something ending with `suffix` can be pressed.
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(0.5);
+    }
+    return nullptr;
+  }
+
+  /// The photos in the data folder's album.
+  int Photos() const {
+    int count = 0;
+    auto shots = dir / "Screenshots";
+    if (!std::filesystem::exists(shots)) return 0;
+    for (const auto& e : std::filesystem::directory_iterator(shots)) count += e.path().extension() == ".png";
+    return count;
+  }
+
+  /// Scrolls to the garage, taps it and picks the friend.
+  void EnterGarage() {
+    const engine::PlaytestTarget* garage = nullptr;
+    for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
+      if (const auto* t = Target("Building Garage"); t && t->x > 200 && t->x < 1080) {
+        garage = t;
+        break;
+      }
+      float dir = attempt < 6 ? 1.0f : -1.0f;
+      Keep(p->Drag(640 - 300 * dir, 500, 640 + 300 * dir, 500, 0.4));
+      Wait(1.5);
+    }
+    ASSERT_NE(garage, nullptr) << "the garage comes into view";
+    Tap(*garage);
+    Wait(0.6);
+    bool offered = false;
+    auto listed = Keep(p->Targets());
+    for (const auto& t : listed.targets) {
+      if (t.path.find("ChoosingPopUp") == std::string::npos || t.path.find("/Slot ") == std::string::npos) continue;
+      offered = true;
+      Tap(t);
+      break;
+    }
+    ASSERT_TRUE(offered) << "the friend is offered";
+    Wait(1.0);
+    if (const auto* ok = Target("Alert/OK")) Tap(*ok);
+    for (int i = 0; i < 10 && scene != "Garage"; ++i) Wait(0.5);
+    ASSERT_EQ(scene, "Garage");
+  }
+
+  /// Presses at one window point, carries the finger through the others and lets go at the last.
+  void Carry(glm::vec2 from, std::initializer_list<glm::vec2> via) {
+    Keep(p->Down(from.x, from.y));
+    Keep(p->Move(from.x - 30.0f, from.y));
+    Wait(0.1);
+    for (glm::vec2 at : via) {
+      Keep(p->Move(at.x, at.y));
+      Wait(0.1);
+    }
+    Wait(0.1);
+    Keep(p->Up());
+    Wait(0.2);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<engine::Playtest> p;
+  std::vector<std::string> errors;
+  std::vector<std::string> events;
+  std::vector<std::string> sounds;
+  std::string scene;
+};
+
+TEST_F(GarageBatteryRoute, DunmoChargesTheBatteryAndIsPaid) {
+  StartInTown();
+  EnterGarage();
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Garage","value":"Dunmo")"));
+  const auto* fix = Target("Car/Fix Energy");
+  ASSERT_NE(fix, nullptr) << "the energy button stands on the car";
+  Tap(*fix);
+  Wait(3.5);
+
+  // Each card is tried first on the socket left of its own, then on its own.
+  for (size_t i = 0; i < kSockets.size(); ++i) {
+    const auto* card = Target(kSockets[i].first);
+    ASSERT_NE(card, nullptr) << kSockets[i].first;
+    const glm::vec2 wrong = kSockets[(i + 2) % kSockets.size()].second;
+    Carry({card->x, card->y}, {CloseUpWindow(wrong)});
+    card = Target(kSockets[i].first);
+    ASSERT_NE(card, nullptr) << "a wrong socket gives the card back";
+    Carry({card->x, card->y}, {CloseUpWindow(kSockets[i].second)});
+    Wait(0.3);
+    EXPECT_EQ(Target(kSockets[i].first), nullptr) << "the plug is in";
+  }
+  EXPECT_TRUE(Sounded("oops")) << "a wrong socket says so";
+  Wait(1.0 + 2.8 + 1.5);
+
+  // The clamps, each from where it lies onto the terminal of its sign.
+  for (auto [name, post] : {std::pair{"Clamp Plus", kPlusPost}, std::pair{"Clamp Minus", kMinusPost}}) {
+    const auto* clamp = Target(name);
+    ASSERT_NE(clamp, nullptr) << name;
+    Carry({clamp->x, clamp->y}, {CloseUpWindow({post.x, -2.6f}), CloseUpWindow({post.x, -1.2f})});
+    Wait(0.6);
+  }
+
+  // The pedal, until the charge bar is full.
+  int presses = 0;
+  for (; presses < 8 && !Logged(R"("parameter":"Dunmo","value":"battery")"); ++presses) {
+    const auto* pedal = Target("Pedal Charger/Pedal");
+    ASSERT_NE(pedal, nullptr) << "the pedal stands by the charge bar";
+    Tap(*pedal);
+    Wait(1.2);
+  }
+  EXPECT_EQ(presses, 4) << "four presses fill the bar";
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"battery")"));
+
+  // The workshop comes back and the car drives in to be paid.
+  Wait(6.0);
+  Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / "garage_battery_coins.png").string()));
+  Wait(3.0);
+  auto* counter = p->game().engine().activeScene().FindObjectOfType<minigames::CoinFrame>(true);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_GT(counter->Coins(), 0) << "the coins fly to the counter";
+
+  // The bay: a new pane bought and put on, then OK.
+  const auto* tab = AwaitTarget("Tabs/Tab Glass", 12.0);
+  ASSERT_NE(tab, nullptr) << "the door comes up on the bay with its tabs";
+  Tap(*tab);
+  Wait(0.5);
+  const auto* buy = Target("Panel Glass/Card 1/Buy");
+  ASSERT_NE(buy, nullptr) << "the first pane has its price on it";
+  Tap(*buy);
+  Wait(1.5);
+  const auto* card = Target("Panel Glass/Card 1");
+  ASSERT_NE(card, nullptr);
+  Tap(*card);
+  Wait(0.5);
+  const auto* ok = AwaitTarget("Ok Holder/Ok", 10.0);
+  ASSERT_NE(ok, nullptr) << "OK drops in";
+  Tap(*ok);
+  Wait(1.0);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"customization")"));
+
+  // On past the camera, the gift, and the town.
+  const auto* next = AwaitTarget("Continue Button", 5.0);
+  ASSERT_NE(next, nullptr) << "the photo step offers to go on without a photo";
+  Tap(*next);
+  for (int i = 0; i < 12 && !Logged(R"("parameter":"Dunmo","value":"photo")"); ++i) Wait(0.5);
+  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"photo")"));
+  for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+    if (const auto* gift = Target("Gift")) Tap(*gift);
+    Wait(0.5);
+  }
+  EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
+  EXPECT_FALSE(Logged("game_incomplete"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(Photos(), 0) << "going on past the camera leaves no photo";
+}
+
+}  // namespace
