@@ -216,6 +216,10 @@ struct RenderSystem::Impl {
                      [&](uint32_t a, uint32_t b) { return items[a].key.Before(items[b].key); });
     sortedVertices.clear();
     runs.clear();
+    // Pictures drawn for the first time decode side by side before the first one is needed.
+    for (const DrawList::Item& item : items) {
+      if (item.texture) item.texture->Prefetch();
+    }
     const auto& verts = list.vertices();
     const SortKey* lastKey = nullptr;
     for (uint32_t index : orderOf) {

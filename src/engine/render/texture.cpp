@@ -104,13 +104,13 @@ void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> byte
   channelDirty = true;
 }
 
-void Texture::Upload(const PixelImage& straight) {
-  std::vector<uint8_t> bytes = Premultiplied(straight);
+void Texture::Upload(const PixelImage& straight) { UploadPremultiplied(straight.width(), straight.height(), Premultiplied(straight)); }
+
+void Texture::UploadPremultiplied(int width, int height, const std::vector<uint8_t>& bytes) {
   if (!name) glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, straight.width(), straight.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bytes.empty() ? nullptr : bytes.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.empty() ? nullptr : bytes.data());
   if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   samplingDirty = true;
 }
@@ -135,11 +135,32 @@ void Texture::ApplySampling() {
   samplingDirty = false;
 }
 
+void Texture::Prefetch() {
+  if (textureKind != Kind::File || name || broken || decoding.valid() || !gpu::Available()) return;
+  decoding = std::async(std::launch::async, [path = file]() -> std::optional<Decoded> {
+    auto image = PixelImage::Load(path);
+    if (!image) return std::nullopt;
+    return Decoded{image->width(), image->height(), Premultiplied(*image)};
+  });
+}
+
 uint32_t Texture::Realize() {
   if (!gpu::Available() || broken) return 0;
   switch (textureKind) {
     case Kind::File:
-      if (!name) {
+      if (!name && decoding.valid()) {
+        auto decoded = decoding.get();
+        if (!decoded) {
+          broken = true;
+          log::Error("missing picture {}", file.string());
+          return 0;
+        }
+        w = decoded->width;
+        h = decoded->height;
+        sizeKnown = true;
+        UploadPremultiplied(w, h, decoded->premultiplied);
+
+      } else if (!name) {
         auto image = PixelImage::Load(file);
         if (!image) {
           broken = true;

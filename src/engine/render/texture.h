@@ -5,6 +5,7 @@
 // texture is first drawn, so logic without a screen never decodes a picture.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,7 +31,8 @@ class Texture {
  public:
   enum class Kind { File, Image, Target, Channel };
 
-  /// Decoded on first use; a missing or broken file is logged once and draws nothing.
+  /// Decoded and uploaded on first use (see Prefetch); a missing or broken file is logged once and
+  /// draws nothing.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path path, TextureOptions options = {});
   static std::shared_ptr<Texture> FromImage(const PixelImage& image, TextureOptions options = {});
   /// Storage for a render target (premultiplied RGBA, starting transparent).
@@ -59,12 +61,16 @@ class Texture {
 
   /// The GL name, uploading first when needed; 0 without a GPU or when it cannot be loaded.
   uint32_t Realize();
+  /// A file not yet uploaded starts decoding on a worker thread, so the pages a frame needs for the
+  /// first time decode side by side; Realize then takes the result. Nothing without a GPU.
+  void Prefetch();
   /// Remakes mipmaps after drawing into it (render targets).
   void RefreshMipmaps();
 
  private:
   void ReadSize() const;
   void Upload(const PixelImage& straight);
+  void UploadPremultiplied(int width, int height, const std::vector<uint8_t>& bytes);
   void UploadChannel();
   void ApplySampling();
 
@@ -76,6 +82,13 @@ class Texture {
   mutable bool sizeKnown = false;
   mutable bool broken = false;
   std::optional<PixelImage> pending;
+  /// A file's pixels being read and premultiplied on a worker thread.
+  struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> premultiplied;
+  };
+  std::future<std::optional<Decoded>> decoding;
   std::vector<uint8_t> channel;
   bool channelDirty = false;
   bool samplingDirty = true;

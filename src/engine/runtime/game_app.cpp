@@ -1,5 +1,7 @@
 #include "engine/runtime/game_app.h"
 
+#include <malloc.h>
+
 #include <SDL2/SDL.h>
 
 #include <atomic>
@@ -42,6 +44,10 @@ struct GameApp::Platform {
 
 GameApp::GameApp(RunOptions options, GameDefinition game)
     : opts(std::move(options)), def(std::move(game)), platform(std::make_unique<Platform>()) {
+  // Pictures are decoded in buffers of many megabytes, on worker threads too. Such buffers always
+  // come straight from the system and go back to it when freed; left to itself the allocator would
+  // raise that bar after the first one and keep every later buffer's pages after it was freed.
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   Build();
 }
 
