@@ -1,5 +1,7 @@
 #include "app/scenes/garage_battery_station.h"
 
+#include "app/scenes/scene_pieces.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -94,18 +96,6 @@ const std::array<CableRow, 3> kCables = {{
     {CableType::Red, "red", engine::Color::Hex(0xC2433E), engine::Color::Hex(0xFF6B5E)},
     {CableType::Yellow, "yellow", engine::Color::Hex(0xCF962C), engine::Color::Hex(0xFFD04A)},
 }};
-
-engine::SpriteRenderer& Picture(Object& o, std::string sprite, const char* layer, int order) {
-  return o.Add<engine::SpriteRenderer>(
-      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
-}
-
-Object& Child(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
-  Object& o = parent.CreateChild(std::move(name));
-  o.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  o.transform().SetLocalScale(scale);
-  return o;
-}
 
 engine::BoxCollider2D& Box(Object& o, glm::vec2 size, glm::vec2 offset, bool trigger) {
   return o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = size, .offset = offset, .isTrigger = trigger});

@@ -1,5 +1,7 @@
 #include "app/scenes/garage_engine_station.h"
 
+#include "app/scenes/scene_pieces.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -87,18 +89,6 @@ const std::array<DirtRow, 4> kDirt = {{
     {"garage/engine_dirt_2", {0.2f, -2.05f}},
     {"garage/engine_dirt_1", {-0.9f, 2.0f}},
 }};
-
-engine::SpriteRenderer& Picture(Object& o, std::string sprite, const char* layer, int order) {
-  return o.Add<engine::SpriteRenderer>(
-      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
-}
-
-Object& Child(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
-  Object& o = parent.CreateChild(std::move(name));
-  o.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  o.transform().SetLocalScale(scale);
-  return o;
-}
 
 engine::BoxCollider2D& Trigger(Object& o, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f}) {
   return o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = size, .offset = offset, .isTrigger = true});

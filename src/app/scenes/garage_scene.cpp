@@ -100,18 +100,6 @@ constexpr float kFixButtonScale = 1.1f;
 const std::vector<CarType> kCarModels = {CarType::Car1, CarType::Car2, CarType::Car3, CarType::Car4};
 
 
-engine::SpriteRenderer& Picture(Object& o, std::string sprite, const char* layer, int order) {
-  return o.Add<engine::SpriteRenderer>(
-      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
-}
-
-Object& Child(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
-  Object& o = parent.CreateChild(std::move(name));
-  o.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  o.transform().SetLocalScale(scale);
-  return o;
-}
-
 garage::Wrench& MakeWrench(Object& screw) {
   Object& w = Child(screw, "Wrench", {0.0f, 0.0f});
   // The wrench is drawn at the screw's own scale, so undo it.

@@ -32,4 +32,16 @@ engine::Camera& AddCamera(engine::Scene& s, float x, engine::Color background) {
   return o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .background = background});
 }
 
+engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const char* layer, int order) {
+  return o.Add<engine::SpriteRenderer>(
+      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
+}
+
+engine::Object& Child(engine::Object& parent, std::string name, glm::vec2 at, float scale) {
+  engine::Object& o = parent.CreateChild(std::move(name));
+  o.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  o.transform().SetLocalScale(scale);
+  return o;
+}
+
 }  // namespace app

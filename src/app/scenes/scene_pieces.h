@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace app {
 
@@ -17,5 +18,11 @@ engine::Object& AddTiled(engine::Scene& s, engine::Object* parent, std::string n
                          int order, glm::vec2 at, glm::vec2 size);
 /// The main camera, orthographic over the 1080-pixel-high screen, centred on x.
 engine::Camera& AddCamera(engine::Scene& s, float x = 0.0f, engine::Color background = engine::Color::Hex(0x8FD8F5));
+
+/// A picture on an object that has none yet.
+engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const char* layer, int order);
+
+/// A child object placed and scaled in its parent.
+engine::Object& Child(engine::Object& parent, std::string name, glm::vec2 at, float scale = 1.0f);
 
 }  // namespace app
