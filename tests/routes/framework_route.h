@@ -16,6 +16,7 @@
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
 #include "minigames/framework/coin_frame.h"
+#include "garage_entry.h"
 #include "route_support.h"
 
 namespace routes {
@@ -146,30 +147,7 @@ class FrameworkRoute : public ::testing::Test {
 
   /// Scrolls to the garage, taps it and picks the friend.
   void EnterGarage() {
-    const engine::PlaytestTarget* garage = nullptr;
-    for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
-      if (const auto* t = Target("Building Garage"); t && t->x > 200 && t->x < 1080) {
-        garage = t;
-        break;
-      }
-      float way = attempt < 6 ? 1.0f : -1.0f;
-      Keep(p->Drag(640 - 300 * way, 500, 640 + 300 * way, 500, 0.4));
-      Wait(1.5);
-    }
-    ASSERT_NE(garage, nullptr) << "the garage comes into view";
-    Tap(*garage);
-    Wait(0.6);
-    bool offered = false;
-    auto listed = Keep(p->Targets());
-    for (const auto& t : listed.targets) {
-      if (t.path.find("ChoosingPopUp") == std::string::npos || t.path.find("/Slot ") == std::string::npos) continue;
-      offered = true;
-      Tap(t);
-      break;
-    }
-    ASSERT_TRUE(offered) << "the friend is offered";
-    Wait(1.0);
-    if (const auto* ok = Target("Alert/OK")) Tap(*ok);
+    routes::EnterGarage(*p, [this](engine::PlaytestAnswer a) { return Keep(a); });
     WaitForScene("Garage", 5.0);
     ASSERT_EQ(scene, "Garage");
   }

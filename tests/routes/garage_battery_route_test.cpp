@@ -12,6 +12,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "minigames/framework/coin_frame.h"
+#include "garage_entry.h"
 #include "route_support.h"
 
 namespace {
@@ -34,13 +35,7 @@ class GarageBatteryRoute : public ::testing::Test {
  protected:
   void StartInTown() {
     dir = Fresh("garage-dunmo");
-    {
-      engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver",
-                      R"({"coins":300,"characters":[{"name":2,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
-      prefs.SetInt("rc_characters_count", 1);
-      prefs.Save();
-    }
+    routes::OwnGarageAndFriend(dir, 2, 300);  // Dunmo
     engine::RunOptions o = routes::Options(dir);
     o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());
@@ -96,47 +91,11 @@ class GarageBatteryRoute : public ::testing::Test {
   }
 
   /// Scrolls to the garage, taps it and picks the friend.
-  void EnterGarage() {
-    const engine::PlaytestTarget* garage = nullptr;
-    for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
-      if (const auto* t = Target("Building Garage"); t && t->x > 200 && t->x < 1080) {
-        garage = t;
-        break;
-      }
-      float dir = attempt < 6 ? 1.0f : -1.0f;
-      Keep(p->Drag(640 - 300 * dir, 500, 640 + 300 * dir, 500, 0.4));
-      Wait(1.5);
-    }
-    ASSERT_NE(garage, nullptr) << "the garage comes into view";
-    Tap(*garage);
-    Wait(0.6);
-    bool offered = false;
-    auto listed = Keep(p->Targets());
-    for (const auto& t : listed.targets) {
-      if (t.path.find("ChoosingPopUp") == std::string::npos || t.path.find("/Slot ") == std::string::npos) continue;
-      offered = true;
-      Tap(t);
-      break;
-    }
-    ASSERT_TRUE(offered) << "the friend is offered";
-    Wait(1.0);
-    if (const auto* ok = Target("Alert/OK")) Tap(*ok);
-    for (int i = 0; i < 10 && scene != "Garage"; ++i) Wait(0.5);
-    ASSERT_EQ(scene, "Garage");
-  }
+  void EnterGarage() { ASSERT_EQ(routes::EnterGarage(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }), "Garage"); }
 
   /// Presses at one window point, carries the finger through the others and lets go at the last.
   void Carry(glm::vec2 from, std::initializer_list<glm::vec2> via) {
-    Keep(p->Down(from.x, from.y));
-    Keep(p->Move(from.x - 30.0f, from.y));
-    Wait(0.1);
-    for (glm::vec2 at : via) {
-      Keep(p->Move(at.x, at.y));
-      Wait(0.1);
-    }
-    Wait(0.1);
-    Keep(p->Up());
-    Wait(0.2);
+    routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, via);
   }
 
   std::filesystem::path dir;

@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "garage_entry.h"
 #include "route_support.h"
 
 namespace {
@@ -42,13 +43,7 @@ class GarageRoute : public ::testing::Test {
   /// Starts in the town owning the garage and one friend (Torvik unless told).
   void StartInTown(const std::string& name, int character = 0, int coins = 30) {
     dir = Fresh(name);
-    {
-      engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) + R"(,"characters":[{"name":)" + std::to_string(character) +
-                                       R"(,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]}})");
-      prefs.SetInt("rc_characters_count", 1);
-      prefs.Save();
-    }
+    routes::OwnGarageAndFriend(dir, character, coins);
     engine::RunOptions o = routes::Options(dir);
     o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());
@@ -83,46 +78,11 @@ class GarageRoute : public ::testing::Test {
   }
 
   /// Scrolls to the garage, taps it and picks the friend.
-  void EnterGarage() {
-    const engine::PlaytestTarget* garage = nullptr;
-    for (int attempt = 0; attempt < 12 && !garage; ++attempt) {
-      if (const auto* t = Target("Building Garage"); t && t->x > 200 && t->x < 1080) {
-        garage = t;
-        break;
-      }
-      float dir = attempt < 6 ? 1.0f : -1.0f;
-      Keep(p->Drag(640 - 300 * dir, 500, 640 + 300 * dir, 500, 0.4));
-      Wait(1.5);
-    }
-    ASSERT_NE(garage, nullptr) << "the garage comes into view";
-    Tap(*garage);
-    Wait(0.6);
-    bool offered = false;
-    auto listed = Keep(p->Targets());
-    for (const auto& t : listed.targets) {
-      if (t.path.find("ChoosingPopUp") == std::string::npos || t.path.find("/Slot ") == std::string::npos) continue;
-      offered = true;
-      Tap(t);
-      break;
-    }
-    ASSERT_TRUE(offered) << "the friend is offered";
-    Wait(1.0);
-    if (const auto* ok = Target("Alert/OK")) Tap(*ok);
-    for (int i = 0; i < 10 && scene != "Garage"; ++i) Wait(0.5);
-    ASSERT_EQ(scene, "Garage");
-  }
+  void EnterGarage() { ASSERT_EQ(routes::EnterGarage(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }), "Garage"); }
 
   /// Presses at one window point, carries the finger to another and lets go there.
   void Carry(glm::vec2 from, glm::vec2 to, double hold = 0.2) {
-    Keep(p->Down(from.x, from.y));
-    Keep(p->Move(from.x - 20.0f, from.y - 10.0f));
-    Wait(0.1);
-    Keep(p->Move((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f));
-    Wait(0.1);
-    Keep(p->Move(to.x, to.y));
-    Wait(hold);
-    Keep(p->Up());
-    Wait(0.2);
+    routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to}, {-20.0f, -10.0f}, hold);
   }
 
   /// Taps whatever ends with `suffix` while it can be pressed, waiting `gap` between taps.
