@@ -5,6 +5,7 @@
 #include "characters/navigator/character_navigator.h"
 #include "characters/needs/characters_needs_controller.h"
 #include "engine/ui/ui_builders.h"
+#include "foundation/ui/helpers/bar_slider.h"
 
 namespace characters {
 namespace {
@@ -25,21 +26,10 @@ struct NeedRow {
 
 // One testing slider with its percent to its left, `row` rows above the panel.
 NeedRow MakeNeedRow(Object& panel, const char* name, int row) {
-  engine::Image& track = engine::MakePanel(panel, "ui/slider_track", {kSliderWidth, 0.0f}, name);
-  track.rect().SetSizeDelta({kSliderWidth, track.NativeSize().y});
-  track.rect().Place(Anchor::TopRight, {-20.0f, kSliderRow * static_cast<float>(row + 1)});
-  // The fill comes first: the navigator paints the first child red when the need is empty.
-  engine::Image& fill = engine::MakePanel(track.object(), "ui/slider_fill", {0.0f, 0.0f}, "Fill");
-  fill.rect().Set({.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .anchoredPosition = {0, 0}, .sizeDelta = {0, 0}});
-  fill.SetRaycastTarget(false);
-  engine::RectTransform& knobArea = engine::MakeRect(track.object(), "Knob Area");
-  engine::Image& knob = engine::MakeImage(knobArea.object(), "ui/slider_knob", "Knob");
-  const float inset = knob.NativeSize().x / 2;
-  knobArea.Stretch({inset, 0.0f, inset, 0.0f});
-  knob.rect().Set({.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {0, 0},
-                   .sizeDelta = {knob.NativeSize().x, knob.NativeSize().y - track.NativeSize().y}});
-  auto& slider = track.object().Add<engine::Slider>(
-      engine::Slider::Settings{.min = 0.0f, .max = 1.0f, .value = 1.0f, .fill = fill.rect(), .handle = knob.rect(), .sound = ""});
+  // The fill is the track's first child: the navigator paints it red when the need is empty.
+  engine::Slider& slider = foundation::MakeBarSlider(panel, kSliderWidth, name);
+  auto& track = *slider.Get<engine::RectTransform>();
+  track.Place(Anchor::TopRight, {-20.0f, kSliderRow * static_cast<float>(row + 1)});
   engine::RectTransform& box = engine::MakeRect(track.object(), "Value");
   box.Place(Anchor::Left, {-150.0f, 0.0f}, glm::vec2{140.0f, 50.0f});
   engine::Label& value = engine::MakeLabel(box.object(), "0%", {.size = 34.0f, .color = engine::Color::White(), .outline = 4.0f});
