@@ -5,6 +5,7 @@
 
 #include "../../engine/storage/temp_folder.h"
 #include "../../engine/ui/ui_fixture.h"
+#include "../../look_shots.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -18,12 +19,6 @@ namespace foundation {
 namespace {
 
 using engine::Object;
-
-struct Window {
-  const char* name;
-  int width, height;
-};
-constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
 
 class UikitLookTest : public engine::testing::UiTest {
  protected:
@@ -46,20 +41,7 @@ class UikitLookTest : public engine::testing::UiTest {
 
   /// Draws the screen at each window size, and checks that `panel` lies wholly on the screen.
   void Shoot(const std::string& what, const engine::RectTransform* panel) {
-    for (Window w : kWindows) {
-      Resize(w.width, w.height);
-      engine->Tick();
-      auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("uikit_" + what + "_" + w.name + ".png");
-      ASSERT_TRUE(render->Screenshot(path)) << path;
-      if (!panel) continue;
-      auto corners = panel->WorldCorners();
-      glm::vec2 screen = engine::Screen::size();
-      EXPECT_GE(corners[0].x, 0) << what << " " << w.name;
-      EXPECT_GE(corners[0].y, 0) << what << " " << w.name;
-      EXPECT_LE(corners[2].x, screen.x) << what << " " << w.name;
-      EXPECT_LE(corners[2].y, screen.y) << what << " " << w.name;
-    }
-    Resize(kWindowWidth, kWindowHeight);
+    looks::Shoot(*render, *input, [this] { engine->Tick(); }, "uikit_", what, panel, {kWindowWidth, kWindowHeight}, 0.0f);
   }
 
   engine::testing::TempFolder dir;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "../../look_shots.h"
+
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -11,12 +13,6 @@
 
 namespace minigames {
 namespace {
-
-struct Window {
-  const char* name;
-  int width, height;
-};
-constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
 
 class MiniGamesLookTest : public testing::MiniGameTest {
  protected:
@@ -38,20 +34,7 @@ class MiniGamesLookTest : public testing::MiniGameTest {
 
   /// Draws the screen at each window size, and checks that `panel` lies wholly on the screen.
   void Shoot(const std::string& what, const engine::RectTransform* panel) {
-    for (Window w : kWindows) {
-      Resize(w.width, w.height);
-      Run(engine::kTickSeconds);
-      auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("minigames_" + what + "_" + w.name + ".png");
-      ASSERT_TRUE(render->Screenshot(path)) << path;
-      if (!panel) continue;
-      auto corners = panel->WorldCorners();
-      glm::vec2 screen = engine::Screen::size();
-      EXPECT_GE(corners[0].x, 0) << what << " " << w.name;
-      EXPECT_GE(corners[0].y, 0) << what << " " << w.name;
-      EXPECT_LE(corners[2].x, screen.x) << what << " " << w.name;
-      EXPECT_LE(corners[2].y, screen.y) << what << " " << w.name;
-    }
-    Resize(kWindowWidth, kWindowHeight);
+    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "minigames_", what, panel, {kWindowWidth, kWindowHeight}, 0.0f);
   }
 
   const engine::RectTransform* WindowOf(engine::Object& popupRoot) { return popupRoot.Find("Window")->Get<engine::RectTransform>(); }

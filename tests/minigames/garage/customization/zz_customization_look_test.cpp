@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "../../../look_shots.h"
+
 #include "bay_fixture.h"
 #include "engine/render/screen.h"
 
@@ -13,12 +15,6 @@ namespace {
 using foundation::CarType;
 using foundation::PartType;
 
-struct Window {
-  const char* name;
-  int width, height;
-};
-constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
-
 class CustomizationLookTest : public testing::BayTest {
  protected:
   void Resize(int w, int h) {
@@ -27,20 +23,7 @@ class CustomizationLookTest : public testing::BayTest {
   }
 
   void Shoot(const std::string& what, const engine::RectTransform* panel) {
-    for (Window w : kWindows) {
-      Resize(w.width, w.height);
-      Run(engine::kTickSeconds);
-      auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("garage_customization_" + what + "_" + w.name + ".png");
-      ASSERT_TRUE(render->Screenshot(path)) << path;
-      if (!panel) continue;
-      auto corners = panel->WorldCorners();
-      glm::vec2 screen = engine::Screen::size();
-      EXPECT_GE(corners[0].x, -1) << what << " " << w.name;
-      EXPECT_GE(corners[0].y, -1) << what << " " << w.name;
-      EXPECT_LE(corners[2].x, screen.x + 1) << what << " " << w.name;
-      EXPECT_LE(corners[2].y, screen.y + 1) << what << " " << w.name;
-    }
-    Resize(kWindowWidth, kWindowHeight);
+    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "garage_customization_", what, panel, {kWindowWidth, kWindowHeight}, 1.0f);
   }
   const engine::RectTransform* View() { return bayCanvas->object().Find("Customization UI/Parts View")->Get<engine::RectTransform>(); }
 };
