@@ -17,7 +17,7 @@ endif()
 
 set(sound_src ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 set(sound_tools ${PROJECT_SOURCE_DIR}/tools/bake/sound)
-set(sound_scripts ${sound_tools}/bake_sound.py ${sound_tools}/sound_check.py)
+set(sound_scripts ${sound_tools}/bake_sound.py ${sound_tools}/sound_check.py ${sound_tools}/swept_noise.sh)
 file(GLOB sound_music CONFIGURE_DEPENDS ${sound_src}/music/*.abc)
 file(GLOB sound_effects CONFIGURE_DEPENDS ${sound_src}/effects/*.abc ${sound_src}/effects/*.sh)
 

@@ -148,7 +148,8 @@ def bake_effect(src, out, soundfont, work):
         render_abc(src, raw, soundfont, work)
     elif src.suffix == ".sh":
         # SOX_OPTS gives the recipe's own sox calls the same fixed noise as ours.
-        env = dict(os.environ, SOX_OPTS="-R -V1")
+        # Recipes may source the shared pieces beside this script.
+        env = dict(os.environ, SOX_OPTS="-R -V1", SOUND_TOOLS=str(Path(__file__).resolve().parent))
         run(["bash", src, raw], cwd=work, env=env)
         if not raw.exists():
             raise BakeError("the recipe wrote no sound to $1")
