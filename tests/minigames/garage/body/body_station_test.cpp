@@ -2,6 +2,7 @@
 // window and the paint, with the wrong moves a child makes on the way.
 #include <set>
 
+#include "../../../routes/garage_entry.h"
 #include "../garage_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -37,15 +38,7 @@ class BodyStationTest : public GarageTest {
   glm::vec3 BinMouth() { return Find<TrashBin>().transform().position() + glm::vec3(0.0f, 1.7f, 0.0f); }
 
   void DragWindow(glm::vec2 from, glm::vec2 to, double hold = 0.2) {
-    Keep(p->Down(from.x, from.y));
-    Keep(p->Move(from.x - 20.0f, from.y - 10.0f));
-    Wait(0.1);
-    Keep(p->Move((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f));
-    Wait(0.1);
-    Keep(p->Move(to.x, to.y));
-    Wait(hold);
-    Keep(p->Up());
-    Wait(0.2);
+    routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to}, {-20.0f, -10.0f}, hold);
   }
   void DragWorld(glm::vec3 from, glm::vec3 to, double hold = 0.2) { DragWindow(WindowOf(from), WindowOf(to), hold); }
   /// Drags a card of the parts strip, found by the end of its name, onto a point of the world.
