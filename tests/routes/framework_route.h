@@ -207,20 +207,7 @@ class FrameworkRoute : public ::testing::Test {
   void FinishAfterRepair() {
     WaitForScene("DabbitRace", 30.0);
     ASSERT_EQ(scene, "DabbitRace") << "the race follows the engine";
-    Wait(0.5);
-    const auto* left = Target("Canvas/Left");
-    const auto* right = Target("Canvas/Right");
-    const auto* nitro = Target("Canvas/Nitro");
-    ASSERT_TRUE(left && right && nitro);
-    glm::vec2 l{left->x, left->y}, r{right->x, right->y}, n{nitro->x, nitro->y};
-    Wait(2.0);
-    Keep(p->Tap(r.x, r.y));
-    Wait(2.0);
-    Keep(p->Tap(n.x, n.y));
-    Wait(4.0);
-    Keep(p->Tap(l.x, l.y));
-    Wait(2.0);
-    Keep(p->Tap(l.x, l.y));
+    ASSERT_TRUE(routes::SteerOneLap(*p, [this](engine::PlaytestAnswer a) { return Keep(a); })) << "the race's buttons";
     for (int i = 0; i < 40 && !Logged("garage_flows", "Dabbit", "dabbit_race"); ++i) Wait(1.0);
     ASSERT_TRUE(Logged("garage_flows", "Dabbit", "dabbit_race")) << "the lap ends the race";
   }

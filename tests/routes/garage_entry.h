@@ -85,4 +85,25 @@ inline void Carry(engine::Playtest& p, const Keeper& keep, glm::vec2 from, std::
   keep(p.Wait(0.2));
 }
 
+/// One lap of the race steered by its buttons: a lane to the right, a nitro, and back over to the
+/// left; false when the buttons are not there.
+inline bool SteerOneLap(engine::Playtest& p, const Keeper& keep) {
+  keep(p.Wait(0.5));
+  keep(p.Targets());
+  const auto* left = p.FindTarget("Canvas/Left");
+  const auto* right = p.FindTarget("Canvas/Right");
+  const auto* nitro = p.FindTarget("Canvas/Nitro");
+  if (!left || !right || !nitro) return false;
+  glm::vec2 l{left->x, left->y}, r{right->x, right->y}, n{nitro->x, nitro->y};
+  keep(p.Wait(2.0));
+  keep(p.Tap(r.x, r.y));
+  keep(p.Wait(2.0));
+  keep(p.Tap(n.x, n.y));
+  keep(p.Wait(4.0));
+  keep(p.Tap(l.x, l.y));
+  keep(p.Wait(2.0));
+  keep(p.Tap(l.x, l.y));
+  return true;
+}
+
 }  // namespace routes

@@ -447,21 +447,7 @@ TEST_F(GarageRoute, DabbitMendsTheEngineAndRacesALap) {
   // With the helmet on the door rolls down and the race track comes.
   for (int i = 0; i < 20 && scene != "DabbitRace"; ++i) Wait(0.5);
   ASSERT_EQ(scene, "DabbitRace");
-  Wait(0.5);
-  const auto* left = Target("Canvas/Left");
-  const auto* right = Target("Canvas/Right");
-  const auto* nitro = Target("Canvas/Nitro");
-  ASSERT_TRUE(left && right && nitro);
-  glm::vec2 l{left->x, left->y}, r{right->x, right->y}, n{nitro->x, nitro->y};
-  // One lap: a lane to the right, a nitro, and back over to the left.
-  Wait(2.0);
-  Keep(p->Tap(r.x, r.y));
-  Wait(2.0);
-  Keep(p->Tap(n.x, n.y));
-  Wait(4.0);
-  Keep(p->Tap(l.x, l.y));
-  Wait(2.0);
-  Keep(p->Tap(l.x, l.y));
+  ASSERT_TRUE(routes::SteerOneLap(*p, [this](engine::PlaytestAnswer a) { return Keep(a); })) << "the race's buttons";
   const std::string raced = R"("name":"garage_flows","parameter":"Dabbit","value":"dabbit_race")";
   for (int i = 0; i < 40 && !Logged(raced); ++i) Wait(1.0);
   ASSERT_TRUE(Logged(raced)) << "the lap ends the race";
