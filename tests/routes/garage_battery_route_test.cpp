@@ -13,6 +13,7 @@
 #include "engine/storage/prefs.h"
 #include "minigames/framework/coin_frame.h"
 #include "garage_entry.h"
+#include "garage_route_fixture.h"
 #include "route_support.h"
 
 namespace {
@@ -31,79 +32,17 @@ const std::vector<std::pair<const char*, glm::vec2>> kSockets = {
 constexpr glm::vec2 kPlusPost{-3.9f, -1.95f};
 constexpr glm::vec2 kMinusPost{-2.1f, -1.95f};
 
-class GarageBatteryRoute : public ::testing::Test {
+class GarageBatteryRoute : public routes::GarageRouteBase {
  protected:
   void StartInTown() {
-    dir = Fresh("garage-dunmo");
-    routes::OwnGarageAndFriend(dir, 2, 300);  // Dunmo
-    engine::RunOptions o = routes::Options(dir);
-    o.scene = "TownScene";
-    p = std::make_unique<engine::Playtest>(o, app::Game());
-    ASSERT_TRUE(p->ok()) << p->error();
-    Keep(p->Wait(2.0));
+    who = "Dunmo";
+    GarageRouteBase::StartInTown("garage-dunmo", 2, 300);
   }
-
-  void TearDown() override {
-    if (p) Keep(p->Quit());
-    for (const auto& e : errors) ADD_FAILURE() << e;
-  }
-
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    events.insert(events.end(), a.events.begin(), a.events.end());
-    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
-    scene = a.scene;
-    return a;
-  }
-  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
-  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
-    Keep(p->Targets());
-    return p->FindTarget(suffix);
-  }
-  bool Logged(const std::string& what) const {
-    for (const auto& e : events)
-      if (e.find(what) != std::string::npos) return true;
-    return false;
-  }
-  bool Sounded(const std::string& what) const {
-    for (const auto& s : sounds)
-      if (s.find(what) != std::string::npos) return true;
-    return false;
-  }
-
-  /// Waits until something ending with `suffix` can be pressed.
-  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
-    for (double waited = 0.0; waited <= most; waited += 0.5) {
-      if (const auto* t = Target(suffix)) return t;
-      Wait(0.5);
-    }
-    return nullptr;
-  }
-
-  /// The photos in the data folder's album.
-  int Photos() const {
-    int count = 0;
-    auto shots = dir / "Screenshots";
-    if (!std::filesystem::exists(shots)) return 0;
-    for (const auto& e : std::filesystem::directory_iterator(shots)) count += e.path().extension() == ".png";
-    return count;
-  }
-
-  /// Scrolls to the garage, taps it and picks the friend.
-  void EnterGarage() { ASSERT_EQ(routes::EnterGarage(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }), "Garage"); }
 
   /// Presses at one window point, carries the finger through the others and lets go at the last.
   void Carry(glm::vec2 from, std::initializer_list<glm::vec2> via) {
     routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, via);
   }
-
-  std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  std::vector<std::string> events;
-  std::vector<std::string> sounds;
-  std::string scene;
 };
 
 TEST_F(GarageBatteryRoute, DunmoChargesTheBatteryAndIsPaid) {
@@ -158,36 +97,9 @@ TEST_F(GarageBatteryRoute, DunmoChargesTheBatteryAndIsPaid) {
   ASSERT_NE(counter, nullptr);
   EXPECT_GT(counter->Coins(), 0) << "the coins fly to the counter";
 
-  // The bay: a new pane bought and put on, then OK.
-  const auto* tab = AwaitTarget("Tabs/Tab Glass", 12.0);
-  ASSERT_NE(tab, nullptr) << "the door comes up on the bay with its tabs";
-  Tap(*tab);
-  Wait(0.5);
-  const auto* buy = Target("Panel Glass/Card 1/Buy");
-  ASSERT_NE(buy, nullptr) << "the first pane has its price on it";
-  Tap(*buy);
-  Wait(1.5);
-  const auto* card = Target("Panel Glass/Card 1");
-  ASSERT_NE(card, nullptr);
-  Tap(*card);
-  Wait(0.5);
-  const auto* ok = AwaitTarget("Ok Holder/Ok", 10.0);
-  ASSERT_NE(ok, nullptr) << "OK drops in";
-  Tap(*ok);
-  Wait(1.0);
-  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"customization")"));
-
-  // On past the camera, the gift, and the town.
-  const auto* next = AwaitTarget("Continue Button", 5.0);
-  ASSERT_NE(next, nullptr) << "the photo step offers to go on without a photo";
-  Tap(*next);
-  for (int i = 0; i < 12 && !Logged(R"("parameter":"Dunmo","value":"photo")"); ++i) Wait(0.5);
-  EXPECT_TRUE(Logged(R"("name":"garage_flows","parameter":"Dunmo","value":"photo")"));
-  for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
-    if (const auto* gift = Target("Gift")) Tap(*gift);
-    Wait(0.5);
-  }
-  EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
+  // The bay: a new pane bought and put on, then OK; on past the camera, the gift, and the town.
+  DressUpWithGlass();
+  PhotoAndHome(false);
   EXPECT_FALSE(Logged("game_incomplete"));
   Keep(p->Quit());
   p.reset();
