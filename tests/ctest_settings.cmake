@@ -5,5 +5,6 @@
 set_tests_properties(GarageRoute.TorvikMendsTheFlatTyreAndIsPaid
   FrameworkGiftRoute.TheLastStageUnlocksTheNextRewardShowsItAndPaysTheGamesCoins
   FrameworkGiftRoute.AFinishedBookGivesCoinsThatFlyAHundredEachAndArePaidWithTheGamesOwn
+  FrameworkRoute.TheBackgroundClosesTheExitPopupAndExitLeavesWithNothingEarned
   MoreAppsRoute.ScreensAtBothShapes PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ASAN_OPTIONS=detect_leaks=0")
