@@ -1,6 +1,6 @@
-#include "app/scenes/dressing_room_scene.h"
+#include "characters/scene/dressing_room_scene.h"
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 #include "characters/card/card.h"
 #include "characters/card/card_layout.h"
 #include "characters/dressing/coin_counter.h"
@@ -14,7 +14,12 @@
 #include "foundation/ui/popups/panel_frame.h"
 #include "town/hud/no_money_pop_up.h"
 
-namespace app {
+namespace characters {
+
+using foundation::AddSprite;
+using foundation::AddTiled;
+using foundation::AddCamera;
+
 namespace {
 
 using engine::Anchor;
@@ -93,4 +98,4 @@ void BuildDressingRoom(Scene& s) {
   card.object().SetActive(true);
 }
 
-}  // namespace app
+}  // namespace characters

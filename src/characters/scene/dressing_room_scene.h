@@ -3,8 +3,8 @@
 // before the open closet, the purse and the way back.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace characters {
 
 void BuildDressingRoom(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace characters

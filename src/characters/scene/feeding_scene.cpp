@@ -1,9 +1,9 @@
-#include "app/scenes/feeding_scene.h"
+#include "characters/scene/feeding_scene.h"
 
 #include <array>
 
-#include "app/scenes/scene_names.h"
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_names.h"
+#include "foundation/scene/scene_pieces.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/feeding/character_feeding_controller.h"
 #include "characters/feeding/cost_item.h"
@@ -17,7 +17,12 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_builders.h"
 
-namespace app {
+namespace characters {
+
+using foundation::AddSprite;
+using foundation::AddTiled;
+using foundation::AddCamera;
+
 namespace {
 
 using characters::CostItem;
@@ -159,9 +164,9 @@ void BuildFeeding(engine::Scene& s) {
   controller.shopItems = std::move(items);
   // The way home: feeding happens in the apartment's kitchen.
   engine::Canvas& hud = engine::MakeCanvas(s, "HUD");
-  engine::MakeButton(hud.object(), "ui/button_back", [] { engine::LoadScene(kApartmentScene); }, "Back")
+  engine::MakeButton(hud.object(), "ui/button_back", [] { engine::LoadScene(foundation::kApartmentScene); }, "Back")
       .rect()
       .Place(engine::Anchor::TopLeft, {50.0f, -50.0f});
 }
 
-}  // namespace app
+}  // namespace characters

@@ -3,10 +3,10 @@
 // puts more food out. Nothing in the game opens it yet; it is reached by name.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace characters {
 
 inline constexpr const char* kFeedingScene = "Feeding";
 
 void BuildFeeding(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace characters

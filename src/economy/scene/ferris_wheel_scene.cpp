@@ -1,11 +1,11 @@
-#include "app/scenes/ferris_wheel_scene.h"
+#include "economy/scene/ferris_wheel_scene.h"
 
 #include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <vector>
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 #include "characters/views/blueprint_spawner.h"
 #include "economy/generators/prizes_generator_service.h"
 #include "economy/prizes/prize_service.h"
@@ -36,7 +36,10 @@
 #include "minigames/framework/helper.h"
 #include "town/camera/click_manager.h"
 
-namespace app {
+namespace economy {
+
+using foundation::AddSprite;
+using foundation::AddCamera;
 namespace {
 
 using engine::Anchor;
@@ -214,4 +217,4 @@ void BuildFerrisWheel(Scene& s) {
   home.rect().Place(Anchor::TopLeft, {40.0f, -40.0f});
 }
 
-}  // namespace app
+}  // namespace economy

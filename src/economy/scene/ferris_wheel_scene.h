@@ -3,10 +3,10 @@
 // panel with tonight's free ride, and the way back to the street.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace economy {
 
 inline constexpr const char* kFerrisWheelScene = "FerrisWheel";
 
 void BuildFerrisWheel(engine::Scene& s);
 
-}  // namespace app
+}  // namespace economy

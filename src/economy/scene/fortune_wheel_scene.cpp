@@ -1,11 +1,11 @@
-#include "app/scenes/fortune_wheel_scene.h"
+#include "economy/scene/fortune_wheel_scene.h"
 
 #include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <vector>
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 #include "characters/views/blueprint_spawner.h"
 #include "economy/generators/prizes_generator_service.h"
 #include "economy/prizes/prize_service.h"
@@ -34,7 +34,10 @@
 #include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
 
-namespace app {
+namespace economy {
+
+using foundation::AddSprite;
+using foundation::AddCamera;
 namespace {
 
 using engine::Anchor;
@@ -262,4 +265,4 @@ void BuildFortuneWheel(Scene& s) {
   (void)controller;
 }
 
-}  // namespace app
+}  // namespace economy

@@ -3,7 +3,7 @@
 // counters and the way back.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace economy {
 
 inline constexpr const char* kFortuneWheelScene = "WheelOfFourtune";
 
@@ -14,4 +14,4 @@ void BuildFortuneWheel(engine::Scene& s);
 /// The town's button to the fortune wheel; returns its object.
 engine::Object& AddWheelOfFourtuneButton(engine::Object& canvas);
 
-}  // namespace app
+}  // namespace economy

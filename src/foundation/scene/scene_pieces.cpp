@@ -1,8 +1,8 @@
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 
 #include "engine/render/sprite_renderer.h"
 
-namespace app {
+namespace foundation {
 
 engine::Object& AddSprite(engine::Scene& s, engine::Object* parent, std::string name, std::string sprite, const char* layer,
                           int order, glm::vec2 at) {
@@ -44,4 +44,4 @@ engine::Object& Child(engine::Object& parent, std::string name, glm::vec2 at, fl
   return o;
 }
 
-}  // namespace app
+}  // namespace foundation

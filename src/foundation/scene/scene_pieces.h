@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace app {
+namespace foundation {
 
 engine::Object& AddSprite(engine::Scene& s, engine::Object* parent, std::string name, std::string sprite, const char* layer,
                           int order, glm::vec2 at);
@@ -25,4 +25,4 @@ engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const cha
 /// A child object placed and scaled in its parent.
 engine::Object& Child(engine::Object& parent, std::string name, glm::vec2 at, float scale = 1.0f);
 
-}  // namespace app
+}  // namespace foundation

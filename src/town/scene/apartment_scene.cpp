@@ -1,4 +1,4 @@
-#include "app/scenes/apartment_scene.h"
+#include "town/scene/apartment_scene.h"
 
 #include <array>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scenes/fortune_wheel_scene.h"
-#include "app/scenes/scene_pieces.h"
+#include "economy/scene/fortune_wheel_scene.h"
+#include "foundation/scene/scene_pieces.h"
 #include "characters/creators/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/navigator/character_navigator.h"
@@ -47,7 +47,10 @@
 #include "town/interactions/stereo_interaction.h"
 #include "town/interactions/trampoline_interaction.h"
 
-namespace app {
+namespace town {
+
+using foundation::AddSprite;
+using foundation::AddTiled;
 namespace {
 
 using engine::Object;
@@ -365,7 +368,7 @@ RoomHud AddHud(Scene& s) {
   coinsRect->SetPivot({1.0f, 1.0f});
   coinsRect->SetAnchoredPosition({-40.0f, -40.0f});
   coins.object().SetActive(false);
-  AddWheelOfFourtuneButton(canvas.object());
+  economy::AddWheelOfFourtuneButton(canvas.object());
   // The calendar's button, under the way back; the calendar wires its click.
   engine::Button& calendar = engine::MakeButton(canvas.object(), "economy/calendar_button", {}, "Calendar Button");
   calendar.rect().Place(engine::Anchor::TopLeft, {40.0f, -190.0f});
@@ -482,4 +485,4 @@ void BuildApartment(Scene& s) {
   AddCalendar(s, hud, *camera, creator);
 }
 
-}  // namespace app
+}  // namespace town

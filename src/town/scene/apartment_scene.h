@@ -4,8 +4,8 @@
 // the street.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace town {
 
 void BuildApartment(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace town

@@ -1,8 +1,8 @@
-#include "app/scenes/sky_motion.h"
+#include "town/scene/sky_motion.h"
 
 #include "engine/core/time.h"
 
-namespace app {
+namespace town {
 
 void Parallax::LateTick() {
   if (!camera) return;
@@ -18,4 +18,4 @@ void Drifter::Tick() {
   transform().SetLocalPosition({x, p.y, p.z});
 }
 
-}  // namespace app
+}  // namespace town

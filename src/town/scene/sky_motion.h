@@ -3,7 +3,7 @@
 // and clouds drifting across.
 #include "engine/core/object.h"
 
-namespace app {
+namespace town {
 
 /// Keeps a layer at a share of the camera's movement: 0 stays with the street, 1 with the camera.
 class Parallax : public engine::Component {
@@ -32,4 +32,4 @@ class Drifter : public engine::Component {
   float maxX;
 };
 
-}  // namespace app
+}  // namespace town

@@ -2,7 +2,7 @@
 // The heights of the town street as it is drawn, and its sky.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace town {
 
 // Heights in world units (100 sheet pixels each), from the street layout of the town sheet:
 // a 1080-pixel frame whose middle is the camera's.
@@ -17,4 +17,4 @@ inline constexpr float kFrontLane = -4.52f;
 /// The sky and the sun, fixed to the camera.
 void AddStreetSky(engine::Scene& s, engine::Object& camera);
 
-}  // namespace app
+}  // namespace town

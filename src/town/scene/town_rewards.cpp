@@ -1,11 +1,11 @@
-#include "app/scenes/town_rewards.h"
+#include "town/scene/town_rewards.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_pieces.h"
-#include "app/scenes/street_backdrop.h"
+#include "foundation/scene/scene_pieces.h"
+#include "town/scene/street_backdrop.h"
 #include "economy/book/reward_book_view.h"
 #include "economy/book/town_building_rewards_manager.h"
 #include "economy/book/town_reward.h"
@@ -16,7 +16,10 @@
 #include "town/buildings/game_building.h"
 #include "town/camera/camera_controller.h"
 
-namespace app {
+namespace town {
+
+using foundation::AddSprite;
+
 namespace {
 
 using engine::Object;
@@ -109,4 +112,4 @@ Object& AddTownRewards(engine::Scene& s, Object& hudCanvas, Ref<town::GameCurren
   return view.button->object();
 }
 
-}  // namespace app
+}  // namespace town

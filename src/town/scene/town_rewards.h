@@ -10,10 +10,10 @@ class CameraController;
 class GameCurrencyPanel;
 }  // namespace town
 
-namespace app {
+namespace town {
 
 /// Returns the book's button on the HUD.
 engine::Object& AddTownRewards(engine::Scene& s, engine::Object& hudCanvas, engine::Ref<town::GameCurrencyPanel> panel,
                                town::CameraController& camera);
 
-}  // namespace app
+}  // namespace town

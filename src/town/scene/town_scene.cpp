@@ -1,4 +1,4 @@
-#include "app/scenes/town_scene.h"
+#include "town/scene/town_scene.h"
 
 #include <array>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/fortune_wheel_scene.h"
-#include "app/scenes/scene_pieces.h"
-#include "app/scenes/sky_motion.h"
-#include "app/scenes/street_backdrop.h"
-#include "app/scenes/town_rewards.h"
+#include "economy/scene/fortune_wheel_scene.h"
+#include "foundation/scene/scene_pieces.h"
+#include "town/scene/sky_motion.h"
+#include "town/scene/street_backdrop.h"
+#include "town/scene/town_rewards.h"
 #include "characters/creators/street_character_creator.h"
 #include "characters/navigator/character_navigator.h"
 #include "characters/needs/characters_needs_controller.h"
@@ -59,7 +59,12 @@
 #include "town/traffic/car_creator.h"
 #include "town/traffic/street_car.h"
 
-namespace app {
+namespace town {
+
+using foundation::AddSprite;
+using foundation::AddTiled;
+using foundation::AddCamera;
+
 namespace {
 
 using engine::Object;
@@ -469,7 +474,7 @@ town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& char
   hud.SetShopPopup(shop.object());
   shop.OnClosed.Add(hud, &town::HUD::CloseShop);
   Object& bookButton = AddTownRewards(s, *parts.canvas, parts.currencyPanel, camera);
-  Object& wheelButton = AddWheelOfFourtuneButton(*parts.canvas);
+  Object& wheelButton = economy::AddWheelOfFourtuneButton(*parts.canvas);
   // Both buttons belong with the HUD's own, under every popup's dimmer, not over it.
   if (parts.currencyPanel) {
     Object* top = &parts.currencyPanel->object();
@@ -526,4 +531,4 @@ void BuildTown(Scene& s) {
   AddBuildingDoors(s, hud);
 }
 
-}  // namespace app
+}  // namespace town

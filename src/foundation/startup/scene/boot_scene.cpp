@@ -1,9 +1,9 @@
-#include "app/scenes/boot_scene.h"
+#include "foundation/startup/scene/boot_scene.h"
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 #include "foundation/startup/pre_splash.h"
 
-namespace app {
+namespace foundation {
 
 void BuildBoot(engine::Scene& s) {
   // The splash's own sky colour, so its first frame does not flash.
@@ -11,4 +11,4 @@ void BuildBoot(engine::Scene& s) {
   s.Create("Pre Splash").Add<foundation::PreSplash>();
 }
 
-}  // namespace app
+}  // namespace foundation

@@ -2,8 +2,8 @@
 // The first scene: nothing to see, it opens the splash at once.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace foundation {
 
 void BuildBoot(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace foundation

@@ -1,9 +1,9 @@
-#include "app/scenes/splash_scene.h"
+#include "foundation/startup/scene/splash_scene.h"
 
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 #include "crosspromo/more_apps.h"
 #include "engine/physics/physics.h"
 #include "engine/render/asset_store.h"
@@ -23,7 +23,7 @@
 #include "foundation/startup/splash_animation.h"
 #include "foundation/startup/town_scene_loader.h"
 
-namespace app {
+namespace foundation {
 namespace {
 
 using engine::Object;
@@ -170,4 +170,4 @@ void BuildSplash(Scene& s) {
   logo.onAnimationComplete.Add(logo, [loader] { loader.IfAlive([](Object& o) { o.SetActive(true); }); });
 }
 
-}  // namespace app
+}  // namespace foundation

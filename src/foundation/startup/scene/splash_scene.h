@@ -3,8 +3,8 @@
 // gets ready, and the game goes on there.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace foundation {
 
 void BuildSplash(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace foundation

@@ -1,6 +1,6 @@
-#include "app/scenes/garage_battery_station.h"
+#include "minigames/garage/scene/battery_station.h"
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 
 #include <array>
 #include <string>
@@ -35,7 +35,10 @@
 #include "minigames/garage/garage.h"
 #include "minigames/garage/garage_door.h"
 
-namespace app {
+namespace garage {
+
+using foundation::Picture;
+using foundation::Child;
 namespace {
 
 using engine::Object;
@@ -351,4 +354,4 @@ garage::DunmoGameplay& AddBatteryStation(engine::Scene& s, const BatteryStationW
                                   garage::DunmoGameplay::Parts{.battery = batteryScene, .garageScene = wall});
 }
 
-}  // namespace app
+}  // namespace garage

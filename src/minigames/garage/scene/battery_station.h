@@ -14,7 +14,7 @@ class DunmoGameplay;
 class GarageScene;
 }  // namespace garage
 
-namespace app {
+namespace garage {
 
 struct BatteryStationWiring {
   minigames::Helper* helper = nullptr;
@@ -28,4 +28,4 @@ struct BatteryStationWiring {
 
 garage::DunmoGameplay& AddBatteryStation(engine::Scene& s, const BatteryStationWiring& wiring);
 
-}  // namespace app
+}  // namespace garage

@@ -1,4 +1,4 @@
-#include "app/scenes/dabbit_race_scene.h"
+#include "minigames/garage/scene/dabbit_race_scene.h"
 
 #include <array>
 #include <cmath>
@@ -48,7 +48,7 @@
 #include "minigames/garage/race/race_control_ui.h"
 #include "minigames/garage/race/track_path.h"
 
-namespace app {
+namespace garage {
 namespace {
 
 using engine::Color;
@@ -438,4 +438,4 @@ void BuildDabbitRace(Scene& s) {
   AddRaceSounds(*cars[0], ui);
 }
 
-}  // namespace app
+}  // namespace garage

@@ -3,10 +3,10 @@
 // buttons that move Dabbit's car a lane or make it zoom.
 #include "engine/core/scene.h"
 
-namespace app {
+namespace garage {
 
 inline constexpr const char* kDabbitRaceScene = "DabbitRace";
 
 void BuildDabbitRace(engine::Scene& scene);
 
-}  // namespace app
+}  // namespace garage

@@ -1,6 +1,6 @@
-#include "app/scenes/garage_engine_station.h"
+#include "minigames/garage/scene/engine_station.h"
 
-#include "app/scenes/scene_pieces.h"
+#include "foundation/scene/scene_pieces.h"
 
 #include <array>
 #include <string>
@@ -41,7 +41,10 @@
 #include "minigames/garage/garage.h"
 #include "minigames/garage/garage_door.h"
 
-namespace app {
+namespace garage {
+
+using foundation::Picture;
+using foundation::Child;
 namespace {
 
 using engine::Object;
@@ -345,4 +348,4 @@ void BindEngineStation(garage::DabbitGameplay& station, garage::Garage& game) {
   };
 }
 
-}  // namespace app
+}  // namespace garage

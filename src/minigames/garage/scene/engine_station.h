@@ -15,7 +15,7 @@ class DabbitGameplay;
 class Garage;
 }  // namespace garage
 
-namespace app {
+namespace garage {
 
 struct EngineStationWiring {
   engine::Object* ui = nullptr;
@@ -32,4 +32,4 @@ garage::DabbitGameplay& AddEngineStation(engine::Scene& s, const EngineStationWi
 /// Hands the station its game once both exist; after the coins Dabbit heads for the race.
 void BindEngineStation(garage::DabbitGameplay& station, garage::Garage& game);
 
-}  // namespace app
+}  // namespace garage

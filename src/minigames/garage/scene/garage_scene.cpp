@@ -1,14 +1,16 @@
-#include "app/scenes/garage_scene.h"
+#include "minigames/garage/scene/garage_scene.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/scenes/garage_battery_station.h"
-#include "app/scenes/garage_engine_station.h"
-#include "app/scenes/scene_pieces.h"
+#include "minigames/garage/scene/battery_station.h"
+#include "minigames/garage/scene/dabbit_race_scene.h"
+#include "minigames/garage/scene/engine_station.h"
+#include "foundation/scene/scene_pieces.h"
 #include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
@@ -36,6 +38,7 @@
 #include "minigames/framework/helper.h"
 #include "minigames/framework/input_controller.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
+#include "minigames/framework/scene/scene_kit.h"
 #include "minigames/framework/result_view.h"
 #include "minigames/garage/body/body_station.h"
 #include "minigames/garage/battery/dunmo_gameplay.h"
@@ -63,7 +66,12 @@
 #include "minigames/garage/wheel/wheel_sticker.h"
 #include "minigames/garage/wheel/wheels.h"
 
-namespace app {
+namespace garage {
+
+using foundation::AddCamera;
+using foundation::Picture;
+using foundation::Child;
+
 namespace {
 
 using engine::Object;
@@ -198,30 +206,7 @@ std::function<garage::CharacterGarage&(Object&)> FriendTemplate(std::string who)
   };
 }
 
-struct Kit {
-  engine::Canvas* canvas = nullptr;
-  minigames::CoinFrame* coinFrame = nullptr;
-  minigames::GameView* gameView = nullptr;
-  minigames::ResultView* result = nullptr;
-  minigames::Helper* helper = nullptr;
-  minigames::ActivityProgressBar* bar = nullptr;
-};
-
-Kit AddKit(Scene& s) {
-  Kit kit;
-  kit.canvas = &engine::MakeCanvas(s, "Canvas", engine::Canvas::Settings{.sortingOrder = 10});
-  Object& ui = kit.canvas->object();
-  kit.coinFrame = &minigames::MakeCoinFrame(ui);
-  kit.gameView = &minigames::MakeGameView(ui);
-  engine::Object* home = kit.gameView->home() ? &kit.gameView->home()->object() : nullptr;
-  kit.result = &minigames::MakeResultView(ui, kit.coinFrame, home);
-  kit.bar = &minigames::MakeActivityProgressBar(
-      ui, minigames::StageBarWiring{.game = "Garage", .miniGameCounter = kit.coinFrame, .resultView = kit.result,
-                                    .toHideWhenGiftStart = {home}});
-  kit.helper = &minigames::MakeHelper(ui, {}, "Pointer Helper");
-  s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = *kit.canvas});
-  return kit;
-}
+using minigames::Kit;
 
 garage::GarageDoor& AddDoor(Scene& s) {
   auto& canvas = engine::MakeCanvas(s, "Door Canvas", engine::Canvas::Settings{.sortingOrder = 5});
@@ -456,7 +441,7 @@ void BuildGarage(Scene& s) {
   s.Create("Sound Table").Add<foundation::SoundRepositroy>(foundation::SoundRepositroy::Settings{.sounds = GarageSounds()});
   auto& bank = s.Create("Workshop Sounds").Add<foundation::SoundController>(foundation::SoundController::Settings{.sounds = WorkshopBank()});
 
-  Kit kit = AddKit(s);
+  Kit kit = minigames::AddKit(s, "Garage");
   auto& door = AddDoor(s);
   Object& binObject = s.Create("Bin");
   binObject.transform().SetPosition({-4.6f, -3.6f, 0});
@@ -522,4 +507,9 @@ void BuildGarage(Scene& s) {
   batteryStation.SetGarage(game);
 }
 
-}  // namespace app
+void RegisterScenes(engine::Engine& e) {
+  e.RegisterScene(kGarageScene, BuildGarage);
+  e.RegisterScene(kDabbitRaceScene, BuildDabbitRace);
+}
+
+}  // namespace garage
