@@ -1,5 +1,5 @@
 // The list of games as the child meets it on the street: a building whose game this build lacks
-// leaves the child in the town.
+// leaves the child in the town, and a game registered by its one line plays from its building.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,23 +10,27 @@
 #include "app/game.h"
 #include "engine/runtime/playtest.h"
 #include "garage_entry.h"
+#include "pond/pond_game.h"
 #include "route_support.h"
 
 namespace {
 
 // The buildings' numbers, as the player record keeps them.
+constexpr int kPizza = 5;
 constexpr int kFarm = 7;
-// The first friend the farm offers.
+// The first friend both buildings offer.
 constexpr int kTibbet = 1;
 
 class GameListRoute : public ::testing::Test {
  protected:
-  void StartInTown(const std::string& name, int building) {
+  void StartInTown(const std::string& name, int building, app::RegisterGame more = nullptr) {
     auto dir = routes::Fresh(name);
     routes::OwnBuildingAndFriend(dir, building, kTibbet, 30);
     engine::RunOptions o = routes::Options(dir);
     o.scene = "TownScene";
-    p = std::make_unique<engine::Playtest>(o, app::Game());
+    std::vector<app::RegisterGame> games;
+    if (more) games.push_back(more);
+    p = std::make_unique<engine::Playtest>(o, app::Game(games));
     ASSERT_TRUE(p->ok()) << p->error();
     Keep(p->Wait(2.0));
   }
@@ -72,6 +76,19 @@ TEST_F(GameListRoute, ABuildingWhoseGameIsMissingSaysSoOnceAndLeavesTheChildFree
   Keep(p->Tap(farm->x, farm->y));
   Keep(p->Wait(0.6));
   EXPECT_TRUE(Pressable("ChoosingPopUp"));
+}
+
+TEST_F(GameListRoute, AGameRegisteredByOneLinePlaysFromItsBuildingAndEndsBackInTown) {
+  StartInTown("pond", kPizza, pond::RegisterScenes);
+  ASSERT_EQ(routes::EnterBuilding(*p, Keeper(), "Pizza", pond::kPondScene), pond::kPondScene);
+  Keep(p->Wait(1.0));
+  const engine::PlaytestTarget* star = (Keep(p->Targets()), p->FindTarget("Star"));
+  ASSERT_NE(star, nullptr);
+  std::string scene = Keep(p->Tap(star->x, star->y)).scene;
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) scene = Keep(p->Wait(0.5)).scene;
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Seen("game_completed")) << "the game reports its end as every game does";
+  for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
 }  // namespace
