@@ -116,14 +116,7 @@ std::string ShortLabel(const std::string& attachment, const std::string& categor
   return attachment;
 }
 
-RigData ReadRig(const Json& j, const std::string& name) {
-  if (!j.is_object()) Fail(name, "a rig is an object");
-  RigData rig;
-  rig.name = name;
-  rig.sheet = j.contains("sheet") ? Text(j["sheet"], "sheet") : name;
-  rig.pixelsPerUnit = NumberOr(j, "pixelsPerUnit", 100.0f, "rig");
-  if (rig.pixelsPerUnit <= 0.0f) Fail("pixelsPerUnit", "must be positive");
-
+void ReadBones(const Json& j, RigData& rig) {
   if (!j.contains("bones") || !j["bones"].is_array() || j["bones"].empty()) Fail("bones", "a rig needs bones");
   for (auto& b : j["bones"]) {
     BoneData bone;
@@ -140,34 +133,39 @@ RigData ReadRig(const Json& j, const std::string& name) {
     bone.length = NumberOr(b, "length", 0.0f, at);
     rig.bones.push_back(std::move(bone));
   }
+}
 
-  if (j.contains("slots")) {
-    for (auto& s : j["slots"]) {
-      SlotData slot;
-      slot.name = Text(s.at("name"), "slots");
-      std::string at = "slots." + slot.name;
-      if (rig.SlotIndex(slot.name) >= 0) Fail(at, "a second slot of this name");
-      std::string bone = Text(s.at("bone"), at + ".bone");
-      slot.bone = rig.BoneIndex(bone);
-      if (slot.bone < 0) Fail(at, "no bone \"" + bone + "\"");
-      if (s.contains("attachment") && !s["attachment"].is_null()) slot.attachment = Text(s["attachment"], at);
-      rig.slots.push_back(std::move(slot));
-    }
+void ReadSlots(const Json& j, RigData& rig) {
+  if (!j.contains("slots")) return;
+  for (auto& s : j["slots"]) {
+    SlotData slot;
+    slot.name = Text(s.at("name"), "slots");
+    std::string at = "slots." + slot.name;
+    if (rig.SlotIndex(slot.name) >= 0) Fail(at, "a second slot of this name");
+    std::string bone = Text(s.at("bone"), at + ".bone");
+    slot.bone = rig.BoneIndex(bone);
+    if (slot.bone < 0) Fail(at, "no bone \"" + bone + "\"");
+    if (s.contains("attachment") && !s["attachment"].is_null()) slot.attachment = Text(s["attachment"], at);
+    rig.slots.push_back(std::move(slot));
   }
+}
 
-  if (j.contains("anchors")) {
-    for (auto& [anchor, a] : j["anchors"].items()) {
-      std::string at = "anchors." + anchor;
-      std::string bone = Text(a.at("bone"), at);
-      AnchorData data;
-      data.bone = rig.BoneIndex(bone);
-      if (data.bone < 0) Fail(at, "no bone \"" + bone + "\"");
-      data.offset = {NumberOr(a, "x", 0.0f, at), NumberOr(a, "y", 0.0f, at)};
-      rig.anchors[anchor] = data;
-    }
+void ReadAnchors(const Json& j, RigData& rig) {
+  if (!j.contains("anchors")) return;
+  for (auto& [anchor, a] : j["anchors"].items()) {
+    std::string at = "anchors." + anchor;
+    std::string bone = Text(a.at("bone"), at);
+    AnchorData data;
+    data.bone = rig.BoneIndex(bone);
+    if (data.bone < 0) Fail(at, "no bone \"" + bone + "\"");
+    data.offset = {NumberOr(a, "x", 0.0f, at), NumberOr(a, "y", 0.0f, at)};
+    rig.anchors[anchor] = data;
   }
+}
 
-  // Faces: a category per slot, its variants known by their full and their short names.
+// Faces: a category per slot, its variants known by their full and their short names; then the
+// sprites named outright.
+void ReadSprites(const Json& j, RigData& rig) {
   if (j.contains("faces")) {
     for (auto& [category, list] : j["faces"].items()) {
       for (auto& attachment : TextList(list, "faces." + category)) {
@@ -181,63 +179,86 @@ RigData ReadRig(const Json& j, const std::string& name) {
       for (auto& [label, attachment] : labels.items()) rig.sprites[category][label] = Text(attachment, "sprites." + category);
     }
   }
+}
 
-  if (j.contains("dressing_room")) {
-    for (auto& [group, list] : j["dressing_room"].items()) {
-      if (!list.is_array()) Fail("dressing_room." + group, "a list of garments was expected");
-      for (auto& g : list) {
-        GarmentData garment;
-        garment.group = group;
-        garment.id = Text(g.at("id"), "dressing_room." + group);
-        std::string at = "dressing_room." + garment.id;
-        for (auto& [slot, attachment] : g.at("slots").items()) {
-          if (rig.SlotIndex(slot) < 0) Fail(at, "no slot \"" + slot + "\"");
-          garment.slots[slot] = Text(attachment, at);
-          rig.sprites[slot][garment.id] = garment.slots[slot];
-        }
-        if (garment.slots.size() == 1) rig.sprites[group][garment.id] = garment.slots.begin()->second;
-        rig.garments.push_back(std::move(garment));
+void ReadGarments(const Json& j, RigData& rig) {
+  if (!j.contains("dressing_room")) return;
+  for (auto& [group, list] : j["dressing_room"].items()) {
+    if (!list.is_array()) Fail("dressing_room." + group, "a list of garments was expected");
+    for (auto& g : list) {
+      GarmentData garment;
+      garment.group = group;
+      garment.id = Text(g.at("id"), "dressing_room." + group);
+      std::string at = "dressing_room." + garment.id;
+      for (auto& [slot, attachment] : g.at("slots").items()) {
+        if (rig.SlotIndex(slot) < 0) Fail(at, "no slot \"" + slot + "\"");
+        garment.slots[slot] = Text(attachment, at);
+        rig.sprites[slot][garment.id] = garment.slots[slot];
       }
+      if (garment.slots.size() == 1) rig.sprites[group][garment.id] = garment.slots.begin()->second;
+      rig.garments.push_back(std::move(garment));
     }
   }
+}
 
-  if (j.contains("poses")) {
-    for (auto& [pose, bones] : j["poses"].items()) {
-      for (auto& [bone, offset] : bones.items()) {
-        if (rig.BoneIndex(bone) < 0) Fail("poses." + pose, "no bone \"" + bone + "\"");
-        rig.poses[pose][bone] = ReadOffset(offset, "poses." + pose + "." + bone);
-      }
+void ReadPoses(const Json& j, RigData& rig) {
+  if (!j.contains("poses")) return;
+  for (auto& [pose, bones] : j["poses"].items()) {
+    for (auto& [bone, offset] : bones.items()) {
+      if (rig.BoneIndex(bone) < 0) Fail("poses." + pose, "no bone \"" + bone + "\"");
+      rig.poses[pose][bone] = ReadOffset(offset, "poses." + pose + "." + bone);
     }
   }
+}
 
-  if (j.contains("characters")) {
-    for (auto& c : j["characters"]) {
-      CharacterData character;
-      character.name = Text(c.at("name"), "characters");
-      std::string at = "characters." + character.name;
-      if (c.contains("parts")) character.parts = TextList(c["parts"], at + ".parts");
-      character.scale = NumberOr(c, "scale", 1.0f, at);
-      if (c.contains("bones")) {
-        for (auto& [bone, pos] : c["bones"].items()) {
-          if (rig.BoneIndex(bone) < 0) Fail(at, "no bone \"" + bone + "\"");
-          character.bonePositions[bone] = Pair(pos, at + ".bones." + bone);
-        }
-      }
-      if (c.contains("dressing_room")) character.garmentGroups = TextList(c["dressing_room"], at + ".dressing_room");
-      // Each part the character has is also in the library: category = slot, label = character.
-      for (auto& slot : rig.slots) {
-        auto brace = slot.attachment.find("{name}");
-        if (brace == std::string::npos) continue;
-        std::string part = slot.attachment.substr(brace + 6);
-        if (part.starts_with("_")) part.erase(0, 1);
-        if (std::find(character.parts.begin(), character.parts.end(), part) == character.parts.end()) continue;
-        std::string filled = slot.attachment;
-        filled.replace(brace, 6, character.name);
-        rig.sprites[slot.name][character.name] = filled;
-      }
-      rig.characters.push_back(std::move(character));
-    }
+// Each part the character has is also in the library: category = slot, label = character.
+void AddCharacterParts(const CharacterData& character, RigData& rig) {
+  for (auto& slot : rig.slots) {
+    auto brace = slot.attachment.find("{name}");
+    if (brace == std::string::npos) continue;
+    std::string part = slot.attachment.substr(brace + 6);
+    if (part.starts_with("_")) part.erase(0, 1);
+    if (std::find(character.parts.begin(), character.parts.end(), part) == character.parts.end()) continue;
+    std::string filled = slot.attachment;
+    filled.replace(brace, 6, character.name);
+    rig.sprites[slot.name][character.name] = filled;
   }
+}
+
+void ReadCharacters(const Json& j, RigData& rig) {
+  if (!j.contains("characters")) return;
+  for (auto& c : j["characters"]) {
+    CharacterData character;
+    character.name = Text(c.at("name"), "characters");
+    std::string at = "characters." + character.name;
+    if (c.contains("parts")) character.parts = TextList(c["parts"], at + ".parts");
+    character.scale = NumberOr(c, "scale", 1.0f, at);
+    if (c.contains("bones")) {
+      for (auto& [bone, pos] : c["bones"].items()) {
+        if (rig.BoneIndex(bone) < 0) Fail(at, "no bone \"" + bone + "\"");
+        character.bonePositions[bone] = Pair(pos, at + ".bones." + bone);
+      }
+    }
+    if (c.contains("dressing_room")) character.garmentGroups = TextList(c["dressing_room"], at + ".dressing_room");
+    AddCharacterParts(character, rig);
+    rig.characters.push_back(std::move(character));
+  }
+}
+
+RigData ReadRig(const Json& j, const std::string& name) {
+  if (!j.is_object()) Fail(name, "a rig is an object");
+  RigData rig;
+  rig.name = name;
+  rig.sheet = j.contains("sheet") ? Text(j["sheet"], "sheet") : name;
+  rig.pixelsPerUnit = NumberOr(j, "pixelsPerUnit", 100.0f, "rig");
+  if (rig.pixelsPerUnit <= 0.0f) Fail("pixelsPerUnit", "must be positive");
+  ReadBones(j, rig);
+  ReadSlots(j, rig);
+  ReadAnchors(j, rig);
+  ReadSprites(j, rig);
+  ReadGarments(j, rig);
+  ReadPoses(j, rig);
+  ReadCharacters(j, rig);
   return rig;
 }
 

@@ -270,20 +270,17 @@ ListCustomizationCars MakeCustomizationCarsList() {
   return list;
 }
 
-CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, CustomizationWiring wiring) {
-  Object& bay = parent.CreateChild("Customization");
-  Object& carPoint = Child(bay, "Car Point", kCarPoint);
-  Object& finishPoint = Child(bay, "Finish Car Point", kFinishPoint);
-  auto& manager = bay.Add<town::CustomizationManager>();
+namespace {
 
-  Object* canvasObject = wiring.canvas.get();
-  Object& canvas = canvasObject ? *canvasObject : engine::MakeCanvas(scene, "Customization Canvas").object();
-  Object& ui = canvas.CreateChild("Customization UI");
-  ui.Add<engine::RectTransform>().Stretch();
-  auto& uiGroup = ui.Add<engine::CanvasGroup>();
-  ShowGroup(uiGroup, false);
+struct PartsWindow {
+  CustomizationSceneUI::Settings ui;
+  std::vector<Ref<PartsSelection>> shelves;
+};
 
-  // The window of cards waits past the bottom-right corner and slides in by its own size.
+// The window of cards, waiting past the bottom-right corner, and the row of tabs over it, one tab
+// a kind of part the catalogue has.
+PartsWindow AddPartsWindow(Object& canvas, Object& ui, engine::CanvasGroup& uiGroup) {
+  // The window slides in by its own size.
   engine::ScrollView& view = engine::MakeScrollView(ui, kViewSize, {.horizontal = false, .vertical = true}, "Parts View");
   view.rect().Set({.anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {0.0f, 0.0f},
                    .anchoredPosition = {0.0f, kViewMargin.y + kViewSize.y}, .sizeDelta = kViewSize});
@@ -291,7 +288,7 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
   frame.SetRaycastTarget(false);
   frame.rect().CentreOn(Anchor::Centre, {0.0f, 0.0f});
 
-  // The row of tabs over the window, shown once the window is in.
+  // The tabs show once the window is in.
   Object& tabsRow = canvas.CreateChild("Tabs");
   auto& tabsRect = tabsRow.Add<engine::RectTransform>();
   tabsRect.Set({.anchorMin = {1.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .pivot = {1.0f, 0.0f},
@@ -300,8 +297,7 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
   tabsRow.Add<engine::HorizontalLayout>(engine::HorizontalLayout::Settings{.spacing = 8.0f, .childAlignment = Anchor::Right});
   auto& tabGroup = tabsRow.Add<engine::ToggleGroup>();
 
-  CustomizationSceneUI::Settings uiSettings{.canvasGroup = uiGroup, .scrollRect = view};
-  std::vector<Ref<PartsSelection>> shelves;
+  PartsWindow window{.ui = {.canvasGroup = uiGroup, .scrollRect = view}, .shelves = {}};
   for (PartType kind : kTabKinds) {
     int count = CatalogueCount(kind);
     if (count == 0) continue;
@@ -319,12 +315,16 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
     button.partType = kind;
     button.buttonObject = tab.object();
     button.customizationPanel = panel.group;
-    uiSettings.customizationButtons.push_back(std::move(button));
-    shelves.push_back(panel.shelf);
+    window.ui.customizationButtons.push_back(std::move(button));
+    window.shelves.push_back(panel.shelf);
   }
   if (auto* content = view.content()) content->object().SetActive(false);
+  return window;
+}
 
-  // OK waits above the top of the view and drops in by its own height.
+// OK waits above the top of the view and drops in by its own height; reset stands left of the
+// window once a part is on. Returns reset.
+engine::Button& AddOkAndReset(Object& canvas, CustomizationSceneUI::Settings& ui) {
   Object& okHolder = canvas.CreateChild("Ok Holder");
   auto& okRect = okHolder.Add<engine::RectTransform>();
   okRect.Set({.anchorMin = {1.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {1.0f, 0.0f},
@@ -335,22 +335,26 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
   engine::Button& reset = engine::MakeButton(canvas, "ui/button_restart", nullptr, "Reset");
   reset.rect().Place(Anchor::BottomRight, {-(kViewMargin.x + kViewSize.x + 40.0f), kViewMargin.y});
   reset.object().SetActive(false);
-  uiSettings.okButtonHolder = okRect;
-  uiSettings.resetButton = reset.rect();
-  auto& customizationUI = ui.Add<CustomizationSceneUI>(std::move(uiSettings));
+  ui.okButtonHolder = okRect;
+  ui.resetButton = reset.rect();
+  return reset;
+}
 
-  minigames::CoinFrame& coins = minigames::MakeCoinFrame(canvas, "Customization Coins");
-  coins.Hide();
-
+// The popup for a part the coins do not reach: the coin pile under a lock.
+town::NoMoneyPopUp& AddNoMoneyPopUp(Object& canvas) {
   foundation::PanelFrame noMoney = foundation::MakePanelFrame(canvas, "NoMoneyPopUp", {720.0f, 520.0f});
   Object& window = noMoney.window.object();
   engine::MakeImage(window, "ui/coin_pile").rect().CentreOn(Anchor::Centre, {0.0f, 0.0f});
   engine::MakeImage(window, "ui/icon_lock").rect().CentreOn(Anchor::Centre, {130.0f, 50.0f});
   engine::Button& close = engine::MakeCornerButton(noMoney.window, "ui/button_close", nullptr);
-  auto& noMoneyPopUp = noMoney.root.Add<town::NoMoneyPopUp>(town::NoMoneyPopUp::Settings{.closeBt = close});
+  auto& popUp = noMoney.root.Add<town::NoMoneyPopUp>(town::NoMoneyPopUp::Settings{.closeBt = close});
   noMoney.root.SetActive(false);
+  return popUp;
+}
 
-  // The photo: the camera button in the middle of the floor, the arrow on to go without one.
+// The photo: the camera button in the middle of the floor, the arrow on to go without one, the
+// white flash and the album the picture goes to.
+PhotoScene& AddPhoto(Object& canvas, Ref<engine::Camera> camera, minigames::Helper& hint) {
   Object& photoRoot = canvas.CreateChild("Photo UI");
   photoRoot.Add<engine::RectTransform>().Stretch();
   auto& photoGroup = photoRoot.Add<engine::CanvasGroup>();
@@ -366,12 +370,36 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
   auto& flash = flashObject.Add<engine::CanvasGroup>();
   ShowGroup(flash, false);
 
-  minigames::Helper& hint = minigames::MakeHelper(canvas, {}, "Customization Helper");
   auto& photoController = photoRoot.Add<PhotoController>(
       PhotoController::Settings{.photoUI = photoGroup, .whitePanel = flash, .photoButton = shoot, .pointerHelper = hint});
-  foundation::ScreenShotAlbum& album = foundation::MakeScreenShotAlbum(canvas, wiring.camera, {}, "Garage Album");
-  auto& photo = photoRoot.Add<PhotoScene>(
+  foundation::ScreenShotAlbum& album = foundation::MakeScreenShotAlbum(canvas, camera, {}, "Garage Album");
+  return photoRoot.Add<PhotoScene>(
       PhotoScene::Settings{.photoController = photoController, .continueButton = carryOn, .garageAlbum = album});
+}
+
+}  // namespace
+
+CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, CustomizationWiring wiring) {
+  Object& bay = parent.CreateChild("Customization");
+  Object& carPoint = Child(bay, "Car Point", kCarPoint);
+  Object& finishPoint = Child(bay, "Finish Car Point", kFinishPoint);
+  auto& manager = bay.Add<town::CustomizationManager>();
+
+  Object* canvasObject = wiring.canvas.get();
+  Object& canvas = canvasObject ? *canvasObject : engine::MakeCanvas(scene, "Customization Canvas").object();
+  Object& ui = canvas.CreateChild("Customization UI");
+  ui.Add<engine::RectTransform>().Stretch();
+  auto& uiGroup = ui.Add<engine::CanvasGroup>();
+  ShowGroup(uiGroup, false);
+  PartsWindow window = AddPartsWindow(canvas, ui, uiGroup);
+  engine::Button& reset = AddOkAndReset(canvas, window.ui);
+  auto& customizationUI = ui.Add<CustomizationSceneUI>(std::move(window.ui));
+
+  minigames::CoinFrame& coins = minigames::MakeCoinFrame(canvas, "Customization Coins");
+  coins.Hide();
+  auto& noMoneyPopUp = AddNoMoneyPopUp(canvas);
+  minigames::Helper& hint = minigames::MakeHelper(canvas, {}, "Customization Helper");
+  auto& photo = AddPhoto(canvas, wiring.camera, hint);
 
   CustomizationScene::Hooks hooks = std::move(wiring.hooks);
   return bay.Add<CustomizationScene>(CustomizationScene::Settings{.carPoint = carPoint,
@@ -380,7 +408,7 @@ CustomizationScene& AddCustomizationScene(engine::Scene& scene, Object& parent, 
                                                                   .customizationSceneUI = customizationUI,
                                                                   .coinFrame = coins,
                                                                   .noMoneyPopUp = noMoneyPopUp,
-                                                                  .partsSelections = std::move(shelves),
+                                                                  .partsSelections = std::move(window.shelves),
                                                                   .photoScene = photo,
                                                                   .particles = MakeSparkle,
                                                                   .resetCustomizationButton = reset,

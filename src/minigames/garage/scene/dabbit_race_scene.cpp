@@ -352,16 +352,99 @@ void AddRaceSounds(Car& player, garage::RaceControlUI& ui) {
   player.OnFinishReached.Add(player, [play] { play("race_finish"); });
 }
 
-}  // namespace
-
-void BuildDabbitRace(Scene& s) {
+void AddRaceSoundTable(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
       foundation::AudioSceneData::Settings{.clips = {"tap", "click", "pop", "whoosh", "coin", "prize", "coins_paying",
                                                      "nitro", "coin_pickup", "race_finish"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = engine::Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
+}
 
+// What the child drives with and reads while racing: the lane arrows and the nitro with its
+// cooldown shade, the place with its trophy, the number of cars, the speed, and the prize shown
+// at the finish.
+struct Dashboard {
+  engine::Button& left;
+  engine::Button& right;
+  engine::Button& nitro;
+  engine::Image& cooldown;
+  engine::Label& position;
+  engine::Image& trophy;
+  engine::Label& count;
+  engine::Label& speed;
+  engine::Image& prize;
+};
+
+Dashboard AddDashboard(Object& canvas) {
+  engine::Button& left = AddRoundButton(canvas, "ui/button_arrow_left", "Left", engine::Anchor::BottomLeft, {180, 170});
+  engine::Button& right = AddRoundButton(canvas, "ui/button_arrow_right", "Right", engine::Anchor::BottomRight, {-180, 170});
+  engine::Button& nitro = AddRoundButton(canvas, "garage/race_nitro_button", "Nitro", engine::Anchor::BottomRight, {-430, 170});
+  auto& cooldown = engine::MakeImage(nitro.object(), "ui/tap_ring", "Cooldown");
+  cooldown.rect().Stretch();
+  cooldown.SetType(engine::ImageType::Filled);
+  cooldown.SetFill(engine::FillMethod::Radial360);
+  // The shade covers the part of the wait still to go; nothing while the nitro is ready.
+  cooldown.SetColor(Color{0.23f, 0.17f, 0.29f, 0.6f});
+  cooldown.SetFillAmount(0.0f);
+  cooldown.SetRaycastTarget(false);
+  engine::Label& position = AddNumber(canvas, "Position", 110, engine::Anchor::TopLeft, {260, -290}, {160, 140});
+  auto& trophy = engine::MakeImage(canvas, "ui/icon_trophy", "Place Trophy");
+  trophy.rect().CentreOn(engine::Anchor::TopLeft, {130, -290});
+  trophy.rect().SetSizeDelta({110, 110});
+  trophy.SetRaycastTarget(false);
+  engine::Label& count = AddNumber(canvas, "Cars Count", 60, engine::Anchor::TopLeft, {350, -310}, {90, 80});
+  engine::Label& speed = AddNumber(canvas, "Speed", 64, engine::Anchor::TopLeft, {200, -420}, {260, 90});
+  auto& prize = engine::MakeImage(canvas, "garage/trophy", "Prize");
+  prize.rect().CentreOn(engine::Anchor::Centre, {0, 80});
+  prize.rect().SetSizeDelta({360, 360});
+  prize.SetRaycastTarget(false);
+  prize.object().SetActive(false);
+  return {left, right, nitro, cooldown, position, trophy, count, speed, prize};
+}
+
+engine::ParticleEmitter& AddConfetti(Scene& s) {
+  Object& confettiObject = s.Create("Confetti");
+  confettiObject.transform().SetPosition({0, 5.6f, 0});
+  auto& confetti = confettiObject.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{
+      .rate = 60, .lifetimeMin = 2.0f, .lifetimeMax = 3.0f, .speedMin = 1.0f, .speedMax = 3.0f, .direction = -90, .spread = 70,
+      .radius = 9.0f, .gravity = {0, -1.5f}, .startSize = 0.3f, .endSize = 0.25f, .startColor = Color::Hex(0xFFD04A),
+      .endColor = Color::Hex(0xFF6B5E), .sprite = "ui/sparkle_star", .playOnStart = false, .sortingLayer = "UI", .sortingOrder = 30});
+  confettiObject.SetActive(false);
+  return confetti;
+}
+
+// What every game lays over itself: home and its exit popup, the result, the hint and the stage
+// bar, whose gift sits under the race's interface layer.
+struct RaceKit {
+  minigames::GameView& view;
+  minigames::ResultView& result;
+  minigames::Helper& helper;
+  minigames::ActivityProgressBar& bar;
+};
+
+RaceKit AddRaceKit(Scene& s, Object& canvas, minigames::CoinFrame& coins, const Dashboard& board) {
+  minigames::GameView& view = minigames::MakeGameView(canvas);
+  engine::Object* home = view.home() ? &view.home()->object() : nullptr;
+  minigames::ResultView& result = minigames::MakeResultView(canvas, &coins, home);
+  minigames::Helper& helper = minigames::MakeHelper(canvas);
+  minigames::ActivityProgressBar& bar = minigames::MakeActivityProgressBar(
+      canvas, minigames::StageBarWiring{.game = "Garage", .miniGameCounter = &coins, .resultView = &result,
+                                        // The race's own controls and figures leave with Home when the gift opens.
+                                        .toHideWhenGiftStart = {home, &board.left.object(), &board.right.object(),
+                                                                &board.nitro.object(), &board.position.object(),
+                                                                &board.trophy.object(), &board.count.object(),
+                                                                &board.speed.object()}});
+  for (const char* name : {"GiftDimmer", "GiftBox"}) {
+    if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
+  }
+  return {view, result, helper, bar};
+}
+
+}  // namespace
+
+void BuildDabbitRace(Scene& s) {
+  AddRaceSoundTable(s);
   Object& cameraObject = AddCameras(s);
   AddGround(s);
   garage::TrackPath& track = AddTrack(s);
@@ -377,64 +460,22 @@ void BuildDabbitRace(Scene& s) {
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(canvas.object());
   s.Create("Installer").Add<minigames::MiniGameInstaller>(coins);
   s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = canvas});
-
-  engine::Button& left = AddRoundButton(canvas.object(), "ui/button_arrow_left", "Left", engine::Anchor::BottomLeft, {180, 170});
-  engine::Button& right = AddRoundButton(canvas.object(), "ui/button_arrow_right", "Right", engine::Anchor::BottomRight, {-180, 170});
-  engine::Button& nitro = AddRoundButton(canvas.object(), "garage/race_nitro_button", "Nitro", engine::Anchor::BottomRight, {-430, 170});
-  auto& cooldown = engine::MakeImage(nitro.object(), "ui/tap_ring", "Cooldown");
-  cooldown.rect().Stretch();
-  cooldown.SetType(engine::ImageType::Filled);
-  cooldown.SetFill(engine::FillMethod::Radial360);
-  // The shade covers the part of the wait still to go; nothing while the nitro is ready.
-  cooldown.SetColor(Color{0.23f, 0.17f, 0.29f, 0.6f});
-  cooldown.SetFillAmount(0.0f);
-  cooldown.SetRaycastTarget(false);
-  engine::Label& position = AddNumber(canvas.object(), "Position", 110, engine::Anchor::TopLeft, {260, -290}, {160, 140});
-  auto& trophy = engine::MakeImage(canvas.object(), "ui/icon_trophy", "Place Trophy");
-  trophy.rect().CentreOn(engine::Anchor::TopLeft, {130, -290});
-  trophy.rect().SetSizeDelta({110, 110});
-  trophy.SetRaycastTarget(false);
-  engine::Label& count = AddNumber(canvas.object(), "Cars Count", 60, engine::Anchor::TopLeft, {350, -310}, {90, 80});
-  engine::Label& speed = AddNumber(canvas.object(), "Speed", 64, engine::Anchor::TopLeft, {200, -420}, {260, 90});
-  auto& prize = engine::MakeImage(canvas.object(), "garage/trophy", "Prize");
-  prize.rect().CentreOn(engine::Anchor::Centre, {0, 80});
-  prize.rect().SetSizeDelta({360, 360});
-  prize.SetRaycastTarget(false);
-  prize.object().SetActive(false);
-  Object& confettiObject = s.Create("Confetti");
-  confettiObject.transform().SetPosition({0, 5.6f, 0});
-  auto& confetti = confettiObject.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{
-      .rate = 60, .lifetimeMin = 2.0f, .lifetimeMax = 3.0f, .speedMin = 1.0f, .speedMax = 3.0f, .direction = -90, .spread = 70,
-      .radius = 9.0f, .gravity = {0, -1.5f}, .startSize = 0.3f, .endSize = 0.25f, .startColor = Color::Hex(0xFFD04A),
-      .endColor = Color::Hex(0xFF6B5E), .sprite = "ui/sparkle_star", .playOnStart = false, .sortingLayer = "UI", .sortingOrder = 30});
-  confettiObject.SetActive(false);
-
-  minigames::GameView& view = minigames::MakeGameView(canvas.object());
-  engine::Object* home = view.home() ? &view.home()->object() : nullptr;
-  minigames::ResultView& result = minigames::MakeResultView(canvas.object(), &coins, home);
-  minigames::Helper& helper = minigames::MakeHelper(canvas.object());
-  minigames::ActivityProgressBar& bar = minigames::MakeActivityProgressBar(
-      canvas.object(), minigames::StageBarWiring{.game = "Garage", .miniGameCounter = &coins, .resultView = &result,
-                                               // The race's own controls and figures leave with Home when the gift opens.
-                                               .toHideWhenGiftStart = {home, &left.object(), &right.object(), &nitro.object(),
-                                                                       &position.object(), &trophy.object(), &count.object(),
-                                                                       &speed.object()}});
-  for (const char* name : {"GiftDimmer", "GiftBox"}) {
-    if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
-  }
-  SetLayerBelow(confettiObject, kInterfaceLayer);
+  Dashboard board = AddDashboard(canvas.object());
+  engine::ParticleEmitter& confetti = AddConfetti(s);
+  RaceKit kit = AddRaceKit(s, canvas.object(), coins, board);
+  SetLayerBelow(confetti.object(), kInterfaceLayer);
 
   auto& ui = canvas.object().Add<garage::RaceControlUI>(garage::RaceControlUI::Settings{
-      .leftButton = left, .rightButton = right, .nitroButton = nitro, .nitroCooldownImage = cooldown, .prizeImage = prize,
-      .carsCount = count, .position = position, .speedText = speed, .confity = confetti, .prizeSprites = {"garage/trophy", "ui/icon_star"},
-      .coinFrame = coins, .pointerHelper = helper});
+      .leftButton = board.left, .rightButton = board.right, .nitroButton = board.nitro, .nitroCooldownImage = board.cooldown,
+      .prizeImage = board.prize, .carsCount = board.count, .position = board.position, .speedText = board.speed,
+      .confity = confetti, .prizeSprites = {"garage/trophy", "ui/icon_star"}, .coinFrame = coins, .pointerHelper = kit.helper});
   auto& control = drivers.Add<garage::RaceCarControl>(garage::RaceCarControl::Settings{.raceControlUI = ui, .playerCar = cars[0], .nitroSpeedMultiplier = kDabbitNitro});
   auto& camera = cameraObject.Add<garage::RaceCameraController>(garage::RaceCameraController::Settings{.target = cars[0]->object()});
   s.Create("Race").Add<garage::RaceCarsManager>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::Garage},
       garage::RaceCarsManager::Parts{.raceCarControl = control, .raceCarsAIManager = ai, .raceControlUI = ui, .trackPath = track,
-                                     .cars = cars, .resultView = result, .exitPopup = engine::Ref<minigames::ExitPopup>(*view.exitPopup()),
-                                     .progressBar = bar, .raceCameraController = camera});
+                                     .cars = cars, .resultView = kit.result, .exitPopup = engine::Ref<minigames::ExitPopup>(*kit.view.exitPopup()),
+                                     .progressBar = kit.bar, .raceCameraController = camera});
   AddRaceSounds(*cars[0], ui);
 }
 
