@@ -12,7 +12,7 @@
 #include "engine/ui/ui_builders.h"
 #include "foundation/ui/popups/basic_popup.h"
 #include "foundation/ui/popups/panel_frame.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace characters {
 namespace {

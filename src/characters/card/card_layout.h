@@ -7,9 +7,6 @@
 
 namespace foundation {
 class BasicPopup;
-}
-
-namespace town {
 class NoMoneyPopUp;
 }
 
@@ -20,7 +17,7 @@ class Card;
 /// The popups the wardrobe asks through.
 struct CardLinks {
   engine::Ref<foundation::BasicPopup> confirmation{};
-  engine::Ref<town::NoMoneyPopUp> noMoney{};
+  engine::Ref<foundation::NoMoneyPopUp> noMoney{};
 };
 
 /// The card under `canvas`, inactive until the scene opens it.

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "foundation/services/analytics_logger.h"
 #include "foundation/ui/popups/basic_popup.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace characters {
 
@@ -109,7 +109,7 @@ void DressPanel::OnClicked(Dress& dress) {
       foundation::AnalyticsLogger::LogEvent(kPurchaseEvent, characterName,
                                             EventValue("attempting_to_purchese_", _group, info.clothName));
       if (_system->userData.GetCoins() < info.cost) {
-        settings._noMoneyPopUp.IfAlive([](town::NoMoneyPopUp& popup) { popup.Show(); });
+        settings._noMoneyPopUp.IfAlive([](foundation::NoMoneyPopUp& popup) { popup.Show(); });
         return;
       }
       engine::Ref<Dress> item(dress);
@@ -128,7 +128,7 @@ void DressPanel::Purchase(Dress& dress) {
   const foundation::ClothesInfo info = dress.Data();
   // The purse may have changed while the question was open; the save system takes no coins it cannot.
   if (_system->userData.GetCoins() < info.cost) {
-    settings._noMoneyPopUp.IfAlive([](town::NoMoneyPopUp& popup) { popup.Show(); });
+    settings._noMoneyPopUp.IfAlive([](foundation::NoMoneyPopUp& popup) { popup.Show(); });
     return;
   }
   _system->ToBuyClothers(foundation::CharacterData(*data), info, _group);

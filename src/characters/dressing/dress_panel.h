@@ -14,7 +14,7 @@
 #include "foundation/save/save_system.h"
 #include "engine/core/transform.h"
 #include "foundation/ui/popups/basic_popup.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace characters {
 
@@ -24,7 +24,7 @@ class DressPanel : public engine::Component {
     /// Holds the items.
     engine::Ref<engine::Object> _content{};
     engine::Ref<foundation::BasicPopup> _confirmationPopup{};
-    engine::Ref<town::NoMoneyPopUp> _noMoneyPopUp{};
+    engine::Ref<foundation::NoMoneyPopUp> _noMoneyPopUp{};
   };
 
   /// What the confirmation says before a garment is bought.

@@ -12,7 +12,7 @@
 #include "foundation/audio/scene_mono_installer.h"
 #include "foundation/ui/popups/basic_popup.h"
 #include "foundation/ui/popups/panel_frame.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace characters {
 
@@ -41,7 +41,7 @@ void AddRoom(Scene& s) {
   AddSprite(s, &room, "Plant Right", "apartment/plant_quiet", "Props", 2, {10.9f, -2.9f});
 }
 
-town::NoMoneyPopUp& AddNoMoney(Object& canvas) {
+foundation::NoMoneyPopUp& AddNoMoney(Object& canvas) {
   foundation::PanelFrame frame = foundation::MakePanelFrame(canvas, "NoMoneyPopUp", kNoMoneyWindow);
   Object& window = frame.window.object();
   engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title");
@@ -50,7 +50,7 @@ town::NoMoneyPopUp& AddNoMoney(Object& canvas) {
   engine::MakeImage(window, "ui/coin_pile").rect().CentreOn(Anchor::Centre, {0.0f, -10.0f});
   engine::MakeImage(window, "ui/icon_lock").rect().CentreOn(Anchor::Centre, {120.0f, 40.0f});
   engine::Button& close = engine::MakeCornerButton(frame.window, "ui/button_close", nullptr);
-  auto& popup = frame.root.Add<town::NoMoneyPopUp>(town::NoMoneyPopUp::Settings{.closeBt = close});
+  auto& popup = frame.root.Add<foundation::NoMoneyPopUp>(foundation::NoMoneyPopUp::Settings{.closeBt = close});
   frame.root.SetActive(false);
   return popup;
 }
@@ -90,7 +90,7 @@ void BuildDressingRoom(Scene& s) {
       .rect()
       .Place(Anchor::TopLeft, {50.0f, -50.0f});
   foundation::BasicPopup& confirmation = foundation::MakeBasicPopup(hud.object(), "ConfirmationPopup");
-  town::NoMoneyPopUp& noMoney = AddNoMoney(hud.object());
+  foundation::NoMoneyPopUp& noMoney = AddNoMoney(hud.object());
 
   characters::Card& card = characters::MakeCard(cardCanvas.object(), {.confirmation = confirmation, .noMoney = noMoney});
   card.callbackClose = [&controller] { controller.BackButtonClicked(); };

@@ -24,7 +24,7 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/names.h"
 #include "foundation/save/enum_map.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace town {
 class Interaction;
@@ -35,7 +35,7 @@ class Road;
 namespace characters {
 
 
-class StreetCharacterController : public engine::Component, public town::IClicable {
+class StreetCharacterController : public engine::Component, public foundation::IClicable {
  public:
   /// Called with the controller when a walk arrives or an idle time runs out.
   using Callback = std::function<void(StreetCharacterController&)>;

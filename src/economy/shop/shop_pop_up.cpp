@@ -11,7 +11,7 @@
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
 #include "foundation/session/session_data.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace economy {
 
@@ -242,7 +242,7 @@ void ShopPopUp::ItemPurchaseComplete(PackageItem& item) {
   foundation::UserData& user = saveSystem->userData;
   if (card->packagePurchaseMethod == foundation::PackagePurchaseMethod::Coins) {
     if (user.GetCoins() < card->priceInCoins) {
-      settings._noMoneyPopUp.IfAlive([](town::NoMoneyPopUp& p) { p.Show(); });
+      settings._noMoneyPopUp.IfAlive([](foundation::NoMoneyPopUp& p) { p.Show(); });
       return;
     }
     user.ChangeCoins(-card->priceInCoins);

@@ -21,7 +21,7 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/save_system.h"
 
-namespace town {
+namespace foundation {
 class NoMoneyPopUp;
 }
 
@@ -43,7 +43,7 @@ class ShopPopUp : public engine::Component {
     /// The card views, enough for every card the shop can show at once.
     std::vector<engine::Ref<PackageItem>> packageItems{};
     std::map<foundation::PackageType, engine::Ref<engine::Toggle>> togglesMap{};
-    engine::Ref<town::NoMoneyPopUp> _noMoneyPopUp{};
+    engine::Ref<foundation::NoMoneyPopUp> _noMoneyPopUp{};
     /// The tab shown when the shop opens and when every friend is at home.
     foundation::PackageType defaultTab = foundation::PackageType::Spins;
   };

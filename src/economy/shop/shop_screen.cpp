@@ -12,7 +12,7 @@
 #include "economy/shop/top_layout_view.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/ui/popups/panel_frame.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace economy {
 
@@ -144,7 +144,7 @@ engine::Toggle& MakeTab(Object& row, engine::ToggleGroup& group, std::string_vie
 
 }  // namespace
 
-ShopPopUp& MakeShopPopUp(Object& canvas, town::NoMoneyPopUp* noMoney) {
+ShopPopUp& MakeShopPopUp(Object& canvas, foundation::NoMoneyPopUp* noMoney) {
   foundation::PanelFrame frame = foundation::MakePanelFrame(canvas, "ShopPopUp", kWindow);
   Object& window = frame.window.object();
 

@@ -4,7 +4,7 @@
 // any card of the catalogue fits any view.
 #include "engine/core/object.h"
 
-namespace town {
+namespace foundation {
 class NoMoneyPopUp;
 }
 
@@ -16,6 +16,6 @@ class ShopPopUp;
 inline constexpr int kShopCardViews = 13;
 
 /// The shop, closed, on `canvas`; `noMoney` opens when a card costs more than the purse holds.
-ShopPopUp& MakeShopPopUp(engine::Object& canvas, town::NoMoneyPopUp* noMoney);
+ShopPopUp& MakeShopPopUp(engine::Object& canvas, foundation::NoMoneyPopUp* noMoney);
 
 }  // namespace economy

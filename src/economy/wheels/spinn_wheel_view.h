@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/prizes_info.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,7 @@ namespace economy {
 
 class CabineView;
 
-class SpinnWheelView : public engine::Component, public town::IClicable {
+class SpinnWheelView : public engine::Component, public foundation::IClicable {
  public:
   static constexpr float kShineTime = 2.0f;
   /// The glow's trigger that swells it a few times, and its resting state with no glow.

@@ -2,7 +2,7 @@
 // Something on the street that answers a tap: a building, a window, a car, a friend, a bubble.
 // The town camera finds it on the collider's object under the finger and calls Click.
 
-namespace town {
+namespace foundation {
 
 class IClicable {
  public:
@@ -10,4 +10,4 @@ class IClicable {
   virtual void Click() = 0;
 };
 
-}  // namespace town
+}  // namespace foundation

@@ -12,7 +12,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/session/timer.h"
 #include "town/buildings/buildings_controller.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 #include "town/hud/game_currency_panel.h"
 #include "town/hud/hud.h"
 #include "town/street/main_scene_controller.h"
@@ -24,7 +24,7 @@ class StreetCharacterCreator;
 
 namespace town {
 
-class BaseBuilding : public engine::Component, public IClicable {
+class BaseBuilding : public engine::Component, public foundation::IClicable {
  public:
   struct Settings {
     foundation::BuildingName buildName = foundation::BuildingName::UNDEFINED;

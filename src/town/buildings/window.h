@@ -9,13 +9,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/characters_repository.h"
 #include "foundation/names.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace town {
 
 enum class WindowState { Curtained = 0, Open = 1, Close = 2 };
 
-class Window : public engine::Component, public IClicable {
+class Window : public engine::Component, public foundation::IClicable {
  public:
   struct Settings {
     foundation::CharactersName windowName = foundation::CharactersName::None;

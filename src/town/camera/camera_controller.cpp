@@ -12,7 +12,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/ui/helpers/utils.h"
 #include "town/camera/camera_assistant.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace town {
 namespace {
@@ -121,7 +121,7 @@ void CameraController::TapAt(glm::vec2 pointer) {
   if (mouseDistance >= kTapTravel) return;
   for (engine::Collider* c : hits) {
     if (!c) continue;
-    if (auto* clicable = c->object().Get<IClicable>()) {
+    if (auto* clicable = c->object().Get<foundation::IClicable>()) {
       engine::log::Debug("{} {}", c->object().name(), mouseDistance);
       clicable->Click();
       return;

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace town {
 
@@ -29,7 +29,7 @@ void ClickManager::Tick() {
     point = glm::vec2(cam->ScreenToWorldPoint({pointer.x, pointer.y, -cam->transform().position().z}));
     engine::Collider* hit = world->OverlapPoint(point, static_cast<engine::LayerMask>(settings.layerMask));
     if (hit && mouseDistance < kTapTravel) {
-      if (auto* clicable = hit->object().Get<IClicable>()) clicable->Click();
+      if (auto* clicable = hit->object().Get<foundation::IClicable>()) clicable->Click();
     }
   }
   mouseDistance = 0.0f;

@@ -8,7 +8,7 @@
 #include "town/hud/choosing_pop_up.h"
 #include "town/hud/decor_demonstrator.h"
 #include "town/hud/game_currency_panel.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 #include "town/hud/reward_pop_up.h"
 
 namespace town {
@@ -99,7 +99,7 @@ void HUD::ShowRewardPanel(const foundation::PrizeModel& prize) {
 }
 
 void HUD::NoMoneyOpen() {
-  settings.noMoneyPopUp.IfAlive([](NoMoneyPopUp& p) { p.Show(); });
+  settings.noMoneyPopUp.IfAlive([](foundation::NoMoneyPopUp& p) { p.Show(); });
 }
 
 void HUD::ShowConfirmationPopup(std::function<void()> onConfirmation, std::function<void()> onClose) {

@@ -16,7 +16,7 @@
 #include "town/hud/choosing_pop_up.h"
 #include "town/hud/decor_demonstrator.h"
 #include "town/hud/game_currency_panel.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 #include "town/hud/reward_pop_up.h"
 
 namespace town {
@@ -31,7 +31,7 @@ class HUD : public engine::Component {
     engine::Ref<engine::Button> shopButton{};
     engine::Ref<engine::Button> stickerBookButton{};
     engine::Ref<ChoosingPopUp> chosingPopUp{};
-    engine::Ref<NoMoneyPopUp> noMoneyPopUp{};
+    engine::Ref<foundation::NoMoneyPopUp> noMoneyPopUp{};
     engine::Ref<RewardPopUp> rewardPopUp{};
     engine::Ref<engine::Object> stickerBookPanel{};
     /// The shop's object; the shop itself belongs to the economy.

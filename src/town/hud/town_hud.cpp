@@ -258,7 +258,7 @@ RewardPopUp& MakeRewardPopUp(Object& canvas) {
   return popup;
 }
 
-NoMoneyPopUp& MakeNoMoneyPopUp(Object& canvas) {
+foundation::NoMoneyPopUp& MakeNoMoneyPopUp(Object& canvas) {
   foundation::PanelFrame frame = foundation::MakePanelFrame(canvas, "NoMoneyPopUp", kSmallWindow);
   Object& window = frame.window.object();
   engine::Image& ribbon = engine::MakeImage(window, "ui/ribbon_title");
@@ -267,7 +267,7 @@ NoMoneyPopUp& MakeNoMoneyPopUp(Object& canvas) {
   engine::MakeImage(window, "ui/coin_pile").rect().CentreOn(Anchor::Centre, {0.0f, 0.0f});
   engine::MakeImage(window, "ui/icon_lock").rect().CentreOn(Anchor::Centre, {130.0f, 50.0f});
   engine::Button& close = engine::MakeCornerButton(frame.window, "ui/button_close", nullptr);
-  NoMoneyPopUp& popup = frame.root.Add<NoMoneyPopUp>(NoMoneyPopUp::Settings{.closeBt = close});
+  foundation::NoMoneyPopUp& popup = frame.root.Add<foundation::NoMoneyPopUp>(foundation::NoMoneyPopUp::Settings{.closeBt = close});
   frame.root.SetActive(false);
   return popup;
 }

@@ -3,14 +3,14 @@
 // the shadow lamp, the puff. It swells as the friend is dropped, holds the friend in its seat
 // playing the animation the thing asks for, and lets go when its time is up. A tap plays its sound.
 #include "characters/views/enums_for_animators.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "town/interactions/interaction.h"
 
 namespace town {
 
-class TrampolineInteraction : public Interaction, public IClicable {
+class TrampolineInteraction : public Interaction, public foundation::IClicable {
  public:
   struct Settings {
     Interaction::Settings interaction{};

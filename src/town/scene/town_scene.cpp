@@ -468,7 +468,7 @@ town::TownHudParts AddHud(Scene& s, town::CameraController& camera, Object& char
   town::HUD& hud = *parts.hud;
   hud.OnUIstateChanged.Add(camera, &town::CameraController::UIStateHandler);
   // The shop sits under the no-money popup, which it opens over itself.
-  town::NoMoneyPopUp* noMoney = hud.parts().noMoneyPopUp.get();
+  foundation::NoMoneyPopUp* noMoney = hud.parts().noMoneyPopUp.get();
   economy::ShopPopUp& shop = economy::MakeShopPopUp(*parts.canvas, noMoney);
   if (noMoney) shop.object().SetSiblingIndex(noMoney->object().siblingIndex());
   hud.SetShopPopup(shop.object());

@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -16,7 +16,7 @@
 
 namespace town {
 
-class Car : public engine::Component, public IClicable {
+class Car : public engine::Component, public foundation::IClicable {
  public:
   enum class CarState : int { Moving = 0, Stopped = 1 };
 

@@ -32,7 +32,7 @@
 #include "engine/ui/ui_system.h"
 #include "foundation/session/session_data.h"
 #include "foundation/ui/popups/basic_popup.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace characters::testing {
 
@@ -122,7 +122,7 @@ class DressingTest : public engine::testing::EngineTest {
     throw std::runtime_error("no item " + clothName);
   }
   foundation::BasicPopup& confirmation() { return Find<foundation::BasicPopup>(); }
-  town::NoMoneyPopUp& noMoney() { return Find<town::NoMoneyPopUp>(); }
+  foundation::NoMoneyPopUp& noMoney() { return Find<foundation::NoMoneyPopUp>(); }
   foundation::SaveSystem& save() { return engine->appContext().Resolve<foundation::SaveSystem>(); }
   const foundation::CharacterData& Friend(foundation::CharactersName name = foundation::CharactersName::Torvik) {
     const foundation::CharacterData* data = save().userData.GetCharacter(name);

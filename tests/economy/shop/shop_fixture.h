@@ -12,7 +12,7 @@
 #include "engine/services/services_system.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/session/session_data.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 namespace economy::testing {
 
@@ -26,7 +26,7 @@ class ShopTest : public EconomyTest {
       engine::Canvas& canvas = engine::MakeCanvas(s, "HUD");
       engine::Object& noMoneyObject = canvas.object().CreateChild("NoMoneyPopUp");
       noMoneyObject.Add<engine::RectTransform>();
-      noMoney = &noMoneyObject.Add<town::NoMoneyPopUp>();
+      noMoney = &noMoneyObject.Add<foundation::NoMoneyPopUp>();
       noMoneyObject.SetActive(false);
       shop = &MakeShopPopUp(canvas.object(), noMoney.get());
     };
@@ -74,7 +74,7 @@ class ShopTest : public EconomyTest {
   }
 
   engine::Ref<ShopPopUp> shop;
-  engine::Ref<town::NoMoneyPopUp> noMoney;
+  engine::Ref<foundation::NoMoneyPopUp> noMoney;
 };
 
 }  // namespace economy::testing

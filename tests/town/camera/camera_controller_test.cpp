@@ -5,14 +5,14 @@
 #include "../town_fixture.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "engine/core/tween.h"
-#include "town/camera/i_clicable.h"
+#include "foundation/ui/i_clicable.h"
 
 namespace town {
 namespace {
 
 constexpr glm::vec2 kMiddle{960, 540};
 
-class Tappable : public engine::Component, public IClicable {
+class Tappable : public engine::Component, public foundation::IClicable {
  public:
   void Click() override { ++clicks; }
   int clicks = 0;

@@ -149,7 +149,7 @@ TEST_F(HudFraming, TheRewardPopupShowsThePrizeAndItsCloseFreesTheTown) {
 
 TEST_F(HudFraming, TheSmallPopupsOpenAndCloseByTheirButtons) {
   hud().NoMoneyOpen();
-  NoMoneyPopUp& poor = *hud().parts().noMoneyPopUp;
+  foundation::NoMoneyPopUp& poor = *hud().parts().noMoneyPopUp;
   EXPECT_TRUE(poor.object().activeInHierarchy());
   Tap(poor.parts().closeBt->rect());
   EXPECT_FALSE(poor.object().activeInHierarchy());

@@ -1,8 +1,8 @@
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 
 #include "engine/ui/button.h"
 
-namespace town {
+namespace foundation {
 
 void NoMoneyPopUp::Show() { object().SetActive(true); }
 
@@ -16,4 +16,4 @@ void NoMoneyPopUp::OnDeactivated() {
   settings.closeBt.IfAlive([this](engine::Button& b) { b.OnClick.RemoveAll(*this); });
 }
 
-}  // namespace town
+}  // namespace foundation

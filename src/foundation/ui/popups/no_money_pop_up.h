@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 
-namespace town {
+namespace foundation {
 
 class NoMoneyPopUp : public engine::Component {
  public:
@@ -26,4 +26,4 @@ class NoMoneyPopUp : public engine::Component {
   Settings settings;
 };
 
-}  // namespace town
+}  // namespace foundation

@@ -31,7 +31,7 @@
 #include "minigames/garage/customization/photo_controller.h"
 #include "minigames/garage/customization/photo_scene.h"
 #include "minigames/garage/customization/test_lighting.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 #include "town/traffic/customization_manager.h"
 
 namespace garage {
@@ -341,13 +341,13 @@ engine::Button& AddOkAndReset(Object& canvas, CustomizationSceneUI::Settings& ui
 }
 
 // The popup for a part the coins do not reach: the coin pile under a lock.
-town::NoMoneyPopUp& AddNoMoneyPopUp(Object& canvas) {
+foundation::NoMoneyPopUp& AddNoMoneyPopUp(Object& canvas) {
   foundation::PanelFrame noMoney = foundation::MakePanelFrame(canvas, "NoMoneyPopUp", {720.0f, 520.0f});
   Object& window = noMoney.window.object();
   engine::MakeImage(window, "ui/coin_pile").rect().CentreOn(Anchor::Centre, {0.0f, 0.0f});
   engine::MakeImage(window, "ui/icon_lock").rect().CentreOn(Anchor::Centre, {130.0f, 50.0f});
   engine::Button& close = engine::MakeCornerButton(noMoney.window, "ui/button_close", nullptr);
-  auto& popUp = noMoney.root.Add<town::NoMoneyPopUp>(town::NoMoneyPopUp::Settings{.closeBt = close});
+  auto& popUp = noMoney.root.Add<foundation::NoMoneyPopUp>(foundation::NoMoneyPopUp::Settings{.closeBt = close});
   noMoney.root.SetActive(false);
   return popUp;
 }

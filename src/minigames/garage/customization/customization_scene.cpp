@@ -22,7 +22,7 @@
 #include "minigames/garage/customization/part_selection_button.h"
 #include "minigames/garage/customization/parts_selection.h"
 #include "minigames/garage/customization/photo_scene.h"
-#include "town/hud/no_money_pop_up.h"
+#include "foundation/ui/popups/no_money_pop_up.h"
 #include "town/traffic/customization_car_base.h"
 #include "town/traffic/customization_manager.h"
 

@@ -33,8 +33,11 @@ class Helper;
 namespace town {
 class CustomizationCarBase;
 class CustomizationManager;
-class NoMoneyPopUp;
 }  // namespace town
+
+namespace foundation {
+class NoMoneyPopUp;
+}  // namespace foundation
 
 namespace garage {
 
@@ -59,7 +62,7 @@ class CustomizationScene : public engine::Component {
     engine::Ref<town::CustomizationManager> customizationManager{};
     engine::Ref<CustomizationSceneUI> customizationSceneUI{};
     engine::Ref<minigames::CoinFrame> coinFrame{};
-    engine::Ref<town::NoMoneyPopUp> noMoneyPopUp{};
+    engine::Ref<foundation::NoMoneyPopUp> noMoneyPopUp{};
     std::vector<engine::Ref<PartsSelection>> partsSelections{};
     engine::Ref<PhotoScene> photoScene{};
     /// The sparkle shown where a part goes on.
