@@ -57,7 +57,7 @@ endfunction()
 # registration function, one line in src/app/game.cpp. A game elsewhere (a test's) is linked by
 # whoever plays it.
 set(PUDDLEWICK_GAME_ALLOW
-    "engine/core;engine/storage;engine/services;engine/render;engine/physics;engine/audio;engine/input;engine/ui;engine/animation;engine/runtime;foundation;characters;town;economy;minigames/framework")
+    "engine/core;engine/storage;engine/render;engine/physics;engine/audio;engine/input;engine/ui;engine/animation;foundation;characters;town;economy;minigames/framework")
 function(puddlewick_game name)
   cmake_parse_arguments(G "" "DIR" "LIBS" ${ARGN})
   if(NOT G_DIR)
@@ -68,4 +68,24 @@ function(puddlewick_game name)
     ALLOW "${PUDDLEWICK_GAME_ALLOW}"
     PUBLIC_LIBS engine foundation world economy minigames
     LIBS nlohmann_json::nlohmann_json ${G_LIBS})
+endfunction()
+
+# A folder that is not a layer of the game (the app, the tests, the benchmarks, the tools) has its
+# includes checked the same way, before `target` builds: it may lean only on the folders allowed.
+function(puddlewick_include_check target)
+  cmake_parse_arguments(C "" "DIR" "ALLOW" ${ARGN})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${C_DIR}/*.cpp ${C_DIR}/*.h)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${C_DIR})
+  string(MAKE_C_IDENTIFIER "${rel}" id)
+  string(REPLACE ";" "," allowed "${C_ALLOW}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${id}.includes.ok)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${C_DIR} ${PUDDLEWICK_SRC} "${allowed}"
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/tools/check_layers.py
+    COMMENT "Checking the includes of ${rel}"
+    VERBATIM)
+  add_custom_target(${id}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${id}_includes)
 endfunction()
