@@ -52,16 +52,20 @@ function(puddlewick_layer name)
   add_dependencies(${name} ${name}_layers)
 endfunction()
 
-# A mini-game: the layer of the folder it is called from, leaning on everything a game may use, and
-# linked into the game. Scenes are registered by the game's own registration function, called from
-# src/app/game.cpp.
+# A mini-game: the layer of the folder it is called from (or DIR), leaning on everything a game may
+# use. A game under src/minigames is linked into the game; its scenes are registered by its own
+# registration function, one line in src/app/game.cpp. A game elsewhere (a test's) is linked by
+# whoever plays it.
 set(PUDDLEWICK_GAME_ALLOW
     "engine/core;engine/storage;engine/services;engine/render;engine/physics;engine/audio;engine/input;engine/ui;engine/animation;engine/runtime;foundation;characters;town;economy;minigames/framework")
 function(puddlewick_game name)
-  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
-  puddlewick_layer(${name} DIR ${CMAKE_CURRENT_SOURCE_DIR}
+  cmake_parse_arguments(G "" "DIR" "LIBS" ${ARGN})
+  if(NOT G_DIR)
+    set(G_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY PUDDLEWICK_GAMES ${name})
+  endif()
+  puddlewick_layer(${name} DIR ${G_DIR}
     ALLOW "${PUDDLEWICK_GAME_ALLOW}"
     PUBLIC_LIBS engine foundation world economy minigames
     LIBS nlohmann_json::nlohmann_json ${G_LIBS})
-  set_property(GLOBAL APPEND PROPERTY PUDDLEWICK_GAMES ${name})
 endfunction()

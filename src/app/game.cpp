@@ -38,11 +38,11 @@ void PlayAs(engine::Engine& e, const engine::RunOptions& options) {
 
 }  // namespace
 
-engine::GameDefinition Game() {
+engine::GameDefinition Game(std::vector<RegisterGame> more) {
   return engine::GameDefinition{
       .firstScene = foundation::kBootScene,
       .setup =
-          [](engine::Engine& e, const engine::RunOptions& options) {
+          [more = std::move(more)](engine::Engine& e, const engine::RunOptions& options) {
             // The shared services come first, so the child's records are loaded before any scene,
             // whichever scene the run starts in.
             e.SetApplicationInstaller(InstallApplication);
@@ -58,6 +58,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(economy::kFortuneWheelScene, economy::BuildFortuneWheel);
             e.RegisterScene(economy::kFerrisWheelScene, economy::BuildFerrisWheel);
             garage::RegisterScenes(e);
+            for (RegisterGame game : more) game(e);
           },
   };
 }

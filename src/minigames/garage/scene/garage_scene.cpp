@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
+
+#include <glm/trigonometric.hpp>
 
 #include "minigames/garage/scene/battery_station.h"
 #include "minigames/garage/scene/dabbit_race_scene.h"
@@ -90,8 +93,10 @@ constexpr glm::vec2 kFriendAt{-5.6f, -3.5f};
 constexpr glm::vec2 kWheelBack{-2.3f, 0.95f};
 constexpr glm::vec2 kWheelFront{2.3f, 0.95f};
 constexpr glm::vec2 kEyes{0.92f, 3.92f};
-// Four screws round each hubcap.
+// Four screws round each hubcap, on the diagonals.
 constexpr float kScrewRing = 0.32f;
+constexpr float kFirstScrew = std::numbers::pi_v<float> / 4.0f;
+constexpr float kScrewStep = std::numbers::pi_v<float> / 2.0f;
 constexpr float kScrewScale = 0.32f;
 constexpr float kWrenchScale = 0.3f;
 // The tyre close-up is drawn for a 5.4 view and seen at the station's 3.8.
@@ -99,6 +104,9 @@ constexpr float kCloseUpScale = 3.8f / 5.4f;
 constexpr glm::vec2 kCloseUpWheel{0.0f, -0.7f};
 constexpr float kHoleRing = 2.85f;
 constexpr int kHoleCount = 6;
+// The holes sit evenly round the rim, the first a twelfth of a turn above the hub's right.
+constexpr float kFirstHole = std::numbers::pi_v<float> / 6.0f;
+constexpr float kHoleStep = 2.0f * std::numbers::pi_v<float> / kHoleCount;
 constexpr int kStickerCount = 4;
 constexpr int kCoinCount = 5;
 // The pliers' jaws, on their picture's tip.
@@ -132,7 +140,7 @@ garage::Wheel MakeWheel(Object& car, std::string name, glm::vec2 at) {
   Picture(rim, "garage/car_hubcap", "Props", 13);
   garage::Wheel wheel{.wheelModel = tyre, .jantModel = rim};
   for (int i = 0; i < 4; ++i) {
-    float a = static_cast<float>(i) * 1.5708f + 0.785f;
+    float a = kFirstScrew + static_cast<float>(i) * kScrewStep;
     Object& screw = Child(rim, "Screw " + std::to_string(i + 1), {kScrewRing * std::cos(a), kScrewRing * std::sin(a)}, kScrewScale);
     Picture(screw, "garage/screw_stage_0", "Props", 14);
     wheel.screwsInAnimation.emplace_back(screw);
@@ -249,9 +257,8 @@ garage::CollectCoins& AddCoinCollection(Scene& s, Kit& kit) {
       garage::CollectCoins::Settings{.particles = sparkles, .coinsStack = stack, .leftPosition = left, .startPosition = pay});
 }
 
-// The tyre close-up and its tools: the big wheel with its holes, the pliers, the stickers, the
-// pump and the side list.
-garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
+// The big wheel seen close, with its nail holes round the rim; hidden until the car is up.
+garage::FixWheel& AddBigWheel(Scene& s) {
   Object& closeUp = s.Create("Tyre Close-up");
   closeUp.transform().SetLocalScale(kCloseUpScale);
   Picture(Child(closeUp, "Backdrop", {0.0f, kFloorY}), "garage/bg_closeup_wheel", "Background", 5);
@@ -259,12 +266,13 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   Picture(wheel, "garage/wheel_closeup", "Props", 1);
   std::vector<Ref<garage::NailHole>> holes;
   for (int i = 0; i < kHoleCount; ++i) {
-    float a = 0.5236f + static_cast<float>(i) * 1.0472f;
+    float a = kFirstHole + static_cast<float>(i) * kHoleStep;
     Object& h = Child(wheel, "Nail Hole " + std::to_string(i + 1), {kHoleRing * std::cos(a), kHoleRing * std::sin(a)});
     Object& mark = Child(h, "Hole", {0, 0});
     Picture(mark, "garage/nail_hole", "Props", 2);
+    // Each nail points out from the hub.
     Object& nail = Child(h, "Nail", {0, 0});
-    nail.transform().SetLocalAngle(a * 57.2958f - 90.0f);
+    nail.transform().SetLocalAngle(glm::degrees(a) - 90.0f);
     Picture(nail, "garage/item_nail", "Props", 3);
     Object& sticker = Child(h, "Sticker", {0, 0});
     auto& stickerPicture = Picture(sticker, "", "Props", 4);
@@ -276,8 +284,11 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   auto& wheelArmature = closeUp.Add<engine::Armature>(engine::Armature::Settings{.clips = "garage"});
   auto& fixWheel = closeUp.Add<garage::FixWheel>(garage::FixWheel::Settings{.armature = wheelArmature, .availableNails = std::move(holes), .tyre = wheel});
   closeUp.SetActive(false);
+  return fixWheel;
+}
 
-  // The pliers, held by the finger.
+// The pliers, held by the finger, and the nail they pull out flying to the bin.
+garage::Pliers& AddPliers(Scene& s) {
   Object& pliersObject = s.Create("Pliers");
   pliersObject.transform().SetLocalScale(kCloseUpScale);
   auto& pliersPicture = Picture(pliersObject, "garage/pliers_closed", "Foreground", 10);
@@ -295,8 +306,11 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
       .pliersNailDetect = detect,
       .pliersStates = {{PS::Ready, "garage/pliers_open"}, {PS::Closed, "garage/pliers_closed"}, {PS::TakeNail, "garage/pliers_holding"}}});
   pliersObject.SetActive(false);
+  return pliers;
+}
 
-  // The pump, rolling in from the right.
+// The pump, rolling in from the right.
+garage::Bumbler& AddPump(Scene& s, Kit& kit) {
   Object& pumpObject = s.Create("Pump");
   pumpObject.transform().SetPosition({4.6f, -3.4f, 0.0f});
   pumpObject.transform().SetLocalScale(kCloseUpScale * 1.2f);
@@ -311,8 +325,11 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
                                                                          .pointerHelper = *kit.helper,
                                                                          .pointerPositioner = pumpHandle});
   pumpObject.SetActive(false);
+  return pump;
+}
 
-  // The side list: a hand offering the pliers, then the stickers.
+// The side list: a hand offering the pliers, then the stickers.
+garage::WheelFixUI& AddStickerList(Kit& kit) {
   Object& ui = kit.canvas->object();
   auto& listRoot = engine::MakeRect(ui, "Sticker List");
   listRoot.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
@@ -341,7 +358,7 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
   pliersImage.rect().SetSizeDelta({312.0f, 160.0f});
   auto& pliersButton = pliersImage.object().Add<garage::FixButtonUI>();
   pliersButton.SetEnabled(false);
-  auto& fixUi = listRoot.object().Add<garage::WheelFixUI>(
+  return listRoot.object().Add<garage::WheelFixUI>(
       garage::FixUIBase::Settings{.canvasGroup = listGroup,
                                   .scrollRectCanvasGroup = scrollGroup,
                                   .scrollRect = scroll,
@@ -349,6 +366,15 @@ garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
                                   .fixButtons = std::move(items),
                                   .coinFrame = *kit.coinFrame},
       garage::WheelFixUI::Parts{.handWithPliers = hand, .pliersButton = pliersButton, .pointerHelper = *kit.helper});
+}
+
+// The tyre close-up and its tools: the big wheel with its holes, the pliers, the pump, the side
+// list and the sticker the finger carries from it.
+garage::WheelRepair& AddTyreCloseUp(Scene& s, Kit& kit) {
+  auto& fixWheel = AddBigWheel(s);
+  auto& pliers = AddPliers(s);
+  auto& pump = AddPump(s, kit);
+  auto& fixUi = AddStickerList(kit);
 
   Object& stickerObject = s.Create("Sticker In Hand");
   stickerObject.transform().SetLocalScale(kCloseUpScale * 1.4f);

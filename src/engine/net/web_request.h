@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace crosspromo {
+namespace engine {
 
 class WebRequest {
  public:
@@ -71,4 +71,4 @@ class WebRequest {
   float downProgress = 0.0f;
 };
 
-}  // namespace crosspromo
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "crosspromo/net/web_request.h"
+#include "engine/net/web_request.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-namespace crosspromo {
+namespace engine {
 namespace {
 
 void InitCurlOnce() {
@@ -144,4 +144,4 @@ bool WebRequest::Poll() {
   return isDone();
 }
 
-}  // namespace crosspromo
+}  // namespace engine
