@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "../crosspromo/support/loopback_server.h"
-#include "../look_shots.h"
 #include "../crosspromo/support/zip_maker.h"
+#include "../look_shots.h"
 #include "app/game.h"
 #include "crosspromo/in_house_data.h"
 #include "crosspromo/zip_file_utility.h"
