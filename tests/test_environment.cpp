@@ -8,9 +8,10 @@ const bool kQuietDevices = [] {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  // The software renderer's threads: a few are enough for test pictures, and tests run side by
-  // side; with one for each core, the leak checker's stop at exit now and then fails on its own.
-  setenv("LP_NUM_THREADS", "2", 0);
+  // The software renderer draws on the calling thread alone: tests run side by side anyway, and
+  // no driver thread is left running when the leak checker stops the process at its end (it
+  // cannot stop them safely, and crashed now and then when it tried). Child programs inherit it.
+  setenv("LP_NUM_THREADS", "0", 0);
   return true;
 }();
 

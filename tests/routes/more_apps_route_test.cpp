@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
@@ -12,8 +13,10 @@
 
 #include "../crosspromo/support/loopback_server.h"
 #include "../crosspromo/support/zip_maker.h"
+#include "../look_shots.h"
 #include "app/game.h"
 #include "crosspromo/in_house_data.h"
+#include "crosspromo/zip_file_utility.h"
 #include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 #include "engine/services/platform.h"
@@ -53,18 +56,22 @@ std::set<std::string> Icons(engine::Playtest& p) {
   return out;
 }
 
-/// Plays through the splash into the street, with real time for the network between steps.
+/// Plays through the splash into the street, on until the exchange with the content server is
+/// over (the network takes real time, so the game plays on while it lasts), and the street settles.
 void ReachStreet(engine::Playtest& p, std::vector<std::string>& errors) {
+  auto keep = [&](const engine::PlaytestAnswer& a) { errors.insert(errors.end(), a.errors.begin(), a.errors.end()); };
   for (int i = 0; i < 200; ++i) {
     auto a = p.Wait(0.25);
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    keep(a);
     if (a.scene == "TownScene") break;
   }
-  for (int i = 0; i < 40; ++i) {
-    auto a = p.Wait(0.25);
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!crosspromo::ZipFileUtility::extractionDone && std::chrono::steady_clock::now() < deadline) {
+    keep(p.Wait(0.05));
+    std::this_thread::yield();
   }
+  EXPECT_TRUE(crosspromo::ZipFileUtility::extractionDone) << "the content server's exchange ends";
+  for (int i = 0; i < 40; ++i) keep(p.Wait(0.25));
 }
 
 const std::vector<std::string>& Links(engine::Playtest& p) {
@@ -234,14 +241,14 @@ TEST(MoreAppsRoute, ScreensAtBothShapes) {
       std::vector<std::string> errors;
       ReachStreet(p, errors);
       std::string out = std::string(PUDDLEWICK_BUILD_DIR) + "/more_apps_";
-      if (layout == "grid") p.Shot(out + "street_" + size + ".png");
+      if (layout == "grid") looks::Shot(p, out + "street_" + size + ".png");
       const engine::PlaytestTarget* button = p.FindTarget("More Apps Button");
       ASSERT_NE(button, nullptr);
       EXPECT_GE(button->x - button->w / 2, 0);
       EXPECT_LE(button->x + button->w / 2, w);
       p.Tap(button->x, button->y);
       p.Wait(1.0);
-      p.Shot(out + layout + "_" + size + ".png");
+      looks::Shot(p, out + layout + "_" + size + ".png");
       if (layout == "grid") {
         for (const auto& t : p.Targets().targets) {
           if (t.path.find("More Apps/Grid/") == std::string::npos) continue;

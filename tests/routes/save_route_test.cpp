@@ -267,16 +267,27 @@ TEST(SaveRoute, AReadOnlyDataFolderStillStartsAndPlays) {
     execl(game.c_str(), game.c_str(), "--data-dir", dir.c_str(), "--size", "640x360", static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::seconds(6));
+  // On until the game has said it cannot write and has its first scene up, or has ended.
   int status = 0;
-  if (waitpid(child, &status, WNOHANG) == child && WIFEXITED(status) && WEXITSTATUS(status) >= 126) {
+  bool ended = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    std::string soFar = engine::testing::ReadAll(logFile);
+    bool playing = soFar.find("cannot") != std::string::npos && soFar.find("OnSceneLoaded") != std::string::npos;
+    if (ended || playing || std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (ended && WIFEXITED(status) && WEXITSTATUS(status) >= 126) {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);
     GTEST_SKIP() << "the game cannot be started as another user from this checkout";
   }
-  EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself, status " << status;
-  kill(child, SIGTERM);
-  waitpid(child, &status, 0);
+  EXPECT_FALSE(ended) << "the game ended by itself, status " << status;
+  if (!ended) {
+    kill(child, SIGTERM);
+    waitpid(child, &status, 0);
+  }
   std::string log = engine::testing::ReadAll(logFile);
   std::filesystem::remove(logFile);
   EXPECT_NE(log.find("cannot"), std::string::npos) << log;

@@ -1,5 +1,7 @@
 // The playtest driver: the real game without a window, one command a line on standard input,
 // one line of JSON for each on standard output.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -8,10 +10,34 @@
 #include "engine/core/log.h"
 #include "engine/runtime/playtest.h"
 
+namespace {
+
+/// Keeps standard output for the answers alone: anything else the process writes there (a library's
+/// own message, a stray print) goes to standard error instead.
+FILE* TakeStandardOutput() {
+  std::fflush(stdout);
+  int answers = ::dup(STDOUT_FILENO);
+  if (answers < 0 || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return nullptr;
+  return ::fdopen(answers, "w");
+}
+
+void Answer(FILE* out, const engine::PlaytestAnswer& answer) {
+  std::fputs(answer.ToJson().c_str(), out);
+  std::fputc('\n', out);
+  std::fflush(out);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   engine::RunOptions options;
   int exitCode = 0;
   if (!app::ReadOptions(argc, argv, "Puddlewick playtest driver", options, exitCode)) return exitCode;
+  FILE* out = TakeStandardOutput();
+  if (!out) {
+    std::perror("playtest: standard output");
+    return 1;
+  }
   engine::log::SetConsoleLevel(engine::LogLevel::Warning);
   engine::Playtest driver(options, app::Game());
   if (!driver.ok()) {
@@ -22,10 +48,10 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     auto answer = driver.Run(line);
-    std::cout << answer.ToJson() << std::endl;
+    Answer(out, answer);
     if (answer.quit) return 0;
   }
   // The end of input is a quit.
-  std::cout << driver.Quit().ToJson() << std::endl;
+  Answer(out, driver.Quit());
   return 0;
 }

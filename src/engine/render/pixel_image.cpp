@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -87,8 +91,11 @@ std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return false;
+  // A scratch name of this write's own: two writers of one picture (two programs, or two threads)
+  // must not write into, or move away, each other's scratch file.
+  static std::atomic<uint64_t> writes{0};
   std::filesystem::path tmp = path;
-  tmp += ".tmp";
+  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
     if (!f) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -31,6 +32,7 @@ std::string PlaytestAnswer::ToJson() const {
   for (auto& e : events) j["events"].push_back(nlohmann::ordered_json::parse(e));
   j["sounds"] = sounds;
   j["errors"] = errors;
+  j["warnings"] = warnings;
   if (listedTargets) {
     j["targets"] = nlohmann::ordered_json::array();
     for (auto& t : targets) {
@@ -42,7 +44,12 @@ std::string PlaytestAnswer::ToJson() const {
 
 Playtest::Playtest(RunOptions options, GameDefinition game) : app(Headless(std::move(options)), std::move(game)) {
   log::TakeErrors();
+  warningSink = log::AddSink([this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
 }
+
+Playtest::~Playtest() { log::RemoveSink(warningSink); }
 
 void Playtest::Ticks(int n) { app.Step(n); }
 
@@ -106,7 +113,7 @@ PlaytestAnswer Playtest::Run(const playtest::Command& command) {
           Ticks(1);
         } else if constexpr (std::is_same_v<C, playtest::Shot>) {
           if (auto* render = app.engine().system<RenderSystem>()) {
-            render->Screenshot(c.file);
+            if (!render->Screenshot(c.file)) log::Error("the picture could not be written to {}", c.file);
           } else {
             log::Error("no picture to take: the game draws nothing");
           }
@@ -158,6 +165,7 @@ PlaytestAnswer Playtest::Answer() {
   }
   if (auto* audio = e.system<AudioSystem>()) a.sounds = audio->TakePlayedSounds();
   a.errors = log::TakeErrors();
+  a.warnings = std::exchange(warnings, {});
   return a;
 }
 

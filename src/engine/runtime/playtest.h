@@ -22,6 +22,7 @@ struct PlaytestAnswer {
   std::vector<std::string> events;  // JSON objects {"name","parameter","value"}
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::vector<PlaytestTarget> targets;
   bool listedTargets = false;
   bool quit = false;
@@ -32,6 +33,9 @@ class Playtest {
  public:
   /// `options.headless` is forced on.
   Playtest(RunOptions options, GameDefinition game);
+  ~Playtest();
+  Playtest(const Playtest&) = delete;
+  Playtest& operator=(const Playtest&) = delete;
 
   bool ok() const { return app.ok(); }
   const std::string& error() const { return app.error(); }
@@ -63,6 +67,8 @@ class Playtest {
 
   GameApp app;
   std::vector<PlaytestTarget> lastTargets;
+  std::vector<std::string> warnings;  // logged since the last answer
+  int warningSink = 0;
   bool quitDone = false;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../../look_shots.h"
 #include "../../routes/route_support.h"
 #include "app/game.h"
 #include "engine/runtime/playtest.h"
@@ -46,18 +47,18 @@ TEST(ShopLook, TheShopAndTheNoMoneyPopupFitEachWindow) {
     p.Wait(1.0);
     ExpectOnScreen(p.FindTarget("ShopPopUp/Window/Close"), w, "the shop's cross");
     auto out = std::filesystem::path(PUDDLEWICK_BUILD_DIR);
-    p.Shot((out / (std::string("shop_friends_") + w.name + ".png")).string());
+    looks::Shot(p, out / (std::string("shop_friends_") + w.name + ".png"));
     const engine::PlaytestTarget* spins = p.FindTarget("ShopPopUp/Window/Tabs/Spins");
     ASSERT_NE(spins, nullptr);
     p.Tap(spins->x, spins->y);
     p.Wait(0.5);
-    p.Shot((out / (std::string("shop_spins_") + w.name + ".png")).string());
+    looks::Shot(p, out / (std::string("shop_spins_") + w.name + ".png"));
     const engine::PlaytestTarget* buy = p.FindTarget("Card 3/Buy");  // twelve spins: more than the purse
     ASSERT_NE(buy, nullptr);
     p.Tap(buy->x, buy->y);
     p.Wait(0.8);
     ExpectOnScreen(p.FindTarget("NoMoneyPopUp/Window/Close"), w, "the no-money popup's cross");
-    p.Shot((out / (std::string("shop_no_money_") + w.name + ".png")).string());
+    looks::Shot(p, out / (std::string("shop_no_money_") + w.name + ".png"));
     p.Quit();
   }
 }

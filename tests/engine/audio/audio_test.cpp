@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -469,6 +470,64 @@ std::optional<Wav> ReadWav(const fs::path& file) {
   return w;
 }
 
+/// How far the wave writer has got: frames in its file so far, read from the header's layout and the
+/// file's size (the header's own lengths are only written when the device closes).
+class WaveProgress {
+ public:
+  explicit WaveProgress(fs::path file) : file(std::move(file)) {}
+
+  std::optional<size_t> Frames() {
+    if (!frameBytes && !ReadLayout()) return std::nullopt;
+    std::error_code ec;
+    size_t size = fs::file_size(file, ec);
+    if (ec || size < dataStart) return std::nullopt;
+    return (size - dataStart) / frameBytes;
+  }
+  int rate() const { return sampleRate; }
+
+  /// Waits until the file holds `frames` frames, or until `deadline`.
+  bool AwaitFrames(size_t frames, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+      if (auto f = Frames(); f && *f >= frames) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  bool ReadLayout() {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> b(256);
+    in.read(b.data(), static_cast<std::streamsize>(b.size()));
+    b.resize(static_cast<size_t>(in.gcount()));
+    auto u16 = [&](size_t at) { return static_cast<int>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8); };
+    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
+    if (b.size() < 12 || std::string(b.data(), 4) != "RIFF") return false;
+    int blockAlign = 0;
+    for (size_t at = 12; at + 8 <= b.size();) {
+      std::string id(b.data() + at, 4);
+      if (id == "data") {
+        if (blockAlign <= 0 || sampleRate <= 0) return false;
+        dataStart = at + 8;
+        frameBytes = static_cast<size_t>(blockAlign);
+        return true;
+      }
+      size_t size = u32(at + 4);
+      if (id == "fmt " && size >= 16 && at + 24 <= b.size()) {
+        sampleRate = static_cast<int>(u32(at + 12));
+        blockAlign = u16(at + 20);
+      }
+      at += 8 + size + (size & 1);
+    }
+    return false;
+  }
+
+  fs::path file;
+  size_t dataStart = 0;
+  size_t frameBytes = 0;
+  int sampleRate = 0;
+};
+
 TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
   if (Clips().empty()) GTEST_SKIP() << "sox is missing";
   const fs::path out = Clips() / "device.wav";
@@ -490,13 +549,19 @@ TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
       e.Start("Room");
       auto& s = e.activeScene().Create("s").Add<AudioSource>(AudioSource::Settings{.clip = "beep"});
       s.Play();
-      // The wave writer renders in real time: give it the ticks' worth of it, and a little more.
+      // The wave writer renders in real time: each tick waits until the file holds that tick's
+      // worth of sound, so the clock and the device keep step however busy the machine is.
+      WaveProgress progress(out);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      ASSERT_TRUE(progress.AwaitFrames(0, deadline)) << "the wave writer starts its file";
+      const size_t start = *progress.Frames();
       for (int i = 0; i < 45; ++i) {
         e.Tick();
         if (i == 29) {
           EXPECT_FALSE(s.isPlaying());  // the clock, not the device, ends it
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        const auto due = start + static_cast<size_t>(std::llround((i + 1) * kTickSeconds * progress.rate()));
+        ASSERT_TRUE(progress.AwaitFrames(due, deadline)) << "the device writes tick " << i << "'s sound in time";
       }
     }
     EXPECT_TRUE(log::TakeErrors().empty());

@@ -3,6 +3,8 @@
 // in the build folder to be held against the art standard.
 #include <filesystem>
 
+#include "../../look_shots.h"
+
 #include "garage_fixture.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/garage/character_garage.h"
@@ -19,8 +21,7 @@ class GarageLookTest : public testing::GarageTest, public ::testing::WithParamIn
     glm::ivec2 w = GetParam();
     auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) /
                 ("garage_look_" + what + "_" + std::to_string(w.x) + "x" + std::to_string(w.y) + ".png");
-    Keep(p->Shot(path.string()));
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    looks::Shot(*p, path, [this](const engine::PlaytestAnswer& a) { Keep(a); });
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "../../../look_shots.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,11 +15,8 @@
 namespace minigames {
 namespace {
 
-struct Window {
-  const char* name;
-  int width, height;
-};
-constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
+using looks::kWindows;
+using looks::Window;
 
 class StageBarLookTest : public testing::StageBarTest {
  protected:
@@ -37,7 +35,10 @@ class StageBarLookTest : public testing::StageBarTest {
       input->SetWindowSize(w.width, w.height);
       Run(engine::kTickSeconds);
       auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("stage_bar_" + what + "_" + w.name + ".png");
-      ASSERT_TRUE(render->Screenshot(path)) << path;
+      engine::PixelImage image = render->ReadPixels();
+      ASSERT_TRUE(image.SavePng(path)) << path;
+      looks::ExpectDrawn(image, what + " " + w.name);
+      looks::ExpectTargetsOnScreen(input->Targets(), glm::vec2(w.width, w.height), what + " " + w.name);
       auto corners = (*bar->object().Get<engine::RectTransform>()).WorldCorners();
       glm::vec2 screen = engine::Screen::size();
       EXPECT_GE(corners[0].x, 0) << what << " " << w.name;

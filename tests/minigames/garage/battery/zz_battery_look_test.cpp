@@ -3,6 +3,8 @@
 // pedal charger, drawn to battery_look_*.png in the build folder.
 #include <filesystem>
 
+#include "../../../look_shots.h"
+
 #include "../garage_fixture.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/framework/button_2d.h"
@@ -22,8 +24,7 @@ class BatteryLookTest : public testing::GarageTest, public ::testing::WithParamI
     glm::ivec2 w = GetParam();
     auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) /
                 ("battery_look_" + what + "_" + std::to_string(w.x) + "x" + std::to_string(w.y) + ".png");
-    Keep(p->Shot(path.string()));
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    looks::Shot(*p, path, [this](const engine::PlaytestAnswer& a) { Keep(a); });
   }
   void Carry(glm::vec2 from, glm::vec3 to, bool letGo = true) {
     Keep(p->Down(from.x, from.y));
