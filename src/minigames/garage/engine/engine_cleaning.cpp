@@ -59,10 +59,7 @@ void EngineCleaning::ShowSpay(std::function<void()> onComplete) {
 }
 
 void EngineCleaning::OnDirtCleat(EngineDirt& dirt) {
-  if (auto* particle = settings.doneParticle.get()) {
-    particle->transform().SetPosition(dirt.transform().position());
-    particle->Play();
-  }
+  CompleteParticle::Burst(*settings.doneParticle, dirt.transform().position());
   Garage::PlaySound("Correct");
   CheckComplete();
 }
