@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../engine/core/services_world.h"
-#include "app/scenes/dressing_room_scene.h"
+#include "characters/scene/dressing_room_scene.h"
 #include "app/wiring/application_installer.h"
 #include "characters/card/card.h"
 #include "characters/dressing/coin_counter.h"
@@ -42,7 +42,7 @@ class DressingTest : public engine::testing::ServicesWorldTest {
     MakeEngine({.render = true, .audio = true, .input = true, .ui = true, .rigs = Assets() + "/rigs"});
     engine->SetApplicationInstaller(app::InstallApplication);
     engine->RegisterScene("ApartmentScene", [](engine::Scene&) {});
-    engine->RegisterScene("DressingRoomScene", app::BuildDressingRoom);
+    engine->RegisterScene("DressingRoomScene", characters::BuildDressingRoom);
     foundation::SessionData::Instance().ActiveCharacter = foundation::CharactersName::Torvik;
   }
 
