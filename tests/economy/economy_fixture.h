@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../engine/core/test_support.h"
-#include "../engine/storage/temp_folder.h"
+#include "../engine/core/services_world.h"
 #include "app/wiring/application_installer.h"
 #include "economy/drops/drops_controller.h"
 #include "economy/prizes/prize_service.h"
@@ -27,22 +26,11 @@
 
 namespace economy::testing {
 
-class EconomyTest : public engine::testing::EngineTest {
+class EconomyTest : public engine::testing::ServicesWorldTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto settings = engine::testing::ManualSettings();
-    clock = static_cast<engine::ManualClock*>(settings.clock.get());
-    engine = std::make_unique<engine::Engine>(std::move(settings));
-    std::string assets = std::string(PUDDLEWICK_BUILD_DIR) + "/assets";
-    store = std::make_shared<engine::AssetStore>(assets);
-    engine->AddSystem<engine::PreferenceSystem>(folder.path());
-    engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
-    engine->AddSystem<engine::RenderSystem>(engine::RenderSettings{
-        .output = engine::RenderSettings::Output::Offscreen, .size = {1280, 720}, .assets = store});
-    audio = &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = assets, .device = false});
-    engine->AddSystem<engine::TweenSystem>();
-    engine->AddSystem<engine::UiSystem>();
+    MakeEngine({.render = true, .audio = true, .ui = true});
     engine->SetApplicationInstaller(app::InstallApplication);
     engine->RegisterScene("Scene", [this](engine::Scene& s) {
       engine::Object& sound = s.Create("Sound");
@@ -64,13 +52,6 @@ class EconomyTest : public engine::testing::EngineTest {
     Run(engine::kTickSeconds);
     audio->TakePlayedSounds();
   }
-  void Run(double seconds) {
-    int ticks = static_cast<int>(seconds / engine::kTickSeconds + 0.5);
-    for (int i = 0; i < ticks; ++i) {
-      clock->Advance(engine::kTickSeconds);
-      engine->Tick();
-    }
-  }
   template <class T>
   T& Service() {
     return engine->appContext().Resolve<T>();
@@ -84,11 +65,6 @@ class EconomyTest : public engine::testing::EngineTest {
   }
 
   std::function<void(engine::Scene&)> build;
-  engine::testing::TempFolder folder;
-  engine::ManualClock* clock = nullptr;
-  std::unique_ptr<engine::Engine> engine;
-  std::shared_ptr<engine::AssetStore> store;
-  engine::AudioSystem* audio = nullptr;
 };
 
 }  // namespace economy::testing

@@ -17,6 +17,7 @@
 #include "foundation/save/save_system.h"
 #include "minigames/framework/coin_frame.h"
 #include "garage_entry.h"
+#include "played_game.h"
 #include "route_support.h"
 
 namespace routes {
@@ -46,7 +47,7 @@ struct Child {
   bool bookFinished = false;
 };
 
-class FrameworkRoute : public ::testing::Test {
+class FrameworkRoute : public PlayedGame {
  protected:
   void Prepare(const std::string& name, const Child& child) {
     dir = Fresh(name);
@@ -76,43 +77,22 @@ class FrameworkRoute : public ::testing::Test {
     Wait(2.0);
   }
 
-  /// Stops the game, saving as closing the window does.
-  void Close() {
-    if (!p) return;
-    Keep(p->Quit());
-    p.reset();
-  }
-
   void TearDown() override {
-    Close();
-    for (const auto& e : errors) {
-      bool expected = false;
-      for (const auto& known : expectedErrors) expected = expected || e.find(known) != std::string::npos;
-      if (!expected) ADD_FAILURE() << e;
-    }
+    PlayedGame::TearDown();
     std::filesystem::remove_all(dir);
   }
 
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    for (const auto& e : a.events) events.push_back(json::parse(e));
-    scene = a.scene;
-    return a;
-  }
-  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
-  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
-    Keep(p->Targets());
-    return p->FindTarget(suffix);
-  }
+  using PlayedGame::Logged;
   bool Logged(const std::string& name, const std::string& parameter, const std::string& value) const {
-    for (const auto& e : events)
+    for (const auto& text : events) {
+      json e = json::parse(text);
       if (e.value("name", "") == name && e.value("parameter", "") == parameter && e.value("value", json()) == json(value)) return true;
+    }
     return false;
   }
   bool LoggedName(const std::string& name) const {
-    for (const auto& e : events)
-      if (e.value("name", "") == name) return true;
+    for (const auto& text : events)
+      if (json::parse(text).value("name", "") == name) return true;
     return false;
   }
   void WaitForScene(const std::string& name, double most) {
@@ -219,12 +199,6 @@ class FrameworkRoute : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  /// Error lines the route provokes on purpose.
-  std::vector<std::string> expectedErrors;
-  std::vector<json> events;
-  std::string scene;
 };
 
 }  // namespace routes

@@ -16,16 +16,27 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
+#include "played_game.h"
 #include "route_support.h"
 
 namespace routes {
 
-class GarageRouteBase : public ::testing::Test {
+class GarageRouteBase : public PlayedGame {
  protected:
   /// Starts in the town owning the garage and one friend (Torvik unless told).
   void StartInTown(const std::string& name, int character = 0, int coins = 30) {
+    Prepare(name, character, coins);
+    Open();
+  }
+
+  /// The folder alone, for a route that starts the game itself.
+  void Prepare(const std::string& name, int character = 0, int coins = 30) {
     dir = routes::Fresh(name);
     routes::OwnGarageAndFriend(dir, character, coins);
+  }
+
+  /// The game on the prepared folder, in the town.
+  void Open() {
     engine::RunOptions o = routes::Options(dir);
     o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());
@@ -33,34 +44,6 @@ class GarageRouteBase : public ::testing::Test {
     Keep(p->Wait(2.0));
   }
 
-  void TearDown() override {
-    if (p) Keep(p->Quit());
-    for (const auto& e : errors) ADD_FAILURE() << e;
-  }
-
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    events.insert(events.end(), a.events.begin(), a.events.end());
-    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
-    scene = a.scene;
-    return a;
-  }
-  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
-  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
-    Keep(p->Targets());
-    return p->FindTarget(suffix);
-  }
-  bool Sounded(const std::string& what) const {
-    for (const auto& s : sounds)
-      if (s.find(what) != std::string::npos) return true;
-    return false;
-  }
-  bool Logged(const std::string& what) const {
-    for (const auto& e : events)
-      if (e.find(what) != std::string::npos) return true;
-    return false;
-  }
   void Shot(const std::string& what) {
     Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("garage_" + who + "_" + what + ".png")).string()));
   }
@@ -151,11 +134,6 @@ class GarageRouteBase : public ::testing::Test {
 
   std::string who = "Torvik";
   std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  std::vector<std::string> events;
-  std::vector<std::string> sounds;
-  std::string scene;
 };
 
 }  // namespace routes

@@ -263,6 +263,7 @@ void CharacterCreator::CollectCarriedPrizes(StreetCharacterController& character
   engine::tween::DelayedCall(kCreditDelay, [self, name, coins, spins] {
     if (!self) return;
     foundation::SaveSystem& save = self->saveSystem();
+    // Written with the prizes taken off the friend, in the same call.
     if (coins > 0) save.userData.ChangeCoins(coins);
     if (spins > 0) save.userData.ChangeSpin(spins);
     save.RemovePrizesFromCharacter(name);

@@ -149,9 +149,9 @@ void DailyRewardsController::CollectConsumabels(PostOfficeGifts& card, const fou
         self.IfAlive([&](DailyRewardsController& c) {
           if (!c.saveSystem) return;
           if (given.productType == ProductType::Coins) {
-            c.saveSystem->userData.ChangeCoins(given.amount);
+            c.saveSystem->KeepCoins(given.amount);
           } else {
-            c.saveSystem->userData.ChangeSpin(given.amount);
+            c.saveSystem->KeepSpins(given.amount);
           }
         });
       })

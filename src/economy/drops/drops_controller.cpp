@@ -4,15 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/catalogues/prize_reading.h"
 #include "foundation/config/json_reading.h"
 #include "foundation/save/save_system.h"
-
-namespace foundation::json_reading {
-template <>
-struct EnumRange<ProductType> {
-  static constexpr int first = 0, last = 11;
-};
-}  // namespace foundation::json_reading
 
 namespace economy {
 

@@ -6,11 +6,11 @@
 namespace economy {
 
 void CoinPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::string&, int amount) {
-  saveSystem.userData.ChangeCoins(amount);
+  saveSystem.KeepCoins(amount);
 }
 
 void SpinPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::string&, int amount) {
-  saveSystem.userData.ChangeSpin(amount);
+  saveSystem.KeepSpins(amount);
 }
 
 void CustomizationDetailPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::string& id, int) {

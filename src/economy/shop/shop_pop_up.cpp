@@ -252,8 +252,8 @@ void ShopPopUp::ItemPurchaseComplete(PackageItem& item) {
     const PrizeModel* prize = item.GetPrize(entry.layoutType);
     if (!prize) continue;
     switch (prize->productType) {
-      case ProductType::Coins: user.ChangeCoins(prize->amount); break;
-      case ProductType::Spin: user.ChangeSpin(prize->amount); break;
+      case ProductType::Coins: saveSystem->KeepCoins(prize->amount); break;
+      case ProductType::Spin: saveSystem->KeepSpins(prize->amount); break;
       case ProductType::ShopCharacter: CollectCharacterReward(*prize); break;
       default: {
         glm::vec3 from{0.0f};

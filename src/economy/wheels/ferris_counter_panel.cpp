@@ -94,7 +94,7 @@ void FerrisCounterPanel::AddSpin(engine::Object& from) {
     foundation::AnimationCollection::Animate(*icon, *parent, 1, from.transform().position(), target->transform().position(),
                                              target, kSpinFlyDelay);
   }
-  saveSystem->userData.ChangeSpin(1);
+  saveSystem->KeepSpins(1);
   UpdateSpinCounterLabel();
 }
 
@@ -116,7 +116,7 @@ void FerrisCounterPanel::TimerCallback() {
   --remain;
   if (remain == 0) {
     data().isReceived = true;
-    saveSystem->userData.ChangeSpin(1);
+    saveSystem->KeepSpins(1);
     UpdateSpinCounterLabel();
     if (settings.timePanel) settings.timePanel->SetActive(false);
   }

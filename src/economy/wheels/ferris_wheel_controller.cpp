@@ -121,8 +121,8 @@ void FerrisWheelController::SpinFinishedHandler(const foundation::PrizeModel& pr
   if (FerrisPlayer* walker = ferrisPlayer.get()) walker->Play(walker->HappyAnimation(), false);
   audioService->StopSound();
   audioService->PlaySoundByName("happy");
-  if (prize.productType == foundation::ProductType::Coins) saveSystem->userData.ChangeCoins(prize.amount);
-  if (prize.productType == foundation::ProductType::Spin) saveSystem->userData.ChangeSpin(prize.amount);
+  if (prize.productType == foundation::ProductType::Coins) saveSystem->KeepCoins(prize.amount);
+  if (prize.productType == foundation::ProductType::Spin) saveSystem->KeepSpins(prize.amount);
   FerrisCounterPanel* panel = settings.ferrisCounterPanel.get();
   if (panel) panel->UpdateSpinCounterLabel();
   prizeService->CollectPrize(prize, position, false, nullptr, 0.0f, true);

@@ -162,9 +162,9 @@ void FourtuneWheelController::CollectConsumabelsReward(WheelPiece& piece, const 
   sequence.AppendInterval(kAfterFlight);
   sequence.AppendCallback([this, coins, amount] {
     if (coins) {
-      saveSystem->userData.ChangeCoins(amount);
+      saveSystem->KeepCoins(amount);
     } else {
-      saveSystem->userData.ChangeSpin(amount);
+      saveSystem->KeepSpins(amount);
     }
   });
   sequence.AppendInterval(kShowPrize);

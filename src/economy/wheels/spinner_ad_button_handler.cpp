@@ -33,7 +33,7 @@ void SpinnerAdButtonHandler::OnPointerUp(engine::PointerEventData&) {
 
 void SpinnerAdButtonHandler::AddSpins() {
   foundation::AnalyticsLogger::LogEvent(FourtuneWheelController::kFlowsEvent, "id", "ad_button_clicked");
-  saveSystem->userData.ChangeSpin(settings.numberOfSpinsPerAd);
+  saveSystem->KeepSpins(settings.numberOfSpinsPerAd);
   SetState();
 }
 

@@ -12,6 +12,7 @@ const std::vector<Touch> kNoTouches;
 bool MouseButton() { auto* s = System(); return s && s->mouseHeld(); }
 bool MouseButtonDown() { auto* s = System(); return s && s->mouseDown(); }
 bool MouseButtonUp() { auto* s = System(); return s && s->mouseUp(); }
+bool Tapped() { auto* s = System(); return s && s->tapped(); }
 glm::vec2 PointerPosition() { auto* s = System(); return s ? s->pointerPosition() : glm::vec2(0.0f); }
 glm::vec2 PointerWindowPosition() { auto* s = System(); return s ? s->pointerWindowPosition() : glm::vec2(0.0f); }
 

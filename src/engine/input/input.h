@@ -34,6 +34,9 @@ bool MouseButton();
 bool MouseButtonDown();
 /// Released or cancelled this tick.
 bool MouseButtonUp();
+/// Let go this tick, not cancelled, never having gone further than kDragThreshold from where it
+/// was pressed: a tap, by the rule that starts a drag for the pointer events.
+bool Tapped();
 /// The primary pointer's last position, held or not.
 glm::vec2 PointerPosition();
 glm::vec2 PointerWindowPosition();

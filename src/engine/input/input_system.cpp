@@ -98,7 +98,7 @@ void InputSystem::PointerEvents() {
 }
 
 void InputSystem::BeginTick() {
-  primaryDownTick = primaryUpTick = false;
+  primaryDownTick = primaryUpTick = primaryTapTick = false;
   std::erase_if(pointers, [](const auto& entry) { return entry.second.endedThisTick; });
   for (auto& [finger, p] : pointers) {
     p.tickStart = p.window;
@@ -233,8 +233,9 @@ void InputSystem::HandleMovement(Pointer& p) {
 
   if (p.finger == primary) RaiseRaw(p.rawTarget.get(), &Lifecycle::CallMouseDragged);
 
-  if (Object* drag = d.dragged.get(); drag && !d.dragging &&
-                                      glm::distance(p.screen, d.pressPosition) > kDragThreshold) {
+  // One rule for every press, whether or not anything takes the drag.
+  if (glm::distance(p.screen, d.pressPosition) > kDragThreshold) p.travelled = true;
+  if (Object* drag = d.dragged.get(); drag && !d.dragging && p.travelled) {
     d.dragging = true;
     d.delta = p.screen - p.lastDrag;
     SendTo<BeginDragHandler>(*drag, "OnBeginDrag", [&](BeginDragHandler& h) { h.OnBeginDrag(d); });
@@ -297,6 +298,7 @@ void InputSystem::Release(Pointer& p, bool cancelled) {
   if (p.finger == primary) {
     primary = -1;
     primaryUpTick = true;
+    primaryTapTick = !cancelled && !p.travelled;
   }
 }
 

@@ -89,6 +89,7 @@ class InputSystem : public System {
   bool mouseHeld() const;
   bool mouseDown() const { return primaryDownTick; }
   bool mouseUp() const { return primaryUpTick; }
+  bool tapped() const { return primaryTapTick; }
   glm::vec2 pointerPosition() const { return screen().WindowToScreen(primaryWindow); }
   glm::vec2 pointerWindowPosition() const { return primaryWindow; }
   const std::vector<Touch>& touches() const { return touchList; }
@@ -126,6 +127,8 @@ class InputSystem : public System {
     Ref<Object> hovered;
     Ref<Object> rawTarget;
     bool eligibleForClick = false;
+    /// Gone further than kDragThreshold from the press at some point: a drag, not a tap.
+    bool travelled = false;
   };
   struct SceneSetting {
     const Scene* owner = nullptr;  // compared only, never followed
@@ -160,6 +163,7 @@ class InputSystem : public System {
   bool seenPointer = false;
   bool primaryDownTick = false;
   bool primaryUpTick = false;
+  bool primaryTapTick = false;
   std::vector<Touch> touchList;
 
   static constexpr int kKeyCount = static_cast<int>(KeyCode::S) + 1;

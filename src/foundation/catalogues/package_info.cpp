@@ -1,5 +1,6 @@
 #include "foundation/catalogues/package_info.h"
 
+#include "foundation/catalogues/prize_reading.h"
 #include "foundation/config/json_reading.h"
 
 namespace foundation {
@@ -51,10 +52,6 @@ struct EnumRange<PackagePurchaseMethod> {
 template <>
 struct EnumRange<LayoutType> {
   static constexpr int first = 0, last = 9;
-};
-template <>
-struct EnumRange<ProductType> {
-  static constexpr int first = 0, last = 11;
 };
 }  // namespace json_reading
 

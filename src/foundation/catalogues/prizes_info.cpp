@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "foundation/catalogues/package_info.h"
+#include "foundation/catalogues/prize_reading.h"
 #include "foundation/config/json_reading.h"
 #include "foundation/save/user_data.h"
 
@@ -36,17 +37,6 @@ std::string_view Name(ProductType type) {
   }
   return "";
 }
-
-namespace json_reading {
-template <>
-struct EnumRange<PurchaseType> {
-  static constexpr int first = 0, last = 2;
-};
-template <>
-struct EnumRange<ProductType> {
-  static constexpr int first = 0, last = 11;
-};
-}  // namespace json_reading
 
 using json_reading::Field;
 using json_reading::Json;

@@ -166,6 +166,16 @@ void SaveSystem::AppPaused(bool paused) {
   SaveCharactersNeedData();
 }
 
+void SaveSystem::KeepCoins(int amount) {
+  userData.ChangeCoins(amount);
+  SaveUserData();
+}
+
+void SaveSystem::KeepSpins(int amount) {
+  userData.ChangeSpin(amount);
+  SaveUserData();
+}
+
 // ---- friends
 
 void SaveSystem::ToBuyCharacter(CharactersName name, int cost) {

@@ -5,9 +5,10 @@
 // when it is created, before any other object receives it.
 //
 // Purchases, unlocks, garments and carried prizes write the player record before they return;
-// setting a need writes the needs record. Coin and spin changes, the game character, trophies and
-// the records' own operations stay in memory until a save: their callers save the record, and
-// pausing the game saves the player, buildings and needs records.
+// setting a need writes the needs record, and coins or spins won (`KeepCoins`, `KeepSpins`) write
+// the player record at once, so a game killed on the way back to the town still has them. Changes
+// made on the records themselves, the game character and trophies stay in memory until a save:
+// their callers save the record, and pausing the game saves the player, buildings and needs records.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ class SaveSystem : public engine::Component {
 
   /// Pausing (minimising, closing) saves the player, buildings and needs records.
   void AppPaused(bool paused);
+
+  /// Adds coins (or spins) won, or takes some back, and writes the player record at once.
+  void KeepCoins(int amount);
+  void KeepSpins(int amount);
 
   // Friends.
   /// Adds the friend (no clothes, no prizes) and takes the cost; an owned friend changes nothing.

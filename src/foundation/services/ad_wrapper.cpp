@@ -37,12 +37,17 @@ void AdWrapper::OnCreated() {
     return;
   }
   adverts = &services->adverts();
-  Listen();
-  LoadRewarded();
-  LoadInterstitial();
+  requests.Listen(*this, *adverts, {.interstitialGone = [this](bool watched) {
+                    if (!watched) return;
+                    ++interstitialAdsCount_;
+                    lastInterstitialAdShowTime_ = engine::Time::time();
+                    isfirstInterstitialShow_ = false;
+                  }});
+  requests.LoadRewarded();
+  requests.LoadInterstitial();
   // Loaded now, shown only when a screen asks for it.
-  bannerLoaded = false;
-  bannerRequested = true;
+  requests.bannerLoaded = false;
+  requests.bannerRequested = true;
   adverts->LoadBanner(settings.bannerPosition);
 }
 
@@ -59,83 +64,19 @@ void AdWrapper::OnSceneStart() {
 void AdWrapper::OnDestroyed() {
   if (instance.get() != this || !adverts) return;
   DestroyBanner();
-  interstitial = false;
-}
-
-void AdWrapper::Listen() {
-  engine::Adverts& ads = *adverts;
-  ads.OnInterstitialLoaded.Add(*this, [this] {
-    if (!std::exchange(interstitialLoading, false)) return;
-    interstitial = true;
-    engine::log::Info("Interstitial ad loaded.");
-  });
-  ads.OnInterstitialFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(interstitialLoading, false)) LogAdLoadFailure("Interstitial", error);
-  });
-  ads.OnInterstitialClosed.Add(*this, [this] {
-    if (!std::exchange(interstitialShowing, false)) return;
-    ++interstitialAdsCount_;
-    lastInterstitialAdShowTime_ = engine::Time::time();
-    isfirstInterstitialShow_ = false;
-    LoadInterstitial();
-  });
-  ads.OnInterstitialFailedToShow.Add(*this, [this](const std::string&) { interstitialShowing = false; });
-
-  ads.OnRewardedLoaded.Add(*this, [this] {
-    if (!std::exchange(rewardedLoading, false)) return;
-    rewardBasedVideo = true;
-    engine::log::Info("RewardedAd ad loaded.");
-  });
-  ads.OnRewardedFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(rewardedLoading, false)) LogAdLoadFailure("RewardedAd", error);
-  });
-  ads.OnRewarded.Add(*this, [this](const engine::AdReward&) {
-    if (!rewardedShowing) return;
-    if (auto done = std::exchange(onRewardedVideoCompletion, nullptr)) done();
-  });
-  ads.OnRewardedClosed.Add(*this, [this] {
-    if (!std::exchange(rewardedShowing, false)) return;
-    LoadRewarded();
-  });
-  ads.OnRewardedFailedToShow.Add(*this, [this](const std::string&) {
-    rewardedShowing = false;
-    onRewardedVideoCompletion = nullptr;
-  });
-
-  ads.OnBannerLoaded.Add(*this, [this] {
-    if (std::exchange(bannerRequested, false)) bannerLoaded = true;
-  });
-  ads.OnBannerFailed.Add(*this, [this](const std::string& error) {
-    if (!std::exchange(bannerRequested, false)) return;
-    bannerLoaded = false;
-    engine::log::Warning("Banner ad failed to load with error: {}", error);
-  });
-}
-
-void AdWrapper::LoadInterstitial() {
-  interstitial = false;
-  interstitialLoading = true;
-  adverts->LoadInterstitial();
-}
-
-void AdWrapper::LoadRewarded() {
-  rewardBasedVideo = false;
-  rewardedLoading = true;
-  adverts->LoadRewarded();
+  requests.DropInterstitial();
 }
 
 // Interstitials and their spacing.
 
 void AdWrapper::ShowInterstitial() {
   if (!AdsEnabled() || !adverts) return;
-  if (!interstitial || !adverts->interstitialReady()) {
-    if (!interstitialLoading) LoadInterstitial();
+  if (!requests.interstitialReady()) {
+    if (!requests.interstitialLoading) requests.LoadInterstitial();
     return;
   }
   if (IsInterstitialAdsBlocked()) return;
-  interstitial = false;
-  interstitialShowing = true;
-  adverts->ShowInterstitial();
+  requests.ShowInterstitial();
 }
 
 bool AdWrapper::IsInterstitialAdsBlocked() const {
@@ -152,19 +93,10 @@ double AdWrapper::TimeSinceLastInterstitialShow() const { return engine::Time::t
 
 void AdWrapper::ShowRewardedVideo(OnRewardedVideoCompletionDelegate onCompletion) {
   if (!VideosEnabled() || !adverts) return;
-  if (!rewardBasedVideo || !adverts->rewardedReady()) return;
-  onRewardedVideoCompletion = std::move(onCompletion);
-  rewardBasedVideo = false;
-  rewardedShowing = true;
-  adverts->ShowRewarded();
+  requests.ShowRewarded(std::move(onCompletion));
 }
 
-bool AdWrapper::HasRewardedVideo() {
-  if (!VideosEnabled() || !adverts) return false;
-  if (rewardBasedVideo && adverts->rewardedReady()) return true;
-  if (!rewardedLoading) LoadRewarded();
-  return false;
-}
+bool AdWrapper::HasRewardedVideo() { return VideosEnabled() && adverts && requests.RewardedOrLoad(); }
 
 // The banner.
 
@@ -172,9 +104,9 @@ void AdWrapper::ShowBanner() {
   if (!AdsEnabled() || !adverts) return;
   // Not loaded (or dropped for the newer service's banner): the platform loads it and shows it
   // on arrival.
-  if (!bannerLoaded || !adverts->banner().loaded) {
-    bannerLoaded = false;
-    bannerRequested = true;
+  if (!requests.bannerLoaded || !adverts->banner().loaded) {
+    requests.bannerLoaded = false;
+    requests.bannerRequested = true;
   }
   adverts->ShowBanner(settings.bannerPosition);
 }
@@ -187,8 +119,8 @@ void AdWrapper::DestroyBanner() {
   if (!adverts) return;
   adverts->HideBanner();
   adverts->DestroyBanner();
-  bannerLoaded = false;
-  bannerRequested = false;
+  requests.bannerLoaded = false;
+  requests.bannerRequested = false;
 }
 
 int AdWrapper::BannerHeight() const {

@@ -11,6 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/services/adverts.h"
+#include "foundation/services/advert_requests.h"
 
 namespace foundation {
 
@@ -78,9 +79,6 @@ class AdWrapper : public engine::Component {
   void OnCreated() override;
   void OnSceneStart() override;
   void OnDestroyed() override;
-  void Listen();
-  void LoadInterstitial();
-  void LoadRewarded();
 
   static engine::Ref<AdWrapper> instance;
 
@@ -95,18 +93,9 @@ class AdWrapper : public engine::Component {
   bool isfirstInterstitialShow_ = true;
   double lastInterstitialAdShowTime_ = 0.0;
   int interstitialAdsCount_ = 0;
-  OnRewardedVideoCompletionDelegate onRewardedVideoCompletion;
 
-  // What this wrapper holds of the advert platform, which it shares with AdsService: answers
-  // count only for its own requests and shows.
-  bool bannerLoaded = false;
-  bool bannerRequested = false;
-  bool interstitial = false;
-  bool interstitialLoading = false;
-  bool interstitialShowing = false;
-  bool rewardBasedVideo = false;
-  bool rewardedLoading = false;
-  bool rewardedShowing = false;
+  // What this wrapper holds of the advert platform, which it shares with AdsService.
+  AdvertRequests requests;
 };
 
 }  // namespace foundation

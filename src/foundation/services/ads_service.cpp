@@ -21,11 +21,6 @@ constexpr engine::Color kVeilColour = engine::Color::Hex(0x3B2C4A, 0.3f);
 
 }  // namespace
 
-void LogAdLoadFailure(const char* kind, const std::string& error) {
-  if (error.empty()) engine::log::Warning("{} ad failed to load.", kind);
-  else engine::log::Warning("{} ad failed to load with error: {}", kind, error);
-}
-
 void AdsService::OnCreated() {
   auto* services = engine::Engine::Current().system<engine::ServicesSystem>();
   if (!services) {
@@ -33,7 +28,13 @@ void AdsService::OnCreated() {
     return;
   }
   adverts = &services->adverts();
-  Listen();
+  requests.Listen(*this, *adverts,
+                  {.interstitialOpened = [this] { DarkenScreen(); },
+                   .interstitialGone = [this](bool) { RemoveDarkScreen(); },
+                   .rewardedGone = [this] {
+                     engine::log::Info("Close reward");
+                     RemoveDarkScreen();
+                   }});
 }
 
 void AdsService::OnSceneStart() {
@@ -43,87 +44,10 @@ void AdsService::OnSceneStart() {
   RemoveDarkScreen();
   if (!adverts) return;
   adverts->OnInitialised.Add(*this, [this](bool) {
-    LoadInterstitial();
-    LoadRewarded();
+    requests.LoadInterstitial();
+    requests.LoadRewarded();
   });
   adverts->Initialise();
-}
-
-void AdsService::Listen() {
-  engine::Adverts& ads = *adverts;
-  ads.OnInterstitialLoaded.Add(*this, [this] {
-    if (!std::exchange(interstitialLoading, false)) return;
-    interstitialAd = true;
-    engine::log::Info("Interstitial ad loaded.");
-  });
-  ads.OnInterstitialFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(interstitialLoading, false)) LogAdLoadFailure("Interstitial", error);
-  });
-  ads.OnInterstitialOpened.Add(*this, [this] {
-    if (interstitialShowing) DarkenScreen();
-  });
-  ads.OnInterstitialClosed.Add(*this, [this] {
-    if (!std::exchange(interstitialShowing, false)) return;
-    RemoveDarkScreen();
-    LoadInterstitial();
-  });
-  ads.OnInterstitialFailedToShow.Add(*this, [this](const std::string&) {
-    if (std::exchange(interstitialShowing, false)) RemoveDarkScreen();
-  });
-
-  ads.OnRewardedLoaded.Add(*this, [this] {
-    if (!std::exchange(rewardedLoading, false)) return;
-    rewardedAd = true;
-    engine::log::Info("RewardedAd ad loaded.");
-  });
-  ads.OnRewardedFailedToLoad.Add(*this, [this](const std::string& error) {
-    if (std::exchange(rewardedLoading, false)) LogAdLoadFailure("RewardedAd", error);
-  });
-  ads.OnRewarded.Add(*this, [this](const engine::AdReward&) {
-    if (!rewardedShowing) return;
-    if (rewardPerCall) {
-      if (auto reward = std::exchange(onAdRewarded, nullptr)) reward();
-      return;
-    }
-    if (OnGiveReward.count() > 0) OnGiveReward();
-    engine::log::Info("Give reward");
-    RemoveDarkScreen();
-  });
-  ads.OnRewardedClosed.Add(*this, [this] {
-    if (!std::exchange(rewardedShowing, false)) return;
-    onAdRewarded = nullptr;
-    engine::log::Info("Close reward");
-    LoadRewarded();
-    RemoveDarkScreen();
-  });
-  ads.OnRewardedFailedToShow.Add(*this, [this](const std::string&) {
-    if (!std::exchange(rewardedShowing, false)) return;
-    onAdRewarded = nullptr;
-    RemoveDarkScreen();
-  });
-
-  ads.OnBannerLoaded.Add(*this, [this] {
-    if (std::exchange(bannerRequested, false)) bannerReady = true;
-  });
-  ads.OnBannerFailed.Add(*this, [this](const std::string& error) {
-    if (!std::exchange(bannerRequested, false)) return;
-    bannerReady = false;
-    engine::log::Warning("Banner ad failed to load with error: {}", error);
-  });
-}
-
-void AdsService::LoadInterstitial() {
-  if (!adverts) return;
-  interstitialAd = false;
-  interstitialLoading = true;
-  adverts->LoadInterstitial();
-}
-
-void AdsService::LoadRewarded() {
-  if (!adverts) return;
-  rewardedAd = false;
-  rewardedLoading = true;
-  adverts->LoadRewarded();
 }
 
 // Banners.
@@ -133,7 +57,7 @@ void AdsService::ShowBanner() { ShowBanner(BannerRect{}); }
 void AdsService::ShowBanner(BannerRect rect) {
   if (!AdsEnabled() || !adverts) return;
   bannerActive = true;
-  if (bannerView && bannerReady && rect == bannerRect_) {
+  if (bannerView && requests.bannerLoaded && rect == bannerRect_) {
     Place(rect);
     return;
   }
@@ -145,9 +69,9 @@ void AdsService::RequestBanner(BannerRect rect) {
   DestroyBannerAd();
   // The older service may hold the platform's banner: a fresh one is asked for in every case.
   adverts->DestroyBanner();
-  bannerReady = false;
+  requests.bannerLoaded = false;
   bannerView = true;
-  bannerRequested = true;
+  requests.bannerRequested = true;
   // The platform loads it and shows it on arrival, unless HideBanner came first.
   Place(rect);
 }
@@ -174,12 +98,12 @@ void AdsService::HideBanner() {
 void AdsService::DestroyBannerAd() {
   if (!bannerView) return;
   bannerView = false;
-  bannerReady = false;
-  bannerRequested = false;
+  requests.bannerLoaded = false;
+  requests.bannerRequested = false;
   adverts->DestroyBanner();
 }
 
-void AdsService::DestroyInterstitialAd() { interstitialAd = false; }
+void AdsService::DestroyInterstitialAd() { requests.DropInterstitial(); }
 
 float AdsService::BannerHeight() const {
   if (!bannerActive || !bannerView || !adverts) return 0.0f;
@@ -190,13 +114,7 @@ float AdsService::BannerHeight() const {
 
 void AdsService::ShowInterstitialAd() {
   if (!AdsEnabled() || !adverts) return;
-  if (!interstitialAd || !adverts->interstitialReady()) {
-    LoadInterstitial();
-    return;
-  }
-  interstitialAd = false;
-  interstitialShowing = true;
-  adverts->ShowInterstitial();
+  if (!requests.ShowInterstitial()) requests.LoadInterstitial();
 }
 
 bool AdsService::ShowRewardedAd() { return ShowRewarded(nullptr, false); }
@@ -204,22 +122,18 @@ bool AdsService::ShowRewardedAd() { return ShowRewarded(nullptr, false); }
 bool AdsService::ShowRewardedAd(std::function<void()> reward) { return ShowRewarded(std::move(reward), true); }
 
 bool AdsService::ShowRewarded(std::function<void()> reward, bool perCall) {
-  if (!adverts || !rewardedAd || !adverts->rewardedReady()) return false;
-  rewardedAd = false;
-  rewardedShowing = true;
-  rewardPerCall = perCall;
-  onAdRewarded = std::move(reward);
+  if (!requests.rewardedReady()) return false;
   DarkenScreen();
-  adverts->ShowRewarded();
-  return true;
+  if (perCall) return requests.ShowRewarded(std::move(reward));
+  // A video without a callback of its own rewards whichever panel listens, and lifts the veil.
+  return requests.ShowRewarded([this] {
+    if (OnGiveReward.count() > 0) OnGiveReward();
+    engine::log::Info("Give reward");
+    RemoveDarkScreen();
+  });
 }
 
-bool AdsService::HasRewardedVideo() {
-  if (!VideosEnabled() || !adverts) return false;
-  if (rewardedAd && adverts->rewardedReady()) return true;
-  if (!rewardedLoading) LoadRewarded();
-  return false;
-}
+bool AdsService::HasRewardedVideo() { return VideosEnabled() && adverts && requests.RewardedOrLoad(); }
 
 // Switches and the veil.
 

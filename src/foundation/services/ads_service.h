@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "foundation/services/advert_requests.h"
 
 namespace engine {
 class Adverts;
@@ -33,9 +34,6 @@ struct BannerRect {
   bool zero() const { return x == 0.0f && y == 0.0f && width == 0.0f && height == 0.0f; }
   bool operator==(const BannerRect&) const = default;
 };
-
-/// The platform's load failures, in the words both advert services write.
-void LogAdLoadFailure(const char* kind, const std::string& error);
 
 class AdsService : public engine::Component {
  public:
@@ -74,7 +72,7 @@ class AdsService : public engine::Component {
   /// The banner's height in pixels of the logical screen while the game wants it shown, else 0.
   float BannerHeight() const;
   bool IsBannerActive() const { return bannerActive; }
-  bool bannerLoaded() const { return bannerReady; }
+  bool bannerLoaded() const { return requests.bannerLoaded; }
 
   void ShowInterstitialAd();
   /// False when no video can be shown now; otherwise the veil goes up, the video plays and its
@@ -100,9 +98,6 @@ class AdsService : public engine::Component {
  private:
   void OnCreated() override;
   void OnSceneStart() override;
-  void Listen();
-  void LoadInterstitial();
-  void LoadRewarded();
   void RequestBanner(BannerRect rect);
   void Place(BannerRect rect);
   bool ShowRewarded(std::function<void()> onAdRewarded, bool perCall);
@@ -115,22 +110,11 @@ class AdsService : public engine::Component {
   std::string _activeBannerUnitId;
   std::string _activeInterstitialUnitId;
 
-  // What this service holds of the advert platform. The platform is shared with the older
-  // service, so answers count only for the requests and shows made here.
+  // What this service holds of the advert platform, which it shares with the older screens' one.
+  AdvertRequests requests;
   bool bannerView = false;
-  bool bannerRequested = false;
-  bool bannerReady = false;
   BannerRect bannerRect_;
   bool bannerActive = false;
-  bool interstitialAd = false;
-  bool interstitialLoading = false;
-  bool interstitialShowing = false;
-  bool rewardedAd = false;
-  bool rewardedLoading = false;
-  bool rewardedShowing = false;
-  /// The video on screen rewards through its own callback rather than OnGiveReward.
-  bool rewardPerCall = false;
-  std::function<void()> onAdRewarded;
 };
 
 /// The service on an object of its own among `scene`'s roots, with its veil: a dark overlay above

@@ -23,29 +23,24 @@ void CoinFrame::SetCoins(int amount, bool scaling) {
 void CoinFrame::SetCoins(std::string amount, bool scaling) { ShowCount(std::move(amount), scaling); }
 
 void CoinFrame::SetCoins(std::string amount, engine::Color color) {
-  if (engine::Label* label = settings.text.get()) {
-    label->SetColor(color);
-    label->SetText(std::move(amount));
-  }
+  settings.text->SetColor(color);
+  settings.text->SetText(std::move(amount));
 }
 
 void CoinFrame::ResetCoins() {
   coins = 0;
-  if (engine::Label* label = settings.text.get()) label->SetText("0");
+  settings.text->SetText("0");
 }
 
 void CoinFrame::Show() { object().SetActive(true); }
 void CoinFrame::Hide() { object().SetActive(false); }
 
 void CoinFrame::ShowCount(std::string text, bool pump) {
-  if (engine::Label* label = settings.text.get()) {
-    label->SetColor(engine::Color::White());
-    label->SetText(std::move(text));
-  }
-  engine::RectTransform* f = settings.frame.get();
-  if (!pump || !f) return;
-  engine::Ref<engine::RectTransform> frame = *f;
-  engine::tween::ScaleTo(f->transform(), kPumpScale, kPumpLegSeconds).OnComplete([frame] {
+  settings.text->SetColor(engine::Color::White());
+  settings.text->SetText(std::move(text));
+  if (!pump) return;
+  engine::Ref<engine::RectTransform> frame = settings.frame;
+  engine::tween::ScaleTo(frame->transform(), kPumpScale, kPumpLegSeconds).OnComplete([frame] {
     if (frame) engine::tween::ScaleTo(frame->transform(), 1.0f, kPumpLegSeconds);
   });
 }

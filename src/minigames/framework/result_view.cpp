@@ -24,41 +24,35 @@ void ResultView::Construct(foundation::SaveSystem& save, foundation::AdsService&
 
 void ResultView::OnSceneStart() {
   WireButtons();
-  if (adsService) adsService->OnGiveReward.Add(*this, [this] { GetRewardHandler(); });
+  adsService->OnGiveReward.Add(*this, [this] { GetRewardHandler(); });
 }
 
 void ResultView::OnDestroyed() {
-  if (adsService) adsService->OnGiveReward.RemoveAll(*this);
+  adsService->OnGiveReward.RemoveAll(*this);
 }
 
 void ResultView::WireButtons() {
-  for (engine::Button* take : {settings.restart.get(), settings.getCoins.get()}) {
-    if (!take) continue;
+  for (engine::Button* take : {&*settings.restart, &*settings.getCoins}) {
     take->OnClick.RemoveAll(*this);
     take->SetInteractable(true);
     take->OnClick.Add(*this, [this] { StartRoutine(CollectCoins()); });
   }
-  if (engine::Button* twice = settings.getDoubleCoins.get()) {
-    twice->OnClick.RemoveAll(*this);
-    twice->SetInteractable(true);
-    twice->OnClick.Add(*this, [this] { WatchRewardeVideo(); });
-  }
+  settings.getDoubleCoins->OnClick.RemoveAll(*this);
+  settings.getDoubleCoins->SetInteractable(true);
+  settings.getDoubleCoins->OnClick.Add(*this, [this] { WatchRewardeVideo(); });
 }
 
 void ResultView::OnActivated() {
-  if (engine::Object* content = settings.popupContent.get()) {
-    engine::Transform& body = content->transform();
-    glm::vec3 scale = body.localScale();
-    if (scale.x == 0.0f) scale = glm::vec3(1.0f);  // still popping from the last showing
-    engine::tween::Cancel(popIn);
-    body.SetLocalScale(0.0f);
-    popIn = engine::tween::ScaleTo(body, scale, kPopInSeconds).Ease(engine::Ease::OutBack).id();
-  }
-  if (engine::RectTransform* counter = settings.coinsCounter.get()) {
-    glm::vec2 at = counter->anchoredPosition();
-    coinsCounterInitialPosition_ = {at, 0.0f};
-    counter->SetAnchoredPosition({at.x + 2.0f * counter->size().x, at.y});
-  }
+  engine::Transform& body = settings.popupContent->transform();
+  glm::vec3 scale = body.localScale();
+  if (scale.x == 0.0f) scale = glm::vec3(1.0f);  // still popping from the last showing
+  engine::tween::Cancel(popIn);
+  body.SetLocalScale(0.0f);
+  popIn = engine::tween::ScaleTo(body, scale, kPopInSeconds).Ease(engine::Ease::OutBack).id();
+  engine::RectTransform& counter = *settings.coinsCounter;
+  glm::vec2 at = counter.anchoredPosition();
+  coinsCounterInitialPosition_ = {at, 0.0f};
+  counter.SetAnchoredPosition({at.x + 2.0f * counter.size().x, at.y});
 }
 
 void ResultView::Show(int count, bool isCompleted) {
@@ -67,17 +61,17 @@ void ResultView::Show(int count, bool isCompleted) {
 }
 
 void ResultView::Show(int count) {
+  // A game may have no counter or home button of its own.
   if (CoinFrame* frame = settings.coinFrame.get()) frame->object().SetActive(false);
   if (engine::Object* home = settings.home.get()) home->SetActive(false);
-  if (engine::Object* content = settings.popupContent.get()) content->SetActive(true);
+  settings.popupContent->SetActive(true);
   object().SetActive(true);
   phase = Phase::Shown;
   rewarded = false;
   WireButtons();
   _coins = count;
   ShowAmount(count);
-  if (engine::Label* total = settings.coinsCounterText.get())
-    if (saveSystem) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
+  ShowTotal();
   SetupTitle(count);
   if (_coins != 0 && goalCount >= _targetCount) OnShow();
 }
@@ -88,31 +82,29 @@ void ResultView::SetGoalCount(int count) {
 }
 
 void ResultView::SetTitle(std::string line) {
-  if (engine::Label* label = settings.title.get()) label->SetText(std::move(line));
+  settings.title->SetText(std::move(line));
 }
 
 void ResultView::SetupTitle(int) {
-  engine::Object* chosen = settings.loseText.get();
+  engine::Object* chosen = &*settings.loseText;
   bool lost = _coins == 0 || goalCount < _targetCount || !completed;
   if (!lost && settings.titles.size() == 3) {
     size_t index = _coins >= kThirdTitleCoins ? 2 : _coins >= kSecondTitleCoins ? 1 : 0;
     chosen = settings.titles[index].get();
   }
-  for (auto& t : settings.titles)
-    if (t) t->SetActive(t.get() == chosen);
-  if (engine::Object* lose = settings.loseText.get()) lose->SetActive(lose == chosen);
+  for (auto& t : settings.titles) t->SetActive(t.get() == chosen);
+  settings.loseText->SetActive(&*settings.loseText == chosen);
   engine::PlayInterfaceSound(lost ? "oops" : "coin");
 }
 
 engine::Object* ResultView::shownTitle() const {
   for (auto& t : settings.titles)
-    if (t && t->activeSelf()) return t.get();
-  engine::Object* lose = settings.loseText.get();
-  return lose && lose->activeSelf() ? lose : nullptr;
+    if (t->activeSelf()) return t.get();
+  return settings.loseText->activeSelf() ? &*settings.loseText : nullptr;
 }
 
 void ResultView::WatchRewardeVideo() {
-  if (_coins > 0 && adsService) adsService->ShowRewardedAd();
+  if (_coins > 0) adsService->ShowRewardedAd();
 }
 
 void ResultView::GetRewardHandler() {
@@ -137,89 +129,73 @@ void ResultView::Hide() {
 }
 
 void ResultView::DisableControls() {
-  for (engine::Button* b : {settings.restart.get(), settings.getCoins.get(), settings.getDoubleCoins.get()}) {
-    if (!b) continue;
+  for (engine::Button* b : {&*settings.restart, &*settings.getCoins, &*settings.getDoubleCoins}) {
     b->OnClick.Clear();
     b->SetInteractable(false);
   }
 }
 
 void ResultView::SlideCounterIn() {
-  engine::RectTransform* counter = settings.coinsCounter.get();
-  if (!counter) return;
-  counter->object().SetActive(true);
+  engine::RectTransform& counter = *settings.coinsCounter;
+  counter.object().SetActive(true);
   // The child's own total comes in, whichever way the coins are collected.
-  if (engine::Label* total = settings.coinsCounterText.get())
-    if (saveSystem) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
-  glm::vec2 home{coinsCounterInitialPosition_.x, counter->anchoredPosition().y};
-  engine::tween::AnchorMove(*counter, home, kCounterSlideSeconds).Ease(engine::Ease::OutBack).Owner(object());
+  ShowTotal();
+  glm::vec2 home{coinsCounterInitialPosition_.x, counter.anchoredPosition().y};
+  engine::tween::AnchorMove(counter, home, kCounterSlideSeconds).Ease(engine::Ease::OutBack).Owner(object());
+}
+
+void ResultView::ShowTotal() {
+  settings.coinsCounterText->SetText(std::to_string(saveSystem->userData.GetCoins()));
 }
 
 void ResultView::ShowAmount(int amount) {
-  if (engine::Label* label = settings.text.get()) label->SetText(std::to_string(amount));
-}
-
-void ResultView::Finish() {
-  phase = Phase::Hidden;
-  object().SetActive(false);
-  ResultGame(completed);
-  ExitGame();
+  settings.text->SetText(std::to_string(amount));
 }
 
 engine::Routine ResultView::CollectCoins() {
-  if (phase == Phase::Collecting) co_return;
-  phase = Phase::Collecting;
-  DisableControls();
-  SlideCounterIn();
-  co_await engine::Seconds{kBeforeFlight};
-  engine::Image* icon = settings.coinsAnimationSource.get();
-  engine::RectTransform* counter = settings.coinsCounter.get();
-  if (icon && counter && icon->object().parent())
-    foundation::AnimationCollection::Animate(icon->object(), *icon->object().parent(), _coins, icon->transform().position(),
-                                             counter->transform().position(), &counter->object(), 0.0f);
-  co_await engine::Seconds{kBeforeCredit};
-  saveSystem->userData.ChangeCoins(_coins);
-  if (engine::Label* total = settings.coinsCounterText.get()) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
-  engine::PlayInterfaceSound("coins_paying");
-  co_await engine::Seconds{kBeforeLeaving};
-  Finish();
+  // The child's own choice on the popup: the first press (or the advert's reward) pays, once.
+  return Pay({.amount = _coins, .flying = _coins, .leadIn = kBeforeFlight, .chooser = true, .jingle = true});
 }
 
 engine::Routine ResultView::CollectMiniGameCoinsAndExit(engine::Ref<CoinFrame> gameCounter) {
-  phase = Phase::Collecting;
-  object().SetActive(true);
-  if (engine::Object* content = settings.popupContent.get()) content->SetActive(false);
-  if (gameCounter) gameCounter->object().SetActive(true);
-  SlideCounterIn();
-  co_await engine::Seconds{kBeforeGameCounterFlight};
-  engine::Image* icon = settings.coinsAnimationSource.get();
-  engine::RectTransform* counter = settings.coinsCounter.get();
   int amount = gameCounter ? gameCounter->Coins() : 0;
-  if (icon && counter && gameCounter)
-    foundation::AnimationCollection::Animate(icon->object(), gameCounter->object(), amount, gameCounter->transform().position(),
-                                             counter->transform().position(), &counter->object(), 0.0f);
-  co_await engine::Seconds{kBeforeCredit};
-  saveSystem->userData.ChangeCoins(amount);
-  if (engine::Label* total = settings.coinsCounterText.get()) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
-  co_await engine::Seconds{kBeforeLeaving};
-  Finish();
+  return Pay({.amount = amount, .flying = amount, .from = gameCounter, .leadIn = kBeforeGameCounterFlight});
 }
 
 engine::Routine ResultView::CollectMiniGameCoinsAndExitNoAnimation(int amount) {
-  phase = Phase::Collecting;
-  object().SetActive(true);
-  if (engine::Object* content = settings.popupContent.get()) content->SetActive(false);
+  return Pay({.amount = amount, .flying = _coins});
+}
+
+engine::Routine ResultView::Pay(Payment pay) {
+  if (pay.chooser) {
+    if (phase == Phase::Collecting) co_return;
+    phase = Phase::Collecting;
+    DisableControls();
+  } else {
+    // Paid straight from the game: only the player's total shows, not the popup's window.
+    phase = Phase::Collecting;
+    object().SetActive(true);
+    settings.popupContent->SetActive(false);
+    if (pay.from) pay.from->object().SetActive(true);
+  }
   SlideCounterIn();
-  engine::Image* icon = settings.coinsAnimationSource.get();
-  engine::RectTransform* counter = settings.coinsCounter.get();
-  if (icon && counter && icon->object().parent() && _coins > 0)
-    foundation::AnimationCollection::Animate(icon->object(), *icon->object().parent(), _coins, icon->transform().position(),
-                                             counter->transform().position(), &counter->object(), 0.0f);
+  if (pay.leadIn > 0.0f) co_await engine::Seconds{pay.leadIn};
+  engine::Image& icon = *settings.coinsAnimationSource;
+  engine::RectTransform& counter = *settings.coinsCounter;
+  // The coins fly from the game's counter when it pays, else from the popup's own coin.
+  engine::Object* origin = pay.from ? &pay.from->object() : icon.object().parent();
+  glm::vec3 at = pay.from ? pay.from->transform().position() : icon.transform().position();
+  if (origin) {
+    foundation::AnimationCollection::Animate(icon.object(), *origin, pay.flying, at, counter.transform().position(),
+                                             &counter.object(), 0.0f);
+  }
   co_await engine::Seconds{kBeforeCredit};
-  saveSystem->userData.ChangeCoins(amount);
-  if (engine::Label* total = settings.coinsCounterText.get()) total->SetText(std::to_string(saveSystem->userData.GetCoins()));
+  // Kept on disk as they land: the game may be killed on its way back to the town.
+  saveSystem->KeepCoins(pay.amount);
+  ShowTotal();
+  if (pay.jingle) engine::PlayInterfaceSound("coins_paying");
   co_await engine::Seconds{kBeforeLeaving};
-  Finish();
+  Hide();
 }
 
 namespace {

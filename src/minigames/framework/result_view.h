@@ -108,9 +108,22 @@ class ResultView : public engine::Component {
   void OnSceneStart() override;
   void OnActivated() override;
   void OnDestroyed() override;
+  /// One payment: `amount` is credited, `flying` coins are seen flying to the total.
+  struct Payment {
+    int amount = 0;
+    int flying = 0;
+    /// The game's counter the coins leave from; empty for the popup's own coin.
+    engine::Ref<CoinFrame> from{};
+    float leadIn = 0.0f;
+    /// Paid from the popup's buttons (once, whatever else is pressed), not straight from the game.
+    bool chooser = false;
+    bool jingle = false;
+  };
+
   void WireButtons();
   void SlideCounterIn();
-  void Finish();
+  engine::Routine Pay(Payment pay);
+  void ShowTotal();
   void ShowAmount(int amount);
 
   Settings settings;

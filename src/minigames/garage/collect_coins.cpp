@@ -16,43 +16,40 @@ void CollectCoins::Constructor(GarageDoor& door, minigames::CoinFrame& frame) {
 void CollectCoins::StartScene(GarageCar& car, CharacterGarage& view) {
   garageCar = car;
   characterGarage = view;
-  if (auto* frame = coinFrame.get()) frame->Show();
+  coinFrame->Show();
   garageDoor->Show([this] { HandleGarageStartHide(); });
-  if (auto* left = settings.leftPosition.get()) car.SetPosition(left->transform().position());
+  car.SetPosition(settings.leftPosition->transform().position());
 }
 
 void CollectCoins::HandleGarageStartHide() {
   if (!collectCoins) {
-    if (auto* view = characterGarage.get()) view->SetWriteState();
+    characterGarage->SetWriteState();
     loadingListener = garageDoor->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
     return;
   }
   garageDoor->OnCompleteLoading.Remove(loadingListener);
-  if (auto* car = garageCar.get()) car->Hide();
-  if (auto* view = characterGarage.get()) view->Hide();
+  garageCar->Hide();
+  characterGarage->Hide();
   // The sparkles were the paid car's; they go with it behind the door.
-  if (auto* p = settings.particles.get()) p->SetActive(false);
+  settings.particles->SetActive(false);
   CompleteCollectCoin();
 }
 
 void CollectCoins::HandleGarageCompleteLoading() {
-  GarageCar* car = garageCar.get();
-  if (!car || collectCoins) return;
-  glm::vec3 stop = settings.startPosition ? settings.startPosition->transform().position() : car->transform().position();
-  car->MoveTo(stop, [this] {
+  if (collectCoins) return;
+  garageCar->MoveTo(settings.startPosition->transform().position(), [this] {
     collectCoins = true;
-    if (auto* arrived = garageCar.get()) arrived->PlayAnimation("happy", true);
-    if (auto* stack = settings.coinsStack.get(); stack && coinFrame) {
-      stack->object().SetActive(true);
-      coinsListener = stack->CompleteMoving.Add(*this, [this] { CompleteMovingCoinsHandler(); });
-      stack->StartMoveTo(minigames::CoinsStack::CoinsType::World, *coinFrame, kCoinWorth);
-    }
-    if (auto* p = settings.particles.get()) p->SetActive(true);
+    garageCar->PlayAnimation("happy", true);
+    minigames::CoinsStack& stack = *settings.coinsStack;
+    stack.object().SetActive(true);
+    coinsListener = stack.CompleteMoving.Add(*this, [this] { CompleteMovingCoinsHandler(); });
+    stack.StartMoveTo(minigames::CoinsStack::CoinsType::World, *coinFrame, kCoinWorth);
+    settings.particles->SetActive(true);
   });
 }
 
 void CollectCoins::CompleteMovingCoinsHandler() {
-  if (auto* stack = settings.coinsStack.get()) stack->CompleteMoving.Remove(coinsListener);
+  settings.coinsStack->CompleteMoving.Remove(coinsListener);
   StartRoutine(CloseAfterCoins());
 }
 

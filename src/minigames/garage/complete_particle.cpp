@@ -1,5 +1,7 @@
 #include "minigames/garage/complete_particle.h"
 
+#include "engine/core/scene.h"
+
 namespace garage {
 
 void CompleteParticle::Play() {
@@ -8,6 +10,12 @@ void CompleteParticle::Play() {
   if (playing) return;
   playing = true;
   StartRoutine(DestroyLater());
+}
+
+void CompleteParticle::Burst(const CompleteParticle& pattern, glm::vec3 at) {
+  engine::Object& copy = pattern.object().scene().Clone(pattern.object(), pattern.object().parent());
+  copy.transform().SetPosition(at);
+  if (auto* burst = copy.Get<CompleteParticle>()) burst->Play();
 }
 
 engine::Routine CompleteParticle::DestroyLater() {

@@ -18,22 +18,20 @@ constexpr float kCounterShiftDivisor = 100.0f;
 
 void FixUIBase::Init(ItemAction onStickerClickAction) {
   InitButtons(std::move(onStickerClickAction));
-  if (auto* group = settings.canvasGroup.get()) {
-    group->SetAlpha(1.0f);
-    group->SetInteractable(true);
-    group->SetBlocksRaycasts(true);
-  }
+  engine::CanvasGroup& group = *settings.canvasGroup;
+  group.SetAlpha(1.0f);
+  group.SetInteractable(true);
+  group.SetBlocksRaycasts(true);
 }
 
 void FixUIBase::InitButtons(ItemAction onClickAction) {
-  for (auto& button : settings.fixButtons)
-    if (auto* b = button.get()) ButtonClickHandler(*b, onClickAction);
+  for (auto& button : settings.fixButtons) ButtonClickHandler(*button, onClickAction);
 }
 
 void FixUIBase::ButtonClickHandler(FixButtonUI& button, ItemAction onClickAction) {
   engine::Ref<engine::Image> picture = button.Get<engine::Image>();
   button.OnItemOutOfBounds.Add(*this, [this, picture, onClickAction] {
-    if (auto* scroll = settings.scrollRect.get()) scroll->SetEnabled(false);
+    settings.scrollRect->SetEnabled(false);
     engine::Image* image = picture.get();
     if (!image) return;
     // An item the station turns away (a sticker is still flying into its hole) stays in the list.
@@ -41,36 +39,31 @@ void FixUIBase::ButtonClickHandler(FixButtonUI& button, ItemAction onClickAction
     if (taken) image->SetEnabled(false);
   });
   button.OnRelease.Add(*this, [this] {
-    if (auto* scroll = settings.scrollRect.get()) scroll->SetEnabled(true);
+    settings.scrollRect->SetEnabled(true);
   });
 }
 
 void FixUIBase::ShowPanel() {
   MoveCoinFrame(false);
-  if (auto* rect = settings.panelRect.get()) {
-    engine::tween::AnchorMove(*rect, rect->anchoredPosition() - rect->sizeDelta(), settings.showTime).Owner(object());
-  }
-  for (auto& button : settings.fixButtons) {
-    if (auto* b = button.get()) b->OnClick.Add(*this, [this] { EnableInteractable(false); });
-  }
+  engine::RectTransform& rect = *settings.panelRect;
+  engine::tween::AnchorMove(rect, rect.anchoredPosition() - rect.sizeDelta(), settings.showTime).Owner(object());
+  for (auto& button : settings.fixButtons) button->OnClick.Add(*this, [this] { EnableInteractable(false); });
 }
 
 void FixUIBase::HidePanel() {
   MoveCoinFrame(true);
-  auto* rect = settings.panelRect.get();
-  if (!rect) return;
-  engine::tween::AnchorMove(*rect, rect->anchoredPosition() + rect->sizeDelta(), settings.showTime).Owner(object()).OnComplete([this] {
-    if (auto* frame = settings.coinFrame.get()) frame->object().SetActive(true);
+  engine::RectTransform& rect = *settings.panelRect;
+  engine::tween::AnchorMove(rect, rect.anchoredPosition() + rect.sizeDelta(), settings.showTime).Owner(object()).OnComplete([this] {
+    settings.coinFrame->object().SetActive(true);
   });
 }
 
 void FixUIBase::EnableInteractable(bool state) {
-  if (auto* group = settings.scrollRectCanvasGroup.get()) group->SetInteractable(state);
+  settings.scrollRectCanvasGroup->SetInteractable(state);
 }
 
 void FixUIBase::MoveCoinFrame(bool reverse) {
-  auto* frame = settings.coinFrame.get();
-  if (!frame) return;
+  minigames::CoinFrame* frame = &*settings.coinFrame;
   glm::vec3 at = frame->transform().position();
   float width = 0.0f;
   if (auto* rect = frame->Get<engine::RectTransform>()) width = rect->sizeDelta().x;

@@ -24,13 +24,7 @@ void Gameplay::Play() {
   characterGarage = InstantiateCharacter();
   CharacterCreated(*characterGarage);
   OnActivate2DButton.Add(*this, [this](engine::Object& button) { ShowHintOnStart(button); });
-  garageDoor->Hide([this] {
-    if (GarageCar* car = currentCar.get()) {
-      MoveCarToCenter(*car, [this] {
-        if (GarageCar* arrived = currentCar.get()) Activate2DButton(*arrived);
-      });
-    }
-  });
+  garageDoor->Hide([this] { MoveCarToCenter(*currentCar, [this] { Activate2DButton(*currentCar); }); });
 }
 
 void Gameplay::HandlePressedActionButton() { LoadingGarageDoor(); }
@@ -41,9 +35,8 @@ void Gameplay::LoadingGarageDoor() {
 
 GarageCar& Gameplay::InstantiateCar() {
   int row = engine::Engine::Current().random().Range(0, static_cast<int>(carDatas.size()));
-  engine::Object& parent = settings.carParent ? *settings.carParent : object();
-  GarageCar& car = carDatas.at(static_cast<size_t>(row)).garageCar(parent);
-  if (auto* left = settings.leftPoint.get()) car.SetPosition(left->transform().position());
+  GarageCar& car = carDatas.at(static_cast<size_t>(row)).garageCar(*settings.carParent);
+  car.SetPosition(settings.leftPoint->transform().position());
   CarCreated(car);
   return car;
 }
@@ -52,7 +45,8 @@ CharacterGarage& Gameplay::InstantiateCharacter() { return settings.characterTem
 
 void Gameplay::MoveCarToCenter(GarageCar& garageCar, std::function<void()> callback) {
   PlayMovingAnimation();
-  glm::vec3 centre = settings.centerPoint ? settings.centerPoint->transform().position() : garageCar.transform().position();
+  glm::vec3 centre = settings.centerPoint->transform().position();
+  // The drive ends later, when the car may have gone with the scene.
   engine::Ref<GarageCar> car = garageCar;
   engine::tween::MoveTo(garageCar.transform(), centre, GarageCar::kDriveSeconds).Owner(garageCar.object())
       .OnComplete([car, callback = std::move(callback)] {
@@ -63,7 +57,7 @@ void Gameplay::MoveCarToCenter(GarageCar& garageCar, std::function<void()> callb
 
 void Gameplay::CarMoveOut() {
   engine::Ref<GarageCar> car = currentCar;
-  glm::vec3 out = settings.outPoint ? settings.outPoint->transform().position() : glm::vec3(0.0f);
+  glm::vec3 out = settings.outPoint->transform().position();
   StartRoutine([](Gameplay& self, engine::Ref<GarageCar> car, glm::vec3 out) -> engine::Routine {
     co_await engine::Seconds{kWaitBeforeLeaving};
     if (GarageCar* c = car.get()) c->MoveTo(out, [&self] { self.Complete(); });
@@ -84,6 +78,7 @@ void Gameplay::ShowHintOnStart(engine::Object& obj) {
 }
 
 void Gameplay::ShowHint(engine::Object& obj, glm::vec3 targetPos, minigames::Helper::HelperType helperType) {
+  // A station may be built without the pointing hand (the battery's wiring leaves it out).
   auto* helper = settings.pointerHelper.get();
   if (!helper) return;
   helper->SetHint(obj, helperType, ScreenPointOf(targetPos), "click_on_" + obj.name(), true, false);

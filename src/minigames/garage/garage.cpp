@@ -26,18 +26,15 @@ using foundation::CharactersName;
 
 void GarageGameplay::SetGameplay(Gameplay& g) { gameplay = g; }
 
-void GarageGameplay::Play() {
-  if (auto* g = gameplay.get()) g->Play();
-}
+void GarageGameplay::Play() { gameplay->Play(); }
 
 void GarageScene::SetScene(SceneType type) {
-  if (auto* renderer = settings.spriteRenderer.get()) {
-    renderer->SetSprite(type == SceneType::Customization ? settings.customizationScene : settings.fixScene);
-  }
+  settings.spriteRenderer->SetSprite(type == SceneType::Customization ? settings.customizationScene : settings.fixScene);
 }
 
 void Garage::Construct(foundation::SoundRepositroy& sounds) { soundRepositroy = sounds; }
 
+// The sound table is the running garage's; a call once it has gone (a late tween) plays nothing.
 engine::ClipRef Garage::PlaySound(const std::string& soundName, float delay, bool loop) {
   if (auto* table = soundRepositroy.get()) return table->PlaySound(soundName, delay, loop);
   return {};
@@ -49,44 +46,39 @@ void Garage::PlayMusic(const std::string& musicName) {
 
 void Garage::Init() {
   MiniGame::Init();
-  if (auto* result = parts.resultView.get()) result->ResultGame.Add(*this, [this](bool done) { ExitGame(done); });
-  if (auto* popup = parts.exitPopup.get()) popup->ExitGame.Add(*this, [this] { ExitGame(false); });
-  if (auto* view = parts.gameView.get()) view->ExitGame.Add(*this, [this] { ExitGame(false); });
-  if (auto* bay = parts.customizationScene.get()) {
-    bay->OnCustomizationComplete.Add(*this, [this] { OnCustomizationComplete(); });
-    bay->OnComplete.Add(*this, [this] { OnCustomizationPhotoComplete(); });
-  }
+  parts.resultView->ResultGame.Add(*this, [this](bool done) { ExitGame(done); });
+  parts.exitPopup->ExitGame.Add(*this, [this] { ExitGame(false); });
+  parts.gameView->ExitGame.Add(*this, [this] { ExitGame(false); });
+  parts.customizationScene->OnCustomizationComplete.Add(*this, [this] { OnCustomizationComplete(); });
+  parts.customizationScene->OnComplete.Add(*this, [this] { OnCustomizationPhotoComplete(); });
 }
 
 void Garage::StartGame(CharactersName character) {
   MiniGame::StartGame(character);
   garageGameplay = GarageGameplay{};
-  if (auto* bar = parts.progressBar.get()) {
-    bar->GenerateStages(character, gameName, std::numeric_limits<int>::max());
-    // A friend with no stage list here plays without a bar at all.
-    if (bar->elements().empty()) {
-      bar->object().SetActive(false);
-      parts.progressBar = engine::Ref<minigames::ActivityProgressBar>();
-    }
+  minigames::ActivityProgressBar& bar = *parts.progressBar;
+  bar.GenerateStages(character, gameName, std::numeric_limits<int>::max());
+  // A friend with no stage list here plays without a bar at all: the bar is let go, and every
+  // later use of it asks whether it is there.
+  if (bar.elements().empty()) {
+    bar.object().SetActive(false);
+    parts.progressBar = engine::Ref<minigames::ActivityProgressBar>();
   }
   ChooseGameplay(character);
 
-  if (auto* coins = parts.collectCoins.get()) {
-    switch (character) {
-      case CharactersName::Dabbit:
-        coins->CompleteCollectCoin.Add(*this, [this] {
-          if (prepareToRace) prepareToRace();
-        });
-        break;
-      default:
-        // Every other friend who reaches the garage dresses the car up, like Jelvy.
-        coins->CompleteCollectCoin.Add(*this, [this] { StartCustomization(); });
-        break;
-    }
+  switch (character) {
+    case CharactersName::Dabbit:
+      parts.collectCoins->CompleteCollectCoin.Add(*this, [this] {
+        if (prepareToRace) prepareToRace();
+      });
+      break;
+    default:
+      // Every other friend who reaches the garage dresses the car up, like Jelvy.
+      parts.collectCoins->CompleteCollectCoin.Add(*this, [this] { StartCustomization(); });
+      break;
   }
 
-  Gameplay* station = garageGameplay.gameplay.get();
-  if (!station) return;
+  Gameplay* station = &*garageGameplay.gameplay;
   station->Complete.Add(*this, [this] { HandleComplete(); });
   station->CarCreated.Add(*this, [this](GarageCar& created) {
     car = created;
@@ -110,21 +102,18 @@ void Garage::ChooseGameplay(CharactersName character) {
 }
 
 void Garage::StartCustomization() {
-  if (auto* frame = parts.coinFrame.get()) frame->Hide();
-  GarageCar* repaired = car.get();
-  auto* bay = parts.customizationScene.get();
-  if (!repaired || !bay) return;
+  parts.coinFrame->Hide();
   // The door is down while the wall behind it turns into the dressing-up bay, seen whole again
   // after a station that worked close up.
-  if (auto* wall = parts.garageScene.get()) wall->SetScene(SceneType::Customization);
+  parts.garageScene->SetScene(SceneType::Customization);
   if (engine::Camera* camera = engine::Camera::main()) camera->settings.orthographicSize = kBayCameraSize;
-  bay->Init(repaired->carType());
+  parts.customizationScene->Init(car->carType());
 }
 
 void Garage::LoadCarCustomization(GarageCar& repaired) {
   auto* base = repaired.object().Get<town::CustomizationCarBase>();
-  auto* bay = parts.customizationScene.get();
-  if (!base || !bay) return;
+  CustomizationScene* bay = &*parts.customizationScene;
+  if (!base) return;
   if (currentChar == CharactersName::Torvik) {
     // Torvik's car comes in for its wheels, so the saved wheels stay off it.
     bay->LoadCustomization(*base, {PartType::Wheel, PartType::Tasat});
@@ -137,13 +126,11 @@ void Garage::LoadCarCustomization(GarageCar& repaired) {
 }
 
 void Garage::HandleComplete() {
-  GarageCar* repaired = car.get();
-  CharacterGarage* view = characterView.get();
-  if (auto* coins = parts.collectCoins.get(); coins && repaired && view) coins->StartScene(*repaired, *view);
+  parts.collectCoins->StartScene(*car, *characterView);
 }
 
 void Garage::OnStageFinished() {
-  if (auto* bar = parts.progressBar.get()) bar->MoveToNextItem();
+  if (auto* bar = parts.progressBar.get()) bar->MoveToNextItem();  // let go for a friend with no stages
 }
 
 void Garage::OnCustomizationComplete() {
@@ -153,6 +140,7 @@ void Garage::OnCustomizationComplete() {
 
 void Garage::OnCustomizationPhotoComplete() {
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(charactersName), "photo");
+  // Only a garage with achievements has their controller.
   if (auto* achievements = parts.achievementsController.get()) achievements->CompleteAgentAchievement();
   OnStageFinished();
 }

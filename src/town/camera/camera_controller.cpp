@@ -8,9 +8,7 @@
 #include "characters/drag/drag_drop_tracker.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "foundation/save/save_system.h"
-#include "foundation/ui/helpers/utils.h"
 #include "town/camera/camera_assistant.h"
 #include "foundation/ui/i_clicable.h"
 
@@ -62,18 +60,11 @@ void CameraController::Press(glm::vec2 pointer) {
 }
 
 bool CameraController::PressedOnCarriedFriend(glm::vec2 pointer) const {
-  engine::Camera* cam = settings.m_camera.get();
-  auto* world = engine::PhysicsWorld::For(object());
-  if (!cam || !world) return false;
-  engine::Ray ray = cam->ScreenPointToRay(pointer);
-  // Flat colliders lie across the camera's view: the ray meets whatever covers the point it aims at.
-  glm::vec3 at = cam->ScreenToWorldPoint(PointerAt(pointer));
-  for (engine::Collider* c : world->OverlapPointAll(glm::vec2(at))) {
-    if (c && c->transform().position().z - cam->transform().position().z <= kFlatRayLength && CarriesTracker(c->object()))
-      return true;
-  }
-  for (const engine::RaycastHit& hit : world->RaycastAll3D(ray.origin, ray.direction, kSolidRayLength)) {
-    if (hit.collider && hit.collider->object().Get<characters::DragDropTracker>()) return true;
+  for (const engine::PointerHit& hit : engine::Input::RaycastAll(pointer)) {
+    engine::Object* o = hit.object.get();
+    if (!o || hit.interface() || !CarriesTracker(*o)) continue;
+    float reach = hit.kind == engine::HitKind::Collider2D ? kFlatRayLength : kSolidRayLength;
+    if (hit.distance <= reach) return true;
   }
   return false;
 }
@@ -85,7 +76,6 @@ void CameraController::Held(glm::vec2 pointer) {
   if (!characterMovementMode_) {
     float dx = cam->ScreenToWorldPoint(cur).x - cam->ScreenToWorldPoint(prevMousePos).x;
     offSet = {dx, 0, 0};
-    mouseDistance += std::abs(cur.x - prevMousePos.x);
     SetCameraX(std::clamp(CameraX() - offSet.x, xMin, xMax));
     prevMousePos = cur;
     float dt = engine::Time::delta();
@@ -102,27 +92,22 @@ void CameraController::Held(glm::vec2 pointer) {
 }
 
 void CameraController::Release(glm::vec2 pointer) {
-  if (!characterMovementMode_) TapAt(pointer);
-  mouseDistance = 0.0f;
+  // Whether the press was a tap is the input system's to say, as for every other tap.
+  if (!characterMovementMode_ && engine::Input::Tapped()) TapAt(pointer);
   characterMovementMode_ = false;
 }
 
 void CameraController::TapAt(glm::vec2 pointer) {
-  engine::Camera* cam = settings.m_camera.get();
-  auto* world = engine::PhysicsWorld::For(object());
-  if (!cam || !world) return;
-  point = glm::vec2(cam->ScreenToWorldPoint(PointerAt(pointer)));
-  std::vector<engine::Collider*> hits = world->OverlapPointAll(point);
-  engine::log::Debug("hit count = {}", hits.size());
-  if (foundation::Utils::IsPointerOverUiObject()) {
+  std::vector<engine::PointerHit> hits = engine::Input::RaycastAll(pointer);
+  if (!hits.empty() && hits.front().interface()) {
     engine::log::Debug("Over UI Game Object");
     return;
   }
-  if (mouseDistance >= kTapTravel) return;
-  for (engine::Collider* c : hits) {
-    if (!c) continue;
-    if (auto* clicable = c->object().Get<foundation::IClicable>()) {
-      engine::log::Debug("{} {}", c->object().name(), mouseDistance);
+  for (const engine::PointerHit& hit : hits) {
+    engine::Object* o = hit.object.get();
+    if (!o) continue;
+    if (auto* clicable = o->Get<foundation::IClicable>()) {
+      engine::log::Debug("{}", o->name());
       clicable->Click();
       return;
     }

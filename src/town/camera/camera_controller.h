@@ -2,7 +2,8 @@
 // The town's (and the apartment's) main camera under the child's finger. A drag slides the street
 // and a flick keeps it gliding; a short tap goes to the first tappable thing under the finger; while
 // a friend is carried near a screen edge the street scrolls that way. Other parts scroll it by
-// script. Input is ignored while the HUD shows a popup.
+// script. Whether a press was a tap, and what lies under it, the input system decides, as for
+// every other tap. Input is ignored while the HUD shows a popup.
 #include <functional>
 
 #include <glm/vec2.hpp>
@@ -22,8 +23,6 @@ class CameraController : public engine::Component {
  public:
   enum class InputState { Enable = 0, Disable = 1 };
 
-  /// Horizontal pointer travel, in logical pixels, below which a gesture is a tap.
-  static constexpr float kTapTravel = 15.0f;
   /// A speed below this many world units a second stops the glide.
   static constexpr float kStopSpeed = 1.0f;
   /// A carried friend scrolls the street only after the finger has been down this long.
@@ -86,9 +85,7 @@ class CameraController : public engine::Component {
   glm::vec3 Speed{0.0f};
   glm::vec3 offSet{0.0f};
   glm::vec2 startMousePosition{0.0f};
-  glm::vec2 point{0.0f};
   int layerMask = 128;
-  float mouseDistance = 0.0f;
   InputState state = InputState::Enable;
   bool characterMovementMode_ = false;
   double mouseDownTime_ = 0.0;

@@ -1,38 +1,23 @@
 #include "town/camera/click_manager.h"
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "foundation/ui/i_clicable.h"
 
 namespace town {
 
-void ClickManager::OnSceneStart() {
-  engine::Input::SetMultiTouch(false);
-  if (!settings.cam) settings.cam = engine::Camera::main();
-}
+void ClickManager::OnSceneStart() { engine::Input::SetMultiTouch(false); }
 
 void ClickManager::Tick() {
-  glm::vec2 pointer = engine::Input::PointerPosition();
-  if (engine::Input::MouseButtonDown()) prevMousePos = pointer;
-  if (engine::Input::MouseButton() || engine::Input::MouseButtonDown()) {
-    mouseDistance += std::abs(pointer.x - prevMousePos.x);
-    prevMousePos = pointer;
+  if (!engine::Input::Tapped()) return;
+  // The topmost collider of the tap layers under the finger, as the input system sees the press.
+  for (const engine::PointerHit& hit : engine::Input::RaycastAll(engine::Input::PointerPosition())) {
+    engine::Object* o = hit.object.get();
+    if (!o || hit.interface() || o->layer() < 0 || o->layer() >= 32 || !(settings.layerMask >> o->layer() & 1)) continue;
+    engine::log::Debug("Tap on {}", o->name());
+    if (auto* clicable = o->Get<foundation::IClicable>()) clicable->Click();
+    return;
   }
-  if (!engine::Input::MouseButtonUp()) return;
-  engine::log::Debug("Up {}", mouseDistance);
-  engine::Camera* cam = settings.cam.get();
-  auto* world = engine::PhysicsWorld::For(object());
-  if (cam && world) {
-    point = glm::vec2(cam->ScreenToWorldPoint({pointer.x, pointer.y, -cam->transform().position().z}));
-    engine::Collider* hit = world->OverlapPoint(point, static_cast<engine::LayerMask>(settings.layerMask));
-    if (hit && mouseDistance < kTapTravel) {
-      if (auto* clicable = hit->object().Get<foundation::IClicable>()) clicable->Click();
-    }
-  }
-  mouseDistance = 0.0f;
 }
 
 }  // namespace town

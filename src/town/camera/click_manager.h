@@ -1,10 +1,7 @@
 #pragma once
-// A plain tap dispatcher for a scene whose camera does not scroll: a release with less than 10
-// pixels of horizontal travel clicks the tappable thing under the finger. It does not look at the
-// interface.
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
+// A plain tap dispatcher for a scene whose camera does not scroll: a tap, as the input system
+// decides it, clicks the tappable thing under the finger on the tap layers. It does not look at
+// the interface.
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 
@@ -12,9 +9,8 @@ namespace town {
 
 class ClickManager : public engine::Component {
  public:
-  static constexpr float kTapTravel = 10.0f;
-
   struct Settings {
+    /// The scene's camera; the input system's hit test looks through it as the main camera.
     engine::Ref<engine::Camera> cam{};
     /// The physics layers the tap test sees.
     int layerMask = 128;
@@ -28,11 +24,6 @@ class ClickManager : public engine::Component {
   void Tick() override;
 
   Settings settings;
-  glm::vec2 point{0.0f};
-  glm::vec2 prevMousePos{0.0f};
-  glm::vec3 Speed{0.0f};
-  float mouseDistance = 0.0f;
-  glm::vec2 startMousePosition{0.0f};
 };
 
 }  // namespace town

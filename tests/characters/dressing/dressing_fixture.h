@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/core/test_support.h"
-#include "../../engine/storage/temp_folder.h"
+#include "../../engine/core/services_world.h"
 #include "characters/scene/dressing_room_scene.h"
 #include "app/wiring/application_installer.h"
 #include "characters/card/card.h"
@@ -36,28 +35,11 @@
 
 namespace characters::testing {
 
-class DressingTest : public engine::testing::EngineTest {
+class DressingTest : public engine::testing::ServicesWorldTest {
  protected:
-  static constexpr int kWindowWidth = 1280;
-  static constexpr int kWindowHeight = 720;
-
   void SetUp() override {
     EngineTest::SetUp();
-    auto settings = engine::testing::ManualSettings();
-    clock = static_cast<engine::ManualClock*>(settings.clock.get());
-    engine = std::make_unique<engine::Engine>(std::move(settings));
-    std::string assets = std::string(PUDDLEWICK_BUILD_DIR) + "/assets";
-    store = std::make_shared<engine::AssetStore>(assets);
-    engine->AddSystem<engine::PreferenceSystem>(folder.path());
-    services = &engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
-    engine->AddSystem<engine::RenderSystem>(engine::RenderSettings{
-        .output = engine::RenderSettings::Output::Offscreen, .size = {kWindowWidth, kWindowHeight}, .assets = store});
-    engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = assets, .device = false});
-    input = &engine->AddSystem<engine::InputSystem>();
-    input->SetWindowSize(kWindowWidth, kWindowHeight);
-    engine->AddSystem<engine::TweenSystem>();
-    engine->AddSystem<engine::AnimationSystem>(assets + "/rigs");
-    engine->AddSystem<engine::UiSystem>();
+    MakeEngine({.render = true, .audio = true, .input = true, .ui = true, .rigs = Assets() + "/rigs"});
     engine->SetApplicationInstaller(app::InstallApplication);
     engine->RegisterScene("ApartmentScene", [](engine::Scene&) {});
     engine->RegisterScene("DressingRoomScene", characters::BuildDressingRoom);
@@ -162,12 +144,6 @@ class DressingTest : public engine::testing::EngineTest {
     Run(engine::kTickSeconds);
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::Engine> engine;
-  engine::ManualClock* clock = nullptr;
-  std::shared_ptr<engine::AssetStore> store;
-  engine::ServicesSystem* services = nullptr;
-  engine::InputSystem* input = nullptr;
 };
 
 /// Torvik owned, wearing the cap, with the beanie in the cupboard.

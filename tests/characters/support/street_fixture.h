@@ -8,8 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "../../engine/core/test_support.h"
-#include "../../engine/storage/temp_folder.h"
+#include "../../engine/core/services_world.h"
 #include "characters/views/skins_manager.h"
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
@@ -28,21 +27,13 @@
 
 namespace characters::testing {
 
-class StreetTest : public engine::testing::EngineTest {
+class StreetTest : public engine::testing::ServicesWorldTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     engine::Screen::SetOutputSize({1920, 1080});
-    auto settings = engine::testing::ManualSettings();
-    clock = static_cast<engine::ManualClock*>(settings.clock.get());
-    engine = std::make_unique<engine::Engine>(std::move(settings));
-    engine->AddSystem<engine::PreferenceSystem>(folder.path());
-    services = &engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
-    engine->AddSystem<engine::PhysicsSystem>();
-    input = &engine->AddSystem<engine::InputSystem>();
-    input->SetWindowSize(1920, 1080);
-    engine->AddSystem<engine::TweenSystem>();
-    engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
+    MakeEngine({.physics = true, .input = true, .rigs = std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs",
+                .window = {1920, 1080}});
     engine->SetApplicationInstaller([this](engine::Container& c, engine::Scene& persistent) {
       auto& save = persistent.Create("Save").Add<foundation::SaveSystem>();
       c.BindInstance(save);
@@ -107,12 +98,7 @@ class StreetTest : public engine::testing::EngineTest {
     return out;
   }
 
-  engine::testing::TempFolder folder;
   foundation::PrizesInfo prizes;
-  engine::ManualClock* clock = nullptr;
-  std::unique_ptr<engine::Engine> engine;
-  engine::ServicesSystem* services = nullptr;
-  engine::InputSystem* input = nullptr;
 };
 
 }  // namespace characters::testing

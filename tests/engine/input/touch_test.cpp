@@ -112,6 +112,48 @@ TEST_F(TouchTest, PolledButtonStateLastsOneTickAndATapBetweenTicksIsBoth) {
   EXPECT_EQ(Input::PointerWindowPosition(), glm::vec2(150, 440));
 }
 
+// Whether a press was a tap is decided once, by the distance that starts a drag, with or without
+// anything under the finger to take the drag.
+TEST_F(TouchTest, ATapIsLetGoWithoutEverGoingFurtherThanTheDragThreshold) {
+  Build([&](Scene&) {});
+  const glm::vec2 at{600, 400};
+  struct Case {
+    const char* what;
+    std::vector<glm::vec2> path;  // where the finger is, tick by tick, before it lets go there
+    bool tap;
+  };
+  const std::vector<Case> cases = {
+      {"still", {}, true},
+      {"a wobble to the threshold", {{kDragThreshold, 0}}, true},
+      {"a wobble on a slant", {{-7, 7}}, true},
+      {"just past it sideways", {{kDragThreshold + 1, 0}}, false},
+      {"just past it upwards", {{0, -kDragThreshold - 1}}, false},
+      {"out and back again", {{40, 0}, {0, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    Down(at);
+    engine.Tick();
+    EXPECT_FALSE(Input::Tapped()) << c.what;
+    glm::vec2 last = at;
+    for (glm::vec2 step : c.path) {
+      last = at + step;
+      Move(last);
+      engine.Tick();
+    }
+    Up(last);
+    engine.Tick();
+    EXPECT_EQ(Input::Tapped(), c.tap) << c.what;
+    engine.Tick();
+    EXPECT_FALSE(Input::Tapped()) << c.what << ": for one tick only";
+  }
+  Down(at);
+  engine.Tick();
+  Cancel();
+  engine.Tick();
+  EXPECT_TRUE(Input::MouseButtonUp());
+  EXPECT_FALSE(Input::Tapped()) << "a cancelled touch is no tap";
+}
+
 TEST_F(TouchTest, KeysAndTheHorizontalAxis) {
   Build([&](Scene&) {});
   input->FeedKey(KeyCode::Right, true);

@@ -37,8 +37,8 @@ TEST_F(AppConfigTest, AStoredTextStandsWhateverTheRemoteSays) {
   Run();
   SetString("Settings", R"({"buildings":["Garage","Pizza"],"buildingOpenDelays":[5,5]})");
   RemoteConfigWrapper::Settings none;
-  world->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(none);
-  world->RunTicks(3);  // fetched and activated
+  engine->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(none);
+  engine->RunTicks(3);  // fetched and activated
 
   AppConfig& config = AppConfig::Instance();
   EXPECT_EQ(config.BuildingsOrder(), (std::vector<B>{B::Garage, B::Pizza}));
@@ -50,9 +50,9 @@ TEST_F(AppConfigTest, AStoredTextStandsWhateverTheRemoteSays) {
 TEST_F(AppConfigTest, ARemoteValueNotYetActivatedDoesNotReachTheStore) {
   WriteRemote(R"({"game_config": {"FirstScene":"TownScene"}})");
   Run();
-  world->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(RemoteConfigWrapper::Settings{});
+  engine->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(RemoteConfigWrapper::Settings{});
   EXPECT_EQ(AppConfig::Instance().GameConfig().FirstScene, "ApartmentScene");
-  world->RunTicks(3);
+  engine->RunTicks(3);
   EXPECT_EQ(AppConfig::Instance().GameConfig().FirstScene, "ApartmentScene");  // fixed for the run
   EXPECT_EQ(GetString("game_config"), R"({"FirstScene":"ApartmentScene"})");
 }
@@ -100,8 +100,8 @@ TEST_F(AppConfigTest, AMalformedTextGivesTheBuiltInOneAndIsSetAside) {
   WriteRemote(R"({"Settings": "{\"buildings\":[\"Pizza\"", "game_config": "{\"FirstScene\":\"TownScene\"}"})");
   Run();
   SetString("game_config", "{ not json");
-  world->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(RemoteConfigWrapper::Settings{});
-  world->RunTicks(3);
+  engine->persistentScene().Create("Remote").Add<RemoteConfigWrapper>(RemoteConfigWrapper::Settings{});
+  engine->RunTicks(3);
 
   AppConfig& config = AppConfig::Instance();
   EXPECT_EQ(config.BuildingsOrder(), kDefaultOrder);

@@ -17,7 +17,7 @@ using Type = RemoteConfigVar::Type;
 class RemoteConfigWrapperTest : public testing::ConfigWorld {
  protected:
   RemoteConfigWrapper& Place(std::vector<RemoteConfigVar> defaults = {}) {
-    engine::Object& o = world->activeScene().Create("RemoteConfig");
+    engine::Object& o = engine->activeScene().Create("RemoteConfig");
     return o.Add<RemoteConfigWrapper>(RemoteConfigWrapper::Settings{std::move(defaults)});
   }
   /// Lines written to the log from now on.
@@ -81,21 +81,21 @@ TEST_F(RemoteConfigWrapperTest, OneFetchARunWhoseValuesAreReadOnceActivated) {
   EXPECT_FALSE(RemoteConfigWrapper::FetchInProgress());
   RemoteConfigWrapper& remote = Place({{"capping", Type::INT, "15"}});
   EXPECT_TRUE(RemoteConfigWrapper::FetchInProgress());
-  EXPECT_EQ(&remote.object().scene(), &world->persistentScene());
+  EXPECT_EQ(&remote.object().scene(), &engine->persistentScene());
   EXPECT_EQ(RemoteConfigWrapper::LongValue("capping", 0), 15);
 
-  world->Tick();  // the fetch ends: fetched, not yet active
+  engine->Tick();  // the fetch ends: fetched, not yet active
   EXPECT_FALSE(RemoteConfigWrapper::FetchInProgress());
   EXPECT_TRUE(Logged("Fetch completed successfully!"));
   EXPECT_TRUE(Logged("Remote data loaded and ready (last fetch time 2027-01-31T09:00:00"));
   EXPECT_EQ(RemoteConfigWrapper::LongValue("capping", 0), 15);
-  world->Tick();
+  engine->Tick();
   EXPECT_EQ(RemoteConfigWrapper::LongValue("capping", 0), 40);
   EXPECT_EQ(RemoteConfigWrapper::JsonValue("game_config", "{}"), R"({"FirstScene":"TownScene"})");
 
-  world->LoadScene("Town");
-  world->RunTicks(2);
-  EXPECT_NE(world->persistentScene().FindObjectOfType<RemoteConfigWrapper>(), nullptr);
+  engine->LoadScene("Town");
+  engine->RunTicks(2);
+  EXPECT_NE(engine->persistentScene().FindObjectOfType<RemoteConfigWrapper>(), nullptr);
 }
 
 // However the fetch ends, the flag is cleared and the defaults still answer; a failing outside
@@ -113,13 +113,13 @@ TEST_F(RemoteConfigWrapperTest, AFailedFetchOnlyLogs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::remove((dir / "remote-config.json").c_str());
+    std::remove((folder / "remote-config.json").c_str());
     Run();
     lines.clear();
     Listen();
     c.spoil(*this);
     Place({{"capping", Type::INT, "15"}});
-    world->RunTicks(3);
+    engine->RunTicks(3);
     EXPECT_FALSE(RemoteConfigWrapper::FetchInProgress());
     EXPECT_TRUE(Logged("Fetch encountered an error."));
     EXPECT_TRUE(Logged(c.line));
@@ -133,7 +133,7 @@ TEST_F(RemoteConfigWrapperTest, AWrapperGoneBeforeItsFetchEndsLeavesNoFetchInPro
   Run();
   Place().object().DestroyImmediate();
   EXPECT_FALSE(RemoteConfigWrapper::FetchInProgress());
-  world->Tick();  // the answer finds no wrapper
+  engine->Tick();  // the answer finds no wrapper
   EXPECT_FALSE(RemoteConfigWrapper::FetchInProgress());
 }
 

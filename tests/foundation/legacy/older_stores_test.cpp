@@ -22,7 +22,7 @@ class OlderStoresTest : public testing::ConfigWorld {
     Run();
   }
   /// What a fresh look at the disk finds, without this run's memory.
-  int OnDisk(const char* key) { return engine::PreferenceStore(dir.path()).GetInt(key, -999); }
+  int OnDisk(const char* key) { return engine::PreferenceStore(folder.path()).GetInt(key, -999); }
 };
 
 TEST_F(OlderStoresTest, EnergyStaysAtMostFullAndMayGoBelowZero) {
@@ -89,7 +89,7 @@ TEST_F(OlderStoresTest, RecordKeysReadAndWriteTheirTexts) {
 }
 
 TEST_F(OlderStoresTest, TheOlderCarPlacerDrivesAwayFromItsStartPoint) {
-  Creators& placer = world->activeScene().Create("Creators").Add<Creators>(Creators::Settings{
+  Creators& placer = engine->activeScene().Create("Creators").Add<Creators>(Creators::Settings{
       .carPositionY1 = -3.0f, .carPositionY2 = -4.0f, .carPositionX1 = -12.0f, .carPositionX2 = 12.0f});
   int fromLeft = 0;
   for (int i = 0; i < 200; ++i) {
@@ -110,10 +110,10 @@ TEST_F(OlderStoresTest, TheOlderCarPlacerDrivesAwayFromItsStartPoint) {
 
 TEST_F(OlderStoresTest, TheOlderDemoWalksOneOfItsCharacters) {
   Run();
-  world->AddSystem<engine::AnimationSystem>(PUDDLEWICK_SOURCE_DIR "/assets/rigs");
-  engine::Object& demo = world->activeScene().Create("Demo");
+  engine->AddSystem<engine::AnimationSystem>(PUDDLEWICK_SOURCE_DIR "/assets/rigs");
+  engine::Object& demo = engine->activeScene().Create("Demo");
   demo.Add<Demo>(Demo::Settings{.characters = {"tibbet", "dunmo"}});
-  world->Tick();
+  engine->Tick();
   engine::Object* walker = demo.Find("Armature");
   ASSERT_NE(walker, nullptr);
   std::string character = walker->Get<engine::Rig>()->character();

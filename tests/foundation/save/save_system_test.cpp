@@ -155,6 +155,8 @@ TEST_F(SaveSystemTest, OperationsSaveTheirRecordOrLeaveItInMemory) {
       {"place a trophy", [&] { save.AddFirestationTrophy(2, 5); }, "UserSaver", false},
       {"earn coins", [&] { save.userData.ChangeCoins(40); }, "UserSaver", false},
       {"earn spins", [&] { save.userData.ChangeSpin(2); }, "UserSaver", false},
+      {"keep coins won", [&] { save.KeepCoins(40); }, "UserSaver", true},
+      {"keep spins won", [&] { save.KeepSpins(2); }, "UserSaver", true},
       {"set energy", [&] { save.SetCharacterNeedValue(CharactersName::Torvik, CharacterNeedType::Energy, 0.4f); },
        "CharacterNeedsSaver", true},
       {"set hunger", [&] { save.SetCharacterNeedValue(CharactersName::Torvik, CharacterNeedType::Satiation, 0.4f); },

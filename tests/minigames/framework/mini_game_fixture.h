@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/core/test_support.h"
-#include "../../engine/storage/temp_folder.h"
+#include "../../engine/core/services_world.h"
 #include "app/wiring/application_installer.h"
 #include "characters/needs/characters_needs_controller.h"
 #include "economy/drops/drops_controller.h"
@@ -92,27 +91,11 @@ class SceneProbe : public engine::Component {
   engine::Ref<CoinFrame> coinFrame;
 };
 
-class MiniGameTest : public engine::testing::EngineTest {
+class MiniGameTest : public engine::testing::ServicesWorldTest {
  protected:
-  static constexpr int kWindowWidth = 1280;
-  static constexpr int kWindowHeight = 720;
-
   void SetUp() override {
     EngineTest::SetUp();
-    auto settings = engine::testing::ManualSettings();
-    clock = static_cast<engine::ManualClock*>(settings.clock.get());
-    engine = std::make_unique<engine::Engine>(std::move(settings));
-    std::string assets = std::string(PUDDLEWICK_BUILD_DIR) + "/assets";
-    store = std::make_shared<engine::AssetStore>(assets);
-    engine->AddSystem<engine::PreferenceSystem>(folder.path());
-    services = &engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
-    render = &engine->AddSystem<engine::RenderSystem>(engine::RenderSettings{
-        .output = engine::RenderSettings::Output::Offscreen, .size = {kWindowWidth, kWindowHeight}, .assets = store});
-    audio = &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = assets, .device = false});
-    input = &engine->AddSystem<engine::InputSystem>();
-    input->SetWindowSize(kWindowWidth, kWindowHeight);
-    engine->AddSystem<engine::TweenSystem>();
-    engine->AddSystem<engine::UiSystem>();
+    MakeEngine({.render = true, .audio = true, .input = true, .ui = true});
     engine->SetApplicationInstaller(app::InstallApplication);
     engine->RegisterScene("Garage", [this](engine::Scene& s) { BuildGame(s); });
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
@@ -152,14 +135,6 @@ class MiniGameTest : public engine::testing::EngineTest {
   }
 
   /// Ticks with the clock moving as the game's does.
-  void Run(double seconds) {
-    int ticks = static_cast<int>(seconds / engine::kTickSeconds + 0.5);
-    for (int i = 0; i < ticks; ++i) {
-      clock->Advance(engine::kTickSeconds);
-      engine->Tick();
-    }
-  }
-
   void TapAt(glm::vec2 logical) {
     glm::vec2 at = input->screen().ScreenToWindow(logical);
     input->Feed(0, engine::PointerPhase::Down, at);
@@ -191,14 +166,6 @@ class MiniGameTest : public engine::testing::EngineTest {
   }
   std::string SceneName() { return engine->activeScene().name(); }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::Engine> engine;
-  engine::ManualClock* clock = nullptr;
-  std::shared_ptr<engine::AssetStore> store;
-  engine::ServicesSystem* services = nullptr;
-  engine::RenderSystem* render = nullptr;
-  engine::AudioSystem* audio = nullptr;
-  engine::InputSystem* input = nullptr;
   engine::Canvas* canvas = nullptr;
   CoinFrame* coinFrame = nullptr;
   engine::Button* stageButton = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../routes/played_game.h"
 #include "../../routes/route_support.h"
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -18,7 +19,7 @@
 
 namespace garage::testing {
 
-class GarageTest : public ::testing::Test {
+class GarageTest : public routes::PlayedGame {
  protected:
   /// Opens the garage for `who`; `user` is the player record to start from.
   void Open(const std::string& who,
@@ -37,12 +38,6 @@ class GarageTest : public ::testing::Test {
     p = std::make_unique<engine::Playtest>(o, app::Game());
     ASSERT_TRUE(p->ok()) << p->error();
     Keep(p->Wait(0.1));
-  }
-
-  void TearDown() override {
-    if (p) Keep(p->Quit());
-    p.reset();
-    for (const auto& e : errors) ADD_FAILURE() << e;
   }
 
   engine::Scene& scene() { return p->game().engine().activeScene(); }
@@ -67,23 +62,7 @@ class GarageTest : public ::testing::Test {
     glm::vec2 w = WindowOf(world);
     return Keep(p->Tap(w.x, w.y));
   }
-  engine::PlaytestAnswer Wait(double seconds) { return Keep(p->Wait(seconds)); }
-
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    events.insert(events.end(), a.events.begin(), a.events.end());
-    return a;
-  }
-  bool Logged(const std::string& what) const {
-    for (const auto& e : events)
-      if (e.find(what) != std::string::npos) return true;
-    return false;
-  }
-
   std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  std::vector<std::string> events;
 };
 
 }  // namespace garage::testing

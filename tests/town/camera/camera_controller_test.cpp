@@ -5,6 +5,7 @@
 #include "../town_fixture.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "engine/core/tween.h"
+#include "engine/input/pointer_events.h"
 #include "foundation/ui/i_clicable.h"
 
 namespace town {
@@ -42,19 +43,24 @@ class CameraControllerTest : public testing::TownTest {
   Tappable* tappable = nullptr;
 };
 
-TEST_F(CameraControllerTest, OnlyAShortHorizontalTravelIsATap) {
+// The same rule as every other tap: never further from the press than the drag threshold, in
+// any direction, even on the way back.
+TEST_F(CameraControllerTest, OnlyAPressThatStaysWithinTheDragThresholdIsATap) {
   struct Case {
-    glm::vec2 travel;
+    std::vector<glm::vec2> path;
     bool tap;
   };
-  for (Case c : {Case{{0, 0}, true}, Case{{14, 0}, true}, Case{{15, 0}, false}, Case{{-14, 0}, true}, Case{{-40, 0}, false},
-                 Case{{0, 60}, true}, Case{{10, -80}, true}}) {
+  const float t = engine::kDragThreshold;
+  for (const Case& c : {Case{{}, true}, Case{{{t, 0}}, true}, Case{{{-7, -7}}, true}, Case{{{t + 1, 0}}, false},
+                        Case{{{-t - 1, 0}}, false}, Case{{{0, t + 1}}, false}, Case{{{60, 0}, {0, 0}}, false}}) {
     SetCameraX(0);
     int before = tappable->clicks;
     Down(kMiddle);
-    Move(kMiddle + c.travel);
-    Up(kMiddle + c.travel);
-    EXPECT_EQ(tappable->clicks - before, c.tap ? 1 : 0) << c.travel.x << ", " << c.travel.y;
+    glm::vec2 last = kMiddle;
+    for (glm::vec2 step : c.path) Move(last = kMiddle + step);
+    Up(last);
+    glm::vec2 end = last - kMiddle;
+    EXPECT_EQ(tappable->clicks - before, c.tap ? 1 : 0) << c.path.size() << " moves, ending at " << end.x << ", " << end.y;
     engine->RunSeconds(3.0);
   }
 }

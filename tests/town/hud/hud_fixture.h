@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/core/test_support.h"
-#include "../../engine/storage/temp_folder.h"
+#include "../../engine/core/services_world.h"
 #include "app/wiring/application_installer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/tween.h"
@@ -27,27 +26,11 @@
 
 namespace town::testing {
 
-class HudTest : public engine::testing::EngineTest {
+class HudTest : public engine::testing::ServicesWorldTest {
  protected:
-  static constexpr int kWindowWidth = 1280;
-  static constexpr int kWindowHeight = 720;
-
   void SetUp() override {
     EngineTest::SetUp();
-    auto settings = engine::testing::ManualSettings();
-    clock = static_cast<engine::ManualClock*>(settings.clock.get());
-    engine = std::make_unique<engine::Engine>(std::move(settings));
-    std::string assets = std::string(PUDDLEWICK_BUILD_DIR) + "/assets";
-    store = std::make_shared<engine::AssetStore>(assets);
-    engine->AddSystem<engine::PreferenceSystem>(folder.path());
-    services = &engine->AddSystem<engine::ServicesSystem>(engine::ServicesSettings{.dataFolder = folder.path()});
-    engine->AddSystem<engine::RenderSystem>(engine::RenderSettings{
-        .output = engine::RenderSettings::Output::Offscreen, .size = {kWindowWidth, kWindowHeight}, .assets = store});
-    audio = &engine->AddSystem<engine::AudioSystem>(engine::AudioSystem::Settings{.assetsDir = assets, .device = false});
-    input = &engine->AddSystem<engine::InputSystem>();
-    input->SetWindowSize(kWindowWidth, kWindowHeight);
-    engine->AddSystem<engine::TweenSystem>();
-    engine->AddSystem<engine::UiSystem>();
+    MakeEngine({.render = true, .audio = true, .input = true, .ui = true});
     engine->SetApplicationInstaller(app::InstallApplication);
     for (const char* game : {"Garage", "Basketball", "Pizza", "FerrisWheel"}) engine->RegisterScene(game, [](engine::Scene&) {});
     engine->RegisterScene("Town", [this](engine::Scene& s) { BuildTown(s); });
@@ -83,14 +66,6 @@ class HudTest : public engine::testing::EngineTest {
     parts = MakeTownHud(s, {.carCreator = *cars, .charCreator = *friends, .characterNavigator = *navigator});
   }
 
-  /// Ticks with the clock moving as the game's does.
-  void Run(double seconds) {
-    int ticks = static_cast<int>(seconds / engine::kTickSeconds + 0.5);
-    for (int i = 0; i < ticks; ++i) {
-      clock->Advance(engine::kTickSeconds);
-      engine->Tick();
-    }
-  }
 
   /// A tap at the centre of an element, fed as the driver would.
   void Tap(const engine::RectTransform& rt) {
@@ -106,13 +81,6 @@ class HudTest : public engine::testing::EngineTest {
   std::vector<engine::AnalyticsEvent> Events() { return services->analytics().TakeEvents(); }
   std::string Scene() { return engine->activeScene().name(); }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::Engine> engine;
-  engine::ManualClock* clock = nullptr;
-  std::shared_ptr<engine::AssetStore> store;
-  engine::ServicesSystem* services = nullptr;
-  engine::AudioSystem* audio = nullptr;
-  engine::InputSystem* input = nullptr;
   TownHudParts parts;
   engine::Object* cars = nullptr;
   engine::Object* friends = nullptr;

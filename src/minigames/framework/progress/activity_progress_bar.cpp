@@ -69,7 +69,7 @@ bool ActivityProgressBar::Generate(CharactersName character, BuildingName buildi
   glm::vec2 own = rect ? rect->size() : glm::vec2(0.0f);
   int n = duplicate ? std::max(numberOfStages, 0) : static_cast<int>(entry->stages.size());
   float s = static_cast<float>(settings.spacing);
-  if (auto* row = settings.stagesParent ? settings.stagesParent->object().Get<engine::RowLayout>() : nullptr) {
+  if (auto* row = settings.stagesParent->object().Get<engine::RowLayout>()) {
     auto look = row->settings();
     look.spacing = s;
     row->Set(look);
@@ -83,16 +83,13 @@ bool ActivityProgressBar::Generate(CharactersName character, BuildingName buildi
   int count = duplicate ? n : std::min(numberOfStages, n);
   for (int i = 0; i < count; ++i) AddCell(duplicate ? entry->stages.front() : entry->stages[i], size);
 
-  if (settings.giftTemplate && settings.stagesParent) {
-    giftCell = scene().Instantiate(settings.giftTemplate, "Gift", &settings.stagesParent->object());
-  }
-  giftBox = settings.meshGiftObject ? settings.meshGiftObject->Get<economy::GiftBoxAnimationControl>() : nullptr;
+  if (settings.giftTemplate) giftCell = scene().Instantiate(settings.giftTemplate, "Gift", &settings.stagesParent->object());
+  giftBox = settings.meshGiftObject->Get<economy::GiftBoxAnimationControl>();
   StartLayOut();
   return true;
 }
 
 void ActivityProgressBar::AddCell(const Stage& stage, float size) {
-  if (!settings.stagesParent) return;
   engine::Object& o = scene().Instantiate(settings.stageTemplate, "Stage" + std::to_string(cells.size()),
                                           &settings.stagesParent->object());
   if (auto* r = o.Get<engine::RectTransform>()) r->SetSizeDelta({size, size});
@@ -125,9 +122,7 @@ void ActivityProgressBar::OnActivated() {
 }
 
 engine::Routine ActivityProgressBar::LayOut() {
-  if (auto* row = settings.stagesParent ? settings.stagesParent->object().Get<engine::LayoutGroup>() : nullptr) {
-    row->RebuildNow();
-  }
+  if (auto* row = settings.stagesParent->object().Get<engine::LayoutGroup>()) row->RebuildNow();
   co_await engine::EndOfFrame{};
   SetupProgressLine();
   UpdateProgressLineProgress();
@@ -140,7 +135,7 @@ engine::Routine ActivityProgressBar::LayOut() {
 }
 
 void ActivityProgressBar::SetupProgressLine() {
-  if (cells.empty() || !settings.line) return;
+  if (cells.empty()) return;
   engine::Object& first = cells.front()->object();
   engine::RectTransform& line = settings.line->rect();
   if (first.childCount() > 0) line.transform().SetPosition(first.child(0).transform().position());
@@ -160,12 +155,12 @@ void ActivityProgressBar::UpdateProgressLineProgress() {
       // Before the row is laid out every cell stands at one place: nothing is filled yet.
       if (span != 0.0f) fill = (LocalX(cells[stage]->object()) - firstX) / span;
     }
-    if (settings.lineFiller) settings.lineFiller->SetFillAmount(fill);
+    settings.lineFiller->SetFillAmount(fill);
     return;
   }
   if (given) return;
   given = true;
-  if (settings.lineFiller) settings.lineFiller->SetFillAmount(1.0f);
+  settings.lineFiller->SetFillAmount(1.0f);
   // The game is won from this moment: no way home that would count it as given up.
   HideObjects();
   engine::tween::DelayedCall(kGiftStartDelay, [this] { StartGift(); }).Owner(object());
@@ -174,8 +169,8 @@ void ActivityProgressBar::UpdateProgressLineProgress() {
 void ActivityProgressBar::MoveToNextItem() {
   int n = static_cast<int>(cells.size());
   if (n == 0 || stage >= n) return;
-  if (ProgressBarElement* cell = cells[stage].get()) cell->SetState(StageState::FINISHED);
-  if (auto* affector = settings.characterNeedsAffector.get()) affector->ChangeValues(character_, 1.0f / n);
+  cells[stage]->SetState(StageState::FINISHED);
+  settings.characterNeedsAffector->ChangeValues(character_, 1.0f / n);
   ++stage;
   UpdateProgressLineProgress();
 }
@@ -183,18 +178,14 @@ void ActivityProgressBar::MoveToNextItem() {
 void ActivityProgressBar::MoveToPrevItem() {
   if (cells.empty() || stage <= 0) return;
   --stage;
-  if (ProgressBarElement* cell = cells[stage].get()) {
-    cell->SetState(StageState::NOT_FINISHED);
-    cell->SetCheckMark(false);
-  }
+  cells[stage]->SetState(StageState::NOT_FINISHED);
+  cells[stage]->SetCheckMark(false);
   UpdateProgressLineProgress();
 }
 
 void ActivityProgressBar::Clear() {
-  if (settings.stagesParent) {
-    engine::Object& row = settings.stagesParent->object();
-    while (row.childCount() > 0) row.child(row.childCount() - 1).DestroyImmediate();
-  }
+  engine::Object& row = settings.stagesParent->object();
+  while (row.childCount() > 0) row.child(row.childCount() - 1).DestroyImmediate();
   if (giftCell) giftCell->DestroyImmediate();
   giftCell = nullptr;
   stage = 0;
@@ -216,8 +207,7 @@ void ActivityProgressBar::StartGift() {
 }
 
 void ActivityProgressBar::DimBackground(float time) {
-  engine::SpriteRenderer* dimmer = settings.backgroundDimmer.get();
-  if (!dimmer) return;
+  engine::SpriteRenderer* dimmer = &*settings.backgroundDimmer;
   dimmer->object().SetActive(true);
   engine::Color c = dimmer->color();
   c.a = 0.0f;
@@ -242,10 +232,8 @@ void ActivityProgressBar::GoToGiftPosition(engine::RectTransform& toMove, float 
   // Placed where it stood, now held by its anchored position in the bar's middle.
   toMove.SetAnchoredPosition(glm::vec2(BarPoint(centre)));
   glm::vec2 target = toMove.anchoredPosition();
-  if (auto* location = settings.meshBoxUILocation.get()) {
-    auto box = location->WorldCorners();
-    target = glm::vec2(BarPoint((box[0] + box[2]) * 0.5f));
-  }
+  auto box = settings.meshBoxUILocation->WorldCorners();
+  target = glm::vec2(BarPoint((box[0] + box[2]) * 0.5f));
   engine::Ref<engine::RectTransform> moving = toMove;
   engine::tween::To([moving] { return moving ? moving->anchoredPosition() : glm::vec2(0.0f); },
                     [moving](glm::vec2 p) {
@@ -271,7 +259,7 @@ glm::vec3 ActivityProgressBar::BarPoint(glm::vec3 world) const {
 
 void ActivityProgressBar::OnGiftArrived() {
   reward = settings.testCoinsAsAGift ? std::string() : GetReward(building_);
-  if (settings.meshGiftObject) settings.meshGiftObject->SetActive(true);
+  settings.meshGiftObject->SetActive(true);
   if (giftCell) giftCell->SetActive(false);
   HideObjects();
   engine::tween::DelayedCall(kBoxOpenDelay, [this] { OpenBox(); }).Owner(object());
@@ -284,7 +272,7 @@ void ActivityProgressBar::HideObjects() {
 }
 
 void ActivityProgressBar::OpenBox() {
-  if (!giftBox && settings.meshGiftObject) giftBox = settings.meshGiftObject->Get<economy::GiftBoxAnimationControl>();
+  if (!giftBox) giftBox = settings.meshGiftObject->Get<economy::GiftBoxAnimationControl>();
   economy::GiftBoxAnimationControl* box = giftBox.get();
   if (!box) {
     // No box to open: the game still ends as if the gift had been given.
@@ -299,6 +287,7 @@ void ActivityProgressBar::OpenBox() {
 void ActivityProgressBar::OnRewardGiven() {
   // The box is this game's own; one gift ends the game once.
   if (auto* box = giftBox.get()) box->onRewardGiven.RemoveAll(*this);
+  // A game may end without a result popup or a counter of its own (the wiring's are optional).
   ResultView* view = settings.resultView.get();
   if (!view) return;
   CoinFrame* counter = settings.miniGameCounter.get();

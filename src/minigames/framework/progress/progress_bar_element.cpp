@@ -25,21 +25,16 @@ void ProgressBarElement::Init(const std::string& /*name*/, const std::string& st
   state = newState;
   SetCheckMark(state == StageState::FINISHED);
   if (background) background->SetPreserveAspect(true);
-  if (auto* icon = settings.stageIcon.get()) icon->SetPreserveAspect(true);
-  if (auto* check = settings.checkMark.get()) {
-    check->SetPreserveAspect(true);
-    check->SetSprite(settings.checkMarkSprite);
-  }
-  if (auto* icon = settings.stageIcon.get()) {
-    engine::Color c = stageIconColor;
-    c.a = icon->color().a;  // the tick decides how see-through the picture is
-    icon->SetColor(c);
-  }
-  if (auto* plate = settings.container.get()) {
-    plate->SetColor(stageIconBackgroundColor);
-    SetTop(plate->rect(), stageIconBackgroundOutlineSize);
-    SetBottom(plate->rect(), stageIconBackgroundOutlineSize);
-  }
+  settings.stageIcon->SetPreserveAspect(true);
+  settings.checkMark->SetPreserveAspect(true);
+  settings.checkMark->SetSprite(settings.checkMarkSprite);
+  engine::Color c = stageIconColor;
+  c.a = settings.stageIcon->color().a;  // the tick decides how see-through the picture is
+  settings.stageIcon->SetColor(c);
+  engine::Image& plate = *settings.container;
+  plate.SetColor(stageIconBackgroundColor);
+  SetTop(plate.rect(), stageIconBackgroundOutlineSize);
+  SetBottom(plate.rect(), stageIconBackgroundOutlineSize);
   if (background) background->SetColor(stageIconBackgroundOutlineColor);
 }
 
@@ -49,14 +44,10 @@ void ProgressBarElement::SetState(StageState newState) {
 }
 
 void ProgressBarElement::SetCheckMark(bool finished) {
-  if (auto* check = settings.checkMark.get()) {
-    check->SetColor(engine::Color{1.0f, 1.0f, 1.0f, finished ? 1.0f : 0.0f});
-  }
-  if (auto* icon = settings.stageIcon.get()) {
-    engine::Color c = icon->color();
-    c.a = finished ? 0.5f : 1.0f;
-    icon->SetColor(c);
-  }
+  settings.checkMark->SetColor(engine::Color{1.0f, 1.0f, 1.0f, finished ? 1.0f : 0.0f});
+  engine::Color c = settings.stageIcon->color();
+  c.a = finished ? 0.5f : 1.0f;
+  settings.stageIcon->SetColor(c);
 }
 
 void ProgressBarElement::SetStageSprite(const std::string& sprite) {

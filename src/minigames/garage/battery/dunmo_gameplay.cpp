@@ -13,7 +13,7 @@ namespace garage {
 
 void DunmoGameplay::Play() {
   Gameplay::Play();
-  if (auto* battery = parts.battery.get()) battery->CompleteScene.Add(*this, [this] { HandleBatteryCharged(); });
+  parts.battery->CompleteScene.Add(*this, [this] { HandleBatteryCharged(); });
 }
 
 void DunmoGameplay::PlayMovingAnimation() {
@@ -29,32 +29,27 @@ void DunmoGameplay::Activate2DButton(GarageCar& garageCar) {
 }
 
 void DunmoGameplay::StartOnStartHide() {
-  GarageDoor* door = garageDoor.get();
+  // The workshop's wall is hidden behind the close-up only where the station was given one.
   if (!complete) {
-    if (door) doorListener = door->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
-    if (auto* battery = parts.battery.get()) {
-      battery->Show();
-      battery->OnStepFinished.Add(*this, [this] {
-        if (auto* g = settings.garage.get()) g->OnStageFinished();
-      });
-    }
+    doorListener = garageDoor->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
+    parts.battery->Show();
+    parts.battery->OnStepFinished.Add(*this, [this] { settings.garage->OnStageFinished(); });
     if (auto* wall = parts.garageScene.get()) wall->Hide();
-    if (auto* view = characterGarage.get()) view->Hide();
+    characterGarage->Hide();
     // The car would stand in front of the close-up; it waits out of sight.
-    if (GarageCar* c = currentCar.get()) c->Hide();
+    currentCar->Hide();
     return;
   }
-  if (door) door->OnCompleteLoading.Remove(doorListener);
-  if (auto* battery = parts.battery.get()) battery->Hide();
+  garageDoor->OnCompleteLoading.Remove(doorListener);
+  parts.battery->Hide();
   if (auto* wall = parts.garageScene.get()) wall->Show();
-  if (GarageCar* c = currentCar.get()) c->Show();
+  currentCar->Show();
   UnSubscribeStartHideDoor();
   Complete();
 }
 
 void DunmoGameplay::HandleGarageCompleteLoading() {
-  if (!complete)
-    if (auto* battery = parts.battery.get()) battery->ShowPanelWithCabels();
+  if (!complete) parts.battery->ShowPanelWithCabels();
 }
 
 void DunmoGameplay::HandleBatteryCharged() {

@@ -33,12 +33,13 @@ void GlassChanger::StartChanging(TrashBin& bin, CarWindow& carWindow) {
   window = carWindow;
   brokenGlass = carWindow.BrokenGlass();
   glass = carWindow.Glass();
+  // The window's own parts: a car model may come without a broken pane or a new one.
   if (auto* broken = brokenGlass.get()) {
     broken->SetTarget(&bin.object());
     broken->SetActiveMove(true);
     broken->SetInteractable(true);
     auto opened = [this] {
-      if (auto* b = trashBin.get()) b->Open();
+      trashBin->Open();
       HideHelper();
     };
     broken->Drop.Add(*this, opened);
@@ -53,42 +54,36 @@ void GlassChanger::HandleGlassInBin() {
   if (binned) return;
   binned = true;
   HideHelper();
-  if (auto* bin = trashBin.get()) bin->Close();
+  trashBin->Close();
   if (auto* broken = brokenGlass.get()) broken->object().SetActive(false);
-  if (auto* w = window.get()) w->SetActive(true);
+  window->SetActive(true);
   StartRoutine(TrashBinHide());
 }
 
 engine::Routine GlassChanger::TrashBinHide() {
   co_await engine::Seconds{kBinStaysSeconds};
-  if (auto* bin = trashBin.get()) bin->Hide();
-  Panel* strip = panel.get();
-  if (!strip) co_return;
+  trashBin->Hide();
+  Panel& strip = *panel;
   auto once = std::make_shared<engine::ListenerId>();
-  *once = strip->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
-    if (auto* strip = panel.get()) strip->OnShowPanel.Remove(*once);
-    auto* helper = pointerHelper.get();
-    if (!helper || cards.empty() || !cards.front()) return;
-    glm::vec3 to = window ? ScreenPointOf(window->Middle()) : glm::vec3(0.0f);
-    helper->SetHint(cards.front()->object(), minigames::Helper::HelperType::DragNDrop, to, "drag_window", true, false);
+  *once = strip.OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
+    panel->OnShowPanel.Remove(*once);
+    if (cards.empty() || !cards.front()) return;
+    glm::vec3 to = ScreenPointOf(window->Middle());
+    pointerHelper->SetHint(cards.front()->object(), minigames::Helper::HelperType::DragNDrop, to, "drag_window", true, false);
     for (const auto& card : cards) {
-      if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] {
-        if (auto* h = pointerHelper.get()) h->Show(false);
-      });
+      if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] { pointerHelper->Show(false); });
     }
   });
-  strip->Show(settings.glassUIItems, true);
+  strip.Show(settings.glassUIItems, true);
 }
 
 void GlassChanger::HandleChanged() {
   if (complete) return;
   complete = true;
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Jelvy), "glass_changer");
-  if (auto* strip = panel.get()) strip->Hide();
-  if (engine::Object* sparkle = settings.particles.get()) {
-    if (window) sparkle->transform().SetPosition(window->Middle());
-    sparkle->SetActive(true);
-  }
+  panel->Hide();
+  settings.particles->transform().SetPosition(window->Middle());
+  settings.particles->SetActive(true);
   if (auto* pane = glass.get()) pane->SetEnabled(true);
   CompleteGlassChanging();
 }
@@ -97,20 +92,16 @@ void GlassChanger::ShowHelper(float showDelay) {
   if (helperTween) StopRoutine(helperTween);
   helperTween = StartRoutine(After(showDelay, [this] {
     helperTween = {};
-    auto* helper = pointerHelper.get();
-    auto* broken = brokenGlass.get();
-    auto* bin = trashBin.get();
-    if (!helper || !broken || !bin || binned) return;
-    glm::vec3 from = window ? window->Middle() : broken->transform().position();
-    helper->SetHint(ScreenPointOf(from), ScreenPointOf(bin->transform().position()), "remove_car_glass",
-                    minigames::Helper::LoopType::Restart);
+    if (!brokenGlass || binned) return;
+    pointerHelper->SetHint(ScreenPointOf(window->Middle()), ScreenPointOf(trashBin->transform().position()), "remove_car_glass",
+                           minigames::Helper::LoopType::Restart);
   }));
 }
 
 void GlassChanger::HideHelper() {
   if (helperTween) StopRoutine(helperTween);
   helperTween = {};
-  if (auto* helper = pointerHelper.get()) helper->Show(false);
+  pointerHelper->Show(false);
 }
 
 }  // namespace garage

@@ -24,36 +24,24 @@ void JelvyGarageGameplay::Construct(minigames::CoinFrame& frame, Panel& p, Trash
 }
 
 void JelvyGarageGameplay::OnSceneStart() {
-  CarRepair* repair = parts.carRepair.get();
-  GlassChanger* changer = parts.glassChanger.get();
-  CarPainting* painting = parts.carPainting.get();
-  if (repair) {
-    repair->CompleteRemovingItems.Add(*this, [this] { ShowPatches(); });
-    repair->CompleteFixingDents.Add(*this, [this] {
-      if (auto* strip = panel.get()) strip->Hide();
-      GarageCar* c = currentCar.get();
-      auto* bin = trashBin.get();
-      if (auto* g = parts.glassChanger.get(); g && c && bin && c->carWindow()) g->StartChanging(*bin, *c->carWindow());
-    });
-  }
-  if (changer) {
-    changer->CompleteGlassChanging.Add(*this, [this] {
-      if (auto* p = parts.carPainting.get()) p->StartPaiting(currentDents);
-      StageFinished();
-    });
-  }
-  if (painting) {
-    painting->CompletePainting.Add(*this, [this] {
-      CarMoveOut();
-      StageFinished();
-    });
-  }
+  parts.carRepair->CompleteRemovingItems.Add(*this, [this] { ShowPatches(); });
+  parts.carRepair->CompleteFixingDents.Add(*this, [this] {
+    panel->Hide();
+    // A car without a window has no glass to change.
+    if (CarWindow* window = currentCar->carWindow()) parts.glassChanger->StartChanging(*trashBin, *window);
+  });
+  parts.glassChanger->CompleteGlassChanging.Add(*this, [this] {
+    parts.carPainting->StartPaiting(currentDents);
+    StageFinished();
+  });
+  parts.carPainting->CompletePainting.Add(*this, [this] {
+    CarMoveOut();
+    StageFinished();
+  });
 }
 
 void JelvyGarageGameplay::StageFinished() {
-  if (auto* g = settings.garage.get()) {
-    if (auto* bar = g->progressBar()) bar->MoveToNextItem();
-  }
+  if (auto* bar = settings.garage->progressBar()) bar->MoveToNextItem();
 }
 
 std::vector<engine::Ref<Dent>> JelvyGarageGameplay::GetRandomDents(int count, std::vector<engine::Ref<Dent>>& dents) {
@@ -64,29 +52,26 @@ std::vector<engine::Ref<Dent>> JelvyGarageGameplay::GetRandomDents(int count, st
 
 void JelvyGarageGameplay::Play() {
   Gameplay::Play();
-  GarageCar* c = currentCar.get();
-  if (!c) return;
-  currentDents = GetRandomDents(kDentCount, c->dents());
+  GarageCar& car = *currentCar;
+  currentDents = GetRandomDents(kDentCount, car.dents());
   std::vector<DentData> kinds = parts.dentDatas;
-  for (auto& ref : currentDents) {
-    if (Dent* dent = ref.get(); dent && !kinds.empty() && trashBin) dent->Show(GetRandomItem(kinds), *trashBin);
+  for (auto& dent : currentDents) {
+    if (!kinds.empty()) dent->Show(GetRandomItem(kinds), *trashBin);
   }
-  if (CarWindow* window = c->carWindow()) window->ShowBrokenGlass();
+  if (CarWindow* window = car.carWindow()) window->ShowBrokenGlass();
 }
 
 void JelvyGarageGameplay::HandlePressedActionButton() { LoadingGarageDoor(); }
 
 void JelvyGarageGameplay::LoadingGarageDoor() {
   Gameplay::LoadingGarageDoor();
-  if (auto* repair = parts.carRepair.get()) {
-    repair->SetDents(currentDents);
-    repair->ShowHelper(CarRepair::kFirstHintDelay);
-  }
+  parts.carRepair->SetDents(currentDents);
+  parts.carRepair->ShowHelper(CarRepair::kFirstHintDelay);
 }
 
 void JelvyGarageGameplay::StartOnStartHide() {
-  if (auto* bin = trashBin.get()) bin->Show();
-  if (auto* view = characterGarage.get()) view->Hide();
+  trashBin->Show();
+  characterGarage->Hide();
 }
 
 void JelvyGarageGameplay::PlayMovingAnimation() {
@@ -102,8 +87,7 @@ void JelvyGarageGameplay::Activate2DButton(GarageCar& garageCar) {
 }
 
 void JelvyGarageGameplay::ShowPatches() {
-  Panel* strip = panel.get();
-  if (!strip) return;
+  Panel* strip = &*panel;
   auto once = std::make_shared<engine::ListenerId>();
   *once = strip->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
     if (auto* s = panel.get()) s->OnShowPanel.Remove(*once);
@@ -114,7 +98,7 @@ void JelvyGarageGameplay::ShowPatches() {
     }
   });
   strip->Show(parts.patches, false);
-  if (auto* frame = coinFrame.get()) frame->Hide();
+  coinFrame->Hide();
 }
 
 }  // namespace garage

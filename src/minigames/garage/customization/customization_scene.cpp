@@ -54,42 +54,39 @@ void CustomizationScene::Construct(ListCustomizationCars& cars, foundation::AdsS
 }
 
 void CustomizationScene::OnActivated() {
-  if (auto* ads = adsService.get()) ads->OnGiveReward.Add(*this, &CustomizationScene::UnlockItem);
+  adsService->OnGiveReward.Add(*this, &CustomizationScene::UnlockItem);
 }
 
 void CustomizationScene::OnDeactivated() {
-  if (auto* ads = adsService.get()) ads->OnGiveReward.Remove(*this, &CustomizationScene::UnlockItem);
+  adsService->OnGiveReward.Remove(*this, &CustomizationScene::UnlockItem);
 }
 
 void CustomizationScene::OnDestroyed() {
-  if (auto* save = saveSystem.get(); save && coinsSubscription) save->userData.coins.Unsubscribe(coinsSubscription);
+  if (coinsSubscription) saveSystem->userData.coins.Unsubscribe(coinsSubscription);
 }
 
 void CustomizationScene::Init(foundation::CarType carType) {
   InitCoins();
   InstantiateCar(carType);
   InitEvents();
-  if (auto* frame = settings.coinFrame.get()) frame->Show();
+  settings.coinFrame->Show();
 }
 
 void CustomizationScene::InitCoins() {
-  auto* save = saveSystem.get();
-  if (!save) return;
-  coins_ = save->userData.GetCoins();
-  if (auto* frame = settings.coinFrame.get()) frame->SetCoins(std::to_string(coins_), engine::Color::White());
+  coins_ = saveSystem->userData.GetCoins();
+  settings.coinFrame->SetCoins(std::to_string(coins_), engine::Color::White());
   if (!coinsSubscription)
-    coinsSubscription = save->userData.coins.Subscribe(*this, [this](const int& value) { OnCoinsChanged(value); });
+    coinsSubscription = saveSystem->userData.coins.Subscribe(*this, [this](const int& value) { OnCoinsChanged(value); });
 }
 
 void CustomizationScene::OnCoinsChanged(int value) {
   if (value == coins_) return;
-  auto* frame = settings.coinFrame.get();
   int from = coins_;
   coins_ = value;
-  if (!frame) return;
   int diff = value - from;
-  frame->SetCoins(std::to_string(diff), diff < 0 ? kLoss : kGain);
-  engine::Ref<minigames::CoinFrame> ref = *frame;
+  settings.coinFrame->SetCoins(std::to_string(diff), diff < 0 ? kLoss : kGain);
+  // The counter may be gone with the scene by the time the count runs.
+  engine::Ref<minigames::CoinFrame> ref = settings.coinFrame;
   engine::tween::DelayedCall(kCoinDiffSeconds, [ref, from, value] {
     auto shown = std::make_shared<float>(static_cast<float>(from));
     if (auto* f = ref.get())
@@ -105,8 +102,7 @@ void CustomizationScene::OnCoinsChanged(int value) {
 }
 
 void CustomizationScene::InstantiateCar(foundation::CarType carType) {
-  auto* point = settings.carPoint.get();
-  auto& parent = point ? *point : object();
+  engine::Object& parent = *settings.carPoint;
   const ListCustomizationCars::Row* row = listCustomizationCars ? listCustomizationCars->GetCarByType(carType) : nullptr;
   CustomizationGarageCar* made = row ? &row->make(parent) : nullptr;
   if (!made) {
@@ -120,56 +116,54 @@ void CustomizationScene::InstantiateCar(foundation::CarType carType) {
 }
 
 void CustomizationScene::LoadCustomization() {
+  // No car when the bay has no model of the repaired car's type (logged as it was made).
   auto* made = car.get();
   auto* base = made ? made->CustomizationCarBase() : nullptr;
   if (!base) return;
   LoadCustomization(*base);
-  if (auto* save = saveSystem.get()) carData_ = save->carsData.GetCarData(base->CarType());
+  carData_ = saveSystem->carsData.GetCarData(base->CarType());
   // A part the catalogue no longer has was left off the car; it is not written back at OK either.
-  if (auto* repository = carsCustomizationRepository.get()) {
-    const auto& all = repository->CarsCustomizationDetails();
-    std::erase_if(carData_.customizePartsData, [&](const foundation::CustomizePartData& part) {
-      bool known = std::any_of(all.begin(), all.end(), [&](const auto& d) { return d.partType == part.partType && d.id == part.partId; });
-      if (!known) engine::log::Warning("saved car part {} is not in the catalogue: left out", part.partId);
-      return !known;
-    });
-  }
+  const auto& all = carsCustomizationRepository->CarsCustomizationDetails();
+  std::erase_if(carData_.customizePartsData, [&](const foundation::CustomizePartData& part) {
+    bool known = std::any_of(all.begin(), all.end(), [&](const auto& d) { return d.partType == part.partType && d.id == part.partId; });
+    if (!known) engine::log::Warning("saved car part {} is not in the catalogue: left out", part.partId);
+    return !known;
+  });
 }
 
 void CustomizationScene::LoadCustomization(town::CustomizationCarBase& cc) {
-  if (auto* manager = settings.customizationManager.get()) manager->LoadCustomization(cc);
+  settings.customizationManager->LoadCustomization(cc);
 }
 
 void CustomizationScene::LoadCustomization(town::CustomizationCarBase& cc, const std::vector<PartType>& execludedParts) {
-  if (auto* manager = settings.customizationManager.get()) manager->LoadCustomization(cc, execludedParts);
+  settings.customizationManager->LoadCustomization(cc, execludedParts);
 }
 
 void CustomizationScene::InitEvents() {
   auto* made = car.get();
   auto* base = made ? made->CustomizationCarBase() : nullptr;
   std::vector<PartType> kinds = base ? base->GetCustomizationPartTypes() : std::vector<PartType>{};
-  auto* save = saveSystem.get();
-  if (save && RecordLacksBoughtParts()) {
+  foundation::SaveSystem& save = *saveSystem;
+  if (RecordLacksBoughtParts()) {
     engine::log::Info("The player record has no bought car parts yet; an empty list is kept");
-    save->SaveUserData();
+    save.SaveUserData();
   }
-  std::vector<std::string> bought;
-  if (save) bought.assign(save->userData.customizationPartNames.begin(), save->userData.customizationPartNames.end());
+  std::vector<std::string> bought(save.userData.customizationPartNames.begin(), save.userData.customizationPartNames.end());
   usedPartsSelections_.clear();
   for (auto& shelfRef : settings.partsSelections) {
-    auto* shelf = shelfRef.get();
-    if (!shelf || std::find(kinds.begin(), kinds.end(), shelf->PartType()) == kinds.end()) continue;
+    PartsSelection* shelf = &*shelfRef;
+    if (std::find(kinds.begin(), kinds.end(), shelf->PartType()) == kinds.end()) continue;
     usedPartsSelections_.push_back(shelf);
-    if (auto* repository = carsCustomizationRepository.get()) shelf->Init(*repository, bought);
+    shelf->Init(*carsCustomizationRepository, bought);
   }
   for (auto* shelf : usedPartsSelections_) {
     shelf->SubscribeToPartSelectionClick([this](PartType kind, const std::string& id) { OnPartChosen(kind, id); });
     shelf->SubscribeShowRewardedAd([this](PartSelectionButton& card) { ShowRewardAd(card); });
     shelf->SubscribeBuy([this](PartSelectionButton& card) { BuyItem(card); });
   }
-  auto* ui = settings.customizationSceneUI.get();
-  engine::Ref<CustomizationSceneUI> uiRef;
-  if (ui) uiRef = *ui;
+  CustomizationSceneUI& ui = *settings.customizationSceneUI;
+  engine::Ref<CustomizationSceneUI> uiRef = ui;
+  // The door opens later, when the panel may have gone with the scene.
   auto slideIn = [uiRef] {
     if (auto* u = uiRef.get()) u->ShowCustomizationPanel({});
   };
@@ -178,36 +172,29 @@ void CustomizationScene::InitEvents() {
   else
     slideIn();
   InitCustomizationUI(kinds);
-  if (auto* reset = settings.resetCustomizationButton.get())
-    reset->OnClick.Add(*this, [this] {
-      ResetCarCustomization();
-      ShowResetButton(false);
-    });
-  if (!ui || ui->usedButtons().empty()) return;
-  tabHintTarget = ui->GetRandomUsedButton().object();
+  settings.resetCustomizationButton->OnClick.Add(*this, [this] {
+    ResetCarCustomization();
+    ShowResetButton(false);
+  });
+  if (ui.usedButtons().empty()) return;
+  tabHintTarget = ui.GetRandomUsedButton().object();
   engine::tween::DelayedCall(kTabHintSeconds, [this, guard = engine::Ref<CustomizationScene>(*this)] {
     if (!guard) return;
-    auto* u = settings.customizationSceneUI.get();
-    if (!u) return;
-    u->AddListenerOnUsedButtons([this] { OnTabChanged(); });
-    auto* hint = settings.pointerHelper.get();
-    auto* target = tabHintTarget.get();
-    if (hint && target)
-      hint->SetHint(*target, minigames::Helper::HelperType::Scale, target->transform().position(),
+    settings.customizationSceneUI->AddListenerOnUsedButtons([this] { OnTabChanged(); });
+    // The tab may have been taken down in the meantime.
+    if (auto* target = tabHintTarget.get())
+      settings.pointerHelper->SetHint(*target, minigames::Helper::HelperType::Scale, target->transform().position(),
                     std::string(kTabHint) + target->name(), true, false);
   });
 }
 
 void CustomizationScene::InitCustomizationUI(const std::vector<PartType>& typesList) {
-  auto* ui = settings.customizationSceneUI.get();
-  if (!ui) return;
-  ui->Init(typesList);
-  ui->OnCloseCustomizationUI.Add(*this, [this] { OnOk(); });
+  settings.customizationSceneUI->Init(typesList);
+  settings.customizationSceneUI->OnCloseCustomizationUI.Add(*this, [this] { OnOk(); });
 }
 
 void CustomizationScene::OnTabChanged() {
-  auto* hint = settings.pointerHelper.get();
-  if (!hint) return;
+  minigames::Helper* hint = &*settings.pointerHelper;
   hint->Show(false);
   for (size_t i = 4; i < usedPartsSelections_.size(); ++i) {
     auto* shelf = usedPartsSelections_[i];
@@ -221,36 +208,35 @@ void CustomizationScene::OnTabChanged() {
 
 void CustomizationScene::OnPartChosen(PartType partType, const std::string& partId) {
   if (settings.hooks.playSound) settings.hooks.playSound(partType == PartType::Glass ? "Correct" : "PuttingNewStuff");
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  settings.pointerHelper->Show(false);
   ShowResetButton(true);
-  if (auto* manager = settings.customizationManager.get()) manager->Customize(partType, partId, CreateParticles());
+  settings.customizationManager->Customize(partType, partId, CreateParticles());
   SaveCustomizePartData(partType, partId);
 }
 
 void CustomizationScene::ShowRewardAd(PartSelectionButton& card) {
   partSelectionButtonToUnlock = card;
-  if (auto* ads = adsService.get()) ads->ShowRewardedAd();
+  adsService->ShowRewardedAd();
 }
 
 void CustomizationScene::UnlockItem() {
-  // Not saved: the next visit shows the card locked again.
+  // Not saved: the next visit shows the card locked again. A reward with no card asked for (an
+  // advert watched for another panel) unlocks nothing.
   if (auto* card = partSelectionButtonToUnlock.get()) card->Unlock();
 }
 
 void CustomizationScene::BuyItem(PartSelectionButton& card) {
-  auto* save = saveSystem.get();
-  if (!save) return;
-  if (save->userData.GetCoins() < card.Price()) return ShowNoMoneyWindow();
-  save->ToBuyCustomizationPart(card.PartID(), card.Price());
+  if (saveSystem->userData.GetCoins() < card.Price()) return ShowNoMoneyWindow();
+  saveSystem->ToBuyCustomizationPart(card.PartID(), card.Price());
   card.Unlock();
 }
 
 void CustomizationScene::ShowNoMoneyWindow() {
-  if (auto* popup = settings.noMoneyPopUp.get()) popup->Show();
+  settings.noMoneyPopUp->Show();
 }
 
 void CustomizationScene::ShowResetButton(bool enable) {
-  if (auto* reset = settings.resetCustomizationButton.get()) reset->object().SetActive(enable);
+  settings.resetCustomizationButton->object().SetActive(enable);
 }
 
 engine::Object& CustomizationScene::CreateParticles() {
@@ -264,24 +250,20 @@ void CustomizationScene::SaveCustomizePartData(PartType partType, const std::str
 }
 
 void CustomizationScene::SaveCustomizeData() {
-  auto* save = saveSystem.get();
-  if (!save) return;
   // The look was edited on a copy; the stored record takes it only now.
-  save->carsData.DeleteCarData(carData_.carType);
-  save->carsData.SaveCarData(carData_);
-  save->SaveCarsData();
+  saveSystem->carsData.DeleteCarData(carData_.carType);
+  saveSystem->carsData.SaveCarData(carData_);
+  saveSystem->SaveCarsData();
 }
 
 void CustomizationScene::ResetCarCustomization() {
-  if (auto* manager = settings.customizationManager.get()) {
-    // The manager forgets the stored record; the copy keeps the truth until OK, so leaving the
-    // game now keeps the old look.
-    auto* save = saveSystem.get();
-    std::optional<foundation::CarData> stored;
-    if (save && save->carsData.HasCarData(carData_.carType)) stored = save->carsData.GetCarData(carData_.carType);
-    manager->ResetCarCustomization();
-    if (stored) save->carsData.SaveCarData(*stored);
-  }
+  // The manager forgets the stored record; the copy keeps the truth until OK, so leaving the game
+  // now keeps the old look.
+  foundation::CarsData& cars = saveSystem->carsData;
+  std::optional<foundation::CarData> stored;
+  if (cars.HasCarData(carData_.carType)) stored = cars.GetCarData(carData_.carType);
+  settings.customizationManager->ResetCarCustomization();
+  if (stored) cars.SaveCarData(*stored);
   carData_.customizePartsData.clear();
 }
 
@@ -294,8 +276,7 @@ void CustomizationScene::OnOk() {
 }
 
 void CustomizationScene::HandlerCustomizationComplete() {
-  auto* photo = settings.photoScene.get();
-  if (!photo) return HandlerCompleteScene();
+  PhotoScene* photo = &*settings.photoScene;
   photo->OnComplete.Add(*this, [this] { HandlerCompleteScene(); });
   photo->OnComplete.Add(*this, [this] { OnPhotoComplete(); });
   photo->Init();
@@ -303,11 +284,10 @@ void CustomizationScene::HandlerCustomizationComplete() {
 
 void CustomizationScene::HandlerCompleteScene() {
   if (settings.hooks.playSound) settings.hooks.playSound("GassCharging");
+  // No car when the bay had no model of its type: the bay ends at once.
   auto* made = car.get();
   if (!made) return OnComplete();
-  glm::vec3 to = made->transform().position();
-  if (auto* finish = settings.finishCarPoint.get()) to = finish->transform().position();
-  made->Move(to, [this] { OnComplete(); });
+  made->Move(settings.finishCarPoint->transform().position(), [this] { OnComplete(); });
 }
 
 }  // namespace garage

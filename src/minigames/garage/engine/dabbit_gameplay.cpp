@@ -18,30 +18,22 @@ namespace garage {
 void DabbitGameplay::OnCreated() { InitEvents(); }
 
 void DabbitGameplay::InitEvents() {
-  if (auto* repair = parts.engineRepair.get()) {
-    repair->OnComplete.Add(*this, [this] {
-      if (auto* refill = parts.engineRefill.get()) refill->StartAction();
-      if (auto* g = settings.garage.get()) g->OnStageFinished();
-    });
-  }
-  if (auto* refill = parts.engineRefill.get()) {
-    refill->OnComplete.Add(*this, [this] {
-      if (auto* cleaning = parts.engineCleaning.get()) cleaning->StartAction();
-    });
-  }
-  if (auto* cleaning = parts.engineCleaning.get()) {
-    cleaning->OnComplete.Add(*this, [this] {
-      HandleCompleteGameplay();
-      if (auto* g = settings.garage.get()) g->OnStageFinished();
-    });
-  }
+  parts.engineRepair->OnComplete.Add(*this, [this] {
+    parts.engineRefill->StartAction();
+    settings.garage->OnStageFinished();
+  });
+  parts.engineRefill->OnComplete.Add(*this, [this] { parts.engineCleaning->StartAction(); });
+  parts.engineCleaning->OnComplete.Add(*this, [this] {
+    HandleCompleteGameplay();
+    settings.garage->OnStageFinished();
+  });
 }
 
 void DabbitGameplay::StartOnStartHide() {
-  if (GarageCar* c = currentCar.get()) c->Hide();
-  if (auto* view = characterGarage.get()) view->Hide();
-  if (auto* repair = parts.engineRepair.get()) repair->Init();
-  if (auto* door = garageDoor.get()) doorListener = door->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
+  currentCar->Hide();
+  characterGarage->Hide();
+  parts.engineRepair->Init();
+  doorListener = garageDoor->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
 }
 
 void DabbitGameplay::Activate2DButton(GarageCar& garageCar) {
@@ -54,28 +46,28 @@ void DabbitGameplay::Activate2DButton(GarageCar& garageCar) {
 
 void DabbitGameplay::HandleGarageCompleteLoading() {
   StartGameplay();
-  if (auto* door = garageDoor.get()) door->OnCompleteLoading.Remove(doorListener);
+  garageDoor->OnCompleteLoading.Remove(doorListener);
 }
 
 void DabbitGameplay::StartGameplay() {
-  if (auto* repair = parts.engineRepair.get()) repair->StartAction();
+  parts.engineRepair->StartAction();
 }
 
 void DabbitGameplay::HandleCompleteGameplay() {
-  if (auto* e = parts.engine.get()) e->Complete();
+  parts.engine->Complete();
   CallLater(*this, kEngineRunSeconds, [this] {
     garageDoor->Show([this] {
-      if (auto* e = parts.engine.get()) e->object().SetActive(false);
-      if (auto* lighting = parts.engineRepairLighting.get()) lighting->object().SetActive(false);
-      if (GarageCar* c = currentCar.get()) c->Show();
+      parts.engine->object().SetActive(false);
+      parts.engineRepairLighting->object().SetActive(false);
+      currentCar->Show();
       Complete();
     });
   });
 }
 
 void DabbitGameplay::PrepareToRace() {
-  if (GarageCar* c = currentCar.get()) c->Show();
-  if (auto* view = characterGarage.get()) view->Show();
+  currentCar->Show();
+  characterGarage->Show();
   CallLater(
       *this, kHelmetDelay,
       [this] {

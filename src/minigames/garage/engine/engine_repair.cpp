@@ -19,41 +19,34 @@ namespace garage {
 void EngineRepair::Init() {
   count = engine::Engine::Current().random().Range(kFewestMissing, kMostMissing + 1);
   fixed = 0;
-  Engine* e = settings.engine.get();
-  if (e) e->Init(count);
+  Engine& e = *settings.engine;
+  e.Init(count);
   InitEvents();
-  EngineFixUI* ui = settings.engineFixUI.get();
-  if (ui && e && !e->ActiveDetails().empty() && e->ActiveDetails().front()) ui->ShowHint(&e->ActiveDetails().front()->object());
+  if (!e.ActiveDetails().empty() && e.ActiveDetails().front())
+    settings.engineFixUI->ShowHint(&e.ActiveDetails().front()->object());
 }
 
 void EngineRepair::InitEvents() {
   addedDetails.clear();
-  EngineFixUI* ui = settings.engineFixUI.get();
-  if (!ui) return;
-  if (Engine* e = settings.engine.get()) {
-    for (auto& detail : e->ActiveDetails())
-      if (auto* d = detail.get()) ui->EnableDetail(d->EngineDetailType());
-  }
-  if (auto* group = ui->Get<engine::CanvasGroup>()) {
+  EngineFixUI& ui = *settings.engineFixUI;
+  for (auto& detail : settings.engine->ActiveDetails())
+    if (auto* d = detail.get()) ui.EnableDetail(d->EngineDetailType());
+  if (auto* group = ui.Get<engine::CanvasGroup>()) {
     group->SetAlpha(1.0f);
     group->SetInteractable(true);
     group->SetBlocksRaycasts(true);
   }
-  ui->InitButtons([this](engine::Image& image, EngineDetailType type) { return DetailClickHandler(image, type); });
+  ui.InitButtons([this](engine::Image& image, EngineDetailType type) { return DetailClickHandler(image, type); });
 }
 
 void EngineRepair::StartAction() {
-  if (Engine* e = settings.engine.get()) {
-    e->Show([this] {
-      if (auto* ui = settings.engineFixUI.get()) ui->ShowPanel();
-    });
-  }
-  if (auto* lighting = settings.engineRepairLighting.get()) lighting->Show();
+  settings.engine->Show([this] { settings.engineFixUI->ShowPanel(); });
+  settings.engineRepairLighting->Show();
 }
 
 void EngineRepair::Show(std::function<void()> onComplete) {
-  if (Engine* e = settings.engine.get()) e->Show(std::move(onComplete));
-  if (auto* lighting = settings.engineRepairLighting.get()) lighting->Show();
+  settings.engine->Show(std::move(onComplete));
+  settings.engineRepairLighting->Show();
 }
 
 bool EngineRepair::DetailClickHandler(engine::Image& image, EngineDetailType engineDetailType) {
@@ -80,22 +73,19 @@ void EngineRepair::CheckComplete(EngineDetailObject& engineDetailObject) {
   EngineDetailType type = engineDetailObject.engineDetailType();
   if (std::find(addedDetails.begin(), addedDetails.end(), type) != addedDetails.end()) return;
   addedDetails.push_back(type);
-  if (auto* particle = settings.doneParticle.get()) {
-    particle->transform().SetPosition(engineDetailObject.transform().position());
-    particle->Play();
-  }
-  EngineFixUI* ui = settings.engineFixUI.get();
-  if (ui) ui->EnableInteractable(true);
+  CompleteParticle::Burst(*settings.doneParticle, engineDetailObject.transform().position());
+  settings.engineFixUI->EnableInteractable(true);
+  // The list's button of the part placed, if it is still there.
   if (auto* image = cachedImage.get()) image->object().SetActive(false);
   ++fixed;
   if (fixed < count) return;
-  if (ui) ui->HidePanel();
+  settings.engineFixUI->HidePanel();
   OnComplete();
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Dabbit), "engine_repair");
 }
 
 void EngineRepair::OnDetailDrop(engine::Image* image) {
-  if (auto* ui = settings.engineFixUI.get()) ui->EnableInteractable(true);
+  settings.engineFixUI->EnableInteractable(true);
   if (image) image->SetEnabled(true);
 }
 

@@ -20,43 +20,33 @@ constexpr float kRigFramesPerSecond = 30.0f;
 void NailHole::OnCreated() { boxCollider2D = Get<engine::BoxCollider2D>(); }
 
 void NailHole::OnActivated() {
-  if (auto* h = settings.hole.get()) h->SetActive(true);
-  if (auto* n = settings.nail.get()) n->SetActive(true);
+  settings.hole->SetActive(true);
+  settings.nail->SetActive(true);
 }
 
-void NailHole::Activate() {
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(true);
-}
+void NailHole::Activate() { boxCollider2D->SetEnabled(true); }
 
 void NailHole::HideNail() {
-  if (auto* n = settings.nail.get()) n->SetActive(false);
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
+  settings.nail->SetActive(false);
+  boxCollider2D->SetEnabled(false);
   OnTakeNail();
 }
 
 void NailHole::AddSticker(const std::string& sprite) {
-  if (auto* s = settings.stickerObject.get()) {
-    s->SetSprite(sprite);
-    s->SetEnabled(true);
-  }
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
-  if (auto* h = settings.hole.get()) h->SetActive(false);
+  settings.stickerObject->SetSprite(sprite);
+  settings.stickerObject->SetEnabled(true);
+  boxCollider2D->SetEnabled(false);
+  settings.hole->SetActive(false);
 }
 
 bool NailHole::HasSticker() const {
-  auto* s = settings.stickerObject.get();
-  return s && s->enabled() && !s->spriteName().empty();
+  const engine::SpriteRenderer& s = *settings.stickerObject;
+  return s.enabled() && !s.spriteName().empty();
 }
 
-bool NailHole::HasNail() const {
-  auto* n = settings.nail.get();
-  return n && n->activeSelf();
-}
+bool NailHole::HasNail() const { return settings.nail->activeSelf(); }
 
-bool NailHole::TriggerEnabled() const {
-  auto* c = boxCollider2D.get();
-  return c && c->enabled();
-}
+bool NailHole::TriggerEnabled() const { return boxCollider2D->enabled(); }
 
 void FixWheel::Init(int holesCount) {
   object().SetActive(true);
@@ -65,25 +55,19 @@ void FixWheel::Init(int holesCount) {
     int pick = random.Range(0, static_cast<int>(settings.availableNails.size()));
     engine::Ref<NailHole> hole = settings.availableNails[static_cast<size_t>(pick)];
     settings.availableNails.erase(settings.availableNails.begin() + pick);
-    if (auto* h = hole.get()) h->SetActive(true);
+    hole->SetActive(true);
     activeHoles.push_back(hole);
   }
-  float frames = 0.0f;
-  if (auto* armature = settings.armature.get()) {
-    frames = std::round(armature->Duration(settings.fillingAnimationName) * kRigFramesPerSecond);
-  }
+  float frames = std::round(settings.armature->Duration(settings.fillingAnimationName) * kRigFramesPerSecond);
   frameStep = static_cast<unsigned>(frames) / kFillingSteps;
 }
 
 void FixWheel::ActivateHoles() {
-  for (auto& hole : activeHoles)
-    if (auto* h = hole.get()) h->Activate();
+  for (auto& hole : activeHoles) hole->Activate();
 }
 
 void FixWheel::ChangeState(int index) {
-  if (auto* armature = settings.armature.get()) {
-    armature->HoldAtFrame(settings.fillingAnimationName, index * static_cast<int>(frameStep));
-  }
+  settings.armature->HoldAtFrame(settings.fillingAnimationName, index * static_cast<int>(frameStep));
   OnChangeState();
 }
 
@@ -92,17 +76,11 @@ void FixWheel::MoveOut() {
       *this, kDriftDelay,
       [this] {
         Garage::PlaySound("WheelDrift");
-        float duration = 0.0f;
-        if (auto* armature = settings.armature.get()) {
-          armature->Play(settings.driftAnimationName, 1);
-          duration = armature->Duration(settings.driftAnimationName);
-        }
-        if (auto* tyre = settings.tyre.get()) {
-          engine::tween::MoveX(tyre->transform(), tyre->transform().position().x + kDriftDistance, duration)
-              .Ease(engine::Ease::InQuad)
-              .Owner(object());
-          engine::tween::RotateBy(tyre->transform(), kDriftTurn, duration).Owner(object());
-        }
+        settings.armature->Play(settings.driftAnimationName, 1);
+        float duration = settings.armature->Duration(settings.driftAnimationName);
+        engine::Transform& tyre = settings.tyre->transform();
+        engine::tween::MoveX(tyre, tyre.position().x + kDriftDistance, duration).Ease(engine::Ease::InQuad).Owner(object());
+        engine::tween::RotateBy(tyre, kDriftTurn, duration).Owner(object());
         CallLater(*this, duration + kDriftDelay, [this] { OnComplete(); }, true);
       },
       true);

@@ -18,23 +18,15 @@
 namespace garage {
 
 void TorvikGameplay::OnCreated() {
-  if (auto* changer = parts.wheelChanger.get()) {
-    changer->MoveToNextScene.Add(*this, [this] {
-      if (auto* c = currentCar.get()) c->Hide();
-      if (auto* jack = parts.jackController.get()) jack->Hide();
-      if (auto* repair = parts.wheelRepair.get()) repair->StartPlay();
-    });
-  }
-  if (auto* jack = parts.jackController.get()) jack->Complete.Add(*this, [this] { HandleJackComplete(); });
-  if (auto* repair = parts.wheelRepair.get()) {
-    repair->OnComplete.Add(*this, [this] { HandleCompleteGameplay(); });
-    repair->OnComplete.Add(*this, [this] {
-      if (auto* g = settings.garage.get()) g->OnStageFinished();
-    });
-    repair->OnStepFinished.Add(*this, [this] {
-      if (auto* g = settings.garage.get()) g->OnStageFinished();
-    });
-  }
+  parts.wheelChanger->MoveToNextScene.Add(*this, [this] {
+    currentCar->Hide();
+    parts.jackController->Hide();
+    parts.wheelRepair->StartPlay();
+  });
+  parts.jackController->Complete.Add(*this, [this] { HandleJackComplete(); });
+  parts.wheelRepair->OnComplete.Add(*this, [this] { HandleCompleteGameplay(); });
+  parts.wheelRepair->OnComplete.Add(*this, [this] { settings.garage->OnStageFinished(); });
+  parts.wheelRepair->OnStepFinished.Add(*this, [this] { settings.garage->OnStageFinished(); });
 }
 
 void TorvikGameplay::Play() {
@@ -42,7 +34,8 @@ void TorvikGameplay::Play() {
   if (GarageCar* c = currentCar.get()) {
     if (Wheels* wheels = c->wheels()) wheels->Init();
   }
-  // The station works close to the car, whatever the screen.
+  // The station works close to the car, whatever the screen; a scene may leave the sizing to the
+  // camera alone, without a fitter.
   if (auto* fitter = parts.ratioFitter.get())
     fitter->SetStaticOrthographicSize(kCameraSize);
   else if (engine::Camera* camera = engine::Camera::main())
@@ -50,9 +43,8 @@ void TorvikGameplay::Play() {
 }
 
 void TorvikGameplay::StartOnStartHide() {
-  if (auto* view = characterGarage.get()) view->Hide();
-  GarageCar* c = currentCar.get();
-  if (auto* jack = parts.jackController.get(); jack && c) jack->Activate(*c);
+  characterGarage->Hide();
+  parts.jackController->Activate(*currentCar);
 }
 
 void TorvikGameplay::PlayMovingAnimation() {
@@ -79,26 +71,20 @@ void TorvikGameplay::Activate2DButton(GarageCar& garageCar) {
 }
 
 void TorvikGameplay::HandleJackComplete() {
-  if (auto* g = settings.garage.get()) {
-    if (auto* bar = g->progressBar()) bar->MoveToNextItem();
-  }
-  GarageCar* c = currentCar.get();
-  auto* changer = parts.wheelChanger.get();
-  if (!c || !changer || !c->wheels()) return;
-  changer->PrepareToChange(*c->wheels());
-  changer->OnStepFinished.Add(*this, [this] {
-    if (auto* g = settings.garage.get()) g->OnStageFinished();
-  });
+  if (auto* bar = settings.garage->progressBar()) bar->MoveToNextItem();
+  Wheels* wheels = currentCar->wheels();
+  if (!wheels) return;
+  parts.wheelChanger->PrepareToChange(*wheels);
+  parts.wheelChanger->OnStepFinished.Add(*this, [this] { settings.garage->OnStageFinished(); });
 }
 
 void TorvikGameplay::HandleCompleteGameplay() {
   garageDoor->Show([this] {
-    if (auto* repair = parts.wheelRepair.get()) repair->HideCloseUp();
-    if (GarageCar* c = currentCar.get()) {
-      c->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-      if (Wheels* wheels = c->wheels()) wheels->ResetBrokenWheel();
-      c->Show();
-    }
+    parts.wheelRepair->HideCloseUp();
+    GarageCar& car = *currentCar;
+    car.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (Wheels* wheels = car.wheels()) wheels->ResetBrokenWheel();
+    car.Show();
     Complete();
   });
 }

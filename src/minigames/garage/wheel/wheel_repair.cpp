@@ -21,34 +21,22 @@ void WheelRepair::Construct(TrashBin& bin, GarageDoor& door) {
 }
 
 void WheelRepair::InitEvents() {
-  if (auto* p = settings.pliers.get()) {
-    p->OnPliersTaken.Add(*this, [this] {
-      if (auto* bin = trashBin.get()) {
-        bin->Show();
-        bin->Open();
-      }
-    });
-    p->OnPliersDropped.Add(*this, [this] {
-      if (auto* bin = trashBin.get()) bin->Close();
-    });
-    p->OnDropNail.Add(*this, [this] { CheckCompletePliers(); });
-  }
-  if (auto* pump = settings.bumbler.get()) {
-    pump->OnComplete.Add(*this, [this] {
-      if (auto* wheel = settings.fixWheel.get()) wheel->MoveOut();
-      foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Torvik), "wheel_repair");
-    });
-  }
-  if (auto* wheel = settings.fixWheel.get()) {
-    wheel->OnComplete.Add(*this, [this] {
-      if (auto* bin = trashBin.get()) bin->Hide();
-      OnComplete();
-    });
-  }
-  if (auto* sticker = settings.wheelSticker.get()) WireSticker(*sticker);
-  if (auto* ui = settings.wheelFixUI.get()) {
-    ui->Init([this](engine::Image& image) { return ShowStickerTaken(image); }, [this] { ShowPliers(); });
-  }
+  settings.pliers->OnPliersTaken.Add(*this, [this] {
+    trashBin->Show();
+    trashBin->Open();
+  });
+  settings.pliers->OnPliersDropped.Add(*this, [this] { trashBin->Close(); });
+  settings.pliers->OnDropNail.Add(*this, [this] { CheckCompletePliers(); });
+  settings.bumbler->OnComplete.Add(*this, [this] {
+    settings.fixWheel->MoveOut();
+    foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Torvik), "wheel_repair");
+  });
+  settings.fixWheel->OnComplete.Add(*this, [this] {
+    trashBin->Hide();
+    OnComplete();
+  });
+  WireSticker(*settings.wheelSticker);
+  settings.wheelFixUI->Init([this](engine::Image& image) { return ShowStickerTaken(image); }, [this] { ShowPliers(); });
 }
 
 void WheelRepair::WireSticker(WheelSticker& sticker) {
@@ -61,18 +49,16 @@ void WheelRepair::SetSticker(WheelSticker& sticker) { settings.wheelSticker = st
 void WheelRepair::StartPlay() {
   Init();
   holes = engine::Engine::Current().random().Range(kFewestHoles, kMostHoles + 1);
-  if (auto* wheel = settings.fixWheel.get()) wheel->Init(holes);
-  CallLater(*this, kPliersDelay, [this] {
-    if (auto* ui = settings.wheelFixUI.get()) ui->ShowPliers();
-  }, true);
+  settings.fixWheel->Init(holes);
+  CallLater(*this, kPliersDelay, [this] { settings.wheelFixUI->ShowPliers(); }, true);
 }
 
 void WheelRepair::HideCloseUp() {
-  if (auto* wheel = settings.fixWheel.get()) wheel->Hide();
+  settings.fixWheel->Hide();
 }
 
 void WheelRepair::ShowPliers() {
-  if (auto* p = settings.pliers.get()) p->ShowPliers();
+  settings.pliers->ShowPliers();
 }
 
 void WheelRepair::ShowSticker(engine::Image& image) { ShowStickerTaken(image); }
@@ -80,39 +66,38 @@ void WheelRepair::ShowSticker(engine::Image& image) { ShowStickerTaken(image); }
 bool WheelRepair::ShowStickerTaken(engine::Image& image) {
   if (movingSticker) return false;
   cachedStickerImage = image;
-  if (auto* sticker = settings.wheelSticker.get()) sticker->Show(image.spriteName());
+  settings.wheelSticker->Show(image.spriteName());
   return true;
 }
 
 void WheelRepair::OnStickerDrop() {
-  if (auto* ui = settings.wheelFixUI.get()) ui->EnableInteractable(true);
+  settings.wheelFixUI->EnableInteractable(true);
+  // The list's picture of the sticker taken, if one was.
   if (auto* image = cachedStickerImage.get()) image->SetEnabled(true);
 }
 
 void WheelRepair::CheckComplete() {
-  if (auto* ui = settings.wheelFixUI.get()) ui->EnableInteractable(true);
+  settings.wheelFixUI->EnableInteractable(true);
   if (auto* image = cachedStickerImage.get()) image->object().SetActive(false);
   if (++fixed < holes) return;
-  if (auto* ui = settings.wheelFixUI.get()) ui->HidePanel();
-  if (auto* pump = settings.bumbler.get(); pump && settings.fixWheel) pump->Init(*settings.fixWheel);
+  settings.wheelFixUI->HidePanel();
+  settings.bumbler->Init(*settings.fixWheel);
   OnStepFinished();
 }
 
 void WheelRepair::CheckCompletePliers() {
   if (++fixed < holes) return;
-  if (auto* bin = trashBin.get()) bin->Hide();
+  trashBin->Hide();
   fixed = 0;
-  if (auto* p = settings.pliers.get()) p->HidePliers();
-  auto* ui = settings.wheelFixUI.get();
-  if (ui) ui->ShowPanel();
-  if (auto* wheel = settings.fixWheel.get()) {
-    const auto& open = wheel->ActiveHoles();
-    if (ui && !open.empty()) {
-      int pick = engine::Engine::Current().random().Range(0, static_cast<int>(open.size()));
-      if (auto* hole = open[static_cast<size_t>(pick)].get()) ui->ShowHint(hole->object());
-    }
-    wheel->ActivateHoles();
+  settings.pliers->HidePliers();
+  settings.wheelFixUI->ShowPanel();
+  FixWheel& wheel = *settings.fixWheel;
+  const auto& open = wheel.ActiveHoles();
+  if (!open.empty()) {
+    int pick = engine::Engine::Current().random().Range(0, static_cast<int>(open.size()));
+    if (auto* hole = open[static_cast<size_t>(pick)].get()) settings.wheelFixUI->ShowHint(hole->object());
   }
+  wheel.ActivateHoles();
 }
 
 }  // namespace garage

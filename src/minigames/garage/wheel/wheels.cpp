@@ -24,11 +24,11 @@ void Screw::HandlePressed() {
   if (static_cast<size_t>(currentStage) + 1 < settings.screwStages.size()) {
     PlaySceneSound("UnscrewingBolt");
     ++currentStage;
-    if (auto* r = settings.spriteRenderer.get()) r->SetSprite(settings.screwStages[static_cast<size_t>(currentStage)]);
+    settings.spriteRenderer->SetSprite(settings.screwStages[static_cast<size_t>(currentStage)]);
     return;
   }
   PlaySceneSound("BoltFalls");
-  if (auto* body = settings.rigidbody.get()) body->SetBodyType(engine::BodyType::Dynamic);
+  settings.rigidbody->SetBodyType(engine::BodyType::Dynamic);
   Unscrew();
 }
 

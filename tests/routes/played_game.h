@@ -1,0 +1,68 @@
+#pragma once
+// A game played through the driver by a test: every answer's errors, events and sounds are kept
+// with the scene it last showed, and at the end the game is closed and every error it logged fails
+// the test, bar those the test says it expects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/playtest.h"
+
+namespace routes {
+
+class PlayedGame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Close();
+    for (const auto& e : errors) {
+      bool expected = false;
+      for (const auto& known : expectedErrors) expected = expected || e.find(known) != std::string::npos;
+      if (!expected) ADD_FAILURE() << e;
+    }
+  }
+
+  /// Stops the game, saving as closing the window does.
+  void Close() {
+    if (!p) return;
+    Keep(p->Quit());
+    p.reset();
+  }
+
+  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    events.insert(events.end(), a.events.begin(), a.events.end());
+    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
+    scene = a.scene;
+    return a;
+  }
+  engine::PlaytestAnswer Wait(double seconds) { return Keep(p->Wait(seconds)); }
+  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
+  /// What ends with `suffix`, if a press could reach it now.
+  const engine::PlaytestTarget* Target(const std::string& suffix) {
+    Keep(p->Targets());
+    return p->FindTarget(suffix);
+  }
+
+  /// Whether an event (as its JSON text) or a sound holds `what`.
+  bool Logged(const std::string& what) const { return Holds(events, what); }
+  bool Sounded(const std::string& what) const { return Holds(sounds, what); }
+
+  std::unique_ptr<engine::Playtest> p;
+  std::vector<std::string> errors;
+  std::vector<std::string> events;
+  std::vector<std::string> sounds;
+  std::string scene;
+  /// Parts of error lines the test knows will come.
+  std::vector<std::string> expectedErrors;
+
+ private:
+  static bool Holds(const std::vector<std::string>& lines, const std::string& what) {
+    for (const auto& line : lines)
+      if (line.find(what) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace routes
