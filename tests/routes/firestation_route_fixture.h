@@ -102,7 +102,9 @@ class FireStationRouteBase : public ::testing::Test {
 
   /// The hall by pointer: the tap once the arrows show, the ringing phone, the call, the hang-up.
   void AnswerTheCall() {
-    Wait(1.5);
+    // The advert card that opens every game closes after two seconds.
+    Wait(2.5);
+    Shot("hall");
     Keep(p->Tap(900.0f, 300.0f));
     EXPECT_TRUE(Flow("phone_scene_start"));
     const auto* wall = AwaitTarget("First Scene/Wall Phone", 6.0);
@@ -142,6 +144,10 @@ class FireStationRouteBase : public ::testing::Test {
   /// Pops the bubbles as they come, then picks the first trophy on offer.
   void PopBubblesAndPickTrophy() {
     const auto* first = AwaitTarget("Bubbles Scene/Bubble 1", 15.0);
+    if (!first) {
+      for (const auto& t : p->Targets().targets) std::printf("  target %s\n", t.path.c_str());
+      Shot("no_bubble");
+    }
     ASSERT_NE(first, nullptr) << "the first bubble waits for its tap";
     Shot("bubbles");
     Tap(*first);

@@ -11,7 +11,6 @@ class FireStationRoute : public FireStationRouteBase {};
 TEST_F(FireStationRoute, TorvikAnswersTheCallDressesRescuesAndPutsTheTrophyOnTheShelf) {
   StartInTown("firestation-torvik", 0, 30);
   EnterStation();
-  Shot("hall");
   AnswerTheCall();
   Dress();
   PopBubblesAndPickTrophy();

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/canvas.h"

@@ -38,6 +38,7 @@ TrophyCatalogue TrophyInstaller::Load(std::string_view path) {
 
 engine::Template TrophyPicture(std::string sprite) {
   return [sprite](engine::Object& root) {
+    root.transform().SetLocalScale(kTrophyScale);
     root.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = sprite, .sortingLayer = "Props"});
   };
 }

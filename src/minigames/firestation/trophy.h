@@ -37,6 +37,9 @@ class TrophyInstaller : public engine::Installer {
   TrophyCatalogue trophies;
 };
 
+/// The catalogue draws a trophy small; a place that shows it closer scales it up.
+inline constexpr float kTrophyScale = 0.3f;
+
 /// A trophy's picture on the shelf's sorting layer.
 engine::Template TrophyPicture(std::string sprite);
 

@@ -69,7 +69,7 @@ engine::Routine BubbleGenerator::GenerateCoinWave() {
     first->StopMoving();
     auto* helper = settings.pointerHelper.get();
     if (helper) {
-      helper->SetHint(first->transform().position(), "pop_bubble");
+      helper->SetHint(minigames::ScreenPointOf(first->transform().position()), "pop_bubble");
       helper->Show(true);
     }
     while (first && !first->isBolobed()) co_await engine::NextFrame{};

@@ -23,7 +23,7 @@ void Closet::OnSceneStart() {
     // Each garment has an even chance of the hint; the last one chosen shows it.
     if (engine::Rand().Value() < 0.5f) {
       if (auto* helper = settings.pointerHelper.get()) {
-        helper->SetHint(cloth->object(), minigames::Helper::HelperType::Scale, cloth->transform().position(),
+        helper->SetHint(cloth->object(), minigames::Helper::HelperType::Scale, minigames::ScreenPointOf(cloth->transform().position()),
                         "drag_cloth_" + cloth->name(), true, false);
         cloth->pointerHelper = *helper;
       }

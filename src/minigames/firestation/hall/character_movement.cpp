@@ -13,8 +13,9 @@ namespace firestation {
 
 void CharacterMovement::Construct(TrophyCatalogue& catalogue) { trophies = catalogue; }
 
+void CharacterMovement::OnCreated() { startX = transform().position().x; }
+
 void CharacterMovement::OnSceneStart() {
-  startX = transform().position().x;
   if (auto* camera = engine::Camera::main()) cameraObject = camera->object();
 }
 

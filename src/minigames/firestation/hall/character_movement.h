@@ -53,6 +53,7 @@ class CharacterMovement : public engine::Component {
   float startX = 0.0f;
 
  private:
+  void OnCreated() override;
   void OnSceneStart() override;
 
   Settings settings;

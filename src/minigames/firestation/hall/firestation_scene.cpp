@@ -30,7 +30,8 @@ void FirestationScene::OnSceneStart() {
   if (auto* carrier = settings.characterMovement.get()) carrier->SetTrophy.Add(*this, [this] { SetTrophy(); });
   FirestationRunner::PlaySound("EmergencyAlarm");
   if (auto* helper = settings.pointerHelper.get(); helper && settings.arrows) {
-    helper->SetHint(*settings.arrows, Helper::HelperType::Scale, settings.arrows->transform().position(), "arrows_hint", true, false);
+    helper->SetHint(*settings.arrows, Helper::HelperType::Scale, minigames::ScreenPointOf(settings.arrows->transform().position()),
+                    "arrows_hint", true, false);
   }
 }
 
@@ -60,7 +61,8 @@ void FirestationScene::HandleClick() {
   if (auto* helper = settings.pointerHelper.get()) {
     helper->Show(false);
     if (auto* target = settings.applyCall.get()) {
-      helper->SetHint(target->object(), Helper::HelperType::Scale, target->transform().position(), "apply_call_hint", true, false);
+      helper->SetHint(target->object(), Helper::HelperType::Scale, minigames::ScreenPointOf(target->transform().position()),
+                      "apply_call_hint", true, false);
     }
   }
   onClick();
@@ -103,15 +105,17 @@ void FirestationScene::DressingFinished() {
 
 engine::Routine FirestationScene::GetTrophy(int Id) {
   if (auto* phone = settings.phone.get()) phone->Hide();
-  if (auto* carrier = settings.characterMovement.get()) {
-    carrier->SetStartPos();
-    carrier->CreateTrophy(Id);
-    carrier->MoveToTarget(kTrophyWalk);
-  }
+  // The hall is back before the carrier comes in, so the carrier walks in it from the start.
   if (auto* objects = settings.startSceneObjects.get()) objects->SetActive(true);
   if (auto* hall = settings.firstScene.get()) hall->SetActive(true);
   if (auto* clothes = settings.clothesScene.get()) clothes->SetActive(false);
   if (auto* shelf = settings.shelfTrophy.get()) shelf->SetActive(true);
+  if (auto* carrier = settings.characterMovement.get()) {
+    carrier->object().SetActive(true);
+    carrier->SetStartPos();
+    carrier->CreateTrophy(Id);
+    carrier->MoveToTarget(kTrophyWalk);
+  }
   if (auto* bell = settings.bell.get()) {
     engine::tween::CancelAll(*bell);
     bell->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

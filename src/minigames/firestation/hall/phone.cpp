@@ -64,7 +64,7 @@ engine::Routine Phone::callback() {
   if (!button) co_return;
   button->Show();
   if (auto* helper = settings.pointerHelper.get()) {
-    helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), "phone_end_call_click",
+    helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, minigames::ScreenPointOf(button->transform().position()), "phone_end_call_click",
                     true, false);
   }
   if (auto* picture = settings.callPicture.get(); picture && !settings.apply.empty()) picture->SetSprite(settings.apply);
@@ -80,7 +80,7 @@ void ApplyCall::MousePressed() {
   phone->object().SetActive(true);
   auto* button = phone->callButton();
   if (auto* helper = settings.pointerHelper.get(); helper && button && button->object().activeInHierarchy()) {
-    helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), "phone_accept_call_click",
+    helper->SetHint(button->object(), minigames::Helper::HelperType::Scale, minigames::ScreenPointOf(button->transform().position()), "phone_accept_call_click",
                     true, false);
   }
 }

@@ -55,40 +55,47 @@ using engine::Ref;
 using engine::Scene;
 using foundation::CharactersName;
 
-// The hall is drawn for a 10.8-high view centred here; the dressing corner shares its place.
-constexpr float kHallX = -12.0f;
-constexpr float kFloorY = -5.4f;
-constexpr glm::vec2 kSpawn{-5.5f, -2.5f};
-constexpr glm::vec2 kPhoneOnWall{-18.5f, 0.4f};
-constexpr glm::vec2 kPhoneCloseUp{-10.0f, 0.2f};
-constexpr glm::vec2 kBell{-14.0f, 3.4f};
-constexpr glm::vec2 kArrows{-9.8f, -1.0f};
-constexpr glm::vec2 kShelf{-5.2f, 1.6f};
-constexpr float kShelfRise = 1.9f;
-constexpr float kSlotGap = 1.5f;
-constexpr int kSlotsPerBoard = 4;
-constexpr float kTrophyOnShelf = 0.55f;
-constexpr float kShelfScale = 0.8f;
-// The carrier comes in from the left, the camera riding ahead of it until the camera stop.
-constexpr float kCarrierStart = -22.0f;
-constexpr float kCarrierY = -3.6f;
-constexpr float kCameraRide = -14.5f;
-constexpr float kCameraStop = -19.5f;
-// The dressing corner: the closet right of the friend, the pole between them.
-constexpr glm::vec2 kCloset{-6.4f, kFloorY + 0.3f};
-constexpr float kClosetScale = 0.72f;
+// The hall and the dressing corner share one place, seen whole by the hall's camera; the friend
+// dresses standing on the corner's mat, where the controller puts it.
+constexpr float kHallX = -17.0f;
+constexpr float kBackdropBottom = -4.3f;
+constexpr float kHallCameraY = kBackdropBottom + 5.4f;
+// A touch wider than the screen, so the camera may ride a little with the trophy carrier.
+constexpr float kHallBackdropScale = 1.03f;
+constexpr float kFloorY = kBackdropBottom + 1.2f;
+// The friend starts by the bays and walks left along the hall to the phone.
+constexpr glm::vec2 kSpawn{kHallX + 6.4f, kFloorY + 1.0f};
+constexpr glm::vec2 kPhoneOnWall{kHallX - 7.4f, kBackdropBottom + 5.9f};
+constexpr glm::vec2 kPhoneCloseUp{kHallX - 1.5f, kHallCameraY};
+constexpr float kPhoneCloseUpScale = 0.95f;
+constexpr glm::vec2 kBell{kHallX + 0.6f, kBackdropBottom + 10.1f};
+constexpr glm::vec2 kArrows{kSpawn.x, kSpawn.y + 4.3f};
+constexpr glm::vec2 kShelf{kHallX - 1.2f, kBackdropBottom + 5.6f};
+constexpr float kShelfRise = 2.1f;
+constexpr std::array<float, 4> kSlotX = {-2.85f, -0.95f, 0.95f, 2.85f};
+constexpr float kSlotY = 0.14f;
+constexpr float kTrophyOnShelf = 0.8f / kTrophyScale;
+// The carrier comes in from the right, the camera riding along until the camera stop.
+constexpr float kCarrierStart = kHallX + 12.0f;
+constexpr float kCameraRide = kHallX + 0.4f;
+constexpr float kCameraStop = kCarrierStart - 0.4f;
+// The dressing corner: the closet on the left, the pole on the right of the friend's mat.
+constexpr glm::vec2 kCloset{kHallX - 6.0f, kBackdropBottom + 3.0f};
 constexpr float kGarmentsScale = 5.0f;
 constexpr float kPoleX = -11.5f;
+constexpr glm::vec2 kDressed{-15.0f, -3.0f};
 // The bubbles rise in front of the camera that follows the friend.
-constexpr float kBubbleSpeed = 1.6f;
+constexpr float kBubbleSpeed = 2.4f;
 constexpr int kBubbleCount = 5;
 constexpr float kBubbleRadius = 1.2f;
-// The party stage at the origin.
-constexpr glm::vec2 kPartyMain{-2.4f, -4.4f};
-constexpr glm::vec2 kPartyGuest{2.6f, -4.4f};
-constexpr glm::vec2 kHostFrom{11.0f, -4.4f};
-constexpr glm::vec2 kHostGives{0.2f, -4.4f};
-constexpr glm::vec2 kHostGoes{12.0f, -4.4f};
+// The party stage at the origin, its places the stage picture's.
+constexpr float kStageFloor = -5.4f + 1.5f;
+constexpr glm::vec2 kPartyMain{-2.0f, kStageFloor};
+constexpr glm::vec2 kPartyGuest{2.0f, kStageFloor};
+constexpr glm::vec2 kHostFrom{11.0f, kStageFloor};
+constexpr glm::vec2 kHostGives{kPartyMain.x + 2.0f, kStageFloor};
+constexpr glm::vec2 kHostGoes{-11.0f, kStageFloor};
+constexpr glm::vec2 kPartyCoinsAt{7.0f, 0.6f};
 constexpr int kPartyCoins = 6;
 constexpr int kOfferedTrophies = 3;
 constexpr float kPartyCameraDepth = 5.0f;
@@ -158,13 +165,14 @@ Kit AddStationKit(Scene& s) {
 Object& AddHallCamera(Scene& s) {
   Object& o = s.Create("Hall Camera");
   o.SetTag("MainCamera");
-  o.transform().SetLocalPosition({kHallX, 0.0f, -10.0f});
+  o.transform().SetLocalPosition({kHallX, kHallCameraY, -10.0f});
   o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .background = engine::Color::Hex(0xF7D9B5)});
   return o;
 }
 
-ShelfController& AddShelf(Object& root) {
-  Object& shelfRoot = Place(root, "Shelf Trophy", kShelf, kShelfScale);
+// The trigger stands beside the carrier, in the same parent: the carrier walks to its local x.
+ShelfController& AddShelf(Object& hall, Object& root) {
+  Object& shelfRoot = Place(hall, "Shelf Trophy", kShelf);
   std::vector<Ref<Shelf>> boards;
   int id = 1;
   for (int b = 0; b < 2; ++b) {
@@ -172,18 +180,18 @@ ShelfController& AddShelf(Object& root) {
     board.transform().SetLocalPosition({0.0f, kShelfRise * static_cast<float>(b), 0.0f});
     Picture(board, "firestation/fs_shelf_board", "Props", 2);
     std::vector<Ref<TrophySlot>> slots;
-    for (int i = 0; i < kSlotsPerBoard; ++i) {
+    for (float x : kSlotX) {
       Object& slot = board.CreateChild("Slot " + std::to_string(id));
-      slot.transform().SetLocalPosition({kSlotGap * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
-      slot.transform().SetLocalScale(kTrophyOnShelf / kShelfScale);
+      slot.transform().SetLocalPosition({x, kSlotY, 0.0f});
+      slot.transform().SetLocalScale(kTrophyOnShelf);
       slots.emplace_back(slot.Add<TrophySlot>(TrophySlot::Settings{.Id = id++}));
     }
     boards.emplace_back(board.Add<Shelf>(Shelf::Settings{.trophySlots = std::move(slots)}));
   }
   auto& shelf = shelfRoot.Add<ShelfController>(ShelfController::Settings{.shelfs = std::move(boards)});
   // The carrier hands the trophy over under the shelf.
-  Object& trigger = shelfRoot.CreateChild("Shelf Trigger");
-  trigger.transform().SetPosition({kShelf.x, kCarrierY, 0.0f});
+  Object& trigger = root.CreateChild("Shelf Trigger");
+  trigger.transform().SetPosition({kShelf.x, kFloorY, 0.0f});
   trigger.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.6f, 6.0f}, .offset = {0.0f, 1.5f}, .isTrigger = true});
   trigger.Add<ShelfTrophyTrigger>(ShelfTrophyTrigger::Settings{.shelfController = shelf});
   return shelf;
@@ -195,21 +203,21 @@ struct PhoneParts {
 };
 
 PhoneParts AddPhone(Object& hall, Object& root, Kit& kit) {
-  Object& closeUp = Place(root, "Phone", kPhoneCloseUp, 0.9f);
+  Object& closeUp = Place(root, "Phone", kPhoneCloseUp, kPhoneCloseUpScale);
   Picture(closeUp, "firestation/fs_phone", "Foreground", 10);
-  Object& screen = Place(closeUp, "Screen", kPhoneCloseUp);
-  screen.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+  Object& screen = closeUp.CreateChild("Screen");
+  screen.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
   Picture(screen, "firestation/fs_phone_screen_back", "Foreground", 11);
-  Object& fire = screen.CreateChild("Fire");
-  fire.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+  Object& fire = closeUp.CreateChild("Fire");
+  fire.transform().SetLocalPosition({1.0f, 2.3f, 0.0f});
   Picture(fire, "firestation/fs_phone_pic_fire", "Foreground", 14);
-  Object& water = screen.CreateChild("Water");
-  water.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+  Object& water = closeUp.CreateChild("Water");
+  water.transform().SetLocalPosition({1.0f, 2.3f, 0.0f});
   Picture(water, "firestation/fs_phone_pic_water", "Foreground", 14);
   std::vector<Ref<Object>> callers;
   for (CharactersName who : kCallers) {
-    Object& caller = screen.CreateChild(std::string(foundation::Name(who)));
-    caller.transform().SetLocalPosition({0.0f, -2.6f, 0.0f});
+    Object& caller = closeUp.CreateChild(std::string(foundation::Name(who)));
+    caller.transform().SetLocalPosition({0.0f, -1.4f, 0.0f});
     caller.transform().SetLocalScale(0.62f);
     caller.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigName(who), .sortingLayer = "Foreground", .order = 12});
     caller.Add<engine::Animator>(engine::Animator::Settings{.controller = "friend"});
@@ -217,7 +225,7 @@ PhoneParts AddPhone(Object& hall, Object& root, Kit& kit) {
     callers.emplace_back(caller);
   }
   Object& callObject = closeUp.CreateChild("Call");
-  callObject.transform().SetLocalPosition({0.0f, -3.1f, 0.0f});
+  callObject.transform().SetLocalPosition({0.0f, -2.9f, 0.0f});
   auto& callPicture = Picture(callObject, "firestation/fs_button_call", "Foreground", 15);
   callObject.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.95f, .isTrigger = true});
   auto& call = callObject.Add<minigames::Button2D>();
@@ -233,7 +241,7 @@ PhoneParts AddPhone(Object& hall, Object& root, Kit& kit) {
   Object& wall = Place(hall, "Wall Phone", kPhoneOnWall);
   Picture(wall, "firestation/fs_phone_wall", "Props", 4);
   Object& ringing = wall.CreateChild("Ringing");
-  ringing.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
+  ringing.transform().SetLocalPosition({0.0f, 1.8f, 0.0f});
   Picture(ringing, "firestation/fs_phone_ring", "Props", 5);
   engine::tween::ScaleTo(ringing.transform(), 1.15f, 0.35f).Loops(-1, engine::Loop::PingPong);
   wall.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.2f, 3.2f}, .offset = {0.1f, 0.2f}, .isTrigger = true});
@@ -253,9 +261,9 @@ Object& AddBell(Object& hall) {
 
 // The four garments in the closet and the places on the friend they go to.
 Closet& AddDressing(Object& clothesScene, Kit& kit) {
-  Object& closet = Place(clothesScene, "Closet", kCloset, kClosetScale);
+  Object& closet = Place(clothesScene, "Closet", kCloset);
   Picture(closet, "firestation/fs_closet_open", "Props", 3);
-  Picture(Place(clothesScene, "Pole", {kPoleX, kFloorY}), "firestation/fs_pole", "Props", 2);
+  Picture(Place(clothesScene, "Pole", {kPoleX, kBackdropBottom}), "firestation/fs_pole", "Props", 2);
   Object& garments = Place(clothesScene, "Garments", {kCloset.x, kCloset.y}, kGarmentsScale);
   struct Garment {
     const char* name;
@@ -263,10 +271,11 @@ Closet& AddDressing(Object& clothesScene, Kit& kit) {
     const char* point;
     glm::vec2 on;
   };
-  const std::array<Garment, 4> list = {{{Clothes::kHead, {-7.2f, 1.4f}, "HeadPoint", {-15.0f, 0.2f}},
-                                        {Clothes::kWear, {-5.6f, -0.6f}, "WearPoint", {-15.0f, -1.6f}},
-                                        {Clothes::kBootLeft, {-7.3f, -3.3f}, "LeftBoot", {-15.4f, -3.3f}},
-                                        {Clothes::kBootRight, {-5.6f, -3.3f}, "RightBoot", {-14.6f, -3.3f}}}};
+  // On the closet's hooks and shelf, and on the friend standing on the mat.
+  const std::array<Garment, 4> list = {{{Clothes::kHead, kCloset + glm::vec2{-1.0f, 4.2f}, "HeadPoint", kDressed + glm::vec2{0.0f, 2.6f}},
+                                        {Clothes::kWear, kCloset + glm::vec2{0.6f, 3.3f}, "WearPoint", kDressed + glm::vec2{0.0f, 1.3f}},
+                                        {Clothes::kBootLeft, kCloset + glm::vec2{-0.7f, 1.96f}, "LeftBoot", kDressed + glm::vec2{-0.35f, 0.1f}},
+                                        {Clothes::kBootRight, kCloset + glm::vec2{0.7f, 1.96f}, "RightBoot", kDressed + glm::vec2{0.35f, 0.1f}}}};
   std::vector<Ref<Clothes>> clothes;
   for (const Garment& g : list) {
     Object& point = Place(clothesScene, g.point, g.on);
@@ -278,7 +287,7 @@ Closet& AddDressing(Object& clothesScene, Kit& kit) {
                                                  .grabbedSortingLayer = "Foreground"},
         Ref<Object>(point)));
   }
-  Object& stars = Place(clothesScene, "Stars", {-15.0f, -1.0f});
+  Object& stars = Place(clothesScene, "Stars", kDressed + glm::vec2{0.0f, 1.6f});
   for (int i = 0; i < 5; ++i) {
     float a = 1.2566f * static_cast<float>(i);
     Object& star = stars.CreateChild("Star " + std::to_string(i + 1));
@@ -290,7 +299,7 @@ Closet& AddDressing(Object& clothesScene, Kit& kit) {
 }
 
 CharacterMovement& AddCarrier(Object& root) {
-  Object& o = Place(root, "Carrier", {kCarrierStart, kCarrierY});
+  Object& o = Place(root, "Carrier", {kCarrierStart, kFloorY});
   o.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "torvik", .sortingLayer = "Characters"});
   auto& rig = *o.Get<engine::Rig>();
   auto& animator = o.Add<engine::Animator>(engine::Animator::Settings{.controller = "firefighter"});
@@ -305,21 +314,21 @@ CharacterMovement& AddCarrier(Object& root) {
 FirestationScene& AddHall(Scene& s, Kit& kit, ShelfController*& shelfOut, CharacterMovement*& carrierOut, Phone*& phoneOut) {
   Object& root = s.Create("Start Scene Objects");
   Object& hall = root.CreateChild("First Scene");
-  Picture(Place(hall, "Backdrop", {kHallX, kFloorY}), "firestation/fs_hall_back", "Background", 0);
+  Picture(Place(hall, "Backdrop", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_hall_back", "Background", 0);
   Object& bell = AddBell(hall);
   Object& arrows = Place(hall, "Arrows", kArrows);
   Picture(arrows, "firestation/fs_arrows", "Foreground", 5);
   arrows.SetActive(false);
   auto [phone, apply] = AddPhone(hall, root, kit);
-  shelfOut = &AddShelf(root);
-  Object& stop = Place(root, "Camera Stop", {kCameraStop, kCarrierY});
+  shelfOut = &AddShelf(hall, root);
+  Object& stop = Place(root, "Camera Stop", {kCameraStop, kFloorY});
   stop.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.4f, 6.0f}, .offset = {0.0f, 1.5f}, .isTrigger = true});
   stop.Add<CameraTrigger>();
   carrierOut = &AddCarrier(root);
   phoneOut = phone;
 
   Object& clothesScene = root.CreateChild("Clothes Scene");
-  Picture(Place(clothesScene, "Backdrop", {kHallX, kFloorY}), "firestation/fs_dressing_back", "Background", 0);
+  Picture(Place(clothesScene, "Backdrop", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_dressing_back", "Background", 0);
   Closet& closet = AddDressing(clothesScene, kit);
   clothesScene.SetActive(false);
   root.SetActive(false);
@@ -361,6 +370,8 @@ TrophyView& AddTrophyChoice(Kit& kit) {
   Object& ui = kit.canvas->object();
   auto& root = engine::MakeRect(ui, "Trophy View");
   root.Stretch();
+  // Under the home button, which still leaves the game.
+  root.object().SetSiblingIndex(0);
   auto& dim = engine::MakeBox(root.object(), engine::Color::Hex(0x000000, 0.4f), {0.0f, 0.0f}, "Dim");
   dim.rect().Stretch();
   std::vector<Ref<TrophyBox>> boxes;
@@ -370,7 +381,7 @@ TrophyView& AddTrophyChoice(Kit& kit) {
     button.object().Get<engine::RectTransform>()->Place(engine::Anchor::Centre, {420.0f * static_cast<float>(i - 1), -40.0f},
                                                         glm::vec2{332.0f, 370.0f});
     auto& trophy = engine::MakeImage(button.object(), std::string("firestation/") + std::array{"fs_trophy_cup", "fs_trophy_star", "fs_trophy_helmet"}[static_cast<size_t>(i)], "Trophy");
-    trophy.rect().Place(engine::Anchor::Centre, {0.0f, 20.0f}, glm::vec2{200.0f, 220.0f});
+    trophy.rect().Place(engine::Anchor::Centre, {0.0f, -30.0f}, glm::vec2{200.0f, 220.0f});
     trophy.SetRaycastTarget(false);
     boxes.emplace_back(button.object().Add<TrophyBox>(TrophyBox::Settings{.box = button, .Id = id}));
   }
@@ -383,7 +394,7 @@ BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera) {
   Object& scene = camera.CreateChild("Bubbles Scene");
   scene.transform().SetLocalPosition({0.0f, 0.0f, 10.0f});
   Object& back = scene.CreateChild("Backdrop");
-  back.transform().SetLocalPosition({0.0f, kFloorY, 0.0f});
+  back.transform().SetLocalPosition({0.0f, -5.4f, 0.0f});
   Picture(back, "firestation/fs_bubbles_back", "Background", 50);
   Object& top = scene.CreateChild("Bubble Trigger");
   top.transform().SetLocalPosition({0.0f, 7.0f, 0.0f});
@@ -396,7 +407,7 @@ BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera) {
       .bonusCoins = {{1, "firestation/fs_bubble_coins_1"}, {2, "firestation/fs_bubble_coins_2"}, {3, "firestation/fs_bubble_coins_3"}},
       .countCoins = kBubbleCount,
       .bubble = BubbleTemplate(),
-      .startY = -6.8f,
+      .startY = -6.2f,
       .minX = -5.5f,
       .maxX = 5.5f,
       .pointerHelper = *kit.helper});
@@ -427,14 +438,14 @@ engine::Template HostView() {
 
 engine::Template PartyCoins() {
   return [](Object& root) {
-    root.Add<engine::RectTransform>().Place(engine::Anchor::Centre, {0.0f, 0.0f}, glm::vec2{600.0f, 200.0f});
     std::vector<Ref<Object>> coins;
     for (int i = 0; i < kPartyCoins; ++i) {
-      auto& coin = engine::MakeImage(root, "ui/icon_coin", "Coin " + std::to_string(i + 1));
-      coin.rect().Place(engine::Anchor::Centre, {-150.0f + 60.0f * static_cast<float>(i), 30.0f * static_cast<float>(i % 2)}, glm::vec2{90.0f, 90.0f});
-      coins.emplace_back(coin.object());
+      Object& coin = root.CreateChild("Coin " + std::to_string(i + 1));
+      coin.transform().SetLocalPosition({-1.25f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2), 0.0f});
+      Picture(coin, "ui/icon_coin", "Effects", 10 + i);
+      coins.emplace_back(coin);
     }
-    root.Add<minigames::CoinsStack>(minigames::CoinsStack::Settings{.coinsType = minigames::CoinsStack::CoinsType::Canvas, .coins = std::move(coins)});
+    root.Add<minigames::CoinsStack>(minigames::CoinsStack::Settings{.coinsType = minigames::CoinsStack::CoinsType::World, .coins = std::move(coins)});
   };
 }
 
@@ -443,7 +454,7 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
   Object& camera = stage.CreateChild("Party Camera");
   camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
   camera.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .depth = kPartyCameraDepth});
-  Picture(Place(stage, "Backdrop", {0.0f, kFloorY}), "firestation/fs_stage_back", "Background", 0);
+  Picture(Place(stage, "Backdrop", {0.0f, -5.4f}), "firestation/fs_stage_back", "Background", 0);
   Picture(Place(stage, "Curtain Left", {-12.6f, 5.4f}), "firestation/fs_curtain_l", "Foreground", 1);
   Picture(Place(stage, "Curtain Right", {12.6f, 5.4f}), "firestation/fs_curtain_r", "Foreground", 1);
   Picture(Place(stage, "Curtain Top", {0.0f, 5.4f}), "firestation/fs_curtain_top", "Foreground", 2);
@@ -458,14 +469,13 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
 
   Object& ui = kit.canvas->object();
   auto& photo = engine::MakeButton(ui, "ui/button_camera", {}, "Take Picture");
-  photo.object().Get<engine::RectTransform>()->Place(engine::Anchor::Bottom, {0.0f, 170.0f}, glm::vec2{200.0f, 200.0f});
+  photo.object().Get<engine::RectTransform>()->Place(engine::Anchor::BottomRight, {-170.0f, 170.0f}, glm::vec2{200.0f, 200.0f});
   photo.object().SetActive(false);
   auto& flash = engine::MakeBox(ui, engine::Color::White(), {0.0f, 0.0f}, "Flash");
   flash.rect().Stretch();
   auto& flashGroup = flash.object().Add<engine::CanvasGroup>();
   flash.object().SetActive(false);
-  auto& pilePlace = engine::MakeRect(ui, "Coins Place");
-  pilePlace.Place(engine::Anchor::Centre, {0.0f, -120.0f}, glm::vec2{10.0f, 10.0f});
+  Object& pilePlace = Place(stage, "Coins Place", kPartyCoinsAt);
 
   std::vector<FinalScene::PartyView> views;
   for (CharactersName who : kStationFriends) views.push_back({"Party " + std::string(foundation::Name(who)), PartyView(who)});
@@ -477,8 +487,8 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
                                                                              .cameraObject = camera,
                                                                              .takePicture = photo,
                                                                              .panel = flashGroup,
-                                                                             .canvas = ui,
-                                                                             .coinsPositioner = pilePlace.object(),
+                                                                             .canvas = stage,
+                                                                             .coinsPositioner = pilePlace,
                                                                              .charactersPrefs = std::move(views),
                                                                              .leadingCharPref = HostView(),
                                                                              .mainCharacterPositioner = main,
