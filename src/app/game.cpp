@@ -16,6 +16,7 @@
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
 #include "foundation/startup/pre_splash.h"
+#include "minigames/firestation/scene/firestation_builder.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ engine::GameDefinition Game() {
             e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
             e.RegisterScene(kGarageScene, BuildGarage);
             e.RegisterScene(kDabbitRaceScene, BuildDabbitRace);
+            e.RegisterScene(firestation::kFireStationScene, firestation::BuildFireStation);
           },
   };
 }

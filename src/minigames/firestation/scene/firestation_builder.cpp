@@ -1,0 +1,529 @@
+#include "minigames/firestation/scene/firestation_builder.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/core/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
+#include "characters/needs/characters_needs_controller.h"
+#include "characters/views/blueprint_spawner.h"
+#include "characters/views/character_sprite_resolver.h"
+#include "economy/drops/drops_controller.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/save/save_system.h"
+#include "foundation/services/ads_service.h"
+#include "minigames/framework/helper_settings_data.h"
+#include "foundation/audio/sound_repositroy.h"
+#include "minigames/firestation/bubbles/bubbles_game.h"
+#include "minigames/firestation/dressing/closet.h"
+#include "minigames/firestation/dressing/clothes.h"
+#include "minigames/firestation/dressing/fireman_dressing.h"
+#include "minigames/firestation/firestation_runner.h"
+#include "minigames/firestation/hall/character_movement.h"
+#include "minigames/firestation/hall/firestation_scene.h"
+#include "minigames/firestation/hall/phone.h"
+#include "minigames/firestation/party/final_scene.h"
+#include "minigames/firestation/shelf/shelf_controller.h"
+#include "minigames/firestation/trophy.h"
+#include "minigames/framework/button_2d.h"
+#include "minigames/framework/coin_frame.h"
+#include "minigames/framework/coins_stack.h"
+#include "minigames/framework/game_view.h"
+#include "minigames/framework/hearts_system.h"
+#include "minigames/framework/helper.h"
+#include "minigames/framework/input_controller.h"
+#include "minigames/framework/mini_game_installer.h"
+#include "minigames/framework/progress/activity_progress_bar.h"
+#include "minigames/framework/result_view.h"
+
+namespace firestation {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Scene;
+using foundation::CharactersName;
+
+// The hall is drawn for a 10.8-high view centred here; the dressing corner shares its place.
+constexpr float kHallX = -12.0f;
+constexpr float kFloorY = -5.4f;
+constexpr glm::vec2 kSpawn{-5.5f, -2.5f};
+constexpr glm::vec2 kPhoneOnWall{-18.5f, 0.4f};
+constexpr glm::vec2 kPhoneCloseUp{-10.0f, 0.2f};
+constexpr glm::vec2 kBell{-14.0f, 3.4f};
+constexpr glm::vec2 kArrows{-9.8f, -1.0f};
+constexpr glm::vec2 kShelf{-5.2f, 1.6f};
+constexpr float kShelfRise = 1.9f;
+constexpr float kSlotGap = 1.5f;
+constexpr int kSlotsPerBoard = 4;
+constexpr float kTrophyOnShelf = 0.55f;
+constexpr float kShelfScale = 0.8f;
+// The carrier comes in from the left, the camera riding ahead of it until the camera stop.
+constexpr float kCarrierStart = -22.0f;
+constexpr float kCarrierY = -3.6f;
+constexpr float kCameraRide = -14.5f;
+constexpr float kCameraStop = -19.5f;
+// The dressing corner: the closet right of the friend, the pole between them.
+constexpr glm::vec2 kCloset{-6.4f, kFloorY + 0.3f};
+constexpr float kClosetScale = 0.72f;
+constexpr float kGarmentsScale = 5.0f;
+constexpr float kPoleX = -11.5f;
+// The bubbles rise in front of the camera that follows the friend.
+constexpr float kBubbleSpeed = 1.6f;
+constexpr int kBubbleCount = 5;
+constexpr float kBubbleRadius = 1.2f;
+// The party stage at the origin.
+constexpr glm::vec2 kPartyMain{-2.4f, -4.4f};
+constexpr glm::vec2 kPartyGuest{2.6f, -4.4f};
+constexpr glm::vec2 kHostFrom{11.0f, -4.4f};
+constexpr glm::vec2 kHostGives{0.2f, -4.4f};
+constexpr glm::vec2 kHostGoes{12.0f, -4.4f};
+constexpr int kPartyCoins = 6;
+constexpr int kOfferedTrophies = 3;
+constexpr float kPartyCameraDepth = 5.0f;
+
+const std::vector<CharactersName> kCallers = {CharactersName::Tibbet, CharactersName::Grizzet, CharactersName::Lunabel,
+                                              CharactersName::Fennaby, CharactersName::Torvik, CharactersName::Jelvy};
+const std::vector<CharactersName> kStationFriends = {CharactersName::Torvik, CharactersName::Jelvy, CharactersName::Dunmo,
+                                                     CharactersName::Dabbit};
+
+std::string RigName(CharactersName who) {
+  std::string id(foundation::Name(who));
+  for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return id;
+}
+
+engine::SpriteRenderer& Picture(Object& o, std::string sprite, const char* layer, int order) {
+  return o.Add<engine::SpriteRenderer>(
+      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
+}
+
+Object& Place(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
+  Object& o = parent.CreateChild(std::move(name));
+  o.transform().SetPosition({at.x, at.y, 0.0f});
+  o.transform().SetLocalScale(scale);
+  return o;
+}
+
+std::vector<foundation::NamedSound> StationSounds() {
+  // Each name plays the clip of the same name, so stopping a name stops its clip.
+  std::vector<foundation::NamedSound> out;
+  for (const char* name : {"EmergencyAlarm", "Walking", "SlidingDown", "SlidingDownCall", "CarFinishTrack", "BoatMoving",
+                           "DragCloth", "PopingCoins", "PartyMusic"}) {
+    out.push_back({name, {name}});
+  }
+  return out;
+}
+
+struct Kit {
+  engine::Canvas* canvas = nullptr;
+  minigames::CoinFrame* coinFrame = nullptr;
+  minigames::GameView* gameView = nullptr;
+  minigames::ResultView* result = nullptr;
+  minigames::Helper* helper = nullptr;
+  minigames::ActivityProgressBar* bar = nullptr;
+  minigames::InputController* input = nullptr;
+  minigames::HeartsSystem* hearts = nullptr;
+};
+
+Kit AddStationKit(Scene& s) {
+  Kit kit;
+  kit.canvas = &engine::MakeCanvas(s, "Canvas", engine::Canvas::Settings{.sortingOrder = 10});
+  Object& ui = kit.canvas->object();
+  kit.coinFrame = &minigames::MakeCoinFrame(ui);
+  kit.gameView = &minigames::MakeGameView(ui);
+  Object* home = kit.gameView->home() ? &kit.gameView->home()->object() : nullptr;
+  kit.result = &minigames::MakeResultView(ui, kit.coinFrame, home);
+  kit.bar = &minigames::MakeActivityProgressBar(
+      ui, minigames::StageBarWiring{.game = "FireStation", .miniGameCounter = kit.coinFrame, .resultView = kit.result,
+                                    .toHideWhenGiftStart = {home}});
+  kit.hearts = &minigames::MakeHeartsSystem(ui, 3);
+  kit.hearts->object().SetActive(false);
+  kit.helper = &minigames::MakeHelper(ui, {}, "Pointer Helper");
+  kit.input = &s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = *kit.canvas});
+  return kit;
+}
+
+Object& AddHallCamera(Scene& s) {
+  Object& o = s.Create("Hall Camera");
+  o.SetTag("MainCamera");
+  o.transform().SetLocalPosition({kHallX, 0.0f, -10.0f});
+  o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .background = engine::Color::Hex(0xF7D9B5)});
+  return o;
+}
+
+ShelfController& AddShelf(Object& root) {
+  Object& shelfRoot = Place(root, "Shelf Trophy", kShelf, kShelfScale);
+  std::vector<Ref<Shelf>> boards;
+  int id = 1;
+  for (int b = 0; b < 2; ++b) {
+    Object& board = shelfRoot.CreateChild("Shelf " + std::to_string(b + 1));
+    board.transform().SetLocalPosition({0.0f, kShelfRise * static_cast<float>(b), 0.0f});
+    Picture(board, "firestation/fs_shelf_board", "Props", 2);
+    std::vector<Ref<TrophySlot>> slots;
+    for (int i = 0; i < kSlotsPerBoard; ++i) {
+      Object& slot = board.CreateChild("Slot " + std::to_string(id));
+      slot.transform().SetLocalPosition({kSlotGap * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
+      slot.transform().SetLocalScale(kTrophyOnShelf / kShelfScale);
+      slots.emplace_back(slot.Add<TrophySlot>(TrophySlot::Settings{.Id = id++}));
+    }
+    boards.emplace_back(board.Add<Shelf>(Shelf::Settings{.trophySlots = std::move(slots)}));
+  }
+  auto& shelf = shelfRoot.Add<ShelfController>(ShelfController::Settings{.shelfs = std::move(boards)});
+  // The carrier hands the trophy over under the shelf.
+  Object& trigger = shelfRoot.CreateChild("Shelf Trigger");
+  trigger.transform().SetPosition({kShelf.x, kCarrierY, 0.0f});
+  trigger.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.6f, 6.0f}, .offset = {0.0f, 1.5f}, .isTrigger = true});
+  trigger.Add<ShelfTrophyTrigger>(ShelfTrophyTrigger::Settings{.shelfController = shelf});
+  return shelf;
+}
+
+struct PhoneParts {
+  Phone* phone = nullptr;
+  ApplyCall* applyCall = nullptr;
+};
+
+PhoneParts AddPhone(Object& hall, Object& root, Kit& kit) {
+  Object& closeUp = Place(root, "Phone", kPhoneCloseUp, 0.9f);
+  Picture(closeUp, "firestation/fs_phone", "Foreground", 10);
+  Object& screen = Place(closeUp, "Screen", kPhoneCloseUp);
+  screen.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+  Picture(screen, "firestation/fs_phone_screen_back", "Foreground", 11);
+  Object& fire = screen.CreateChild("Fire");
+  fire.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+  Picture(fire, "firestation/fs_phone_pic_fire", "Foreground", 14);
+  Object& water = screen.CreateChild("Water");
+  water.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+  Picture(water, "firestation/fs_phone_pic_water", "Foreground", 14);
+  std::vector<Ref<Object>> callers;
+  for (CharactersName who : kCallers) {
+    Object& caller = screen.CreateChild(std::string(foundation::Name(who)));
+    caller.transform().SetLocalPosition({0.0f, -2.6f, 0.0f});
+    caller.transform().SetLocalScale(0.62f);
+    caller.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigName(who), .sortingLayer = "Foreground", .order = 12});
+    caller.Add<engine::Animator>(engine::Animator::Settings{.controller = "friend"});
+    caller.SetActive(false);
+    callers.emplace_back(caller);
+  }
+  Object& callObject = closeUp.CreateChild("Call");
+  callObject.transform().SetLocalPosition({0.0f, -3.1f, 0.0f});
+  auto& callPicture = Picture(callObject, "firestation/fs_button_call", "Foreground", 15);
+  callObject.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.95f, .isTrigger = true});
+  auto& call = callObject.Add<minigames::Button2D>();
+  auto& phone = closeUp.Add<Phone>(Phone::Settings{.fire = fire,
+                                                   .water = water,
+                                                   .call = call,
+                                                   .callPicture = callPicture,
+                                                   .apply = "firestation/fs_button_hangup",
+                                                   .characters = std::move(callers),
+                                                   .pointerHelper = *kit.helper});
+  closeUp.SetActive(false);
+
+  Object& wall = Place(hall, "Wall Phone", kPhoneOnWall);
+  Picture(wall, "firestation/fs_phone_wall", "Props", 4);
+  Object& ringing = wall.CreateChild("Ringing");
+  ringing.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
+  Picture(ringing, "firestation/fs_phone_ring", "Props", 5);
+  engine::tween::ScaleTo(ringing.transform(), 1.15f, 0.35f).Loops(-1, engine::Loop::PingPong);
+  wall.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.2f, 3.2f}, .offset = {0.1f, 0.2f}, .isTrigger = true});
+  auto& apply = wall.Add<ApplyCall>(ApplyCall::Settings{.callAnimation = ringing, .phone = phone, .pointerHelper = *kit.helper});
+  return {&phone, &apply};
+}
+
+Object& AddBell(Object& hall) {
+  Object& bell = Place(hall, "Bell", kBell);
+  Picture(bell, "firestation/fs_bell", "Props", 6);
+  Object& ring = bell.CreateChild("Ring");
+  ring.transform().SetLocalPosition({0.0f, -0.6f, 0.0f});
+  Picture(ring, "firestation/fs_bell_ring", "Props", 5);
+  engine::tween::LocalRotateZ(bell.transform(), 12.0f, 0.18f).Loops(-1, engine::Loop::PingPong);
+  return bell;
+}
+
+// The four garments in the closet and the places on the friend they go to.
+Closet& AddDressing(Object& clothesScene, Kit& kit) {
+  Object& closet = Place(clothesScene, "Closet", kCloset, kClosetScale);
+  Picture(closet, "firestation/fs_closet_open", "Props", 3);
+  Picture(Place(clothesScene, "Pole", {kPoleX, kFloorY}), "firestation/fs_pole", "Props", 2);
+  Object& garments = Place(clothesScene, "Garments", {kCloset.x, kCloset.y}, kGarmentsScale);
+  struct Garment {
+    const char* name;
+    glm::vec2 at;
+    const char* point;
+    glm::vec2 on;
+  };
+  const std::array<Garment, 4> list = {{{Clothes::kHead, {-7.2f, 1.4f}, "HeadPoint", {-15.0f, 0.2f}},
+                                        {Clothes::kWear, {-5.6f, -0.6f}, "WearPoint", {-15.0f, -1.6f}},
+                                        {Clothes::kBootLeft, {-7.3f, -3.3f}, "LeftBoot", {-15.4f, -3.3f}},
+                                        {Clothes::kBootRight, {-5.6f, -3.3f}, "RightBoot", {-14.6f, -3.3f}}}};
+  std::vector<Ref<Clothes>> clothes;
+  for (const Garment& g : list) {
+    Object& point = Place(clothesScene, g.point, g.on);
+    Object& o = Place(garments, g.name, g.at);
+    Picture(o, "firestation/fs_trophy_helmet", "Props", 20);
+    o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.5f, 1.5f}, .isTrigger = true});
+    clothes.emplace_back(o.Add<Clothes>(
+        minigames::InteractableElement::Settings{.target = point, .smoothMoveToTarget = true, .defaultSortingLayer = "Props",
+                                                 .grabbedSortingLayer = "Foreground"},
+        Ref<Object>(point)));
+  }
+  Object& stars = Place(clothesScene, "Stars", {-15.0f, -1.0f});
+  for (int i = 0; i < 5; ++i) {
+    float a = 1.2566f * static_cast<float>(i);
+    Object& star = stars.CreateChild("Star " + std::to_string(i + 1));
+    star.transform().SetLocalPosition({2.0f * std::cos(a), 2.2f * std::sin(a), 0.0f});
+    Picture(star, "ui/sparkle_star", "Effects", 1);
+  }
+  stars.SetActive(false);
+  return closet.Add<Closet>(Closet::Settings{.clothers = std::move(clothes), .starsParticles = stars, .pointerHelper = *kit.helper});
+}
+
+CharacterMovement& AddCarrier(Object& root) {
+  Object& o = Place(root, "Carrier", {kCarrierStart, kCarrierY});
+  o.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "torvik", .sortingLayer = "Characters"});
+  auto& rig = *o.Get<engine::Rig>();
+  auto& animator = o.Add<engine::Animator>(engine::Animator::Settings{.controller = "firefighter"});
+  o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.0f, 3.0f}, .offset = {0.0f, 1.5f}, .isTrigger = true});
+  Object* hand = rig.Bone("hand_r");
+  auto& carrier = o.Add<CharacterMovement>(
+      CharacterMovement::Settings{.hand = hand ? Ref<Object>(*hand) : Ref<Object>(), .animator = animator, .cameraX = kCameraRide});
+  o.SetActive(false);
+  return carrier;
+}
+
+FirestationScene& AddHall(Scene& s, Kit& kit, ShelfController*& shelfOut, CharacterMovement*& carrierOut, Phone*& phoneOut) {
+  Object& root = s.Create("Start Scene Objects");
+  Object& hall = root.CreateChild("First Scene");
+  Picture(Place(hall, "Backdrop", {kHallX, kFloorY}), "firestation/fs_hall_back", "Background", 0);
+  Object& bell = AddBell(hall);
+  Object& arrows = Place(hall, "Arrows", kArrows);
+  Picture(arrows, "firestation/fs_arrows", "Foreground", 5);
+  arrows.SetActive(false);
+  auto [phone, apply] = AddPhone(hall, root, kit);
+  shelfOut = &AddShelf(root);
+  Object& stop = Place(root, "Camera Stop", {kCameraStop, kCarrierY});
+  stop.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.4f, 6.0f}, .offset = {0.0f, 1.5f}, .isTrigger = true});
+  stop.Add<CameraTrigger>();
+  carrierOut = &AddCarrier(root);
+  phoneOut = phone;
+
+  Object& clothesScene = root.CreateChild("Clothes Scene");
+  Picture(Place(clothesScene, "Backdrop", {kHallX, kFloorY}), "firestation/fs_dressing_back", "Background", 0);
+  Closet& closet = AddDressing(clothesScene, kit);
+  clothesScene.SetActive(false);
+  root.SetActive(false);
+
+  return s.Create("Fire Station Scene")
+      .Add<FirestationScene>(FirestationScene::Settings{.inputController = *kit.input,
+                                                        .startSceneObjects = root,
+                                                        .characterMovement = *carrierOut,
+                                                        .phone = *phone,
+                                                        .arrows = arrows,
+                                                        .firstScene = hall,
+                                                        .clothesScene = clothesScene,
+                                                        .closet = closet,
+                                                        .shelfTrophy = shelfOut->object(),
+                                                        .bell = bell,
+                                                        .pointerHelper = *kit.helper,
+                                                        .applyCall = *apply,
+                                                        .background = "fire_hall",
+                                                        .bellClip = "fire_bell",
+                                                        .applyClip = "phone_pickup",
+                                                        .talkingClip = "caller_voice",
+                                                        .wearCompleteClips = {"wear_jingle_1", "wear_jingle_2", "wear_jingle_3"}});
+}
+
+engine::Template BubbleTemplate() {
+  return [](Object& root) {
+    Picture(root, "firestation/fs_bubble", "Effects", 210);
+    Object& coins = root.CreateChild("Coins");
+    auto& picture = Picture(coins, "firestation/fs_bubble_coins_1", "Effects", 200);
+    root.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = kBubbleRadius, .isTrigger = true});
+    root.Add<Bubble>(Bubble::Settings{
+        .spriteRenderer = picture,
+        .coin = [](Object& coin) { Picture(coin, "ui/icon_coin", "Effects", 220); },
+        .speed = kBubbleSpeed});
+  };
+}
+
+TrophyView& AddTrophyChoice(Kit& kit) {
+  Object& ui = kit.canvas->object();
+  auto& root = engine::MakeRect(ui, "Trophy View");
+  root.Stretch();
+  auto& dim = engine::MakeBox(root.object(), engine::Color::Hex(0x000000, 0.4f), {0.0f, 0.0f}, "Dim");
+  dim.rect().Stretch();
+  std::vector<Ref<TrophyBox>> boxes;
+  for (int i = 0; i < kOfferedTrophies; ++i) {
+    int id = i + 1;
+    auto& button = engine::MakeButton(root.object(), "firestation/fs_trophy_box", {}, "Trophy Box " + std::to_string(id));
+    button.object().Get<engine::RectTransform>()->Place(engine::Anchor::Centre, {420.0f * static_cast<float>(i - 1), -40.0f},
+                                                        glm::vec2{332.0f, 370.0f});
+    auto& trophy = engine::MakeImage(button.object(), std::string("firestation/") + std::array{"fs_trophy_cup", "fs_trophy_star", "fs_trophy_helmet"}[static_cast<size_t>(i)], "Trophy");
+    trophy.rect().Place(engine::Anchor::Centre, {0.0f, 20.0f}, glm::vec2{200.0f, 220.0f});
+    trophy.SetRaycastTarget(false);
+    boxes.emplace_back(button.object().Add<TrophyBox>(TrophyBox::Settings{.box = button, .Id = id}));
+  }
+  auto& view = root.object().Add<TrophyView>(TrophyView::Settings{.trophyBoxes = std::move(boxes), .uiHelper = *kit.helper});
+  root.object().SetActive(false);
+  return view;
+}
+
+BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera) {
+  Object& scene = camera.CreateChild("Bubbles Scene");
+  scene.transform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+  Object& back = scene.CreateChild("Backdrop");
+  back.transform().SetLocalPosition({0.0f, kFloorY, 0.0f});
+  Picture(back, "firestation/fs_bubbles_back", "Background", 50);
+  Object& top = scene.CreateChild("Bubble Trigger");
+  top.transform().SetLocalPosition({0.0f, 7.0f, 0.0f});
+  top.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {40.0f, 1.0f}, .isTrigger = true});
+  top.Add<BubbleTrigger>();
+  auto& view = AddTrophyChoice(kit);
+  auto& generator = scene.Add<BubbleGenerator>(BubbleGenerator::Settings{
+      .coinFrame = *kit.coinFrame,
+      .trophyView = view,
+      .bonusCoins = {{1, "firestation/fs_bubble_coins_1"}, {2, "firestation/fs_bubble_coins_2"}, {3, "firestation/fs_bubble_coins_3"}},
+      .countCoins = kBubbleCount,
+      .bubble = BubbleTemplate(),
+      .startY = -6.8f,
+      .minX = -5.5f,
+      .maxX = 5.5f,
+      .pointerHelper = *kit.helper});
+  scene.SetActive(false);
+  return s.Create("Bubbles Game").Add<BubblesGame>(BubblesGame::Settings{.bubblesScene = scene, .bubbleGenerator = generator, .trophyView = view});
+}
+
+engine::Template PartyView(CharactersName who) {
+  return [who](Object& root) {
+    auto& rig = root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigName(who), .sortingLayer = "Characters"});
+    root.Add<engine::Animator>(engine::Animator::Settings{.controller = "firefighter"});
+    root.Add<characters::CharacterSpriteResolver>(characters::CharacterSpriteResolver::Settings{
+        .characterId = "party_" + RigName(who), .categoryGroupsInfo = characters::DressableGroups(rig)});
+    root.Add<FiremanDressing>();
+    Object* hand = rig.Bone("hand_r");
+    root.Add<Fireman>(Fireman::Settings{.hand = hand ? Ref<Object>(*hand) : Ref<Object>()});
+  };
+}
+
+engine::Template HostView() {
+  return [](Object& root) {
+    auto& rig = root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "posy", .sortingLayer = "Characters", .order = 5});
+    auto& animator = root.Add<engine::Animator>(engine::Animator::Settings{.controller = "firefighter"});
+    Object* hand = rig.Bone("hand_l");
+    root.Add<Leading>(Leading::Settings{.animator = animator, .hand = hand ? Ref<Object>(*hand) : Ref<Object>()});
+  };
+}
+
+engine::Template PartyCoins() {
+  return [](Object& root) {
+    root.Add<engine::RectTransform>().Place(engine::Anchor::Centre, {0.0f, 0.0f}, glm::vec2{600.0f, 200.0f});
+    std::vector<Ref<Object>> coins;
+    for (int i = 0; i < kPartyCoins; ++i) {
+      auto& coin = engine::MakeImage(root, "ui/icon_coin", "Coin " + std::to_string(i + 1));
+      coin.rect().Place(engine::Anchor::Centre, {-150.0f + 60.0f * static_cast<float>(i), 30.0f * static_cast<float>(i % 2)}, glm::vec2{90.0f, 90.0f});
+      coins.emplace_back(coin.object());
+    }
+    root.Add<minigames::CoinsStack>(minigames::CoinsStack::Settings{.coinsType = minigames::CoinsStack::CoinsType::Canvas, .coins = std::move(coins)});
+  };
+}
+
+FinalScene& AddParty(Scene& s, Kit& kit) {
+  Object& stage = s.Create("Party");
+  Object& camera = stage.CreateChild("Party Camera");
+  camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+  camera.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .depth = kPartyCameraDepth});
+  Picture(Place(stage, "Backdrop", {0.0f, kFloorY}), "firestation/fs_stage_back", "Background", 0);
+  Picture(Place(stage, "Curtain Left", {-12.6f, 5.4f}), "firestation/fs_curtain_l", "Foreground", 1);
+  Picture(Place(stage, "Curtain Right", {12.6f, 5.4f}), "firestation/fs_curtain_r", "Foreground", 1);
+  Picture(Place(stage, "Curtain Top", {0.0f, 5.4f}), "firestation/fs_curtain_top", "Foreground", 2);
+  Object& frame = Place(stage, "Photo Frame", {0.0f, -0.4f});
+  Picture(frame, "firestation/fs_photo_frame", "Effects", 5);
+  frame.SetActive(false);
+  Object& main = Place(stage, "Main Place", kPartyMain);
+  Object& guest = Place(stage, "Guest Place", kPartyGuest);
+  Object& hostFrom = Place(stage, "Host Comes From", kHostFrom);
+  Object& hostGives = Place(stage, "Host Gives", kHostGives);
+  Object& hostGoes = Place(stage, "Host Goes", kHostGoes);
+
+  Object& ui = kit.canvas->object();
+  auto& photo = engine::MakeButton(ui, "ui/button_camera", {}, "Take Picture");
+  photo.object().Get<engine::RectTransform>()->Place(engine::Anchor::Bottom, {0.0f, 170.0f}, glm::vec2{200.0f, 200.0f});
+  photo.object().SetActive(false);
+  auto& flash = engine::MakeBox(ui, engine::Color::White(), {0.0f, 0.0f}, "Flash");
+  flash.rect().Stretch();
+  auto& flashGroup = flash.object().Add<engine::CanvasGroup>();
+  flash.object().SetActive(false);
+  auto& pilePlace = engine::MakeRect(ui, "Coins Place");
+  pilePlace.Place(engine::Anchor::Centre, {0.0f, -120.0f}, glm::vec2{10.0f, 10.0f});
+
+  std::vector<FinalScene::PartyView> views;
+  for (CharactersName who : kStationFriends) views.push_back({"Party " + std::string(foundation::Name(who)), PartyView(who)});
+  views.push_back({"Party Tibbet", PartyView(CharactersName::Tibbet)});
+  auto& party = s.Create("Final Scene").Add<FinalScene>(FinalScene::Settings{.scene = stage,
+                                                                             .coin = PartyCoins(),
+                                                                             .coinFrame = *kit.coinFrame,
+                                                                             .recFrame = frame,
+                                                                             .cameraObject = camera,
+                                                                             .takePicture = photo,
+                                                                             .panel = flashGroup,
+                                                                             .canvas = ui,
+                                                                             .coinsPositioner = pilePlace.object(),
+                                                                             .charactersPrefs = std::move(views),
+                                                                             .leadingCharPref = HostView(),
+                                                                             .mainCharacterPositioner = main,
+                                                                             .secondaryCharacterPositioner = guest,
+                                                                             .leadingCharacterPositioner = hostFrom,
+                                                                             .getPositionTransform = hostGives,
+                                                                             .endPositionTransform = hostGoes});
+  stage.SetActive(false);
+  return party;
+}
+
+}  // namespace
+
+void BuildFireStation(Scene& s) {
+  s.Create("Sound Table").Add<foundation::SoundRepositroy>(foundation::SoundRepositroy::Settings{.sounds = StationSounds()});
+  s.Create("Trophies").Add<TrophyInstaller>(TrophyInstaller::Load());
+  Object& hallCamera = AddHallCamera(s);
+  Kit kit = AddStationKit(s);
+  s.Create("Installer").Add<minigames::MiniGameInstaller>(*kit.coinFrame);
+
+  ShelfController* shelf = nullptr;
+  CharacterMovement* carrier = nullptr;
+  Phone* phone = nullptr;
+  FirestationScene& hall = AddHall(s, kit, shelf, carrier, phone);
+  BubblesGame& bubbles = AddBubbles(s, kit, hallCamera);
+  FinalScene& party = AddParty(s, kit);
+  Object& spawn = s.Create("Spawn Point");
+  spawn.transform().SetPosition({kSpawn.x, kSpawn.y, 0.0f});
+
+  auto& game = s.Create("FireStation").Add<FirestationRunner>(
+      minigames::MiniGame::Settings{.gameName = foundation::BuildingName::FireStation},
+      FirestationRunner::Parts{.graphicRaycaster = *kit.canvas,
+                               .bubblesGame = bubbles,
+                               .finalScene = party,
+                               .startScene = hall,
+                               .hallCamera = hallCamera,
+                               .resultView = *kit.result,
+                               .gameView = *kit.gameView,
+                               .spawnPoint = spawn,
+                               .progressBar = *kit.bar,
+                               .carrier = *carrier->object().Get<engine::Rig>()});
+  // The controller picks the friend before the phone picks its caller.
+  game.SetStartOrder(-10);
+  phone->SetRunner(game);
+  party.SetRunner(game, hall);
+}
+
+}  // namespace firestation

@@ -1,0 +1,39 @@
+// The fire station played from the town by pointer alone: the alarm, the phone call, the
+// garments, the drive and the rescue, the coin bubbles, a trophy, the party photo and the walk to
+// the shelf; and the ways out before the end.
+#include "firestation_route_fixture.h"
+
+namespace routes {
+namespace {
+
+class FireStationRoute : public FireStationRouteBase {};
+
+TEST_F(FireStationRoute, TorvikAnswersTheCallDressesRescuesAndPutsTheTrophyOnTheShelf) {
+  StartInTown("firestation-torvik", 0, 30);
+  EnterStation();
+  Shot("hall");
+  AnswerTheCall();
+  Dress();
+  PopBubblesAndPickTrophy();
+  PartyPhotoAndHome();
+
+  const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted", "phone_scene_complete", "wear_clothes_complete",
+                                          "runner_complete", "bubbles_game_completed", "trophy_selected"};
+  std::vector<std::string> seen;
+  for (const auto& f : Flows()) {
+    if (std::find(steps.begin(), steps.end(), f) != steps.end()) seen.push_back(f);
+  }
+  EXPECT_EQ(seen, steps) << "the station's steps come in their order";
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  auto user = SavedUser();
+  ASSERT_TRUE(user.is_object());
+  ASSERT_TRUE(user.contains("firestationTrophy"));
+  ASSERT_EQ(user["firestationTrophy"].size(), 1u) << "the trophy is kept on the shelf";
+  EXPECT_EQ(user["firestationTrophy"][0].value("trophyId", 0), 1);
+  EXPECT_GT(user.value("coins", 0), 30) << "the bubbles' and the party's coins are paid";
+}
+
+}  // namespace
+}  // namespace routes
