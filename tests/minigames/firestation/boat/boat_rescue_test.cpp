@@ -147,6 +147,18 @@ TEST_F(BoatRescueTest, AFriendLeftToSinkDrownsOnTimeAndCanNoLongerBeCaught) {
   EXPECT_EQ(hearts->Hearts(), 3) << "after a drowning the boat throws no more";
 }
 
+TEST_F(BoatRescueTest, TapsOnTheSeaBehindTheExitPopupThrowNothing) {
+  SailToNextStop();
+  Tap(*gameView->home());
+  Run(0.5);
+  ASSERT_TRUE(gameView->exitPopup()->object().activeInHierarchy());
+  ThrowAt(Swimmer(0, 0));
+  EXPECT_FALSE(boat->throwing());
+  Run(kLands);
+  EXPECT_EQ(hearts->Hearts(), 3);
+  EXPECT_FALSE(Swimmer(0, 0).saved());
+}
+
 TEST_F(RescueTest, WaveStripsFurtherDownTheListGrowFasterAndStartAgainWhenLong) {
   engine::Object& sea = scene().Create("Sea");
   std::vector<engine::Ref<engine::SpriteRenderer>> strips;
