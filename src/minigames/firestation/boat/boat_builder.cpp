@@ -95,7 +95,6 @@ constexpr float kRingScale = 0.7f;
 constexpr float kRingRadius = 0.6f;
 
 constexpr const char* kSeaSprite = "firestation/fs_sea";
-constexpr const char* kWaveSprite = "firestation/fs_wave";
 constexpr const char* kBoatSprite = "firestation/fs_boat";
 constexpr const char* kBoatRail = "firestation/fs_boat_front";
 constexpr const char* kRingBack = "firestation/fs_ring_back";
@@ -206,7 +205,7 @@ engine::Template Course(engine::Template crew) {
     art::Strip(root, "Sea", kSeaSprite, "Props", kSeaOrder, {kSeaFrom, kSurface}, kSeaLength, 5.0f);
     std::vector<Ref<engine::SpriteRenderer>> waves;
     int order = kSeaOrder + 1;
-    for (float y : kWaveRows) waves.emplace_back(art::Strip(root, "Waves", kWaveSprite, "Props", order++, {kSeaFrom, y}, kSeaLength, 0.6f));
+    for (float y : kWaveRows) waves.emplace_back(WaveStrip(root, "Props", order++, {kSeaFrom, y}, kSeaLength));
     root.Add<WaveSimulation>(WaveSimulation::Settings{.waves = std::move(waves), .startTileSize = {kSeaLength, 0.6f}});
     BoatSaver& boat = AddBoat(root, crew);
     std::vector<Ref<WaterTrigger>> spots;

@@ -69,7 +69,6 @@ constexpr float kHandPulse = 1.15f;
 
 constexpr const char* kIslandSprite = "firestation/fs_island";
 constexpr const char* kSeaSprite = "firestation/fs_sea";
-constexpr const char* kWaveSprite = "firestation/fs_wave";
 constexpr const char* kLadderSprite = "firestation/fs_heli_ladder";
 constexpr const char* kCockpitMask = "firestation/fs_heli_cockpit_mask";
 constexpr const char* kCockpitGlass = "firestation/fs_heli_cockpit_glass";
@@ -145,7 +144,7 @@ engine::Template Island(engine::Template pilot) {
   return [pilot = std::move(pilot)](Object& root) {
     engine::Scene& scene = root.scene();
     art::Strip(root, "Sea", kSeaSprite, "Background", 2, kSea, kSeaSize.x, kSeaSize.y);
-    art::Strip(root, "Waves", kWaveSprite, "Background", 3, kSea + glm::vec2(0.0f, 0.15f), kSeaSize.x, 0.6f);
+    WaveStrip(root, "Background", 3, kSea + glm::vec2(0.0f, 0.15f), kSeaSize.x);
     Picture(art::Child(root, "Island Ground", kIsland), kIslandSprite, "Background", 4);
     Picture(art::Child(root, "Shore", kShore), kIslandSprite, "Background", 4).SetFlipX(true);
 

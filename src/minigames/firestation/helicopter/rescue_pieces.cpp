@@ -52,6 +52,7 @@ std::string RigCharacter(foundation::CharactersName who) {
 }
 
 constexpr int kShadowOrder = -100;
+constexpr float kWaveHeight = 0.6f;
 
 }  // namespace
 
@@ -102,6 +103,16 @@ glm::vec3 HintPoint(engine::Object& o) {
 engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const char* layer, int order) {
   return o.Add<engine::SpriteRenderer>(
       engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
+}
+
+engine::SpriteRenderer& WaveStrip(engine::Object& parent, const char* layer, int order, glm::vec2 from, float width) {
+  engine::Object& o = parent.CreateChild("Waves");
+  o.transform().SetLocalPosition({from.x, from.y, 0.0f});
+  return o.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = "firestation/fs_wave",
+                                                                        .sortingLayer = layer,
+                                                                        .sortingOrder = order,
+                                                                        .drawMode = engine::SpriteDrawMode::Tiled,
+                                                                        .size = {width, kWaveHeight}});
 }
 
 engine::Object& DefaultPositioner(engine::Object& parent) {

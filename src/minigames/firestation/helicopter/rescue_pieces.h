@@ -37,6 +37,10 @@ glm::vec3 HintPoint(engine::Object& o);
 /// A picture on an object that has none yet.
 engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const char* layer, int order);
 
+/// A strip of waves on the water's surface, from `from` (its left end, where the picture's pivot
+/// lies) over `width`.
+engine::SpriteRenderer& WaveStrip(engine::Object& parent, const char* layer, int order, glm::vec2 from, float width);
+
 /// Where a rescue is laid out when the station names no place: beside the runner's finish, so
 /// the camera resting there shows its start. Made under `parent`.
 engine::Object& DefaultPositioner(engine::Object& parent);
