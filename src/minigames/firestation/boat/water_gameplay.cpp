@@ -15,6 +15,10 @@ namespace firestation {
 
 namespace tween = engine::tween;
 
+void WaterGameplay::SetRunner(FirestationRunner& runner) { settings.firestationRunner = runner; }
+
+void WaterGameplay::SetCamera(RunnerCamera& camera) { settings.cameraMovement = camera; }
+
 void WaterGameplay::InitWaterObjects() {
   if (!settings.startSceneObjects) return;
   engine::Object& root = scene().Instantiate(settings.startSceneObjects, "Sea", &object());

@@ -66,6 +66,9 @@ class WaterGameplay : public minigames::GameAction {
 
   void StartAction(foundation::CharactersName character) override;
   void InitWaterObjects();
+  /// The station, when it is made after the rescue.
+  void SetRunner(FirestationRunner& runner);
+  void SetCamera(RunnerCamera& camera);
   void ShowHint(engine::Transform& characterTransform);
   void HideHint();
 

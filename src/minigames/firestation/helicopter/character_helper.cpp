@@ -16,6 +16,8 @@
 
 namespace firestation {
 
+void CharacterHelper::SetRunner(FirestationRunner& runner) { settings.firestationRunner = runner; }
+
 void CharacterHelper::InitCharacterHelper(SkyObject& skyObject) {
   sky = skyObject;
   InitFiresEvents();

@@ -35,6 +35,8 @@ class CharacterHelper : public engine::Component {
   CharacterHelper() = default;
   explicit CharacterHelper(Settings s) : settings(std::move(s)) {}
 
+  /// The station, whose friend and runner camera the rescue reads.
+  void SetRunner(FirestationRunner& runner);
   void InitCharacterHelper(SkyObject& skyObject);
   void InitFiresEvents();
   void InitHelicopterEvents();

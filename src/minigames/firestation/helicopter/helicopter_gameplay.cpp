@@ -15,6 +15,10 @@ void HelicopterGameplay::StartAction(foundation::CharactersName character) {
   if (settings.characterHelper) settings.characterHelper->ShowCharacterHint();
 }
 
+void HelicopterGameplay::SetRunner(FirestationRunner& runner) {
+  if (settings.characterHelper) settings.characterHelper->SetRunner(runner);
+}
+
 void HelicopterGameplay::InitHelecopterScene() {
   if (!settings.helicopterScene) return;
   engine::Object& island = scene().Instantiate(settings.helicopterScene, "Island", &object());

@@ -9,6 +9,7 @@
 namespace firestation {
 
 class CharacterHelper;
+class FirestationRunner;
 class Helicopter;
 class SkyObject;
 
@@ -29,6 +30,8 @@ class HelicopterGameplay : public minigames::GameAction {
 
   void StartAction(foundation::CharactersName character) override;
   void InitHelecopterScene();
+  /// The station, when it is made after the rescue.
+  void SetRunner(FirestationRunner& runner);
 
   foundation::CharactersName CharactersName = foundation::CharactersName::None;
   Helicopter* helicopter() const { return heli.get(); }
