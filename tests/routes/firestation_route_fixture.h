@@ -18,6 +18,7 @@
 #include "building_entry.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "minigames/firestation/runner/car_controller.h"
 #include "route_support.h"
 
 namespace routes {
@@ -109,7 +110,8 @@ class FireStationRouteBase : public ::testing::Test {
     EXPECT_TRUE(Flow("phone_scene_start"));
     const auto* wall = AwaitTarget("First Scene/Wall Phone", 6.0);
     ASSERT_NE(wall, nullptr) << "the ringing phone can be pressed";
-    Wait(3.0);
+    // The friend walks the hall to the phone, the camera following.
+    Wait(6.0);
     wall = Target("First Scene/Wall Phone");
     ASSERT_NE(wall, nullptr);
     Tap(*wall);
@@ -139,6 +141,70 @@ class FireStationRouteBase : public ::testing::Test {
     }
     Wait(2.5);
     EXPECT_TRUE(Flow("wear_clothes_complete"));
+  }
+
+  /// The road by its arrow buttons, as a child watching it would steer: a car close ahead on the
+  /// vehicle's line sends it to a free line; after a crash, another go.
+  void DriveToTheFinish(double most = 90.0) {
+    constexpr float kLookAhead = 7.0f;
+    constexpr float kSameLine = 0.7f;
+    constexpr float kLineGap = 1.4f;
+    for (double driven = 0.0; driven < most && !Flow("runner_complete"); driven += 0.25) {
+      if (const auto* retry = Target("LosePanel/Window/Retry")) {
+        Tap(*retry);
+        Wait(0.5);
+        continue;
+      }
+      engine::Scene& s = p->game().engine().activeScene();
+      auto* car = s.FindObjectOfType<firestation::CarController>();
+      if (!car) {
+        Wait(0.25);
+        continue;
+      }
+      glm::vec3 at = car->transform().position();
+      auto blocked = [&](float y) {
+        for (size_t i = 0; i < s.rootCount(); ++i) {
+          engine::Object& o = s.root(i);
+          if (o.name().rfind("Traffic ", 0) != 0 || !o.activeInHierarchy()) continue;
+          glm::vec3 t = o.transform().position();
+          if (t.x - at.x > -1.0f && t.x - at.x < kLookAhead && std::abs(t.y - y) < kSameLine) return true;
+        }
+        return false;
+      };
+      if (blocked(at.y)) {
+        // The road's lines lie 1.4 apart round -3; the top and bottom ones have only one way out.
+        bool top = at.y > -2.3f, bottom = at.y < -3.7f;
+        const char* way = (!top && !blocked(at.y + kLineGap)) || bottom ? "Canvas/Up" : "Canvas/Down";
+        if (const auto* arrow = Target(way)) Tap(*arrow);
+      }
+      Wait(0.25);
+    }
+    EXPECT_TRUE(Flow("runner_complete")) << "the road is driven to its finish";
+  }
+
+  /// The truck at each burning building: every friend at a window brought down by a tap, then
+  /// the hose carried over the fires until they are out.
+  void RescueFromTheTruck(double most = 120.0) {
+    for (double spent = 0.0; spent < most && !Flow("saving_from_buildings_complete"); spent += 0.5) {
+      auto listed = Keep(p->Targets());
+      const engine::PlaytestTarget *trapped = nullptr, *hose = nullptr, *fire = nullptr;
+      for (const auto& t : listed.targets) {
+        if (!trapped && t.path.find("/Trapped") != std::string::npos) trapped = &t;
+        if (!hose && t.path.find("Hose") != std::string::npos) hose = &t;
+        if (!fire && t.path.size() >= 5 && t.path.compare(t.path.size() - 5, 5, "/Fire") == 0) fire = &t;
+      }
+      if (trapped) {
+        Tap(*trapped);
+        Wait(1.0);
+      } else if (hose && fire) {
+        glm::vec2 from{hose->x, hose->y}, to{fire->x, fire->y};
+        routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to, to + glm::vec2{20.0f, -20.0f}},
+                      {-20.0f, -10.0f}, 2.0);
+      } else {
+        Wait(0.5);
+      }
+    }
+    EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is saved and every fire is out";
   }
 
   /// Pops the bubbles as they come, then picks the first trophy on offer.

@@ -13,6 +13,9 @@ TEST_F(FireStationRoute, TorvikAnswersTheCallDressesRescuesAndPutsTheTrophyOnThe
   EnterStation();
   AnswerTheCall();
   Dress();
+  DriveToTheFinish();
+  Shot("truck");
+  RescueFromTheTruck();
   PopBubblesAndPickTrophy();
   PartyPhotoAndHome();
 

@@ -42,6 +42,12 @@ void FirestationRunner::Construct(characters::BlueprintSpawner& spawner, foundat
   soundRepository = sounds;
 }
 
+void FirestationRunner::SetRescues(minigames::GameAction* extinction, minigames::GameAction* helicopter, minigames::GameAction* water) {
+  if (extinction) parts.extinctionFire = *extinction;
+  if (helicopter) parts.helicopterScene = *helicopter;
+  if (water) parts.waterGame = *water;
+}
+
 characters::CharacterBlueprint* FirestationRunner::characterBlueprint() const { return character.get(); }
 
 engine::ClipRef FirestationRunner::PlaySound(const std::string& soundName, float delay, bool loop) {

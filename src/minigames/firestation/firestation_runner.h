@@ -96,6 +96,9 @@ class FirestationRunner : public minigames::MiniGame {
 
   FirestationRunner(Settings s, Parts parts) : MiniGame(std::move(s)), parts(std::move(parts)) {}
   void Construct(characters::BlueprintSpawner& blueprintSpawner, foundation::SoundRepositroy& soundRepository);
+  /// The runner and the rescues are built after the controller, which they answer to.
+  void SetRunner(RunnerLink link) { parts.runner = std::move(link); }
+  void SetRescues(minigames::GameAction* extinction, minigames::GameAction* helicopter, minigames::GameAction* water);
 
   characters::CharacterBlueprint* characterBlueprint() const;
   const RunnerLink& GetRunnerCamera() const { return parts.runner; }

@@ -25,6 +25,8 @@
 #include "foundation/services/ads_service.h"
 #include "minigames/framework/helper_settings_data.h"
 #include "foundation/audio/sound_repositroy.h"
+#include "minigames/firestation/boat/boat_builder.h"
+#include "minigames/firestation/boat/water_gameplay.h"
 #include "minigames/firestation/bubbles/bubbles_game.h"
 #include "minigames/firestation/dressing/closet.h"
 #include "minigames/firestation/dressing/clothes.h"
@@ -33,9 +35,16 @@
 #include "minigames/firestation/hall/character_movement.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/firestation/hall/phone.h"
+#include "minigames/firestation/helicopter/helicopter_builder.h"
+#include "minigames/firestation/helicopter/helicopter_gameplay.h"
 #include "minigames/firestation/party/final_scene.h"
+#include "minigames/firestation/runner/runner.h"
+#include "minigames/firestation/runner/runner_builder.h"
+#include "minigames/firestation/runner/runner_camera.h"
 #include "minigames/firestation/shelf/shelf_controller.h"
 #include "minigames/firestation/trophy.h"
+#include "minigames/firestation/truck/extinction_fire.h"
+#include "minigames/firestation/truck/truck_builder.h"
 #include "minigames/framework/button_2d.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/coins_stack.h"
@@ -58,8 +67,10 @@ using foundation::CharactersName;
 // The hall and the dressing corner share one place, seen whole by the hall's camera; the friend
 // dresses standing on the corner's mat, where the controller puts it.
 constexpr float kHallX = -17.0f;
-constexpr float kBackdropBottom = -4.3f;
-constexpr float kHallCameraY = kBackdropBottom + 5.4f;
+constexpr float kBackdropBottom = -5.4f;
+constexpr float kHallCameraY = 0.0f;
+// The corner's mat lies where the controller stands the friend to dress; below it the hall's floor.
+constexpr float kDressingBottom = -4.3f;
 // A touch wider than the screen, so the camera may ride a little with the trophy carrier.
 constexpr float kHallBackdropScale = 1.03f;
 constexpr float kFloorY = kBackdropBottom + 1.2f;
@@ -80,7 +91,7 @@ constexpr float kCarrierStart = kHallX + 12.0f;
 constexpr float kCameraRide = kHallX + 0.4f;
 constexpr float kCameraStop = kCarrierStart - 0.4f;
 // The dressing corner: the closet on the left, the pole on the right of the friend's mat.
-constexpr glm::vec2 kCloset{kHallX - 6.0f, kBackdropBottom + 3.0f};
+constexpr glm::vec2 kCloset{kHallX - 6.0f, kDressingBottom + 3.0f};
 constexpr float kGarmentsScale = 5.0f;
 constexpr float kPoleX = -11.5f;
 constexpr glm::vec2 kDressed{-15.0f, -3.0f};
@@ -126,10 +137,19 @@ Object& Place(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f
 std::vector<foundation::NamedSound> StationSounds() {
   // Each name plays the clip of the same name, so stopping a name stops its clip.
   std::vector<foundation::NamedSound> out;
-  for (const char* name : {"EmergencyAlarm", "Walking", "SlidingDown", "SlidingDownCall", "CarFinishTrack", "BoatMoving",
-                           "DragCloth", "PopingCoins", "PartyMusic"}) {
-    out.push_back({name, {name}});
+  auto add = [&out](const foundation::NamedSound& sound) {
+    for (const auto& have : out) {
+      if (have.name == sound.name) return;
+    }
+    out.push_back(sound);
+  };
+  for (const char* name : {"EmergencyAlarm", "Walking", "SlidingDown", "SlidingDownCall", "CarFinishTrack", "DragCloth",
+                           "PopingCoins", "PartyMusic", "Fire", "FireTruckBGNoises", "FireTruckDriving", "HelpMe",
+                           "CharacterSaved", "CharacterGoDownOfLadder", "CharacterLandOnMattress"}) {
+    add({name, {name}});
   }
+  for (const auto& sound : BoatSounds()) add(sound);
+  for (const auto& sound : HelicopterSounds()) add(sound);
   return out;
 }
 
@@ -328,7 +348,8 @@ FirestationScene& AddHall(Scene& s, Kit& kit, ShelfController*& shelfOut, Charac
   phoneOut = phone;
 
   Object& clothesScene = root.CreateChild("Clothes Scene");
-  Picture(Place(clothesScene, "Backdrop", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_dressing_back", "Background", 0);
+  Picture(Place(clothesScene, "Floor", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_hall_back", "Background", 0);
+  Picture(Place(clothesScene, "Backdrop", {kHallX, kDressingBottom}, kHallBackdropScale), "firestation/fs_dressing_back", "Background", 1);
   Closet& closet = AddDressing(clothesScene, kit);
   clothesScene.SetActive(false);
   root.SetActive(false);
@@ -390,7 +411,7 @@ TrophyView& AddTrophyChoice(Kit& kit) {
   return view;
 }
 
-BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera) {
+BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera, const RunnerLink& runnerCamera) {
   Object& scene = camera.CreateChild("Bubbles Scene");
   scene.transform().SetLocalPosition({0.0f, 0.0f, 10.0f});
   Object& back = scene.CreateChild("Backdrop");
@@ -412,7 +433,8 @@ BubblesGame& AddBubbles(Scene& s, Kit& kit, Object& camera) {
       .maxX = 5.5f,
       .pointerHelper = *kit.helper});
   scene.SetActive(false);
-  return s.Create("Bubbles Game").Add<BubblesGame>(BubblesGame::Settings{.bubblesScene = scene, .bubbleGenerator = generator, .trophyView = view});
+  return s.Create("Bubbles Game")
+      .Add<BubblesGame>(BubblesGame::Settings{.bubblesScene = scene, .bubbleGenerator = generator, .runnerCamera = runnerCamera, .trophyView = view});
 }
 
 engine::Template PartyView(CharactersName who) {
@@ -500,12 +522,34 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
   return party;
 }
 
+// The camera that follows the friend from the hall to the bubbles; at rest it shows the hall.
+RunnerCamera& AddFollowingCamera(Scene& s) {
+  Object& home = s.Create("Runner Camera Home");
+  home.transform().SetPosition({kHallX, kHallCameraY, -10.0f});
+  Object& o = home.CreateChild("Runner Camera");
+  o.SetTag("MainCamera");
+  o.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .background = engine::Color::Hex(0xF7D9B5)});
+  auto& camera = AddRunnerCamera(o);
+  o.SetActive(false);
+  return camera;
+}
+
+RunnerLink LinkRunner(Runner& runner, RunnerCamera& camera) {
+  Ref<Runner> r = runner;
+  Ref<RunnerCamera> c = camera;
+  return RunnerLink{.runner = [r](CharactersName who) { if (r) r->StartGame(who); },
+                    .runnerCamera = camera.object(),
+                    .SetTarget = [c](engine::Transform* t, float speed) { if (c) c->SetTarget(t, speed); },
+                    .SetStartPos = [c] { if (c) c->SetStartPos(); }};
+}
+
 }  // namespace
 
 void BuildFireStation(Scene& s) {
   s.Create("Sound Table").Add<foundation::SoundRepositroy>(foundation::SoundRepositroy::Settings{.sounds = StationSounds()});
   s.Create("Trophies").Add<TrophyInstaller>(TrophyInstaller::Load());
   Object& hallCamera = AddHallCamera(s);
+  RunnerCamera& runnerCamera = AddFollowingCamera(s);
   Kit kit = AddStationKit(s);
   s.Create("Installer").Add<minigames::MiniGameInstaller>(*kit.coinFrame);
 
@@ -513,14 +557,17 @@ void BuildFireStation(Scene& s) {
   CharacterMovement* carrier = nullptr;
   Phone* phone = nullptr;
   FirestationScene& hall = AddHall(s, kit, shelf, carrier, phone);
-  BubblesGame& bubbles = AddBubbles(s, kit, hallCamera);
+  Runner& runner = AddRunner(s, {.canvas = kit.canvas->object(), .camera = runnerCamera, .coinFrame = *kit.coinFrame, .pointer = *kit.helper});
+  RunnerLink link = LinkRunner(runner, runnerCamera);
+  BubblesGame& bubbles = AddBubbles(s, kit, runnerCamera.object(), link);
   FinalScene& party = AddParty(s, kit);
   Object& spawn = s.Create("Spawn Point");
   spawn.transform().SetPosition({kSpawn.x, kSpawn.y, 0.0f});
 
   auto& game = s.Create("FireStation").Add<FirestationRunner>(
       minigames::MiniGame::Settings{.gameName = foundation::BuildingName::FireStation},
-      FirestationRunner::Parts{.graphicRaycaster = *kit.canvas,
+      FirestationRunner::Parts{.runner = link,
+                               .graphicRaycaster = *kit.canvas,
                                .bubblesGame = bubbles,
                                .finalScene = party,
                                .startScene = hall,
@@ -534,6 +581,23 @@ void BuildFireStation(Scene& s) {
   game.SetStartOrder(-10);
   phone->SetRunner(game);
   party.SetRunner(game, hall);
+  Ref<FirestationRunner> held = game;
+  runner.CompleteRunner.Add(game, [held] { if (held) held->RunnerFinished(); });
+  runner.OnLose.Add(game, [held] { if (held) held->RunnerLost(); });
+
+  // Each rescue waits past the road's finish, in the view the camera stops at.
+  Object& rescues = s.Create("Rescues");
+  Object& course = Place(rescues, "Course Start", {kFinishViewX, 0.0f});
+  auto& truck = AddExtinctionFire(s, {.camera = runnerCamera, .hearts = *kit.hearts, .resultView = *kit.result, .controller = &game});
+  auto& boat = AddBoatRescue(rescues, BoatWiring{.firestationRunner = game,
+                                                 .runnerCamera = runnerCamera,
+                                                 .heartsSystem = *kit.hearts,
+                                                 .resultView = *kit.result,
+                                                 .pointerHelper = *kit.helper,
+                                                 .positioner = course});
+  boat.OnDrowned.Add(game, [held] { if (held) held->OnDrowned(); });
+  auto& helicopter = AddHelicopterRescue(rescues, HelicopterWiring{.firestationRunner = game, .pointerHelper = *kit.helper, .positioner = course});
+  game.SetRescues(&truck, &helicopter, &boat);
 }
 
 }  // namespace firestation
