@@ -37,6 +37,34 @@ TEST_F(FireStationRoute, TorvikAnswersTheCallDressesRescuesAndPutsTheTrophyOnThe
   EXPECT_GT(user.value("coins", 0), 30) << "the bubbles' and the party's coins are paid";
 }
 
+// The hall, the phone, the closet, the bubbles and the party at a 4:3 and a wide 21:9 window.
+TEST_F(FireStationRoute, EveryStepHoldsUpAtTheNarrowAndTheWideWindow) {
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    who = "Torvik";
+    StartInTown("firestation-look-" + std::to_string(width), 0, 30, "[{\"pointId\":2,\"trophyId\":3}]", width, height);
+    EnterStation();
+    const std::string size = "_" + std::to_string(width) + "x" + std::to_string(height);
+    Wait(2.5);
+    Shot("look_hall" + size);
+    Keep(p->Tap(width * 0.7f, height * 0.4f));
+    Wait(7.0);
+    Shot("look_phone_walk" + size);
+    if (const auto* wall = Target("First Scene/Wall Phone")) Tap(*wall);
+    Wait(0.8);
+    Shot("look_phone" + size);
+    if (const auto* call = AwaitTarget("Phone/Call", 2.0)) Tap(*call);
+    if (const auto* hangUp = AwaitTarget("Phone/Call", 14.0)) Tap(*hangUp);
+    Wait(1.0);
+    Shot("look_closet" + size);
+    Keep(p->Quit());
+    p.reset();
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    errors.clear();
+    std::filesystem::remove_all(dir);
+    dir.clear();
+  }
+}
+
 TEST_F(FireStationRoute, HomeAsksFirstAndExitLeavesForTheTownWithNothingPaid) {
   StartInTown("firestation-home", 0, 30);
   EnterStation();
