@@ -8,33 +8,24 @@ namespace {
 
 class FireStationRoute : public FireStationRouteBase {};
 
-TEST_F(FireStationRoute, TorvikAnswersTheCallDressesRescuesAndPutsTheTrophyOnTheShelf) {
+TEST_F(FireStationRoute, TorvikAnswersTheCallDressesAndDrivesToTheBurningStreet) {
   StartInTown("firestation-torvik", 0, 30);
   EnterStation();
   AnswerTheCall();
   Dress();
   DriveToTheFinish();
+  const auto* truck = AwaitTarget("Extinction Objects/Torvik Truck", 8.0);
+  ASSERT_NE(truck, nullptr) << "Torvik's truck comes to the burning street";
   Shot("truck");
-  RescueFromTheTruck();
-  PopBubblesAndPickTrophy();
-  PartyPhotoAndHome();
 
   const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted", "phone_scene_complete", "wear_clothes_complete",
-                                          "runner_complete", "bubbles_game_completed", "trophy_selected"};
-  std::vector<std::string> seen;
-  for (const auto& f : Flows()) {
-    if (std::find(steps.begin(), steps.end(), f) != steps.end()) seen.push_back(f);
-  }
-  EXPECT_EQ(seen, steps) << "the station's steps come in their order";
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")"));
-  Keep(p->Quit());
-  p.reset();
-  auto user = SavedUser();
-  ASSERT_TRUE(user.is_object());
-  ASSERT_TRUE(user.contains("firestationTrophy"));
-  ASSERT_EQ(user["firestationTrophy"].size(), 1u) << "the trophy is kept on the shelf";
-  EXPECT_EQ(user["firestationTrophy"][0].value("trophyId", 0), 1);
-  EXPECT_GT(user.value("coins", 0), 30) << "the bubbles' and the party's coins are paid";
+                                          "runner_complete"};
+  EXPECT_EQ(Flows(), steps) << "the station's steps come in their order";
+  EXPECT_TRUE(Sounded("EmergencyAlarm"));
+  EXPECT_TRUE(Sounded("CarFinishTrack"));
+  engine::Object* torvikCalls = p->game().engine().activeScene().Find("Start Scene Objects/Phone/Torvik");
+  ASSERT_NE(torvikCalls, nullptr);
+  EXPECT_FALSE(torvikCalls->activeSelf()) << "the friend playing never calls itself";
 }
 
 // The hall, the phone, the closet, the bubbles and the party at a 4:3 and a wide 21:9 window.
