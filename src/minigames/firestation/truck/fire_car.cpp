@@ -57,7 +57,9 @@ void FireCar::MoveToX(float x, std::function<void()> callback) {
   engine::log::Info("Move x");
   PlayCar("drive", -1);
   if (settings.carAnimator) settings.carAnimator->SetFloat("Speed", 1.0f);
+  // Asked from others' callbacks (a friend who then goes): the move belongs to the truck.
   tween = engine::tween::MoveX(transform(), x, kMoveSeconds)
+              .Owner(object())
               .OnComplete([this, callback = std::move(callback)] {
                 HandleCharacterCompleteMove();
                 if (callback) callback();
@@ -85,7 +87,7 @@ void FireCar::FoldHoses() {
     return;
   }
   hose->CompleteFire();
-  engine::tween::LocalMoveTo(hose->transform(), {hoseShowPos.x, settings.hoseHidePos, hoseShowPos.z}, kFoldSeconds).OnComplete([this] {
+  engine::tween::LocalMoveTo(hose->transform(), {hoseShowPos.x, settings.hoseHidePos, hoseShowPos.z}, kFoldSeconds).Owner(object()).OnComplete([this] {
     if (settings.hose) settings.hose->Hide();
     HandleFoldHose();
   });

@@ -1,5 +1,7 @@
 #include "minigames/firestation/truck/truck_builder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ constexpr float kFirstBuilding = kFinishViewX + 3.5f;
 constexpr float kLookScale = 0.42f;
 constexpr float kBarLift = 1.4f;
 constexpr float kStreetLength = 80.0f;
+constexpr glm::vec2 kPumpOnDeck{0.6f, 1.3f};
+constexpr float kPumpScale = 0.45f;
+// The loose pipe lies to the right of the pump, a short drag from its connector.
+constexpr glm::vec2 kPipeRest{1.2f, 0.3f};
 // Window sills on the building picture, in world units from its foot.
 constexpr glm::vec2 kWindowLow{-1.4f, 2.5f};
 constexpr glm::vec2 kWindowHigh{1.4f, 4.9f};
@@ -74,9 +80,11 @@ std::vector<TrappedLook> Looks() {
     auto who = static_cast<CharactersName>(i);
     if (who == CharactersName::ToChange) continue;
     std::string name(foundation::Name(who));
-    looks.push_back({name, [name](Object& root) {
+    std::string rig = name;
+    std::transform(rig.begin(), rig.end(), rig.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    looks.push_back({name, [rig](Object& root) {
                        root.transform().SetLocalScale(kLookScale);
-                       root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = name, .sortingLayer = "Characters"});
+                       root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = rig, .sortingLayer = "Characters"});
                        root.Add<engine::Animator>(engine::Animator::Settings{.controller = "friend"});
                      }});
   }
@@ -163,20 +171,21 @@ void JelvyTruck(Object& truck) {
   Box(bag, {2.6f, 0.4f}, {0.0f, 0.4f});
   auto& airBag = bag.Add<JelvyCarTrigger>();
 
-  Object& pumpObject = art::Child(truck, "Pump", {-5.2f * kTruckScale, 0.0f});
-  art::Sprite(pumpObject, "Picture", "firestation/fs_pump", "Props", 9, {0.0f, 0.0f}, kTruckScale);
-  Object& connector = art::Child(pumpObject, "Connector", {1.3f * kTruckScale, 0.92f * kTruckScale});
-  Box(connector, {0.8f, 0.8f});
-  Object& valveObject = art::Child(pumpObject, "Valve", {0.24f * kTruckScale, 2.62f * kTruckScale});
-  art::Sprite(valveObject, "Picture", "firestation/fs_valve", "Props", 13, {0.0f, 0.0f}, kTruckScale);
-  Box(valveObject, {1.0f, 1.0f}).SetEnabled(false);
+  // The pump rides on the deck, inside the close view the camera takes at the first stop.
+  Object& pumpObject = art::Child(truck, "Pump", kPumpOnDeck);
+  art::Sprite(pumpObject, "Picture", "firestation/fs_pump", "Props", 13, {0.0f, 0.0f}, kPumpScale);
+  Object& connector = art::Child(pumpObject, "Connector", glm::vec2{1.3f, 0.92f} * kPumpScale);
+  Box(connector, {0.6f, 0.6f});
+  Object& valveObject = art::Child(pumpObject, "Valve", glm::vec2{0.24f, 2.62f} * kPumpScale);
+  art::Sprite(valveObject, "Picture", "firestation/fs_valve", "Props", 15, {0.0f, 0.0f}, kPumpScale);
+  Box(valveObject, {0.7f, 0.7f}).SetEnabled(false);
   auto& valve = valveObject.Add<Valve>();
-  Object& hand = art::Child(pumpObject, "Hand", {0.6f * kTruckScale, 2.2f * kTruckScale});
-  art::Sprite(hand, "Picture", "ui/hand_pointer", "Effects", 40, {0.0f, 0.0f}, 0.6f);
+  Object& hand = art::Child(pumpObject, "Hand", glm::vec2{0.5f, 2.3f} * kPumpScale);
+  art::Sprite(hand, "Picture", "ui/hand_pointer", "Effects", 40, {0.0f, 0.0f}, 0.5f);
   hand.SetActive(false);
-  Object& pipe = art::Child(pumpObject, "Pipe End", {-2.4f, -0.2f});
-  art::Sprite(pipe, "Picture", "firestation/fs_pipe_end", "Props", 14, {0.0f, 0.0f}, 0.8f);
-  Box(pipe, {1.2f, 1.0f});
+  Object& pipe = art::Child(pumpObject, "Pipe End", kPipeRest);
+  art::Sprite(pipe, "Picture", "firestation/fs_pipe_end", "Props", 16, {0.0f, 0.0f}, kPumpScale);
+  Box(pipe, {0.8f, 0.7f});
   auto& pipeEnd = pipe.Add<minigames::InteractableElement>(minigames::InteractableElement::Settings{
       .interactableType = minigames::InteractableElement::InteractableType::Drop, .target = connector, .smoothMoveToTarget = true});
   pipeEnd.SetWorldRaycaster(WorldPicker());
