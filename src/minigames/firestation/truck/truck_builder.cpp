@@ -56,6 +56,10 @@ constexpr glm::vec2 kPipeRest{1.2f, 0.3f};
 // Window sills on the building picture, in world units from its foot.
 constexpr glm::vec2 kWindowLow{-1.4f, 2.5f};
 constexpr glm::vec2 kWindowHigh{1.4f, 4.9f};
+// Fires burn in the windows nobody stands in.
+constexpr glm::vec2 kFireLowRight{1.4f, 2.4f};
+constexpr glm::vec2 kFireHighRight{1.4f, 4.8f};
+constexpr glm::vec2 kFireHighLeft{-1.4f, 4.8f};
 
 minigames::InteractableElement::WorldRaycaster WorldPicker() {
   return [](glm::vec2 screen) {
@@ -93,7 +97,7 @@ std::vector<TrappedLook> Looks() {
 
 Fire& AddFire(Object& building, glm::vec2 at, int order) {
   Object& o = art::Child(building, "Fire", at);
-  auto& flame = art::Sprite(o, "Flame", "firestation/fs_flame_" + std::to_string(1 + order % 3), "Effects", order, {0.0f, -0.6f});
+  auto& flame = art::Sprite(o, "Flame", "firestation/fs_flame_" + std::to_string(1 + order % 3), "Effects", order, {0.0f, -0.6f}, 0.8f);
   Box(o, {1.6f, 2.0f}, {0.0f, 0.4f});
   engine::Image& fill = town::AddProgressBar(building, {at.x, at.y + kBarLift});
   return o.Add<Fire>(Fire::Settings{.progress = fill, .flame = flame, .smoke = {}});
@@ -141,6 +145,13 @@ Hose& AddHose(Object& truck, glm::vec2 at) {
   return hose;
 }
 
+/// The folded ladder lying along the truck's deck from its hinge.
+void AddLadder(Object& truck, float scale) {
+  Object& ladder = art::Child(truck, "Ladder", glm::vec2{-3.0f, 3.0f} * scale, scale);
+  art::Sprite(ladder, "Lower", "firestation/fs_ladder_lower", "Props", 8);
+  art::Sprite(ladder, "Upper", "firestation/fs_ladder_upper", "Props", 9, {0.4f, 0.18f});
+}
+
 FireCar::Settings TruckBody(Object& truck, const char* picture, float hoseY) {
   art::Sprite(truck, "Body", std::string("firestation/") + picture, "Props", 10, {0.0f, 0.0f}, kTruckScale);
   for (float x : {-2.5f, 2.5f}) art::Sprite(truck, "Wheel", "firestation/fs_truck_wheel", "Props", 11, {x * kTruckScale, 0.64f * kTruckScale}, kTruckScale);
@@ -155,6 +166,7 @@ FireCar::Settings TruckBody(Object& truck, const char* picture, float hoseY) {
 void TorvikTruck(Object& truck) {
   truck.transform().SetLocalPosition({kTruckStart, kGround, 0.0f});
   FireCar::Settings s = TruckBody(truck, "fs_truck_ladder", 1.96f * kTruckScale);
+  AddLadder(truck, kTruckScale);
   s.hose = AddHose(truck, {0.6f * kTruckScale, 1.96f * kTruckScale});
   truck.Add<TorvikFireCar>(std::move(s), engine::Ref<engine::Armature>{});
   truck.SetActive(false);
@@ -200,15 +212,16 @@ void JelvyTruck(Object& truck) {
 
 engine::Template Street() {
   return [](Object& root) {
-    art::Strip(root, "Hills", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 6.2f}, kStreetLength, 2.14f);
+    art::Strip(root, "Hills Far", "town/hills_far", "Far", -10, {kTruckStart - 10.0f, kGround + 1.9f}, kStreetLength, 3.5f);
+    art::Strip(root, "Hills Near", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 1.8f}, kStreetLength, 2.14f);
     art::Strip(root, "Back Walk", "town/sidewalk_back", "Street", 0, {kTruckStart - 10.0f, kGround + 1.0f}, kStreetLength, 0.8f);
     art::Strip(root, "Road", "town/road", "Street", 1, {kTruckStart - 10.0f, kGround - 0.4f}, kStreetLength, 1.4f);
     art::Strip(root, "Front Walk", "town/sidewalk_front", "Foreground", 0, {kTruckStart - 10.0f, kGround - 1.24f}, kStreetLength, 0.84f);
     Object& street = art::Child(root, "Buildings", {0.0f, 0.0f});
     std::vector<engine::Ref<ExtintionTrigger>> buildings;
-    buildings.emplace_back(AddBuilding(street, kFirstBuilding, {"fs_building_mint", {{-1.4f, 4.0f}, {1.4f, 6.4f}}, {{kWindowLow, 1}}}));
+    buildings.emplace_back(AddBuilding(street, kFirstBuilding, {"fs_building_mint", {kFireLowRight, kFireHighRight}, {{kWindowLow, 1}}}));
     buildings.emplace_back(AddBuilding(street, kFirstBuilding + kBuildingGap,
-                                       {"fs_building_sun", {{1.4f, 6.4f}}, {{kWindowHigh, 2}, {kWindowLow, 1}}}));
+                                       {"fs_building_sun", {kFireHighLeft}, {{kWindowHigh, 2}, {kWindowLow, 1}}}));
     Object& torvik = art::Child(root, "Torvik Truck", {0.0f, 0.0f});
     TorvikTruck(torvik);
     Object& jelvy = art::Child(root, "Jelvy Truck", {0.0f, 0.0f});

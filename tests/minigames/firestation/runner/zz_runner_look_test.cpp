@@ -23,6 +23,7 @@ TEST_F(RunnerLookTest, TheRoadForEachFriendAndTheCrashPanel) {
     Shoot("runner_" + std::string(foundation::Name(who)));
   }
   PutAhead(1.0f);
+  PutAhead(3.0f);
   Run(1.5);
   Shoot("runner_crash", &panel().object().child(1).Get<engine::RectTransform>()[0]);
 }
