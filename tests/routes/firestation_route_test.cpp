@@ -3,6 +3,8 @@
 // the shelf; and the ways out before the end.
 #include "firestation_route_fixture.h"
 
+#include "engine/animation/rig.h"
+
 namespace routes {
 namespace {
 
@@ -54,6 +56,29 @@ TEST_F(FireStationRoute, EveryStepHoldsUpAtTheNarrowAndTheWideWindow) {
     std::filesystem::remove_all(dir);
     dir.clear();
   }
+}
+
+TEST_F(FireStationRoute, DabbitStandsAsTallAsTorvikThoughTheStationSpawnsItAtAQuarter) {
+  auto bodyScale = [](const char* who) {
+    auto dir = routes::Fresh(std::string("firestation-size-") + who);
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "FireStation";
+    o.character = who;
+    engine::Playtest play(o, app::Game());
+    play.Wait(1.0);
+    engine::Object* view = play.game().engine().activeScene().FindByName(who, false);
+    engine::Rig* rig = view ? view->Get<engine::Rig>() : nullptr;
+    engine::Object* root = rig ? rig->Bone("root") : nullptr;
+    float rootScale = view ? view->transform().localScale().x : 0.0f;
+    float drawn = root ? root->transform().lossyScale().x : 0.0f;
+    play.Quit();
+    std::filesystem::remove_all(dir);
+    return std::pair{rootScale, drawn};
+  };
+  auto [torvikRoot, torvik] = bodyScale("Torvik");
+  auto [dabbitRoot, dabbit] = bodyScale("Dabbit");
+  EXPECT_FLOAT_EQ(dabbitRoot, torvikRoot * 0.25f) << "the station spawns Dabbit at a quarter";
+  EXPECT_NEAR(dabbit / torvik, 1.0f, 0.01f) << "and its view is drawn four times larger";
 }
 
 TEST_F(FireStationRoute, HomeAsksFirstAndExitLeavesForTheTownWithNothingPaid) {

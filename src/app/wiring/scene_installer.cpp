@@ -39,9 +39,17 @@ void RiderParts(engine::Object& view, foundation::BuildingName, foundation::Char
 
 // At the fire station a friend is dressed as a firefighter piece by piece: the closet shows the
 // friend's own firefighter pieces, and each one worn switches the friend's matching pictures.
-void StationParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) {
+void StationParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName name) {
   auto* rig = view.Get<engine::Rig>();
   if (!rig) return;
+  // The station shows Dabbit at a quarter of the others' size, so its view is drawn four times larger.
+  if (name == foundation::CharactersName::Dabbit) {
+    constexpr float kDabbitDrawn = 4.0f;
+    rig->SetSize(kDabbitDrawn);
+    for (const char* shadow : {"Contact Shadow", "Shadow"}) {
+      if (engine::Object* s = view.Find(shadow)) s->transform().SetLocalScale(kDabbitDrawn);
+    }
+  }
   view.Add<characters::CharacterSpriteResolver>(characters::CharacterSpriteResolver::Settings{
       .characterId = rig->character(), .categoryGroupsInfo = characters::DressableGroups(*rig)});
   auto piece = [rig](const char* category) {
