@@ -202,6 +202,7 @@ Port& AddHarbour(Object& root, size_t places) {
 
 engine::Template Course(engine::Template crew) {
   return [crew = std::move(crew)](Object& root) {
+    Sky(root, kSeaFrom, kSeaLength);
     art::Strip(root, "Sea", kSeaSprite, "Props", kSeaOrder, {kSeaFrom, kSurface}, kSeaLength, 5.0f);
     std::vector<Ref<engine::SpriteRenderer>> waves;
     int order = kSeaOrder + 1;

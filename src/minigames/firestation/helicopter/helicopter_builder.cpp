@@ -143,6 +143,7 @@ Helicopter& AddHelicopter(engine::Scene& scene, Object& root, const engine::Temp
 engine::Template Island(engine::Template pilot) {
   return [pilot = std::move(pilot)](Object& root) {
     engine::Scene& scene = root.scene();
+    Sky(root, kSea.x, kSeaSize.x);
     art::Strip(root, "Sea", kSeaSprite, "Background", 2, kSea, kSeaSize.x, kSeaSize.y);
     WaveStrip(root, "Background", 3, kSea + glm::vec2(0.0f, 0.15f), kSeaSize.x);
     Picture(art::Child(root, "Island Ground", kIsland), kIslandSprite, "Background", 4);

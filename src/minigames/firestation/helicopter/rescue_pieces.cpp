@@ -53,6 +53,10 @@ std::string RigCharacter(foundation::CharactersName who) {
 
 constexpr int kShadowOrder = -100;
 constexpr float kWaveHeight = 0.6f;
+// The sky picture is as wide as the widest screen; clouds drift at three heights, this far apart.
+constexpr float kSkyWidth = 25.2f;
+constexpr float kCloudGap = 9.0f;
+constexpr float kCloudHeights[] = {3.6f, 2.4f, 4.2f};
 
 }  // namespace
 
@@ -113,6 +117,22 @@ engine::SpriteRenderer& WaveStrip(engine::Object& parent, const char* layer, int
                                                                         .sortingOrder = order,
                                                                         .drawMode = engine::SpriteDrawMode::Tiled,
                                                                         .size = {width, kWaveHeight}});
+}
+
+void Sky(engine::Object& parent, float from, float width) {
+  engine::Object& sky = parent.CreateChild("Sky");
+  sky.transform().SetLocalPosition({from + width * 0.5f, 0.0f, 0.0f});
+  sky.transform().SetLocalScale({width / kSkyWidth, 1.0f, 1.0f});
+  sky.Add<engine::SpriteRenderer>(
+      engine::SpriteRenderer::Settings{.sprite = "town/sky", .sortingLayer = "Background", .sortingOrder = -10});
+  const char* clouds[] = {"town/cloud_1", "town/cloud_2", "town/cloud_3"};
+  int n = 0;
+  for (float x = from + kCloudGap * 0.5f; x < from + width; x += kCloudGap, ++n) {
+    engine::Object& cloud = parent.CreateChild("Cloud");
+    cloud.transform().SetLocalPosition({x, kCloudHeights[n % 3], 0.0f});
+    cloud.Add<engine::SpriteRenderer>(
+        engine::SpriteRenderer::Settings{.sprite = clouds[n % 3], .sortingLayer = "Background", .sortingOrder = -9});
+  }
 }
 
 engine::Object& DefaultPositioner(engine::Object& parent) {

@@ -41,6 +41,10 @@ engine::SpriteRenderer& Picture(engine::Object& o, std::string sprite, const cha
 /// lies) over `width`.
 engine::SpriteRenderer& WaveStrip(engine::Object& parent, const char* layer, int order, glm::vec2 from, float width);
 
+/// The sky over a stretch of the world from `from` over `width`, with a few clouds: the sky's
+/// picture runs from the top of the view to its bottom and is the same all the way across.
+void Sky(engine::Object& parent, float from, float width);
+
 /// Where a rescue is laid out when the station names no place: beside the runner's finish, so
 /// the camera resting there shows its start. Made under `parent`.
 engine::Object& DefaultPositioner(engine::Object& parent);
