@@ -105,16 +105,6 @@ constexpr const char* kHandSprite = "ui/hand_pointer";
 constexpr engine::Color kRopeColour = engine::Color::Hex(0xC98B5A);
 const engine::Color kRingTints[] = {engine::Color::White(), engine::Color::Hex(0xFFE9A8)};
 
-engine::Template FirefighterDabbit() {
-  return [](Object& view) {
-    view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast",
-                                                .character = "dabbit",
-                                                .garments = {"hat_beanie", "outfit_raincoat", "shoes_boot"},
-                                                .sortingLayer = "Props",
-                                                .order = kHullOrder + 1});
-  };
-}
-
 BoatSaver::LifebuoyTemplate Ring(engine::Color tint) {
   return [tint](Object& ring) {
     ring.transform().SetLocalScale(kRingScale);
@@ -231,7 +221,7 @@ engine::Template Course(engine::Template crew) {
 
 WaterGameplay& AddBoatRescue(Object& parent, BoatWiring wiring) {
   Object& o = parent.CreateChild("Boat Rescue");
-  engine::Template crew = wiring.crew ? std::move(wiring.crew) : FirefighterDabbit();
+  engine::Template crew = wiring.crew ? std::move(wiring.crew) : CrewLook(foundation::CharactersName::Dabbit, "Props", kHullOrder + 1);
   auto& game =
       o.Add<WaterGameplay>(WaterGameplay::Settings{.startSceneObjects = Course(std::move(crew)),
                                                    .cameraMovement = wiring.runnerCamera,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "characters/views/character_sprite_resolver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_data.h"
@@ -52,6 +53,9 @@ std::string RigCharacter(foundation::CharactersName who) {
 }
 
 constexpr int kShadowOrder = -100;
+// The cast's slots that clothes go in.
+constexpr const char* kGarmentSlots[] = {"hat",          "outfit_body",   "outfit_sleeve_l", "outfit_sleeve_r", "outfit_leg_l",
+                                         "outfit_leg_r", "outfit_cuff_l", "outfit_cuff_r",   "shoe_l",          "shoe_r"};
 constexpr float kWaveHeight = 0.6f;
 // The sky picture is as wide as the widest screen; clouds drift at three heights, this far apart.
 constexpr float kSkyWidth = 25.2f;
@@ -82,6 +86,23 @@ CharacterLook RescuedLook(foundation::CharactersName who, const std::string& sor
             view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigCharacter(who), .sortingLayer = sortingLayer});
             view.Add<engine::Animator>(engine::Animator::Settings{.data = RescuedController()});
           }};
+}
+
+engine::Template CrewLook(foundation::CharactersName who, const std::string& sortingLayer, int order) {
+  return [who, sortingLayer, order](engine::Object& view) {
+    view.Add<engine::Rig>(
+        engine::Rig::Settings{.rig = "cast", .character = RigCharacter(who), .sortingLayer = sortingLayer, .order = order});
+  };
+}
+
+void WearLabel(engine::Object& view, const std::string& label) {
+  if (auto* resolver = view.Get<characters::CharacterSpriteResolver>()) {
+    resolver->SetAll(label);
+    return;
+  }
+  auto* rig = view.Get<engine::Rig>();
+  if (!rig || !rig->ready()) return;
+  for (const char* slot : kGarmentSlots) rig->ShowSprite(slot, label);
 }
 
 std::vector<CharacterLook> RescuedLooks(const std::string& sortingLayer) {
