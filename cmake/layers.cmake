@@ -3,7 +3,9 @@
 set(PUDDLEWICK_SRC ${CMAKE_SOURCE_DIR}/src)
 
 # A layer is one folder (DIR) or, for parts of the game that lean on each other both ways, several
-# folders built as one library (DIRS); each folder may include the others of its layer.
+# folders built as one library (DIRS); each folder may include the others of its layer. A sub-folder
+# with its own CMakeLists.txt is a layer of its own (a place's scenes beside the layer that owns the
+# place) and is left out of its parent.
 function(puddlewick_layer name)
   cmake_parse_arguments(L "" "DIR" "DIRS;ALLOW;LIBS;PUBLIC_LIBS" ${ARGN})
   set(dirs ${L_DIR} ${L_DIRS})
@@ -13,6 +15,12 @@ function(puddlewick_layer name)
   foreach(d ${dirs})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
     file(GLOB_RECURSE h CONFIGURE_DEPENDS ${d}/*.h)
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${d}/*/CMakeLists.txt)
+    foreach(n ${nested})
+      get_filename_component(nested_dir ${n} DIRECTORY)
+      list(FILTER s EXCLUDE REGEX "^${nested_dir}/")
+      list(FILTER h EXCLUDE REGEX "^${nested_dir}/")
+    endforeach()
     list(APPEND sources ${s})
     list(APPEND headers ${h})
     file(RELATIVE_PATH rel ${PUDDLEWICK_SRC} ${d})
@@ -42,4 +50,22 @@ function(puddlewick_layer name)
     VERBATIM)
   add_custom_target(${name}_layers DEPENDS ${stamp})
   add_dependencies(${name} ${name}_layers)
+endfunction()
+
+# A mini-game: the layer of the folder it is called from (or DIR), leaning on everything a game may
+# use. A game under src/minigames is linked into the game; its scenes are registered by its own
+# registration function, one line in src/app/game.cpp. A game elsewhere (a test's) is linked by
+# whoever plays it.
+set(PUDDLEWICK_GAME_ALLOW
+    "engine/core;engine/storage;engine/services;engine/render;engine/physics;engine/audio;engine/input;engine/ui;engine/animation;engine/runtime;foundation;characters;town;economy;minigames/framework")
+function(puddlewick_game name)
+  cmake_parse_arguments(G "" "DIR" "LIBS" ${ARGN})
+  if(NOT G_DIR)
+    set(G_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY PUDDLEWICK_GAMES ${name})
+  endif()
+  puddlewick_layer(${name} DIR ${G_DIR}
+    ALLOW "${PUDDLEWICK_GAME_ALLOW}"
+    PUBLIC_LIBS engine foundation world economy minigames
+    LIBS nlohmann_json::nlohmann_json ${G_LIBS})
 endfunction()

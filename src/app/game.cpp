@@ -1,22 +1,21 @@
 #include "app/game.h"
 
-#include "app/scenes/apartment_scene.h"
-#include "app/scenes/boot_scene.h"
-#include "app/scenes/dabbit_race_scene.h"
-#include "app/scenes/dressing_room_scene.h"
-#include "app/scenes/feeding_scene.h"
-#include "app/scenes/ferris_wheel_scene.h"
-#include "app/scenes/fortune_wheel_scene.h"
-#include "app/scenes/garage_scene.h"
-#include "app/scenes/scene_names.h"
-#include "app/scenes/splash_scene.h"
-#include "app/scenes/town_scene.h"
 #include "app/wiring/application_installer.h"
+#include "characters/scene/dressing_room_scene.h"
+#include "characters/scene/feeding_scene.h"
+#include "economy/scene/ferris_wheel_scene.h"
+#include "economy/scene/fortune_wheel_scene.h"
 #include "engine/core/log.h"
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
+#include "foundation/scene/scene_names.h"
 #include "foundation/startup/pre_splash.h"
+#include "foundation/startup/scene/boot_scene.h"
+#include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
+#include "minigames/garage/scene/garage_scene.h"
+#include "town/scene/apartment_scene.h"
+#include "town/scene/town_scene.h"
 
 namespace app {
 
@@ -40,27 +39,28 @@ void PlayAs(engine::Engine& e, const engine::RunOptions& options) {
 
 }  // namespace
 
-engine::GameDefinition Game() {
+engine::GameDefinition Game(std::vector<RegisterGame> more) {
   return engine::GameDefinition{
-      .firstScene = kBootScene,
+      .firstScene = foundation::kBootScene,
       .setup =
-          [](engine::Engine& e, const engine::RunOptions& options) {
+          [more = std::move(more)](engine::Engine& e, const engine::RunOptions& options) {
             // The shared services come first, so the child's records are loaded before any scene,
             // whichever scene the run starts in.
             e.SetApplicationInstaller(InstallApplication);
             e.appContext();
             if (!options.character.empty()) PlayAs(e, options);
-            e.RegisterScene(kBootScene, BuildBoot);
-            e.RegisterScene(foundation::kSplashScene, BuildSplash);
-            e.RegisterScene(kApartmentScene, BuildApartment);
-            e.RegisterScene(kTownScene, BuildTown);
-            e.RegisterScene(kDressingRoomScene, BuildDressingRoom);
-            e.RegisterScene(kFeedingScene, BuildFeeding);
-            e.RegisterScene(kFortuneWheelScene, BuildFortuneWheel);
-            e.RegisterScene(kFerrisWheelScene, BuildFerrisWheel);
-            e.RegisterScene(kGarageScene, BuildGarage);
-            e.RegisterScene(kDabbitRaceScene, BuildDabbitRace);
-            e.RegisterScene(firestation::kFireStationScene, firestation::BuildFireStation);
+            // The places, one line a scene, then the games, one line a game.
+            e.RegisterScene(foundation::kBootScene, foundation::BuildBoot);
+            e.RegisterScene(foundation::kSplashScene, foundation::BuildSplash);
+            e.RegisterScene(foundation::kApartmentScene, town::BuildApartment);
+            e.RegisterScene(foundation::kTownScene, town::BuildTown);
+            e.RegisterScene(foundation::kDressingRoomScene, characters::BuildDressingRoom);
+            e.RegisterScene(characters::kFeedingScene, characters::BuildFeeding);
+            e.RegisterScene(economy::kFortuneWheelScene, economy::BuildFortuneWheel);
+            e.RegisterScene(economy::kFerrisWheelScene, economy::BuildFerrisWheel);
+            garage::RegisterScenes(e);
+            firestation::RegisterScenes(e);
+            for (RegisterGame game : more) game(e);
           },
   };
 }

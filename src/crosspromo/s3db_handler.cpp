@@ -1,7 +1,7 @@
 #include "crosspromo/s3db_handler.h"
 
 #include "crosspromo/in_house_data_manager.h"
-#include "crosspromo/net/web_request.h"
+#include "engine/net/web_request.h"
 #include "crosspromo/zip_file_utility.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -9,6 +9,7 @@
 namespace crosspromo {
 namespace {
 
+using engine::WebRequest;
 using engine::log::Debug;
 using engine::log::Info;
 using engine::log::Warning;

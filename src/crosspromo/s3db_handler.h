@@ -14,7 +14,6 @@
 namespace crosspromo {
 
 class InHouseDataManager;
-class WebRequest;
 
 inline constexpr std::string_view kDownloadFile = "DataFromServer.zip";
 

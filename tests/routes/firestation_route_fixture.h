@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "building_entry.h"
+#include "garage_entry.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "minigames/firestation/runner/car_controller.h"
@@ -32,8 +32,14 @@ class FireStationRouteBase : public ::testing::Test {
   void StartInTown(const std::string& name, int character = 0, int coins = 30, const std::string& trophies = "",
                    int width = 1280, int height = 720) {
     dir = routes::Fresh(name);
-    routes::OwnBuildingAndFriend(dir, kStationBuilding, character, coins,
-                                 trophies.empty() ? "" : R"(,"firestationTrophy":)" + trophies);
+    routes::OwnBuildingAndFriend(dir, kStationBuilding, character, coins);
+    if (!trophies.empty()) {
+      engine::PreferenceStore prefs(dir);
+      auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"));
+      user["firestationTrophy"] = nlohmann::json::parse(trophies);
+      prefs.SetString("UserSaver", user.dump());
+      prefs.Save();
+    }
     engine::RunOptions o = routes::Options(dir, width, height);
     o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());

@@ -120,6 +120,13 @@ void ChoosingPopUp::LoadLevel() {
   foundation::GameData& game = saveSystem->userData.gameData;
   AnalyticsLogger::LogEvent("choosing_popup", "button", foundation::Name(game.gameCharacter));
   load = engine::LoadScene(std::string(foundation::Name(buildingName)), {.holdActivation = true, .async = true});
+  if (load->failed()) {
+    // No game of this build is called so (the engine has said which): the child stays in the
+    // town, with no loading panel to wait behind.
+    load.reset();
+    Close();
+    return;
+  }
   settings.lockPanel.IfAlive([](engine::Object& o) { o.SetActive(true); });
   game.gameBuilding = buildingName;
   game.targetCount = 0;

@@ -12,7 +12,7 @@
 
 #include "../../engine/core/test_support.h"
 #include "../../engine/storage/temp_folder.h"
-#include "app/scenes/dressing_room_scene.h"
+#include "characters/scene/dressing_room_scene.h"
 #include "app/wiring/application_installer.h"
 #include "characters/card/card.h"
 #include "characters/dressing/coin_counter.h"
@@ -60,7 +60,7 @@ class DressingTest : public engine::testing::EngineTest {
     engine->AddSystem<engine::UiSystem>();
     engine->SetApplicationInstaller(app::InstallApplication);
     engine->RegisterScene("ApartmentScene", [](engine::Scene&) {});
-    engine->RegisterScene("DressingRoomScene", app::BuildDressingRoom);
+    engine->RegisterScene("DressingRoomScene", characters::BuildDressingRoom);
     foundation::SessionData::Instance().ActiveCharacter = foundation::CharactersName::Torvik;
   }
 

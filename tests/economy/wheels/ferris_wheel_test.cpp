@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../economy_fixture.h"
-#include "app/scenes/ferris_wheel_scene.h"
+#include "economy/scene/ferris_wheel_scene.h"
 #include "economy/wheels/fer_kid_animation.h"
 #include "economy/wheels/ferris_counter_panel.h"
 #include "economy/wheels/ferris_wheel_controller.h"
@@ -29,7 +29,7 @@ class FerrisWheelTest : public testing::EconomyTest {
     clock->SetNow(*engine::DateTime::Parse(now));
     engine->AddSystem<engine::PhysicsSystem>();
     engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
-    engine->RegisterScene("FerrisWheel", app::BuildFerrisWheel);
+    engine->RegisterScene("FerrisWheel", economy::BuildFerrisWheel);
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
     build = [](engine::Scene&) {};
     engine->Start("Scene");

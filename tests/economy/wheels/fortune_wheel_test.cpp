@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../economy_fixture.h"
-#include "app/scenes/fortune_wheel_scene.h"
+#include "economy/scene/fortune_wheel_scene.h"
 #include "economy/rewards/reward_manager.h"
 #include "economy/wheels/fourtune_wheel_controller.h"
 #include "economy/wheels/handle_drage_rotate.h"
@@ -30,7 +30,7 @@ class FortuneWheelTest : public testing::EconomyTest {
   void StartWheel(int spins, std::vector<BuildingName> owned = {}) {
     engine->AddSystem<engine::PhysicsSystem>();
     engine->AddSystem<engine::AnimationSystem>(std::string(PUDDLEWICK_SOURCE_DIR) + "/assets/rigs");
-    engine->RegisterScene("WheelOfFourtune", app::BuildFortuneWheel);
+    engine->RegisterScene("WheelOfFourtune", economy::BuildFortuneWheel);
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
     build = [](engine::Scene&) {};
     engine->Start("Scene");

@@ -55,6 +55,7 @@
 #include "minigames/framework/mini_game_installer.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/framework/result_view.h"
+#include "minigames/framework/scene/scene_kit.h"
 
 namespace firestation {
 namespace {
@@ -63,6 +64,7 @@ using engine::Object;
 using engine::Ref;
 using engine::Scene;
 using foundation::CharactersName;
+using foundation::Picture;
 
 // The hall and the dressing corner share one place, seen whole by the hall's camera; the friend
 // dresses standing on the corner's mat, where the controller puts it.
@@ -122,11 +124,6 @@ std::string RigName(CharactersName who) {
   return id;
 }
 
-engine::SpriteRenderer& Picture(Object& o, std::string sprite, const char* layer, int order) {
-  return o.Add<engine::SpriteRenderer>(
-      engine::SpriteRenderer::Settings{.sprite = std::move(sprite), .sortingLayer = layer, .sortingOrder = order});
-}
-
 Object& Place(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
   Object& o = parent.CreateChild(std::move(name));
   o.transform().SetPosition({at.x, at.y, 0.0f});
@@ -153,32 +150,17 @@ std::vector<foundation::NamedSound> StationSounds() {
   return out;
 }
 
-struct Kit {
-  engine::Canvas* canvas = nullptr;
-  minigames::CoinFrame* coinFrame = nullptr;
-  minigames::GameView* gameView = nullptr;
-  minigames::ResultView* result = nullptr;
-  minigames::Helper* helper = nullptr;
-  minigames::ActivityProgressBar* bar = nullptr;
+// The shared kit, with the hearts the rescues use and the scene's tap detector.
+struct Kit : minigames::Kit {
   minigames::InputController* input = nullptr;
   minigames::HeartsSystem* hearts = nullptr;
 };
 
 Kit AddStationKit(Scene& s) {
-  Kit kit;
-  kit.canvas = &engine::MakeCanvas(s, "Canvas", engine::Canvas::Settings{.sortingOrder = 10});
-  Object& ui = kit.canvas->object();
-  kit.coinFrame = &minigames::MakeCoinFrame(ui);
-  kit.gameView = &minigames::MakeGameView(ui);
-  Object* home = kit.gameView->home() ? &kit.gameView->home()->object() : nullptr;
-  kit.result = &minigames::MakeResultView(ui, kit.coinFrame, home);
-  kit.bar = &minigames::MakeActivityProgressBar(
-      ui, minigames::StageBarWiring{.game = "FireStation", .miniGameCounter = kit.coinFrame, .resultView = kit.result,
-                                    .toHideWhenGiftStart = {home}});
-  kit.hearts = &minigames::MakeHeartsSystem(ui, 3);
+  Kit kit{minigames::AddKit(s, "FireStation")};
+  kit.input = s.FindObjectOfType<minigames::InputController>(true);
+  kit.hearts = &minigames::MakeHeartsSystem(kit.canvas->object(), 3);
   kit.hearts->object().SetActive(false);
-  kit.helper = &minigames::MakeHelper(ui, {}, "Pointer Helper");
-  kit.input = &s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = *kit.canvas});
   return kit;
 }
 
@@ -599,5 +581,7 @@ void BuildFireStation(Scene& s) {
   auto& helicopter = AddHelicopterRescue(rescues, HelicopterWiring{.firestationRunner = game, .pointerHelper = *kit.helper, .positioner = course});
   game.SetRescues(&truck, &helicopter, &boat);
 }
+
+void RegisterScenes(engine::Engine& e) { e.RegisterScene(kFireStationScene, BuildFireStation); }
 
 }  // namespace firestation

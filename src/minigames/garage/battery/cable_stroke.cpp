@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/render/line_renderer.h"
 
 namespace garage {
@@ -26,7 +28,7 @@ void CableStroke::Redraw() {
     if (!piece) continue;
     glm::vec3 span = path[i + 1] - path[i];
     piece->transform().SetPosition(path[i]);
-    piece->transform().SetLocalAngle(std::atan2(span.y, span.x) * 57.29578f);
+    piece->transform().SetLocalAngle(glm::degrees(std::atan2(span.y, span.x)));
     piece->transform().SetLocalScale({std::sqrt(span.x * span.x + span.y * span.y) + kOverlap, 1.0f, 1.0f});
   }
   for (auto& line : settings.lines) {

@@ -1,9 +1,0 @@
-#pragma once
-// The town. For now only the street as it is drawn, seen from the middle of the town.
-#include "engine/core/scene.h"
-
-namespace app {
-
-void BuildTown(engine::Scene& scene);
-
-}  // namespace app
