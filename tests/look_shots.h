@@ -1,5 +1,5 @@
 #pragma once
-// How the look tests draw a screen: at a small 16:9 and a wide 21:9 window, each written to
+// How the look tests draw a screen: at a small 16:9, a 4:3 and a wide 21:9 window, each written to
 // <prefix><what>_<window>.png in the build folder to be held against the art standard, with a
 // check that a panel lies wholly on the screen; the test's own window size comes back after.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ struct Window {
   const char* name;
   int width, height;
 };
-inline constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
+inline constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"2520x1080", 2520, 1080}};
 
 /// `step` lets a tick pass so the layout follows the new size; `slack` is how far in pixels the
 /// panel may reach past an edge (rounding of a scaled canvas).

@@ -213,6 +213,23 @@ class FireStationRouteBase : public ::testing::Test {
     EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is saved and every fire is out";
   }
 
+  /// A rescue played by tapping what it offers (the friends waiting for help, the fires) until
+  /// its step is reported, the home button left alone.
+  void RescueByTaps(const std::string& done, double most = 90.0) {
+    for (double spent = 0.0; spent < most && !Flow(done); spent += 0.5) {
+      auto listed = Keep(p->Targets());
+      const engine::PlaytestTarget* pick = nullptr;
+      for (const auto& t : listed.targets) {
+        if (t.path.find("GameView") != std::string::npos || t.path.find("Canvas/") == 0) continue;
+        pick = &t;
+        break;
+      }
+      if (pick) Tap(*pick);
+      Wait(0.5);
+    }
+    EXPECT_TRUE(Flow(done)) << "the rescue is played to its end";
+  }
+
   /// Pops the bubbles as they come, then picks the first trophy on offer.
   void PopBubblesAndPickTrophy() {
     const auto* first = AwaitTarget("Bubbles Scene/Bubble 1", 15.0);

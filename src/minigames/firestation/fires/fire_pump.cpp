@@ -32,10 +32,11 @@ void Valve::MousePressed() {
 
 void FirePump::OnSceneStart() {
   if (!settings.interactableElement) return;
+  if (auto* box = settings.interactableElement->Get<engine::BoxCollider2D>()) interactableBox = *box;
   settings.interactableElement->ItemDroppedToTarget.Add(*this, [this] {
     if (settings.valve) settings.valve->SetActive(true);
     if (settings.hand) settings.hand->SetActive(true);
-    settings.interactableElement->SetInteractable(false);
+    if (interactableBox) interactableBox->SetEnabled(false);
     if (pointerHelper) pointerHelper->Show(false);
   });
   if (!settings.valve) return;

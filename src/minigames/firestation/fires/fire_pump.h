@@ -5,6 +5,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class BoxCollider2D;
+}
 namespace minigames {
 class Helper;
 class InteractableElement;
@@ -64,6 +67,8 @@ class FirePump : public engine::Component {
 
   Settings settings;
   engine::Ref<minigames::Helper> pointerHelper{};
+  /// The pipe end's own collider: off once the pipe is in.
+  engine::Ref<engine::BoxCollider2D> interactableBox{};
 };
 
 }  // namespace firestation

@@ -19,6 +19,7 @@ void Hose::Show(engine::Transform* firePos) {
   engine::Ref<engine::Object> fire = firePos ? &firePos->object() : nullptr;
   bool aimed = firePos != nullptr;
   tween = engine::tween::LocalMoveY(transform(), shown, kRiseSeconds)
+              .Owner(object())
               .OnComplete([this, fire, aimed] {
                 tween = 0;
                 if (!aimed || !fire || !pointerHelper) return;

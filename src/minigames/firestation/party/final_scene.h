@@ -142,6 +142,7 @@ class FinalScene : public minigames::GameAction {
   engine::Object* mainCharacter() const { return main.get(); }
   engine::Object* secondaryCharacter() const { return secondary.get(); }
   Leading* leading() const { return host.get(); }
+  engine::Object* leadingCharacter() const { return host ? &host->object() : nullptr; }
 
   engine::Event<int> GetTrophy;
 

@@ -58,7 +58,7 @@ void CarController::Turn(glm::vec3 direction) {
 }
 
 void CarController::MoveY(float y) {
-  tween = engine::tween::LocalMoveY(transform(), y, kTurnSeconds).OnComplete([this] { ResetTween(); }).id();
+  tween = engine::tween::LocalMoveY(transform(), y, kTurnSeconds).Owner(object()).OnComplete([this] { ResetTween(); }).id();
 }
 
 bool CarController::Bump() {

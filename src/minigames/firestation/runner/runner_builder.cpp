@@ -102,6 +102,10 @@ Template TrackTemplate() {
 void TruckPicture(Object& root, const std::string& body) {
   Object& picture = art::Child(root, "Picture", {0.0f, 0.0f}, kVehicleScale);
   art::Sprite(picture, "Body", "firestation/" + body, "Props", 1);
+  if (body == "fs_truck_ladder") {
+    art::Sprite(picture, "Ladder", "firestation/fs_ladder_lower", "Props", 0, {-3.0f, 3.0f});
+    art::Sprite(picture, "Ladder Top", "firestation/fs_ladder_upper", "Props", 0, {-2.6f, 3.18f});
+  }
   art::Sprite(picture, "Wheel Back", "firestation/fs_truck_wheel", "Props", 2, {-2.5f, 0.64f});
   art::Sprite(picture, "Wheel Front", "firestation/fs_truck_wheel", "Props", 2, {2.5f, 0.64f});
 }

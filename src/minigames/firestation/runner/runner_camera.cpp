@@ -44,11 +44,11 @@ void RunnerCamera::ZoomTo(float size, glm::vec3 offset) {
 void RunnerCamera::Zoom(glm::vec3 position, float scale) {
   engine::Camera* cam = Cam();
   if (!cam) return;
-  engine::tween::LocalMoveTo(transform(), position, kZoomSeconds);
+  engine::tween::LocalMoveTo(transform(), position, kZoomSeconds).Owner(object());
   engine::Ref<engine::Camera> held = *cam;
   engine::tween::Value<float>(cam->settings.orthographicSize, scale, kZoomSeconds, [held](float v) {
     if (held) held->settings.orthographicSize = v;
-  });
+  }).Owner(object());
 }
 
 void RunnerCamera::UnZoom() {

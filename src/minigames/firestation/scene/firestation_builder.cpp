@@ -75,9 +75,10 @@ constexpr float kHallCameraY = 0.0f;
 constexpr float kDressingBottom = -4.3f;
 // A touch wider than the screen, so the camera may ride a little with the trophy carrier.
 constexpr float kHallBackdropScale = 1.03f;
+constexpr float kHallWidth = 25.2f;
 constexpr float kFloorY = kBackdropBottom + 1.2f;
 // The friend starts by the bays and walks left along the hall to the phone.
-constexpr glm::vec2 kSpawn{kHallX + 6.4f, kFloorY + 1.0f};
+constexpr glm::vec2 kSpawn{kHallX + 5.8f, kFloorY + 1.0f};
 constexpr glm::vec2 kPhoneOnWall{kHallX - 7.4f, kBackdropBottom + 5.9f};
 constexpr glm::vec2 kPhoneCloseUp{kHallX - 1.5f, kHallCameraY};
 constexpr float kPhoneCloseUpScale = 0.95f;
@@ -93,7 +94,8 @@ constexpr float kCarrierStart = kHallX + 12.0f;
 constexpr float kCameraRide = kHallX + 0.4f;
 constexpr float kCameraStop = kCarrierStart - 0.4f;
 // The dressing corner: the closet on the left, the pole on the right of the friend's mat.
-constexpr glm::vec2 kCloset{kHallX - 6.0f, kDressingBottom + 3.0f};
+// Near enough the middle to stand whole on a 4:3 screen.
+constexpr glm::vec2 kCloset{kHallX - 4.3f, kDressingBottom + 3.0f};
 constexpr float kGarmentsScale = 5.0f;
 constexpr float kPoleX = -11.5f;
 constexpr glm::vec2 kDressed{-15.0f, -3.0f};
@@ -317,6 +319,10 @@ FirestationScene& AddHall(Scene& s, Kit& kit, ShelfController*& shelfOut, Charac
   Object& root = s.Create("Start Scene Objects");
   Object& hall = root.CreateChild("First Scene");
   Picture(Place(hall, "Backdrop", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_hall_back", "Background", 0);
+  // The hall goes on past its left wall, where the camera looks while the friend is at the phone.
+  auto& further = Picture(Place(hall, "Backdrop Further", {kHallX - kHallWidth * kHallBackdropScale, kBackdropBottom}, kHallBackdropScale),
+                          "firestation/fs_hall_back", "Background", 0);
+  further.SetFlipX(true);
   Object& bell = AddBell(hall);
   Object& arrows = Place(hall, "Arrows", kArrows);
   Picture(arrows, "firestation/fs_arrows", "Foreground", 5);

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "foundation/animation/animator_utility.h"
+#include "minigames/framework/animation/animation_controller.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/firestation/fires/fire_pump.h"
 #include "minigames/firestation/fires/hose.h"
@@ -57,7 +59,9 @@ void FireCar::MoveToX(float x, std::function<void()> callback) {
   engine::log::Info("Move x");
   PlayCar("drive", -1);
   if (settings.carAnimator) settings.carAnimator->SetFloat("Speed", 1.0f);
+  // Asked from others' callbacks (a friend who then goes): the move belongs to the truck.
   tween = engine::tween::MoveX(transform(), x, kMoveSeconds)
+              .Owner(object())
               .OnComplete([this, callback = std::move(callback)] {
                 HandleCharacterCompleteMove();
                 if (callback) callback();
@@ -85,7 +89,7 @@ void FireCar::FoldHoses() {
     return;
   }
   hose->CompleteFire();
-  engine::tween::LocalMoveTo(hose->transform(), {hoseShowPos.x, settings.hoseHidePos, hoseShowPos.z}, kFoldSeconds).OnComplete([this] {
+  engine::tween::LocalMoveTo(hose->transform(), {hoseShowPos.x, settings.hoseHidePos, hoseShowPos.z}, kFoldSeconds).Owner(object()).OnComplete([this] {
     if (settings.hose) settings.hose->Hide();
     HandleFoldHose();
   });
@@ -110,6 +114,17 @@ engine::Routine FireCar::HideDialog() {
 void FireCar::UnFreezeCar() {
   UnSubscribeToLadderAction();
   freezeCar = false;
+}
+
+void FireCar::ActionAfterLadderSetup(std::function<void()> callback) {
+  if (auto* controller = Get<minigames::AnimationController>()) controller->onComplete.Add(std::move(callback));
+}
+
+void FireCar::UnSubscribeToLadderAction() {
+  if (auto* controller = Get<minigames::AnimationController>()) {
+    controller->UnFreeze();
+    controller->onComplete.Clear();
+  }
 }
 
 void FireCar::CloseLadders() {
@@ -139,6 +154,21 @@ void FireCar::PlayAnimation(engine::Armature& armature, const std::string& name,
   PlayThen(armature, name, playTimes, std::move(callback));
 }
 
+void FireCar::PlayAnimation(engine::Animator& animator, const std::string& name, const std::string& paraName, int value,
+                            std::function<void(std::string)> callback) {
+  engine::log::Info("Play animation {}", name);
+  animator.SetInt(paraName, value);
+  engine::Ref<FireCar> self = *this;
+  engine::Ref<engine::Animator> held = animator;
+  engine::tween::DelayedCall(kAnimatorSettle, [self, held, name, callback] {
+    self.IfAlive([&](FireCar& car) {
+      car.StartRoutine(foundation::AnimatorUtility::CheckAnimationCompleted(name, held, [callback, name] {
+        if (callback) callback(name);
+      }));
+    });
+  });
+}
+
 void FireCar::DriveOn() {
   object().SetActive(true);
   isMoving = true;
@@ -161,6 +191,13 @@ void TorvikFireCar::ActiveHose(engine::Transform* firePos) {
 
 void TorvikFireCar::HandlePrepareCarToCharacter(int level, std::function<void()> callback) {
   std::string clip = level == 1 ? "default_1up" : level == 2 ? "default_2up" : "";
+  if (!settings.carArmature && settings.carAnimator) {
+    std::string state = level == 1 ? "Firetruck-Open1Ladder" : level == 2 ? "Firetruck-Open2Ladder" : "Open_Ladder";
+    PlayAnimation(*settings.carAnimator, state, "Open_Ladder", level, [callback](const std::string&) {
+      if (callback) callback();
+    });
+    return;
+  }
   if (!settings.carArmature) {
     if (callback) callback();
     return;

@@ -45,6 +45,8 @@ class FireCar : public engine::Component, public ICar {
   static constexpr float kDialogSeconds = 2.0f;
   static constexpr float kDressDelay = 0.1f;
   static constexpr float kCameraSpeed = 30.0f;
+  /// An animator takes a moment to move into the state it was asked for.
+  static constexpr float kAnimatorSettle = 0.05f;
 
   FireCar() = default;
   explicit FireCar(Settings s) : settings(std::move(s)) {}
@@ -63,12 +65,16 @@ class FireCar : public engine::Component, public ICar {
   void FreezeCar() { freezeCar = true; }
   void UnFreezeCar();
   void CloseLadders();
-  void UnSubscribeToLadderAction() {}
+  void ActionAfterLadderSetup(std::function<void()> callback);
+  void UnSubscribeToLadderAction();
   void InitCharacterSortingLayer();
   void SetCharacterClothes(engine::Transform& characterTransform, const std::string& label);
   void SetPointerHelper(minigames::Helper& pointer);
   void SetRunnerCamera(RunnerCamera& camera);
   void PlayAnimation(engine::Armature& armature, const std::string& name, int playTimes, std::function<void(std::string)> callback);
+  /// Sets the animator's `paraName` to `value`, then calls back once the state `name` has played.
+  void PlayAnimation(engine::Animator& animator, const std::string& name, const std::string& paraName, int value,
+                     std::function<void(std::string)> callback);
 
   bool moving() const { return isMoving; }
   Hose* hose() const { return settings.hose.get(); }

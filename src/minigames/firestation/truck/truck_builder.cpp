@@ -1,5 +1,7 @@
 #include "minigames/firestation/truck/truck_builder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,17 @@ constexpr float kFirstBuilding = kFinishViewX + 3.5f;
 constexpr float kLookScale = 0.42f;
 constexpr float kBarLift = 1.4f;
 constexpr float kStreetLength = 80.0f;
+constexpr glm::vec2 kPumpOnDeck{0.6f, 1.3f};
+constexpr float kPumpScale = 0.45f;
+// The loose pipe lies to the right of the pump, a short drag from its connector.
+constexpr glm::vec2 kPipeRest{1.2f, 0.3f};
 // Window sills on the building picture, in world units from its foot.
 constexpr glm::vec2 kWindowLow{-1.4f, 2.5f};
 constexpr glm::vec2 kWindowHigh{1.4f, 4.9f};
+// Fires burn in the windows nobody stands in.
+constexpr glm::vec2 kFireLowRight{1.4f, 2.4f};
+constexpr glm::vec2 kFireHighRight{1.4f, 4.8f};
+constexpr glm::vec2 kFireHighLeft{-1.4f, 4.8f};
 
 minigames::InteractableElement::WorldRaycaster WorldPicker() {
   return [](glm::vec2 screen) {
@@ -74,9 +84,11 @@ std::vector<TrappedLook> Looks() {
     auto who = static_cast<CharactersName>(i);
     if (who == CharactersName::ToChange) continue;
     std::string name(foundation::Name(who));
-    looks.push_back({name, [name](Object& root) {
+    std::string rig = name;
+    std::transform(rig.begin(), rig.end(), rig.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    looks.push_back({name, [rig](Object& root) {
                        root.transform().SetLocalScale(kLookScale);
-                       root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = name, .sortingLayer = "Characters"});
+                       root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = rig, .sortingLayer = "Characters"});
                        root.Add<engine::Animator>(engine::Animator::Settings{.controller = "friend"});
                      }});
   }
@@ -85,7 +97,7 @@ std::vector<TrappedLook> Looks() {
 
 Fire& AddFire(Object& building, glm::vec2 at, int order) {
   Object& o = art::Child(building, "Fire", at);
-  auto& flame = art::Sprite(o, "Flame", "firestation/fs_flame_" + std::to_string(1 + order % 3), "Effects", order, {0.0f, -0.6f});
+  auto& flame = art::Sprite(o, "Flame", "firestation/fs_flame_" + std::to_string(1 + order % 3), "Effects", order, {0.0f, -0.6f}, 0.8f);
   Box(o, {1.6f, 2.0f}, {0.0f, 0.4f});
   engine::Image& fill = town::AddProgressBar(building, {at.x, at.y + kBarLift});
   return o.Add<Fire>(Fire::Settings{.progress = fill, .flame = flame, .smoke = {}});
@@ -133,6 +145,13 @@ Hose& AddHose(Object& truck, glm::vec2 at) {
   return hose;
 }
 
+/// The folded ladder lying along the truck's deck from its hinge.
+void AddLadder(Object& truck, float scale) {
+  Object& ladder = art::Child(truck, "Ladder", glm::vec2{-3.0f, 3.0f} * scale, scale);
+  art::Sprite(ladder, "Lower", "firestation/fs_ladder_lower", "Props", 8);
+  art::Sprite(ladder, "Upper", "firestation/fs_ladder_upper", "Props", 9, {0.4f, 0.18f});
+}
+
 FireCar::Settings TruckBody(Object& truck, const char* picture, float hoseY) {
   art::Sprite(truck, "Body", std::string("firestation/") + picture, "Props", 10, {0.0f, 0.0f}, kTruckScale);
   for (float x : {-2.5f, 2.5f}) art::Sprite(truck, "Wheel", "firestation/fs_truck_wheel", "Props", 11, {x * kTruckScale, 0.64f * kTruckScale}, kTruckScale);
@@ -147,6 +166,7 @@ FireCar::Settings TruckBody(Object& truck, const char* picture, float hoseY) {
 void TorvikTruck(Object& truck) {
   truck.transform().SetLocalPosition({kTruckStart, kGround, 0.0f});
   FireCar::Settings s = TruckBody(truck, "fs_truck_ladder", 1.96f * kTruckScale);
+  AddLadder(truck, kTruckScale);
   s.hose = AddHose(truck, {0.6f * kTruckScale, 1.96f * kTruckScale});
   truck.Add<TorvikFireCar>(std::move(s), engine::Ref<engine::Armature>{});
   truck.SetActive(false);
@@ -163,20 +183,21 @@ void JelvyTruck(Object& truck) {
   Box(bag, {2.6f, 0.4f}, {0.0f, 0.4f});
   auto& airBag = bag.Add<JelvyCarTrigger>();
 
-  Object& pumpObject = art::Child(truck, "Pump", {-5.2f * kTruckScale, 0.0f});
-  art::Sprite(pumpObject, "Picture", "firestation/fs_pump", "Props", 9, {0.0f, 0.0f}, kTruckScale);
-  Object& connector = art::Child(pumpObject, "Connector", {1.3f * kTruckScale, 0.92f * kTruckScale});
-  Box(connector, {0.8f, 0.8f});
-  Object& valveObject = art::Child(pumpObject, "Valve", {0.24f * kTruckScale, 2.62f * kTruckScale});
-  art::Sprite(valveObject, "Picture", "firestation/fs_valve", "Props", 13, {0.0f, 0.0f}, kTruckScale);
-  Box(valveObject, {1.0f, 1.0f}).SetEnabled(false);
+  // The pump rides on the deck, inside the close view the camera takes at the first stop.
+  Object& pumpObject = art::Child(truck, "Pump", kPumpOnDeck);
+  art::Sprite(pumpObject, "Picture", "firestation/fs_pump", "Props", 13, {0.0f, 0.0f}, kPumpScale);
+  Object& connector = art::Child(pumpObject, "Connector", glm::vec2{1.3f, 0.92f} * kPumpScale);
+  Box(connector, {0.6f, 0.6f});
+  Object& valveObject = art::Child(pumpObject, "Valve", glm::vec2{0.24f, 2.62f} * kPumpScale);
+  art::Sprite(valveObject, "Picture", "firestation/fs_valve", "Props", 15, {0.0f, 0.0f}, kPumpScale);
+  Box(valveObject, {0.7f, 0.7f}).SetEnabled(false);
   auto& valve = valveObject.Add<Valve>();
-  Object& hand = art::Child(pumpObject, "Hand", {0.6f * kTruckScale, 2.2f * kTruckScale});
-  art::Sprite(hand, "Picture", "ui/hand_pointer", "Effects", 40, {0.0f, 0.0f}, 0.6f);
+  Object& hand = art::Child(pumpObject, "Hand", glm::vec2{0.5f, 2.3f} * kPumpScale);
+  art::Sprite(hand, "Picture", "ui/hand_pointer", "Effects", 40, {0.0f, 0.0f}, 0.5f);
   hand.SetActive(false);
-  Object& pipe = art::Child(pumpObject, "Pipe End", {-2.4f, -0.2f});
-  art::Sprite(pipe, "Picture", "firestation/fs_pipe_end", "Props", 14, {0.0f, 0.0f}, 0.8f);
-  Box(pipe, {1.2f, 1.0f});
+  Object& pipe = art::Child(pumpObject, "Pipe End", kPipeRest);
+  art::Sprite(pipe, "Picture", "firestation/fs_pipe_end", "Props", 16, {0.0f, 0.0f}, kPumpScale);
+  Box(pipe, {0.8f, 0.7f});
   auto& pipeEnd = pipe.Add<minigames::InteractableElement>(minigames::InteractableElement::Settings{
       .interactableType = minigames::InteractableElement::InteractableType::Drop, .target = connector, .smoothMoveToTarget = true});
   pipeEnd.SetWorldRaycaster(WorldPicker());
@@ -191,15 +212,16 @@ void JelvyTruck(Object& truck) {
 
 engine::Template Street() {
   return [](Object& root) {
-    art::Strip(root, "Hills", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 6.2f}, kStreetLength, 2.14f);
+    art::Strip(root, "Hills Far", "town/hills_far", "Far", -10, {kTruckStart - 10.0f, kGround + 1.9f}, kStreetLength, 3.5f);
+    art::Strip(root, "Hills Near", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 1.8f}, kStreetLength, 2.14f);
     art::Strip(root, "Back Walk", "town/sidewalk_back", "Street", 0, {kTruckStart - 10.0f, kGround + 1.0f}, kStreetLength, 0.8f);
     art::Strip(root, "Road", "town/road", "Street", 1, {kTruckStart - 10.0f, kGround - 0.4f}, kStreetLength, 1.4f);
     art::Strip(root, "Front Walk", "town/sidewalk_front", "Foreground", 0, {kTruckStart - 10.0f, kGround - 1.24f}, kStreetLength, 0.84f);
     Object& street = art::Child(root, "Buildings", {0.0f, 0.0f});
     std::vector<engine::Ref<ExtintionTrigger>> buildings;
-    buildings.emplace_back(AddBuilding(street, kFirstBuilding, {"fs_building_mint", {{-1.4f, 4.0f}, {1.4f, 6.4f}}, {{kWindowLow, 1}}}));
+    buildings.emplace_back(AddBuilding(street, kFirstBuilding, {"fs_building_mint", {kFireLowRight, kFireHighRight}, {{kWindowLow, 1}}}));
     buildings.emplace_back(AddBuilding(street, kFirstBuilding + kBuildingGap,
-                                       {"fs_building_sun", {{1.4f, 6.4f}}, {{kWindowHigh, 2}, {kWindowLow, 1}}}));
+                                       {"fs_building_sun", {kFireHighLeft}, {{kWindowHigh, 2}, {kWindowLow, 1}}}));
     Object& torvik = art::Child(root, "Torvik Truck", {0.0f, 0.0f});
     TorvikTruck(torvik);
     Object& jelvy = art::Child(root, "Jelvy Truck", {0.0f, 0.0f});

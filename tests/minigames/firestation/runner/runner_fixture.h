@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "../../framework/mini_game_fixture.h"
+#include "../../framework/interaction_fixture.h"
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
@@ -20,14 +21,23 @@
 #include "minigames/firestation/runner/runner_builder.h"
 #include "minigames/firestation/runner/runner_camera.h"
 #include "minigames/firestation/runner/track.h"
+#include "minigames/firestation/fires/extintion_trigger.h"
+#include "minigames/firestation/fires/fire.h"
+#include "minigames/firestation/fires/fire_pump.h"
+#include "minigames/firestation/fires/hose.h"
+#include "minigames/firestation/fires/trapped_character.h"
+#include "minigames/firestation/truck/extinction_fire.h"
+#include "minigames/firestation/truck/fire_car.h"
+#include "minigames/firestation/truck/truck_builder.h"
+#include "minigames/framework/hearts_system.h"
 
 namespace firestation::testing {
 
-class RunnerTest : public minigames::testing::MiniGameTest {
+class RunnerTest : public minigames::testing::InteractionTest {
  protected:
   void SetUp() override {
-    MiniGameTest::SetUp();
-    engine->AddSystem<engine::PhysicsSystem>();
+    InteractionTest::SetUp();
+    engine->AddSystem<engine::AnimationSystem>(PUDDLEWICK_BUILD_DIR "/assets/rigs");
     engine->RegisterScene("Road", [this](engine::Scene& s) { BuildRoad(s); });
   }
 
@@ -42,15 +52,46 @@ class RunnerTest : public minigames::testing::MiniGameTest {
     s.Create("Installer").Add<minigames::MiniGameInstaller>(*coinFrame);
     helper = &minigames::MakeHelper(canvas->object());
     runner = &AddRunner(s, {.canvas = canvas->object(), .camera = *camera, .coinFrame = *coinFrame, .pointer = *helper});
+    hearts = &minigames::MakeHeartsSystem(canvas->object(), 3);
+    hearts->Hide();
+    result = &minigames::MakeResultView(canvas->object(), coinFrame, nullptr);
+    rescue = &AddExtinctionFire(s, {.camera = *camera, .hearts = *hearts, .resultView = *result, .controller = nullptr});
     runner->CompleteRunner.Add([this] { ++completed; });
     runner->OnLose.Add([this] { ++lost; });
   }
 
   void Drive(foundation::CharactersName who = foundation::CharactersName::Torvik) {
-    engine->Start("Road");
+    engine->LoadScene("Road");
     Run(0.05);
     runner->StartGame(who);
     Run(0.05);
+  }
+
+  /// The truck street straight away, the camera where the road race leaves it.
+  void Rescue(foundation::CharactersName who) {
+    engine->LoadScene("Road");
+    Run(0.05);
+    glm::vec3 at = camera->transform().position();
+    camera->transform().SetPosition({kFinishViewX, at.y, at.z});
+    rescue->object().SetActive(true);
+    rescue->StartAction(who);
+    rescue->Complete.Add([this] { ++completed; });
+    Run(0.05);
+  }
+  FireCar& truck() { return *rescue->currentTruck(); }
+  ExtintionTrigger& building(size_t i) { return *rescue->buildings().at(i); }
+  /// Runs until `done` holds, at most `limit` seconds.
+  template <class F>
+  bool RunUntil(F done, double limit) {
+    for (double t = 0; t < limit; t += engine::kTickSeconds) {
+      if (done()) return true;
+      Run(engine::kTickSeconds);
+    }
+    return done();
+  }
+  void TapWorld(glm::vec3 at) {
+    Press(OnScreen(at));
+    Release();
   }
 
   CarController& car() { return *runner->car(); }
@@ -82,6 +123,8 @@ class RunnerTest : public minigames::testing::MiniGameTest {
   }
 
   RunnerCamera* camera = nullptr;
+  minigames::HeartsSystem* hearts = nullptr;
+  ExtinctionFire* rescue = nullptr;
   Runner* runner = nullptr;
   int completed = 0;
   int lost = 0;
