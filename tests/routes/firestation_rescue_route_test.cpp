@@ -12,8 +12,9 @@ namespace {
 
 class RescueRoute : public FireStationRouteBase {
  protected:
-  /// The drive: the vehicle goes by itself; the child moves it off the line of whatever car is
-  /// close ahead, onto a line that is clear, and takes the retry after a crash.
+  /// The drive, seen as the child sees it (from what can be pressed): the vehicle goes by itself;
+  /// the child moves it off the line of whatever car is close ahead, onto a line that is clear,
+  /// and takes the retry after a crash. It knows Dunmo's road of two lines, further apart.
   void Drive() {
     for (int i = 0; i < 400 && !Flow("runner_complete"); ++i) {
       auto listed = Keep(p->Targets());
