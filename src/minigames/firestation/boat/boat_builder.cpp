@@ -105,16 +105,6 @@ constexpr const char* kHandSprite = "ui/hand_pointer";
 constexpr engine::Color kRopeColour = engine::Color::Hex(0xC98B5A);
 const engine::Color kRingTints[] = {engine::Color::White(), engine::Color::Hex(0xFFE9A8)};
 
-engine::Template FirefighterDabbit() {
-  return [](Object& view) {
-    view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast",
-                                                .character = "dabbit",
-                                                .garments = {"hat_beanie", "outfit_raincoat", "shoes_boot"},
-                                                .sortingLayer = "Props",
-                                                .order = kHullOrder + 1});
-  };
-}
-
 BoatSaver::LifebuoyTemplate Ring(engine::Color tint) {
   return [tint](Object& ring) {
     ring.transform().SetLocalScale(kRingScale);
@@ -202,6 +192,7 @@ Port& AddHarbour(Object& root, size_t places) {
 
 engine::Template Course(engine::Template crew) {
   return [crew = std::move(crew)](Object& root) {
+    Sky(root, kSeaFrom, kSeaLength);
     art::Strip(root, "Sea", kSeaSprite, "Props", kSeaOrder, {kSeaFrom, kSurface}, kSeaLength, 5.0f);
     std::vector<Ref<engine::SpriteRenderer>> waves;
     int order = kSeaOrder + 1;
@@ -230,7 +221,7 @@ engine::Template Course(engine::Template crew) {
 
 WaterGameplay& AddBoatRescue(Object& parent, BoatWiring wiring) {
   Object& o = parent.CreateChild("Boat Rescue");
-  engine::Template crew = wiring.crew ? std::move(wiring.crew) : FirefighterDabbit();
+  engine::Template crew = wiring.crew ? std::move(wiring.crew) : CrewLook(foundation::CharactersName::Dabbit, "Props", kHullOrder + 1);
   auto& game =
       o.Add<WaterGameplay>(WaterGameplay::Settings{.startSceneObjects = Course(std::move(crew)),
                                                    .cameraMovement = wiring.runnerCamera,

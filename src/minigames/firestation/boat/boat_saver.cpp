@@ -1,11 +1,11 @@
 #include "minigames/firestation/boat/boat_saver.h"
 
-#include "characters/views/character_sprite_resolver.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "minigames/firestation/boat/lifebuoy.h"
 #include "minigames/firestation/boat/not_save_character_in_water.h"
 #include "minigames/firestation/firestation_runner.h"
+#include "minigames/firestation/helicopter/rescue_pieces.h"
 #include "minigames/firestation/runner/car_controller.h"
 #include "minigames/firestation/runner/runner_camera.h"
 #include "minigames/framework/hearts_system.h"
@@ -43,9 +43,7 @@ void BoatSaver::ShowLost() {
   if (resultView) resultView->Show(0, false);
 }
 
-void BoatSaver::SetCharacterClothes(engine::Object& character, const std::string& label) {
-  if (auto* resolver = character.Get<characters::CharacterSpriteResolver>()) resolver->SetAll(label);
-}
+void BoatSaver::SetCharacterClothes(engine::Object& character, const std::string& label) { WearLabel(character, label); }
 
 void BoatSaver::SetSpeed(float speed) {
   if (auto* car = settings.carController.get()) car->SetSpeed(speed);

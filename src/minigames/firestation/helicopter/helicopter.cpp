@@ -1,6 +1,5 @@
 #include "minigames/firestation/helicopter/helicopter.h"
 
-#include "characters/views/character_sprite_resolver.h"
 #include "engine/animation/armature.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
@@ -8,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/firestation/firestation_runner.h"
 #include "minigames/firestation/helicopter/not_saving_character_helicopter.h"
+#include "minigames/firestation/helicopter/rescue_pieces.h"
 #include "minigames/firestation/runner/runner_camera.h"
 
 namespace firestation {
@@ -38,9 +38,7 @@ void Helicopter::InitCharacterSortingLayer() {
   }
 }
 
-void Helicopter::SetCharacterClothes(engine::Object& character, const std::string& label) {
-  if (auto* resolver = character.Get<characters::CharacterSpriteResolver>()) resolver->SetAll(label);
-}
+void Helicopter::SetCharacterClothes(engine::Object& character, const std::string& label) { WearLabel(character, label); }
 
 void Helicopter::MoveToCharacter(NotSavingCharacterHelicopter& character, float x) {
   if (helicopterState != HelicopterState::Avariable) return;

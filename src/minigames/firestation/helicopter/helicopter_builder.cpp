@@ -75,16 +75,6 @@ constexpr const char* kCockpitGlass = "firestation/fs_heli_cockpit_glass";
 constexpr const char* kWaterSprite = "firestation/fs_water_drop";
 constexpr const char* kHandSprite = "ui/hand_pointer";
 
-engine::Template FirefighterDunmo() {
-  return [](Object& view) {
-    view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast",
-                                                .character = "dunmo",
-                                                .garments = {"hat_beanie", "outfit_raincoat", "shoes_boot"},
-                                                .sortingLayer = "Characters",
-                                                .order = kPilotOrder});
-  };
-}
-
 Object& AddPoint(Object& root, std::string name, glm::vec2 at) { return art::Child(root, std::move(name), at); }
 
 Helicopter& AddHelicopter(engine::Scene& scene, Object& root, const engine::Template& pilot, std::vector<Ref<Object>> seats) {
@@ -143,6 +133,7 @@ Helicopter& AddHelicopter(engine::Scene& scene, Object& root, const engine::Temp
 engine::Template Island(engine::Template pilot) {
   return [pilot = std::move(pilot)](Object& root) {
     engine::Scene& scene = root.scene();
+    Sky(root, kSea.x, kSeaSize.x);
     art::Strip(root, "Sea", kSeaSprite, "Background", 2, kSea, kSeaSize.x, kSeaSize.y);
     WaveStrip(root, "Background", 3, kSea + glm::vec2(0.0f, 0.15f), kSeaSize.x);
     Picture(art::Child(root, "Island Ground", kIsland), kIslandSprite, "Background", 4);
@@ -180,7 +171,7 @@ HelicopterGameplay& AddHelicopterRescue(Object& parent, HelicopterWiring wiring)
   Object& o = parent.CreateChild("Helicopter Rescue");
   auto& helper = o.Add<CharacterHelper>(CharacterHelper::Settings{
       .firestationRunner = wiring.firestationRunner, .charactersPrefs = RescuedLooks(), .pointerHelper = wiring.pointerHelper});
-  engine::Template pilot = wiring.pilot ? std::move(wiring.pilot) : FirefighterDunmo();
+  engine::Template pilot = wiring.pilot ? std::move(wiring.pilot) : CrewLook(foundation::CharactersName::Dunmo, "Characters", kPilotOrder);
   auto& game = o.Add<HelicopterGameplay>(
       HelicopterGameplay::Settings{.helicopterScene = Island(std::move(pilot)),
                                    .characterHelper = helper,

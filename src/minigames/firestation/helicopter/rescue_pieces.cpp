@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "characters/views/character_sprite_resolver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_data.h"
@@ -52,7 +53,14 @@ std::string RigCharacter(foundation::CharactersName who) {
 }
 
 constexpr int kShadowOrder = -100;
+// The cast's slots that clothes go in.
+constexpr const char* kGarmentSlots[] = {"hat",          "outfit_body",   "outfit_sleeve_l", "outfit_sleeve_r", "outfit_leg_l",
+                                         "outfit_leg_r", "outfit_cuff_l", "outfit_cuff_r",   "shoe_l",          "shoe_r"};
 constexpr float kWaveHeight = 0.6f;
+// The sky picture is as wide as the widest screen; clouds drift at three heights, this far apart.
+constexpr float kSkyWidth = 25.2f;
+constexpr float kCloudGap = 9.0f;
+constexpr float kCloudHeights[] = {3.6f, 2.4f, 4.2f};
 
 }  // namespace
 
@@ -78,6 +86,23 @@ CharacterLook RescuedLook(foundation::CharactersName who, const std::string& sor
             view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigCharacter(who), .sortingLayer = sortingLayer});
             view.Add<engine::Animator>(engine::Animator::Settings{.data = RescuedController()});
           }};
+}
+
+engine::Template CrewLook(foundation::CharactersName who, const std::string& sortingLayer, int order) {
+  return [who, sortingLayer, order](engine::Object& view) {
+    view.Add<engine::Rig>(
+        engine::Rig::Settings{.rig = "cast", .character = RigCharacter(who), .sortingLayer = sortingLayer, .order = order});
+  };
+}
+
+void WearLabel(engine::Object& view, const std::string& label) {
+  if (auto* resolver = view.Get<characters::CharacterSpriteResolver>()) {
+    resolver->SetAll(label);
+    return;
+  }
+  auto* rig = view.Get<engine::Rig>();
+  if (!rig || !rig->ready()) return;
+  for (const char* slot : kGarmentSlots) rig->ShowSprite(slot, label);
 }
 
 std::vector<CharacterLook> RescuedLooks(const std::string& sortingLayer) {
@@ -113,6 +138,22 @@ engine::SpriteRenderer& WaveStrip(engine::Object& parent, const char* layer, int
                                                                         .sortingOrder = order,
                                                                         .drawMode = engine::SpriteDrawMode::Tiled,
                                                                         .size = {width, kWaveHeight}});
+}
+
+void Sky(engine::Object& parent, float from, float width) {
+  engine::Object& sky = parent.CreateChild("Sky");
+  sky.transform().SetLocalPosition({from + width * 0.5f, 0.0f, 0.0f});
+  sky.transform().SetLocalScale({width / kSkyWidth, 1.0f, 1.0f});
+  sky.Add<engine::SpriteRenderer>(
+      engine::SpriteRenderer::Settings{.sprite = "town/sky", .sortingLayer = "Background", .sortingOrder = -10});
+  const char* clouds[] = {"town/cloud_1", "town/cloud_2", "town/cloud_3"};
+  int n = 0;
+  for (float x = from + kCloudGap * 0.5f; x < from + width; x += kCloudGap, ++n) {
+    engine::Object& cloud = parent.CreateChild("Cloud");
+    cloud.transform().SetLocalPosition({x, kCloudHeights[n % 3], 0.0f});
+    cloud.Add<engine::SpriteRenderer>(
+        engine::SpriteRenderer::Settings{.sprite = clouds[n % 3], .sortingLayer = "Background", .sortingOrder = -9});
+  }
 }
 
 engine::Object& DefaultPositioner(engine::Object& parent) {
