@@ -136,7 +136,8 @@ Hose& AddHose(Object& truck, glm::vec2 at) {
   water.SetTag("Water");
   water.transform().SetLocalRotation(glm::angleAxis(glm::radians(28.0f), glm::vec3(0, 0, 1)));
   art::Sprite(water, "Jet", "firestation/fs_water_jet", "Effects", 10);
-  Box(water, {6.0f, 0.5f}, {3.2f, 0.0f});
+  // The water starts at the nozzle, so a nozzle carried onto a fire puts it out as well as a jet aimed at it.
+  Box(water, {6.6f, 0.8f}, {2.8f, 0.0f});
   water.SetActive(false);
   Box(o, {1.4f, 1.0f});
   auto& hose = o.Add<Hose>(minigames::InteractableElement::Settings{.interactableType = minigames::InteractableElement::InteractableType::Drop},
