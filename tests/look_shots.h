@@ -1,5 +1,5 @@
 #pragma once
-// How the look tests draw a screen: at a small 16:9 and a wide 21:9 window, each written to
+// How the look tests draw a screen: at a small 16:9, a 4:3 and a wide 21:9 window, each written to
 // <prefix><what>_<window>.png in the build folder to be held against the art standard. Each picture
 // must show something (no flat, blank screen), everything a press could reach must lie on the
 // screen, and a panel, when named, wholly on it; the test's own window size comes back after.
@@ -28,7 +28,7 @@ struct Window {
   const char* name;
   int width, height;
 };
-inline constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"2520x1080", 2520, 1080}};
+inline constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"2520x1080", 2520, 1080}};
 
 /// No drawn screen of the game is mostly one colour (the fullest, a panel over the street, is under
 /// half): a picture that is (the clear colour, black, a flat sky) shows that nothing was drawn.

@@ -12,6 +12,7 @@
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
@@ -58,6 +59,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             e.RegisterScene(economy::kFortuneWheelScene, economy::BuildFortuneWheel);
             e.RegisterScene(economy::kFerrisWheelScene, economy::BuildFerrisWheel);
             garage::RegisterScenes(e);
+            firestation::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

@@ -239,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                          ::testing::Values(Place{"ApartmentScene", "Torvik"}, Place{"DressingRoomScene", "Tibbet"},
                                            Place{"Feeding", "Tibbet"}, Place{"Garage", "Torvik"}, Place{"Garage", "Dunmo"},
                                            Place{"Garage", "Jelvy"}, Place{"Garage", "Dabbit"}, Place{"DabbitRace", "Dabbit"},
-                                           Place{"WheelOfFourtune", "Torvik"}, Place{"FerrisWheel", "Torvik"}),
+                                           Place{"WheelOfFourtune", "Torvik"}, Place{"FerrisWheel", "Torvik"},
+                                           Place{"FireStation", "Torvik"}, Place{"FireStation", "Jelvy"}, Place{"FireStation", "Dunmo"},
+                                           Place{"FireStation", "Dabbit"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            return std::string(info.param.scene) + "_" + info.param.character;
                          });

@@ -9,7 +9,12 @@
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/street/room_character_controller.h"
 #include "characters/street/skeletal_street_character_controller.h"
+#include "characters/views/character_sprite_resolver.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/physics/physics3d.h"
+#include "minigames/firestation/dressing/fireman_dressing.h"
+#include "minigames/firestation/hall/firestation_scene.h"
 
 namespace app {
 namespace {
@@ -32,12 +37,51 @@ void FriendParts(engine::Object& view, foundation::BuildingName place, foundatio
 // On the big wheel a friend only walks to the handle and presses it.
 void RiderParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) { view.Add<economy::FerrisPlayer>(); }
 
+// At the fire station a friend is dressed as a firefighter piece by piece: the closet shows the
+// friend's own firefighter pieces, and each one worn switches the friend's matching pictures.
+void StationParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName name) {
+  auto* rig = view.Get<engine::Rig>();
+  if (!rig) return;
+  // The station shows Dabbit at a quarter of the others' size, so its view is drawn four times larger.
+  if (name == foundation::CharactersName::Dabbit) {
+    constexpr float kDabbitDrawn = 4.0f;
+    rig->SetSize(kDabbitDrawn);
+    for (const char* shadow : {"Contact Shadow", "Shadow"}) {
+      if (engine::Object* s = view.Find(shadow)) s->transform().SetLocalScale(kDabbitDrawn);
+    }
+  }
+  view.Add<characters::CharacterSpriteResolver>(characters::CharacterSpriteResolver::Settings{
+      .characterId = rig->character(), .categoryGroupsInfo = characters::DressableGroups(*rig)});
+  auto piece = [rig](const char* category) {
+    auto attachment = rig->Sprite(category, firestation::FiremanDressing::kLabel);
+    return attachment ? rig->SpriteId(*attachment) : std::string();
+  };
+  view.Add<firestation::FiremanDressing>(firestation::FiremanDressing::Settings{
+      .hat = piece("hat"),
+      .hatCategories = {"hat"},
+      .body = piece("outfit_body"),
+      .bodyCategories = {"outfit_body", "outfit_sleeve_l", "outfit_sleeve_r", "outfit_leg_l", "outfit_leg_r", "outfit_cuff_l",
+                         "outfit_cuff_r"},
+      .leftLeg = piece("shoe_l"),
+      .leftLegCategories = {"shoe_l"},
+      .rightLeg = piece("shoe_r"),
+      .rightLegCategories = {"shoe_r"}});
+  if (auto* animator = view.Get<engine::Animator>()) animator->AddHook("to_phone", std::make_shared<firestation::OnCallRecieved>());
+}
+
 std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
   auto list = characters::FriendBlueprints(FriendParts);
   for (foundation::CharactersName name : foundation::kFriends) {
     list.push_back({.buildingName = foundation::BuildingName::FerrisWheel,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::FerrisWheel, name, RiderParts)});
+  }
+  // Only the four who have a rescue of their own play the fire station.
+  for (foundation::CharactersName name : {foundation::CharactersName::Torvik, foundation::CharactersName::Jelvy,
+                                          foundation::CharactersName::Dunmo, foundation::CharactersName::Dabbit}) {
+    list.push_back({.buildingName = foundation::BuildingName::FireStation,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::FireStation, name, StationParts, "firefighter")});
   }
   return list;
 }

@@ -18,7 +18,6 @@ using foundation::CharactersName;
 namespace {
 
 constexpr const char* kRig = "cast";
-constexpr const char* kController = "friend";
 constexpr const char* kLayer = "Characters";
 // The street is seen from further away than the room.
 constexpr float kStreetScale = 0.85f;
@@ -35,8 +34,8 @@ std::string RigCharacter(CharactersName name) {
 
 }  // namespace
 
-engine::Template FriendView(BuildingName place, CharactersName name, const ViewExtras& extras) {
-  return [place, name, extras](engine::Object& view) {
+engine::Template FriendView(BuildingName place, CharactersName name, const ViewExtras& extras, std::string controller) {
+  return [place, name, extras, controller](engine::Object& view) {
     view.transform().SetLocalScale(place == BuildingName::ApartmentScene ? kRoomScale : kStreetScale);
     engine::Object& contact = view.CreateChild("Contact Shadow");
     contact.Add<engine::SpriteRenderer>(
@@ -45,7 +44,7 @@ engine::Template FriendView(BuildingName place, CharactersName name, const ViewE
     auto& shadow = landing.Add<engine::SpriteRenderer>(
         engine::SpriteRenderer::Settings{.sprite = "cast/shadow_soft", .sortingLayer = kLayer, .sortingOrder = kShadowOrder + 1});
     auto& rig = view.Add<engine::Rig>(engine::Rig::Settings{.rig = kRig, .character = RigCharacter(name), .sortingLayer = kLayer});
-    auto& animator = view.Add<engine::Animator>(engine::Animator::Settings{.controller = kController});
+    auto& animator = view.Add<engine::Animator>(engine::Animator::Settings{.controller = controller});
     view.Add<engine::BoxCollider2D>(
         engine::BoxCollider2D::Settings{.size = kBodySize, .offset = {0.0f, kBodySize.y * 0.5f}, .isTrigger = true});
     view.Add<CharacterAnimatorEvents>();
@@ -53,7 +52,7 @@ engine::Template FriendView(BuildingName place, CharactersName name, const ViewE
                                                               .skeleton = rig,
                                                               .characterName = name,
                                                               .shadow = shadow,
-                                                              .controller = kController});
+                                                              .controller = controller});
     if (extras) extras(view, place, name);
   };
 }

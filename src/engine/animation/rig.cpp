@@ -397,7 +397,7 @@ void Rig::ApplyPose(const Pose& pose) {
     glm::vec3 scale(o.scale.x, o.scale.y, 1.0f);
     if (b.parent < 0) {
       // The character's size, then the mirror: scale, angle and sideways moves all turn over.
-      float size = who ? who->scale : 1.0f;
+      float size = (who ? who->scale : 1.0f) * settings.size;
       position.x *= size, position.y *= size, scale.x *= size, scale.y *= size;
       if (settings.facingLeft) {
         position.x = -position.x;

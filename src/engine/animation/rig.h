@@ -88,6 +88,8 @@ class Rig : public Component {
     std::shared_ptr<const RigData> data{};
     /// Draws the slots; empty: the animation system's painter.
     SlotPainter painter{};
+    /// Times the character's own size, for a view drawn larger than the cast's.
+    float size = 1.0f;
   };
 
   explicit Rig(Settings settings) : settings(std::move(settings)) {}
@@ -104,6 +106,7 @@ class Rig : public Component {
 
   // The skin.
   void SetCharacter(std::string character);
+  void SetSize(float size) { settings.size = size; }
   void SetGarments(std::vector<std::string> garments);
   void Wear(const std::string& garment);
   void TakeOff(const std::string& garment);

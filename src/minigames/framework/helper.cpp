@@ -1,5 +1,7 @@
 #include "minigames/framework/helper.h"
 
+#include "engine/render/camera.h"
+
 #include <set>
 
 #include "engine/core/engine.h"
@@ -46,6 +48,13 @@ void Helper::Show(bool state) {
     if (!hintId.empty()) engine::Prefs::SetInt(hintId, StoredCount(hintId, 0) + 1);
   }
   object().SetActive(state);
+}
+
+glm::vec3 ScreenPointOf(glm::vec3 world) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return world;
+  glm::vec3 screen = camera->WorldToScreenPoint(world);
+  return {screen.x, screen.y, 0.0f};
 }
 
 void Helper::PlaceAt(glm::vec3 position) {

@@ -86,6 +86,9 @@ class Helper : public engine::Component {
   bool settingsBound = false;
 };
 
+/// A point of the world where the main camera shows it on the screen, for a hand in the interface.
+glm::vec3 ScreenPointOf(glm::vec3 world);
+
 /// Where the fingertip lies in the hand picture, as shares of its width and height from the bottom left.
 glm::vec2 FingertipShare(const engine::Image& hand);
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/audio/sound_controller.h"
+#include "minigames/framework/helper.h"
 
 namespace garage {
 
@@ -14,12 +15,7 @@ void PlaySceneSound(const std::string& name) {
   audio->PlaySound(bank->GetAudioClip(name, true));
 }
 
-glm::vec3 ScreenPointOf(glm::vec3 world) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera) return world;
-  glm::vec3 screen = camera->WorldToScreenPoint(world);
-  return {screen.x, screen.y, 0.0f};
-}
+glm::vec3 ScreenPointOf(glm::vec3 world) { return minigames::ScreenPointOf(world); }
 
 namespace {
 engine::Routine Later(float seconds, std::function<void()> fn, bool unscaled) {
