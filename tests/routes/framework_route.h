@@ -96,8 +96,14 @@ class FrameworkRoute : public ::testing::Test {
   engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
     errors.insert(errors.end(), a.errors.begin(), a.errors.end());
     for (const auto& e : a.events) events.push_back(json::parse(e));
+    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
     scene = a.scene;
     return a;
+  }
+  bool Sounded(const std::string& what) const {
+    for (const auto& s : sounds)
+      if (s.find(what) != std::string::npos) return true;
+    return false;
   }
   engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
   engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
@@ -224,6 +230,7 @@ class FrameworkRoute : public ::testing::Test {
   /// Error lines the route provokes on purpose.
   std::vector<std::string> expectedErrors;
   std::vector<json> events;
+  std::vector<std::string> sounds;
   std::string scene;
 };
 

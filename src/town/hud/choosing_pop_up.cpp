@@ -145,7 +145,11 @@ void ChoosingPopUp::CheckQuestOnComplete(CharactersName character) {
     std::string description = scoreManager->GetCharacterScoreDiscription(buildingName, character).value_or("");
     std::string icon = scoreManager->GetCharacterScoreIcon(buildingName, character).value_or("");
     int next = scoreManager->GetNextScore(buildingName, character);
-    settings.alertPopUp.IfAlive([&](AlertPopUp& a) { a.ShowTaskPanel(description, next, icon); });
+    const std::string* picture = settings.titles.Find(buildingName);
+    settings.alertPopUp.IfAlive([&](AlertPopUp& a) {
+      a.SetGamePicture(picture ? *picture : std::string());
+      a.ShowTaskPanel(description, next, icon);
+    });
     return;
   }
   LoadSceneAfterDelay(0.0f);

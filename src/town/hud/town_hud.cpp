@@ -28,7 +28,10 @@ constexpr float kSlotScale = 1.25f;
 constexpr float kSlotSpacing = 30.0f;
 constexpr glm::vec2 kAvatarSize{128.0f, 118.0f};
 constexpr glm::vec2 kTitleSize{420.0f, 121.0f};
-constexpr glm::vec2 kAlertWindow{860.0f, 560.0f};
+constexpr glm::vec2 kAlertWindow{860.0f, 680.0f};
+// The largest target of any game's ladder: that many pips at most.
+constexpr int kMostPips = 50;
+constexpr glm::vec2 kGamePictureSize{130.0f, 110.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
@@ -151,16 +154,32 @@ AlertPopUp& MakeAlert(Object& root) {
   engine::RectTransform& task = engine::MakeRect(window.object(), "TaskPanel");
   task.Stretch({60.0f, 190.0f, 60.0f, 90.0f});
   engine::Image& taskSprite = engine::MakeImage(task.object(), "ui/icon_star", "TaskSprite");
-  taskSprite.rect().CentreOn(Anchor::Centre, {-110.0f, 40.0f});
+  taskSprite.rect().CentreOn(Anchor::Centre, {-110.0f, 120.0f});
   taskSprite.rect().SetSizeDelta({150.0f, 150.0f});
   taskSprite.SetPreserveAspect(true);
   engine::RectTransform& countBox = engine::MakeRect(task.object(), "Count");
-  countBox.CentreOn(Anchor::Centre, {110.0f, 40.0f});
+  countBox.CentreOn(Anchor::Centre, {110.0f, 120.0f});
   countBox.SetSizeDelta({220.0f, 120.0f});
   engine::Label& count = MakeNumber(countBox.object(), "x0", 96.0f);
+  engine::RectTransform& pipRow = engine::MakeRect(task.object(), "Pips");
+  pipRow.Place(Anchor::Centre, {0.0f, -20.0f}, glm::vec2{700.0f, 130.0f});
+  std::vector<engine::Ref<engine::Image>> pips;
+  for (int i = 0; i < kMostPips; ++i) {
+    engine::Image& pip = engine::MakeImage(pipRow.object(), "ui/icon_star", "Pip " + std::to_string(i));
+    pip.SetPreserveAspect(true);
+    pip.SetRaycastTarget(false);
+    pip.object().SetActive(false);
+    pips.emplace_back(pip);
+  }
   engine::RectTransform& descriptionBox = engine::MakeRect(task.object(), "Description");
-  descriptionBox.StretchWidth(Anchor::Bottom, 70.0f, {0.0f, 0.0f});
-  engine::Label& description = engine::MakeLabel(descriptionBox.object(), "", {.size = 40.0f, .color = kInk, .autoSize = true});
+  descriptionBox.StretchWidth(Anchor::Bottom, 110.0f, {0.0f, 0.0f});
+  engine::Image& game = engine::MakeImage(descriptionBox.object(), "buildings/building_pizza_open", "Game");
+  game.rect().Place(Anchor::Left, {0.0f, 0.0f}, kGamePictureSize);
+  game.SetPreserveAspect(true);
+  game.SetRaycastTarget(false);
+  engine::RectTransform& words = engine::MakeRect(descriptionBox.object(), "Words");
+  words.Stretch({kGamePictureSize.x + 10.0f, 0.0f, 0.0f, 0.0f});
+  engine::Label& description = engine::MakeLabel(words.object(), "", {.size = 40.0f, .color = kInk, .autoSize = true});
   task.object().SetActive(false);
 
   engine::RectTransform& coins = engine::MakeRect(window.object(), "CoinsPanel");
@@ -178,6 +197,8 @@ AlertPopUp& MakeAlert(Object& root) {
       .countLabel = count,
       .taskSprite = taskSprite,
       .okBtn = ok,
+      .gamePicture = game,
+      .pips = std::move(pips),
   });
   window.object().SetActive(false);
   return alert;
