@@ -24,8 +24,6 @@ constexpr int kPages = 4;
 constexpr glm::vec2 kChoosingWindow{1240.0f, 600.0f};
 constexpr glm::vec2 kPageSize{900.0f, 200.0f};
 /// The friends' faces are drawn larger than the sheet's slot, for small fingers.
-constexpr float kSlotScale = 1.25f;
-constexpr float kSlotSpacing = 30.0f;
 constexpr glm::vec2 kAvatarSize{128.0f, 118.0f};
 constexpr glm::vec2 kTitleSize{420.0f, 121.0f};
 constexpr glm::vec2 kAlertWindow{860.0f, 680.0f};
@@ -125,7 +123,7 @@ GameCurrencyPanel& MakeCurrencyPanel(Object& canvas, const TownHudLinks& links, 
 
 ChoosingItem& MakeSlot(Object& page, int index) {
   engine::RectTransform& slot = engine::MakeRect(page, "Slot " + std::to_string(index));
-  slot.Set({.sizeDelta = {155.0f, 155.0f}});
+  slot.Set({.sizeDelta = glm::vec2(ChoosingPopUp::kSlotSize)});
   slot.object().Add<engine::CanvasGroup>();
   engine::Image& frame = engine::MakeImage(slot.object(), "ui/slot_character", "Frame");
   engine::Button& avatarBtn = frame.object().Add<engine::Button>();
@@ -217,7 +215,7 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
   engine::ScrollView& scroll = engine::MakeScrollView(
       window, kPageSize, {.horizontal = true, .vertical = false, .paged = true, .passCrossDrags = false});
   scroll.rect().Place(Anchor::Centre, {0.0f, 0.0f});
-  scroll.transform().SetLocalScale(kSlotScale);
+  scroll.transform().SetLocalScale(ChoosingPopUp::kSlotScale);
   engine::RectTransform& content = *scroll.content();
   content.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{.fitWidth = true});
 
@@ -227,7 +225,7 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
     page.Set({.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .sizeDelta = kPageSize});
     page.object().Add<engine::LayoutElement>(engine::LayoutElement::Settings{.preferredWidth = kPageSize.x});
     page.object().Add<engine::HorizontalLayout>(
-        engine::RowLayout::Settings{.spacing = kSlotSpacing, .childAlignment = Anchor::Centre});
+        engine::RowLayout::Settings{.spacing = ChoosingPopUp::kSlotSpacing, .childAlignment = Anchor::Centre});
     for (int i = 0; i < ChoosingPopUp::kSlotsPerPage; ++i) {
       s.choosingList.emplace_back(MakeSlot(page.object(), p * ChoosingPopUp::kSlotsPerPage + i));
     }
