@@ -58,7 +58,7 @@ class ChoosingPopUp : public engine::Component {
   static constexpr int kFewSlots = 3;
   /// The window round the cards: room each side for the cross and the frame, and its narrowest.
   static constexpr float kSideRoom = 110.0f;
-  static constexpr float kNarrowestWindow = 620.0f;
+  static constexpr float kNarrowestWindow = 720.0f;
   /// From the tap to the alert or the release, for a building with a saved record.
   static constexpr float kDecisionDelay = 0.9f;
   /// From the tap to the release, for a building without one.
