@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """How quick and light the game is beside two other children's programs, in one run.
 
-Each program is started alone on its own virtual screen (Xvfb, 1280x720) and three figures are
-read: the time from launch to the first picture on the screen, the resident memory once it has
-settled, and the share of one processor core it takes while it stands idle.
+Each program is started alone on its own virtual screen (Xvfb, 1280x720) and these figures are
+read, all counted from launch: the time to the first picture on the screen, the resident memory
+25 s in, and the share of one processor core it takes untouched from 20 to 25 s and from 40 to
+60 s. Each program runs --runs times and the medians are printed, with the game's figures as
+ratios to each other program's.
 
-    tools/measure_start.py [--game build/release/puddlewick] [--settle 15] [--idle 10]
+    tools/measure_start.py [--game build/release/puddlewick] [--runs 3]
 
 The game is measured standing idle in the town with four friends; the others on their first
-screen. Idle use is read twice: soon after start, and once the screen has rested for half a minute. Programs that are not installed are skipped with a line saying so.
+screen. Programs that are not installed are skipped with a line saying so.
 """
 import argparse
 import json
@@ -16,6 +18,7 @@ import os
 import shutil
 import signal
 import sqlite3
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -89,7 +92,15 @@ def start_screen(number):
     return display, xvfb
 
 
-def measure(name, command, env_extra, number, settle, idle):
+MEMORY_AT = 25.0
+IDLE_SPANS = (("idle_cpu", 20.0, 25.0), ("long_idle_cpu", 40.0, 60.0))
+
+
+def sleep_until(began, at):
+    time.sleep(max(0.0, began + at - time.monotonic()))
+
+
+def measure(name, command, env_extra, number):
     display, xvfb = start_screen(number)
     env = dict(os.environ, DISPLAY=display, **env_extra)
     env.pop("SDL_VIDEODRIVER", None)
@@ -105,17 +116,20 @@ def measure(name, command, env_extra, number, settle, idle):
             break
         time.sleep(0.05)
     row = {"program": name, "first_picture_s": first}
-    if program.poll() is None:
-        time.sleep(settle)
-        pids = tree(program.pid)
-        row["resident_mib"] = resident_mib(pids)
-        for key, wait in (("idle_cpu_percent", 0.0), ("long_idle_cpu_percent", 15.0)):
-            time.sleep(wait)
-            pids = tree(program.pid)
-            start_cpu, start_wall = cpu_ticks(pids), time.monotonic()
-            time.sleep(idle)
-            pids = tree(program.pid)
-            row[key] = 100.0 * (cpu_ticks(pids) - start_cpu) / TICKS / (time.monotonic() - start_wall)
+    if first is None and program.poll() is None:
+        row["error"] = "showed no picture in a minute"
+    elif program.poll() is None:
+        sleep_until(began, IDLE_SPANS[0][1])
+        for key, start, end in IDLE_SPANS:
+            sleep_until(began, start)
+            start_cpu, start_wall = cpu_ticks(tree(program.pid)), time.monotonic()
+            if start < MEMORY_AT <= end:
+                sleep_until(began, MEMORY_AT)
+                row["resident_mib"] = resident_mib(tree(program.pid))
+            sleep_until(began, end)
+            row[key] = (cpu_ticks(tree(program.pid)) - start_cpu) / TICKS / (time.monotonic() - start_wall)
+        if program.poll() is not None:
+            row["error"] = f"ended with status {program.returncode}"
     else:
         row["error"] = f"ended with status {program.returncode}"
     try:
@@ -148,8 +162,7 @@ def main():
     root = os.path.dirname(here)
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--game", default=os.path.join(root, "build/release/puddlewick"))
-    parser.add_argument("--settle", type=float, default=15.0, help="seconds before memory is read")
-    parser.add_argument("--idle", type=float, default=10.0, help="seconds over which idle processor use is read")
+    parser.add_argument("--runs", type=int, default=3, help="runs of each program; the medians are shown")
     args = parser.parse_args()
     for tool in ("Xvfb", "import", "convert"):
         if not shutil.which(tool):
@@ -170,20 +183,47 @@ def main():
         if not shutil.which(command[0]) and not os.path.exists(command[0]):
             print(f"{name}: not installed, skipped")
             continue
-        rows.append(measure(name, command, env, 90 + n, args.settle, args.idle))
+        runs = [measure(name, command, env, 90 + n) for _ in range(max(args.runs, 1))]
+        rows.append(median_row(name, runs))
     shutil.rmtree(folder, ignore_errors=True)
 
-    late = args.settle + 2 * args.idle + 15
-    print(f"idle cpu: share of one core {args.settle:.0f} to {args.settle + args.idle:.0f} s after launch, "
-          f"and again {late - args.idle:.0f} to {late:.0f} s, with nothing touched")
-    print(f"{'program':<14}{'first picture':>15}{'memory':>12}{'idle cpu':>11}{'later':>9}")
+    keys = ("first_picture_s", "resident_mib", "idle_cpu", "long_idle_cpu")
+    print(f"medians of {max(args.runs, 1)} runs; memory {MEMORY_AT:.0f} s after launch; processor in cores, "
+          "untouched, 20 to 25 s and 40 to 60 s after launch")
+    print(f"{'program':<14}{'first picture':>15}{'memory':>12}{'cpu 20-25 s':>13}{'cpu 40-60 s':>13}")
     for r in rows:
         if "error" in r:
             print(f"{r['program']:<14} {r['error']}")
             continue
         first = f"{r['first_picture_s']:.2f} s" if r["first_picture_s"] is not None else "none"
-        print(f"{r['program']:<14}{first:>15}{r['resident_mib']:>9.0f} MiB{r['idle_cpu_percent']:>10.1f}%"
-              f"{r['long_idle_cpu_percent']:>8.1f}%")
+        print(f"{r['program']:<14}{first:>15}{r['resident_mib']:>8.0f} MiB{r['idle_cpu']:>13.3f}{r['long_idle_cpu']:>13.3f}")
+    game = next((r for r in rows if r["program"] == "puddlewick" and "error" not in r), None)
+    for r in rows:
+        if game is None or r is game or "error" in r:
+            continue
+        cells = [ratio(game.get(k), r.get(k)) for k in keys]
+        print(f"{'  /' + r['program']:<14}{cells[0]:>15}{cells[1]:>12}{cells[2]:>13}{cells[3]:>13}")
+
+
+def median_row(name, runs):
+    """The median of each figure over the runs that finished."""
+    good = [r for r in runs if "error" not in r]
+    if not good:
+        return runs[0]
+    row = {"program": name}
+    for key in ("first_picture_s", "resident_mib", "idle_cpu", "long_idle_cpu"):
+        values = [r[key] for r in good if r.get(key) is not None]
+        row[key] = statistics.median(values) if values else None
+    return row
+
+
+def ratio(ours, theirs):
+    """The game's figure over another program's, as a factor."""
+    if ours is None or theirs is None:
+        return "-"
+    if theirs <= 0:
+        return "0 / 0" if ours <= 0 else "above 0"
+    return f"x{ours / theirs:.2f}"
 
 
 if __name__ == "__main__":

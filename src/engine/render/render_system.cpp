@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/render/sky.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -109,9 +112,46 @@ struct Gathered {
   }
 };
 
+// The bytes that decide what a frame looks like, gathered so that two frames can be compared.
+class FrameRecord {
+ public:
+  void Clear() { bytes.clear(); }
+  bool operator==(const FrameRecord& other) const { return bytes == other.bytes; }
+  void Swap(FrameRecord& other) { bytes.swap(other.bytes); }
+
+  template <class T>
+  void Put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* b = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), b, b + sizeof(T));
+  }
+  void Put(Color c) { Put(glm::vec4(c.r, c.g, c.b, c.a)); }
+  template <class T>
+  void PutAll(const std::vector<T>& values) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Put(values.size());
+    const auto* b = reinterpret_cast<const uint8_t*>(values.data());
+    bytes.insert(bytes.end(), b, b + values.size() * sizeof(T));
+  }
+
+ private:
+  std::vector<uint8_t> bytes;
+};
+
+// Vertices are compared as bytes, so they must have no padding whose contents are unknown.
+static_assert(sizeof(DrawList::Vertex) == 3 * 4 + 2 * 4 + 4 + 4 + 4 * 4);
+static_assert(sizeof(SortKey) == SortKey::kMaxParts * 5 * 4 + 4);
+
 }  // namespace
 
 struct RenderSystem::Impl {
+  // One camera's pass (or the overlays', with no camera), its list filled and not yet drawn.
+  struct Prepared {
+    const Camera* camera = nullptr;
+    gpu::Pass pass;
+    DrawList list;
+  };
+
   RenderSettings settings;
   std::unique_ptr<Window> window;
   std::shared_ptr<RenderTexture> output;
@@ -123,7 +163,9 @@ struct RenderSystem::Impl {
   std::map<int, std::function<void(DrawList&)>> overlays;
   int nextOverlay = 1;
   Stats stats;
-  DrawList list;
+  // What the screen's picture was drawn from, and what this frame would draw it from.
+  FrameRecord shown;
+  FrameRecord next;
   std::vector<DrawList::Vertex> sortedVertices;
   std::vector<gpu::Run> runs;
 
@@ -132,7 +174,12 @@ struct RenderSystem::Impl {
     Screen::SetOutputSize(s);
     if (s == size && (output || !gpu)) return;
     size = s;
-    if (gpu) output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
+    if (gpu) NewOutput();
+  }
+
+  void NewOutput() {
+    output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
+    shown.Clear();
   }
 
   void FollowWindow() {
@@ -166,7 +213,7 @@ struct RenderSystem::Impl {
     return layer >= 0 && layer < 32 && ((cam.settings.cullingMask >> layer) & 1u);
   }
 
-  void Fill(const Gathered& g, const Camera& cam) {
+  void Fill(const Gathered& g, const Camera& cam, DrawList& list) {
     const DrawList::View& view = list.view();
     for (const DrawableEntry& e : g.drawables) {
       const Drawable& d = *e.drawable;
@@ -207,7 +254,7 @@ struct RenderSystem::Impl {
   }
 
   // Sorts the list and draws it in runs of one texture, stencil rule and depth rule.
-  void Submit(const gpu::Pass& pass) {
+  void Submit(const gpu::Pass& pass, const DrawList& list) {
     gpu::Backend* backend = gpu::Backend::Get();
     const auto& items = list.items();
     std::vector<uint32_t> orderOf(items.size());
@@ -295,9 +342,11 @@ struct RenderSystem::Impl {
     return l;
   }
 
-  void DrawCamera(const Gathered& g, const Camera& cam) {
+  std::optional<Prepared> PrepareCamera(const Gathered& g, const Camera& cam) {
     const auto& s = cam.settings;
-    gpu::Pass pass;
+    Prepared prepared;
+    prepared.camera = &cam;
+    gpu::Pass& pass = prepared.pass;
     glm::ivec4 area;
     if (s.target) {
       pass.framebuffer = s.target->framebuffer();
@@ -310,7 +359,7 @@ struct RenderSystem::Impl {
     glm::vec2 extent = glm::vec2(s.viewport.w, s.viewport.h) * glm::vec2(area.z, area.w);
     glm::ivec2 p0 = glm::ivec2(glm::round(origin)), p1 = glm::ivec2(glm::round(origin + extent));
     pass.viewport = {p0.x, p0.y, std::max(p1.x - p0.x, 0), std::max(p1.y - p0.y, 0)};
-    if (pass.viewport.z == 0 || pass.viewport.w == 0) return;
+    if (pass.viewport.z == 0 || pass.viewport.w == 0) return std::nullopt;
     switch (s.clear) {
       case Camera::ClearMode::Color:
         pass.clearColor = true;
@@ -325,6 +374,7 @@ struct RenderSystem::Impl {
     }
     pass.viewProjection = cam.viewProjection();
     pass.lighting = LightingOf(g);
+    DrawList& list = prepared.list;
     list = DrawList(cam.DrawView(glm::vec2(pass.viewport.z, pass.viewport.w)));
     if (const Sky* sky = cam.object().Get<Sky>(); sky && sky->enabled()) {
       SortKey first;
@@ -332,17 +382,24 @@ struct RenderSystem::Impl {
       list.Begin(first);
       sky->Draw(list, cam);
     }
-    Fill(g, cam);
-    Submit(pass);
+    Fill(g, cam, list);
+    return prepared;
+  }
+
+  void Finish(const Prepared& p) {
+    Submit(p.pass, p.list);
+    if (!p.camera) return;
     ++stats.cameras;
-    if (s.target) {
-      s.target->Resolve();
-      s.target->texture()->RefreshMipmaps();
+    if (const auto& target = p.camera->settings.target) {
+      target->Resolve();
+      target->texture()->RefreshMipmaps();
     }
   }
 
-  void DrawOverlays() {
-    if (overlays.empty()) return;
+  std::optional<Prepared> PrepareOverlays() {
+    if (overlays.empty()) return std::nullopt;
+    Prepared prepared;
+    DrawList& list = prepared.list;
     const ScreenLayout& l = Screen::layout();
     DrawList::View view;
     view.viewProjection = glm::orthoLH_NO(0.0f, l.logical.x, 0.0f, l.logical.y, -1000.0f, 1000.0f);
@@ -356,11 +413,51 @@ struct RenderSystem::Impl {
         log::Error("drawing an overlay failed: {}", ex.what());
       }
     }
-    gpu::Pass pass;
+    gpu::Pass& pass = prepared.pass;
     pass.framebuffer = output->framebuffer();
     pass.viewport = l.area;
     pass.viewProjection = view.viewProjection;
-    Submit(pass);
+    return prepared;
+  }
+
+  // Records what the screen's picture is drawn from. False when that cannot tell whether the
+  // picture changed: a camera drawing into a target, a picture that is itself a target (drawn
+  // into elsewhere), or a mesh (whose vertices live in its own buffers).
+  bool Record(const std::vector<Prepared>& passes, FrameRecord& out) const {
+    out.Clear();
+    out.Put(size);
+    out.Put(output->framebuffer());
+    for (const Prepared& p : passes) {
+      if (p.camera && p.camera->settings.target) return false;
+      const gpu::Pass& pass = p.pass;
+      out.Put(pass.framebuffer);
+      out.Put(pass.viewport);
+      out.Put(pass.clearColor);
+      out.Put(pass.clearDepth);
+      out.Put(pass.clear);
+      out.Put(pass.viewProjection);
+      out.Put(pass.lighting.toLight);
+      out.Put(pass.lighting.light);
+      out.Put(pass.lighting.shade);
+      out.Put(pass.lighting.wrap);
+      out.Put(p.list.items().size());
+      for (const DrawList::Item& item : p.list.items()) {
+        if (item.mesh >= 0) return false;
+        if (item.texture && item.texture->kind() == Texture::Kind::Target) return false;
+        out.Put(item.texture.get());
+        out.Put(item.texture ? item.texture->revision() : 0u);
+        out.Put(item.key);
+        out.Put(item.stencil);
+        out.Put(item.alphaCutoff);
+        out.Put(item.segment);
+        out.Put(item.firstVertex);
+        out.Put(item.vertexCount);
+        out.Put(item.depth);
+        out.Put(item.depthCutoff);
+      }
+      out.PutAll(p.list.vertices());
+    }
+    return true;
   }
 
   std::vector<Camera*> Cameras(bool screen, bool targets) {
@@ -372,14 +469,30 @@ struct RenderSystem::Impl {
     return cams;
   }
 
-  void Frame(bool screen, bool targets) {
+  // Draws the cameras asked for. The screen is drawn only when something on it differs from the
+  // picture the output already holds; true when it was drawn and so needs showing.
+  bool Frame(bool screen, bool targets) {
     stats = {};
-    if (!gpu || !Engine::Exists()) return;
+    if (!gpu || !Engine::Exists()) return false;
     FollowWindow();
+    std::vector<Camera*> cams = Cameras(screen, targets);
+    if (!screen && cams.empty()) return false;  // nothing to draw this tick: no need to walk the scenes
     Gathered g;
     Engine& e = Engine::Current();
     if (e.hasActiveScene()) g.AddScene(e.activeScene());
     g.AddScene(e.persistentScene());
+    std::vector<Prepared> passes;
+    for (Camera* c : cams) {
+      if (auto p = PrepareCamera(g, *c)) passes.push_back(std::move(*p));
+    }
+    if (screen) {
+      if (auto p = PrepareOverlays()) passes.push_back(std::move(*p));
+    }
+    bool known = screen && Record(passes, next);
+    if (known && next == shown) {
+      stats.unchanged = true;
+      return false;
+    }
     if (screen) {
       // The bars, and a known start for cameras that do not clear.
       gpu::Pass clear;
@@ -389,9 +502,15 @@ struct RenderSystem::Impl {
       clear.clear = Color::Black();
       gpu::Backend::Get()->Begin(clear);
     }
-    for (Camera* c : Cameras(screen, targets)) DrawCamera(g, *c);
-    if (screen) DrawOverlays();
-    list = DrawList();
+    for (const Prepared& p : passes) Finish(p);
+    if (screen) {
+      if (known) {
+        shown.Swap(next);
+      } else {
+        shown.Clear();
+      }
+    }
+    return screen;
   }
 };
 
@@ -420,7 +539,7 @@ void RenderSystem::SetMultisample(int samples) {
   samples = std::max(samples, 1);
   if (samples == impl->settings.multisample) return;
   impl->settings.multisample = samples;
-  if (impl->gpu) impl->output = RenderTexture::Create(impl->size.x, impl->size.y, {.mipmaps = false}, samples);
+  if (impl->gpu) impl->NewOutput();
 }
 const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
 
@@ -434,14 +553,14 @@ int RenderSystem::screenInterval() const { return impl->screenInterval; }
 void RenderSystem::Draw() {
   bool screen = impl->drawScreenEachTick;
   if (screen && impl->sinceScreen++ % impl->screenInterval != 0) screen = false;
-  impl->Frame(screen, true);
-  if (screen && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+  if (impl->Frame(screen, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
 void RenderSystem::Render() {
-  impl->Frame(true, true);
-  if (impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+  if (impl->Frame(true, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
+
+void RenderSystem::Invalidate() { impl->shown.Clear(); }
 
 PixelImage RenderSystem::ReadPixels() {
   if (!impl->gpu) return {};

@@ -49,6 +49,8 @@ class RenderSystem : public System {
     int culled = 0;
     int quads = 0;
     int drawCalls = 0;
+    /// The screen looked as it did when last drawn, so nothing was rasterised or shown.
+    bool unchanged = false;
   };
 
   explicit RenderSystem(RenderSettings settings = {});
@@ -68,8 +70,12 @@ class RenderSystem : public System {
   /// Samples a pixel of the screen from the next frame (a race turns it up, flat screens need none).
   void SetMultisample(int samples);
 
-  /// Draws every camera now, as a tick's drawing phase does.
+  /// Draws every camera now, as a tick's drawing phase does. The screen is drawn and shown only
+  /// when something on it moved or changed since its last picture.
   void Render();
+  /// The next frame draws and shows the screen even if nothing on it changed (the window was
+  /// uncovered, say, and its contents lost).
+  void Invalidate();
   /// The screen as it looks now: opaque RGBA, row 0 the bottom row. Draws the screen's cameras,
   /// not those with a target. Empty in the null mode.
   PixelImage ReadPixels();

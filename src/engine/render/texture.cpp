@@ -82,6 +82,7 @@ void Texture::SetOptions(const TextureOptions& options) {
   bool mipsAppear = options.mipmaps && !opts.mipmaps;
   opts = options;
   samplingDirty = true;
+  ++changes;
   if (mipsAppear && name && gpu::Available() && textureKind != Kind::Channel) {
     glBindTexture(GL_TEXTURE_2D, name);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -93,6 +94,7 @@ void Texture::Update(const PixelImage& image) {
   h = image.height();
   sizeKnown = true;
   pending = image;
+  ++changes;
 }
 
 void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> bytes) {
@@ -102,6 +104,7 @@ void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> byte
   channel.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   std::copy_n(bytes.begin(), std::min(bytes.size(), channel.size()), channel.begin());
   channelDirty = true;
+  ++changes;
 }
 
 void Texture::Upload(const PixelImage& straight) { UploadPremultiplied(straight.width(), straight.height(), Premultiplied(straight)); }

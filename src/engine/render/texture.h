@@ -58,6 +58,9 @@ class Texture {
   /// The file it came from, for messages ("" when made in memory).
   const std::filesystem::path& path() const { return file; }
   bool failed() const { return broken; }
+  /// Counts changes to the pixels or sampling in place, so a picture drawn before can tell that
+  /// the same texture now looks different.
+  uint32_t revision() const { return changes; }
 
   /// The GL name, uploading first when needed; 0 without a GPU or when it cannot be loaded.
   uint32_t Realize();
@@ -93,6 +96,7 @@ class Texture {
   bool channelDirty = false;
   bool samplingDirty = true;
   uint32_t name = 0;
+  uint32_t changes = 0;
 };
 
 }  // namespace engine

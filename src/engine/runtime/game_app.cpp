@@ -142,13 +142,14 @@ bool IsTouch(const SDL_Event& ev) {
 
 // A screen nobody has touched for a while is drawn less often: still alive, but it no longer keeps
 // a core busy while the tablet lies on the table. The first touch brings the full rate back at once.
-// Drawn in software a frame costs a tenth of a second of processor time, so the rate falls fast:
-// a third after 5 s, five pictures a second after 15 s, two after a minute.
+// A picture that would look like the last one is never drawn at all, so a still screen costs
+// nothing; what only decorates (sparkles, breathing, clouds) is what keeps asking. Drawn in
+// software a picture costs a tenth of a second of processor time, so after 15 s the decorations
+// settle to one new pose every three seconds.
 int RestingScreenInterval(double secondsSinceTouch) {
   if (secondsSinceTouch < 5.0) return 1;
   if (secondsSinceTouch < 15.0) return 3;
-  if (secondsSinceTouch < 60.0) return 12;
-  return 30;
+  return 180;
 }
 
 // Fingers come with large ids; the game counts them 0 to 9 in the order they touch.
@@ -205,6 +206,9 @@ void GameApp::HandleEvent(const SDL_Event& ev, bool& quit) {
         case SDL_WINDOWEVENT_SHOWN: Resume(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (input) input->LoseFocus();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (render) render->Invalidate();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (input) input->SetWindowSize(ev.window.data1, ev.window.data2);

@@ -1,6 +1,9 @@
 // The render system as a whole: the same scene gives the same bytes, a missing picture is logged
-// once and draws nothing, what no camera sees costs nothing, screenshots, and the null mode.
+// once and draws nothing, what no camera sees costs nothing, a still screen is not drawn again,
+// screenshots, and the null mode.
 #include "render_test_support.h"
+
+#include <functional>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
@@ -132,6 +135,54 @@ TEST_F(Rendering, OverlaysDrawOverEveryCameraInScreenPixels) {
   EXPECT_PIXEL(shot, 40, 30, kRed);
   render->RemoveOverlay(token);
   EXPECT_PIXEL(render->ReadPixels(), 1, 1, kRed);
+}
+
+TEST_F(Rendering, AScreenIsDrawnAgainOnlyWhenSomethingOnItChanged) {
+  AddCamera();
+  SpriteRenderer& sprite = AddSprite("red", {0, 0, 0});
+  PixelImage picture(4, 4);
+  for (Rgba8& p : picture.pixels()) p = kGreen;
+  std::shared_ptr<Texture> shown = picture.Upload();
+  render->AddOverlay([&](DrawList& list) {
+    list.AddQuad(shown, {glm::vec3(0, 0, 0), {90, 0, 0}, {90, 90, 0}, {0, 90, 0}},
+                 {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}}, Color::White());
+  });
+  render->Render();
+  ASSERT_FALSE(render->stats().unchanged);
+  ASSERT_GT(render->stats().drawCalls, 0);
+  PixelImage first = render->ReadPixels();
+  EXPECT_TRUE(render->stats().unchanged) << "nothing moved, so nothing is drawn";
+  EXPECT_EQ(render->stats().drawCalls, 0);
+  EXPECT_PIXEL(first, 1, 1, kGreen);
+  EXPECT_PIXEL(first, 40, 30, kRed);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int x, y;
+    Rgba8 expected;
+  };
+  const Step steps[] = {
+      {"a sprite moves", [&] { sprite.transform().SetPosition({1, 0, 0}); }, 49, 30, kRed},
+      {"a sprite shows another picture", [&] { sprite.SetSprite("test/blue"); }, 49, 30, kBlue},
+      {"a picture's pixels change in place", [&] {
+         for (Rgba8& p : picture.pixels()) p = kYellow;
+         shown->Update(picture);
+       }, 1, 1, kYellow},
+      {"the output changes size", [&] { render->Resize({kWidth * 2, kHeight * 2}); }, 98, 60, kBlue},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    PixelImage shot = render->ReadPixels();
+    EXPECT_FALSE(render->stats().unchanged);
+    EXPECT_PIXEL(shot, step.x, step.y, step.expected);
+    render->ReadPixels();
+    EXPECT_TRUE(render->stats().unchanged) << "and then rests again";
+  }
+  render->Invalidate();
+  render->Render();
+  EXPECT_FALSE(render->stats().unchanged) << "asked to draw again whatever happened";
 }
 
 using NullRendering = EngineTest;

@@ -20,8 +20,10 @@ TEST_F(Windows, DrawsIntoAResizableWindow) {
   EXPECT_EQ(render.outputSize(), glm::ivec2(320, 240));
   engine.RegisterScene("W", [](Scene& s) { s.Create("Camera").Add<Camera>(); });
   engine.Start("W");
-  engine.RunTicks(2);
-  EXPECT_EQ(render.stats().cameras, 1) << "a window draws every tick";
+  engine.Tick();
+  EXPECT_EQ(render.stats().cameras, 1) << "a window draws in the tick's drawing phase";
+  engine.Tick();
+  EXPECT_TRUE(render.stats().unchanged) << "and does not draw a still screen again";
   SDL_SetWindowSize(render.window()->handle(), 400, 200);
   engine.Tick();
   EXPECT_EQ(render.outputSize(), glm::ivec2(400, 200));
