@@ -9,12 +9,11 @@
 
 #include "characters/tasks/task_info.h"
 #include "engine/core/object.h"
-#include "engine/input/pointer_events.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace characters {
 
-class CharacterBubble : public engine::Component, public engine::PressListener {
+class CharacterBubble : public engine::Component {
  public:
   /// The tint of a play task's picture.
   static constexpr uint32_t kJoyTint = 0x0081af;

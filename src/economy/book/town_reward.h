@@ -7,12 +7,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/input/pointer_events.h"
 #include "engine/physics/physics.h"
 
 namespace economy {
 
-class TownReward : public engine::Component, public engine::PressListener {
+class TownReward : public engine::Component {
  public:
   struct Settings {
     /// May be left empty: the decoration is then known by its picture's name.
@@ -23,6 +22,8 @@ class TownReward : public engine::Component, public engine::PressListener {
     engine::Ref<engine::AudioSource> audioSource{};
     /// The tap sound, by clip name; none when empty.
     std::string clip{};
+    /// The faint ring on the ground where the decoration will stand, shown while it is not won.
+    engine::Ref<engine::Object> placeholder{};
   };
 
   TownReward() = default;

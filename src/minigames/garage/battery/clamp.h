@@ -7,7 +7,6 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/input/pointer_events.h"
 #include "minigames/garage/battery/energy_point.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ class SpriteRenderer;
 
 namespace garage {
 
-class Clamp : public engine::Component, public engine::PressListener {
+class Clamp : public engine::Component {
  public:
   struct Settings {
     /// Shown once the clamp bites on its terminal.

@@ -6,7 +6,6 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Armature;
@@ -20,7 +19,7 @@ namespace garage {
 
 class FixWheel;
 
-class Bumbler : public engine::Component, public engine::PressListener {
+class Bumbler : public engine::Component {
  public:
   struct Settings {
     engine::Ref<engine::Armature> armature{};

@@ -7,7 +7,6 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Armature;
@@ -22,7 +21,7 @@ namespace garage {
 class GarageCar;
 
 /// The handle the child taps.
-class JackHand : public engine::Component, public engine::PressListener {
+class JackHand : public engine::Component {
  public:
   engine::Event<> OnClicked;
 

@@ -9,7 +9,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -60,7 +59,7 @@ class Screw : public engine::Component {
   int currentStage = 0;
 };
 
-class Wrench : public engine::Component, public engine::PressListener {
+class Wrench : public engine::Component {
  public:
   static constexpr float kTurnDegrees = 50.0f;
   static constexpr float kTurnSeconds = 0.5f;
