@@ -87,10 +87,11 @@ inline void Shot(engine::Playtest& p, const std::filesystem::path& file,
 }
 
 /// `step` lets a tick pass so the layout follows the new size; `slack` is how far in pixels the
-/// panel may reach past an edge (rounding of a scaled canvas).
+/// panel may reach past an edge (rounding of a scaled canvas). Where the world runs on past the
+/// screen (a road, a sea course) and its colliders with it, `worldRunsOn` leaves the targets unchecked.
 inline void Shoot(engine::RenderSystem& render, engine::InputSystem& input, const std::function<void()>& step,
                   const std::string& prefix, const std::string& what, const engine::RectTransform* panel,
-                  glm::ivec2 restore, float slack = 0.0f) {
+                  glm::ivec2 restore, float slack = 0.0f, bool worldRunsOn = false) {
   auto resize = [&](int w, int h) {
     render.Resize({w, h});
     input.SetWindowSize(w, h);
@@ -102,7 +103,7 @@ inline void Shoot(engine::RenderSystem& render, engine::InputSystem& input, cons
     engine::PixelImage image = render.ReadPixels();
     ASSERT_TRUE(image.SavePng(path)) << path;
     ExpectDrawn(image, what + " " + w.name);
-    ExpectTargetsOnScreen(input.Targets(), glm::vec2(w.width, w.height), what + " " + w.name, std::max(slack, 1.0f));
+    if (!worldRunsOn) ExpectTargetsOnScreen(input.Targets(), glm::vec2(w.width, w.height), what + " " + w.name, std::max(slack, 1.0f));
     if (!panel) continue;
     auto corners = panel->WorldCorners();
     glm::vec2 screen = engine::Screen::size();

@@ -16,7 +16,7 @@ namespace {
 class BoatLookTest : public RescueTest {
  protected:
   void Shoot(const std::string& what) {
-    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "boat_look_", what, nullptr, {kWindowWidth, kWindowHeight});
+    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "boat_look_", what, nullptr, {kWindowWidth, kWindowHeight}, 0.0f, true);
   }
   void SailToNextStop(BoatSaver& boat) {
     RunUntil([&] { return boat.carController()->moving(); }, 5.0);

@@ -16,7 +16,7 @@ namespace {
 class HelicopterLookTest : public RescueTest {
  protected:
   void Shoot(const std::string& what) {
-    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "helicopter_look_", what, nullptr, {kWindowWidth, kWindowHeight});
+    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "helicopter_look_", what, nullptr, {kWindowWidth, kWindowHeight}, 0.0f, true);
   }
 };
 

@@ -11,7 +11,7 @@ using foundation::CharactersName;
 class RunnerLookTest : public RunnerTest {
  protected:
   void Shoot(const std::string& what, const engine::RectTransform* panel = nullptr) {
-    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "firestation_look_", what, panel, {kWindowWidth, kWindowHeight});
+    looks::Shoot(*render, *input, [this] { Run(engine::kTickSeconds); }, "firestation_look_", what, panel, {kWindowWidth, kWindowHeight}, 0.0f, true);
   }
 };
 
