@@ -210,6 +210,10 @@ class FireStationRouteBase : public ::testing::Test {
         Wait(0.5);
       }
     }
+    if (!Flow("saving_from_buildings_complete")) {
+      Shot("truck_unfinished");
+      for (const auto& t : p->Targets().targets) std::printf("  target %s\n", t.path.c_str());
+    }
     EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is saved and every fire is out";
   }
 

@@ -4,14 +4,15 @@
 #include "firestation_route_fixture.h"
 
 #include "engine/animation/rig.h"
+#include "minigames/framework/hearts_system.h"
 
 namespace routes {
 namespace {
 
 class FireStationRoute : public FireStationRouteBase {};
 
-TEST_F(FireStationRoute, TorvikAnswersTheCallDressesAndDrivesToTheBurningStreet) {
-  StartInTown("firestation-torvik", 0, 30);
+TEST_F(FireStationRoute, TorvikPlaysTheWholeStationByPointerAndPutsHisTrophyOnTheShelf) {
+  StartInTown("firestation-torvik", 0, 30, R"([{"pointId":1,"trophyId":2}])");
   EnterStation();
   AnswerTheCall();
   Dress();
@@ -19,15 +20,31 @@ TEST_F(FireStationRoute, TorvikAnswersTheCallDressesAndDrivesToTheBurningStreet)
   const auto* truck = AwaitTarget("Extinction Objects/Torvik Truck", 8.0);
   ASSERT_NE(truck, nullptr) << "Torvik's truck comes to the burning street";
   Shot("truck");
+  RescueFromTheTruck();
+  EXPECT_TRUE(Sounded("CharacterGoDownOfLadder")) << "the friends come down the ladder";
+  EXPECT_FALSE(Sounded("CharacterLandOnMattress")) << "Torvik's truck has no air bag";
+  EXPECT_EQ(p->game().engine().activeScene().FindObjectOfType<minigames::HeartsSystem>(true)->object().activeSelf(), false)
+      << "Torvik plays without hearts";
+  PopBubblesAndPickTrophy();
+  PartyPhotoAndHome();
 
-  const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted", "phone_scene_complete", "wear_clothes_complete",
-                                          "runner_complete"};
+  const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted",            "phone_scene_complete",   "wear_clothes_complete",
+                                          "runner_complete",   "saving_from_buildings_complete", "bubbles_game_completed", "trophy_selected"};
   EXPECT_EQ(Flows(), steps) << "the station's steps come in their order";
   EXPECT_TRUE(Sounded("EmergencyAlarm"));
   EXPECT_TRUE(Sounded("CarFinishTrack"));
-  engine::Object* torvikCalls = p->game().engine().activeScene().Find("Start Scene Objects/Phone/Torvik");
-  ASSERT_NE(torvikCalls, nullptr);
-  EXPECT_FALSE(torvikCalls->activeSelf()) << "the friend playing never calls itself";
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  nlohmann::json user = SavedUser();
+  EXPECT_GT(user.value("coins", 0), 30) << "the counter's coins are paid";
+  const nlohmann::json shelf = user.value("firestationTrophy", nlohmann::json::array());
+  ASSERT_EQ(shelf.size(), 2u) << shelf.dump();
+  EXPECT_EQ(shelf[0], nlohmann::json::parse(R"({"pointId":1,"trophyId":2})")) << "the saved trophy keeps its slot";
+  EXPECT_EQ(shelf[1].value("trophyId", 0), 1) << "the chosen trophy is kept";
+  EXPECT_NE(shelf[1].value("pointId", 1), 1) << "in a free slot";
+  engine::PreferenceStore prefs(dir);
+  EXPECT_TRUE(prefs.GetString("RewardsSaver", "") != "" || prefs.GetInt("building_to_unlock", -1) != -1) << "the gift is given";
 }
 
 // The hall, the phone, the closet, the bubbles and the party at a 4:3 and a wide 21:9 window.
