@@ -47,29 +47,38 @@ TEST_F(FireStationRoute, TorvikPlaysTheWholeStationByPointerAndPutsHisTrophyOnTh
   EXPECT_TRUE(prefs.GetString("RewardsSaver", "") != "" || prefs.GetInt("building_to_unlock", -1) != -1) << "the gift is given";
 }
 
-// The hall, the phone, the closet, the bubbles and the party at a 4:3 and a wide 21:9 window.
+// Every step of the game, its popups and the way out at a 4:3 and a wide 21:9 window, played by
+// pointer as at 1280x720: each screen is drawn to firestation_Torvik_*_<window>.png.
 TEST_F(FireStationRoute, EveryStepHoldsUpAtTheNarrowAndTheWideWindow) {
   for (auto [width, height] : {std::pair{1024, 768}, std::pair{2520, 1080}}) {
     who = "Torvik";
+    shotSuffix = "_" + std::to_string(width) + "x" + std::to_string(height);
     StartInTown("firestation-look-" + std::to_string(width), 0, 30, "[{\"pointId\":2,\"trophyId\":3}]", width, height);
     EnterStation();
-    const std::string size = "_" + std::to_string(width) + "x" + std::to_string(height);
     Wait(2.5);
-    Shot("look_hall" + size);
-    Keep(p->Tap(width * 0.7f, height * 0.4f));
-    Wait(7.0);
-    Shot("look_phone_walk" + size);
-    if (const auto* wall = Target("First Scene/Wall Phone")) Tap(*wall);
+    const auto* home = AwaitTarget("GameView/Home", 3.0);
+    ASSERT_NE(home, nullptr);
+    Tap(*home);
     Wait(0.8);
-    Shot("look_phone" + size);
-    if (const auto* call = AwaitTarget("Phone/Call", 2.0)) Tap(*call);
-    if (const auto* hangUp = AwaitTarget("Phone/Call", 14.0)) Tap(*hangUp);
-    Wait(1.0);
-    Shot("look_closet" + size);
+    Shot("exit_popup");
+    const auto* stay = AwaitTarget("ExitPopup/Window/Continue", 2.0);
+    ASSERT_NE(stay, nullptr) << "the popup asks";
+    Tap(*stay);
+    Wait(0.8);
+    AnswerTheCall();
+    Dress();
+    DriveToTheFinish();
+    Shot("truck");
+    RescueFromTheTruck();
+    PopBubblesAndPickTrophy();
+    PartyPhotoAndHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")")) << width;
     Keep(p->Quit());
     p.reset();
     for (const auto& e : errors) ADD_FAILURE() << e;
     errors.clear();
+    events.clear();
+    sounds.clear();
     std::filesystem::remove_all(dir);
     dir.clear();
   }

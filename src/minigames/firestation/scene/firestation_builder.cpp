@@ -167,6 +167,10 @@ Kit AddStationKit(Scene& s) {
   // The hearts hang under the stage bar, clear of its cells and gift.
   if (auto* row = kit.hearts->object().Get<engine::RectTransform>()) row->Place(engine::Anchor::Top, {0.0f, -kHeartsFromTop}, row->sizeDelta());
   kit.hearts->object().SetActive(false);
+  // The pointing hand draws under the home button and its popup, which cover everything behind.
+  if (kit.helper && kit.gameView && kit.helper->object().parent() == kit.gameView->object().parent()) {
+    kit.helper->object().SetSiblingIndex(kit.gameView->object().siblingIndex());
+  }
   return kit;
 }
 

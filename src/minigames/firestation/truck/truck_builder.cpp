@@ -21,6 +21,7 @@
 #include "minigames/firestation/fires/fire_pump.h"
 #include "minigames/firestation/fires/hose.h"
 #include "minigames/firestation/fires/trapped_character.h"
+#include "minigames/firestation/helicopter/rescue_pieces.h"
 #include "minigames/firestation/runner/art.h"
 #include "minigames/firestation/runner/runner_builder.h"
 #include "minigames/firestation/runner/track.h"
@@ -217,6 +218,7 @@ void JelvyTruck(Object& truck) {
 
 engine::Template Street() {
   return [](Object& root) {
+    Sky(root, kTruckStart - 10.0f, kStreetLength);
     art::Strip(root, "Hills Far", "town/hills_far", "Far", -10, {kTruckStart - 10.0f, kGround + 1.9f}, kStreetLength, 3.5f);
     art::Strip(root, "Hills Near", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 1.8f}, kStreetLength, 2.14f);
     art::Strip(root, "Back Walk", "town/sidewalk_back", "Street", 0, {kTruckStart - 10.0f, kGround + 1.0f}, kStreetLength, 0.8f);
