@@ -17,8 +17,7 @@ TEST_F(FireStationRoute, TorvikPlaysTheWholeStationByPointerAndPutsHisTrophyOnTh
   AnswerTheCall();
   Dress();
   DriveToTheFinish();
-  const auto* truck = AwaitTarget("Extinction Objects/Torvik Truck", 8.0);
-  ASSERT_NE(truck, nullptr) << "Torvik's truck comes to the burning street";
+  ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0)) << "Torvik's truck comes to the burning street";
   Shot("truck");
   RescueFromTheTruck();
   EXPECT_TRUE(Sounded("CharacterGoDownOfLadder")) << "the friends come down the ladder";
