@@ -97,8 +97,12 @@ class DeliveryTest : public ::testing::Test {
   StartDeliveryView& map() { return Find<StartDeliveryView>(); }
   /// The route built from the first card, ridden from its start.
   Level& ChooseFirst() {
-    Tap("Canvas/Map Screen/Window/First Road");
+    Tap("Canvas/Map Screen/First Road");
     return Find<Level>();
+  }
+  /// Takes the route's obstacles away, for a test of something else than crashing.
+  void ClearRoad() {
+    for (auto* o : Active().FindObjectsOfType<ObstacleRunner>()) o->object().SetActive(false);
   }
   template <class F>
   bool WaitFor(F done, double limit, double step = 0.1) {

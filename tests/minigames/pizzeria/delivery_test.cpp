@@ -6,6 +6,7 @@
 
 #include "delivery_fixture.h"
 #include "engine/physics/physics3d.h"
+#include "engine/ui/button.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 
 namespace pizzeria::testing {
@@ -38,27 +39,31 @@ TEST_F(DeliveryTest, TheMapOffersTwoDifferentRoutesAndTheChosenOneIsBuiltAndRidd
 
 TEST_F(DeliveryTest, LaneButtonsStepOneLaneAtATimeAndStopAtTheEdges) {
   ChooseFirst();
+  ClearRoad();
   Wait(0.2);
   struct Step {
     const char* button;
     RoadLine lane;
+    /// Lanes right of the middle.
     float x;
   };
   // From the middle: right, right again (the edge), then left three times to the other edge.
-  const Step steps[] = {{"Canvas/Right", RoadLine::Right, 2.4f}, {"Canvas/Right", RoadLine::Right, 2.4f},
-                        {"Canvas/Left", RoadLine::Middle, 0.0f}, {"Canvas/Left", RoadLine::Left, -2.4f},
-                        {"Canvas/Left", RoadLine::Left, -2.4f}};
+  const Step steps[] = {{"Canvas/Right", RoadLine::Right, 1.0f}, {"Canvas/Right", RoadLine::Right, 1.0f},
+                        {"Canvas/Left", RoadLine::Middle, 0.0f}, {"Canvas/Left", RoadLine::Left, -1.0f},
+                        {"Canvas/Left", RoadLine::Left, -1.0f}};
+  const float lane = rider().parts().sideValue;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
     Tap(step.button);
     Wait(0.5);
     EXPECT_EQ(rider().roadLine(), step.lane);
-    EXPECT_NEAR(rider().transform().position().x, step.x, 1e-3f);
+    EXPECT_NEAR(rider().transform().position().x, step.x * lane, 1e-3f);
   }
 }
 
 TEST_F(DeliveryTest, ALaneChangeIsRefusedWhileOneRunsAndTheLeanEndsAtZero) {
   ChooseFirst();
+  ClearRoad();
   Wait(0.2);
   rider().MoveSide(kWorldRight);
   rider().MoveSide(kWorldRight);
@@ -66,7 +71,7 @@ TEST_F(DeliveryTest, ALaneChangeIsRefusedWhileOneRunsAndTheLeanEndsAtZero) {
   EXPECT_TRUE(rider().laneTweenRunning());
   EXPECT_NEAR(Turn(rider().parts().view->transform().localEuler().z), -8.0f, 1e-3f) << "leaning into the change";
   Wait(0.5);
-  EXPECT_NEAR(rider().transform().position().x, 2.4f, 1e-3f) << "one lane, not two";
+  EXPECT_NEAR(rider().transform().position().x, rider().parts().sideValue, 1e-3f) << "one lane, not two";
   Wait(0.6);
   glm::vec3 lean = rider().parts().view->transform().localEuler();
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(Turn(lean[axis]), 0.0f, 1e-3f) << "the view turns back to no turn at all";
@@ -74,6 +79,7 @@ TEST_F(DeliveryTest, ALaneChangeIsRefusedWhileOneRunsAndTheLeanEndsAtZero) {
 
 TEST_F(DeliveryTest, ACornerTurnsTheRiderAndPutsItInTheCornersLaneWhileTheTimerRunsOn) {
   Level& level = ChooseFirst();
+  ClearRoad();
   Wait(0.2);
   Tap("Canvas/Right");
   Wait(0.5);
@@ -100,31 +106,33 @@ TEST_F(DeliveryTest, ACornerTurnsTheRiderAndPutsItInTheCornersLaneWhileTheTimerR
 TEST_F(DeliveryTest, ACrashStopsTheRiderUntilAfterTheShakeAndItCannotCrashAgainWhileStopped) {
   ChooseFirst();
   Wait(0.2);
-  // An obstacle a little ahead in the rider's own lane, and a second right behind it.
-  auto place = [&](float ahead) -> engine::Object& {
+  ClearRoad();
+  auto place = [&](glm::vec3 at) -> engine::Object& {
     engine::Object& o = Active().Create("Test Obstacle");
-    o.transform().SetPosition(rider().transform().position() + glm::vec3(0, 0, ahead));
+    o.transform().SetPosition(at);
     o.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = {1.2f, 1.6f, 0.8f}, .center = {0, 0.8f, 0}, .isTrigger = true});
     o.Add<ObstacleRunner>();
     return o;
   };
-  engine::Object& first = place(3.0f);
-  engine::Object& second = place(4.6f);
+  // Something a little ahead in the rider's own lane.
+  engine::Object& first = place(rider().transform().position() + glm::vec3(0, 0, 3.0f));
   ASSERT_TRUE(WaitFor([&] { return !rider().moving(); }, 2.0, 0.02));
   EXPECT_FALSE(first.activeSelf()) << "the obstacle is knocked out of the way";
   EXPECT_FALSE(rider().parts().collider->enabled());
+  // Another one right where the stopped rider stands does nothing to it.
+  engine::Object& second = place(rider().transform().position());
   float stoppedAt = rider().rideTime();
   glm::vec3 at = rider().transform().position();
-  Wait(1.8);
+  Wait(0.3);
+  EXPECT_TRUE(second.activeSelf()) << "no second crash while stopped";
+  second.SetActive(false);
+  Wait(1.5);
   EXPECT_FALSE(rider().moving()) << "the shake and 1.5 s after it";
   EXPECT_EQ(rider().transform().position(), at);
   ASSERT_TRUE(WaitFor([&] { return rider().moving(); }, 1.5, 0.02));
   EXPECT_GT(rider().rideTime() - stoppedAt, 1.9f) << "the timer ran on through the crash";
   EXPECT_FALSE(rider().parts().collider->enabled()) << "off until a moment after riding on";
   ASSERT_TRUE(WaitFor([&] { return rider().parts().collider->enabled(); }, 0.6, 0.02));
-  // The second obstacle was passed, or met after the collider was back: either way it is gone,
-  // and a crash there would have stopped the rider again.
-  EXPECT_FALSE(second.activeSelf());
 }
 
 TEST_F(DeliveryTest, ALaneSectionAskedForMoreObstaclesThanPointsFillsWhatItHasOnePerPoint) {

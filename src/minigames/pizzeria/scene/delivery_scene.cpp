@@ -1,6 +1,8 @@
 #include "minigames/pizzeria/scene/delivery_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,14 +53,14 @@ using engine::Scene;
 // The interface's own layer: the ride camera leaves it out, the gift camera draws only it.
 constexpr int kInterfaceLayer = 5;
 
-// Three lanes 2.4 m apart; the rider goes 8 m a second.
-constexpr float kLane = 2.4f;
-constexpr float kRoadHalf = 1.5f * kLane;
-constexpr float kKerb = 0.6f;
+// Three lanes 2 m apart, as the road tile draws them (a tile is 6 m square); the rider goes 8 m a
+// second.
+constexpr float kLane = 2.0f;
+constexpr float kTile = 6.0f;
+constexpr float kRoadHalf = 0.5f * kTile;
+constexpr float kGrassTile = 12.0f;
 constexpr float kSpeed = 8.0f;
 constexpr float kTriggerHeight = 3.0f;
-constexpr Color kGrass = Color::Hex(0x9ED366);
-constexpr Color kAsphalt = Color::Hex(0x9AA3BA);
 constexpr Color kInk = Color::Hex(0x4A3D5C);
 constexpr Color kCream = Color::Hex(0xFFF6E5);
 constexpr Color kScooter = Color::Hex(0xFF6B5E);
@@ -82,9 +84,9 @@ const glm::vec3 kAhead{0, 0, 1}, kRight{1, 0, 0}, kLeft{-1, 0, 0};
 
 std::vector<RoutePlan> Routes() {
   return {
-      {"Route Park", "buildings/building_home_closed", {{kAhead, 60}, {kRight, 40}, {kAhead, 50}}, 26.0f, 2},
-      {"Route Hill", "buildings/building_apartment_a_closed", {{kAhead, 50}, {kLeft, 40}, {kAhead, 60}}, 26.0f, 2},
-      {"Route Long", "buildings/building_apartment_b_closed", {{kAhead, 45}, {kRight, 30}, {kAhead, 30}, {kLeft, 30}, {kAhead, 40}}, 30.0f, 1},
+      {"Route Bend", "pizzeria/pz_route_1", {{kAhead, 60}, {kRight, 42}, {kAhead, 48}}, 26.0f, 2},
+      {"Route Winding", "pizzeria/pz_route_2", {{kAhead, 48}, {kLeft, 36}, {kAhead, 36}, {kRight, 36}, {kAhead, 36}}, 30.0f, 1},
+      {"Route Loop", "pizzeria/pz_route_3", {{kAhead, 54}, {kLeft, 42}, {kAhead, 54}}, 26.0f, 2},
   };
 }
 
@@ -118,20 +120,39 @@ void AddBillboard(Object& parent, std::string name, const char* sprite, glm::vec
   o.Add<LookAtCamera>();
 }
 
-// A road from `from` along `d` for `length`, lying on the ground.
+// A road from `from` along `d` for `length`, lying on the ground: the road picture tile after tile.
 void AddRoad(Object& parent, glm::vec3 from, glm::vec3 d, float length) {
   if (length <= 0.0f) return;
   Object& o = Child(parent, "Road", from);
   o.transform().SetEuler({0.0f, Yaw(d), 0.0f});
-  o.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{
-      .mesh = engine::ShareMesh(engine::Mesh::Road({.length = length, .lanes = 3, .laneWidth = kLane, .kerbWidth = kKerb}))});
+  engine::Mesh road;
+  for (float z = 0.0f; z < length; z += kTile) {
+    float piece = std::min(kTile, length - z);
+    road.Append(engine::Mesh::Plane({kTile, piece}), glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, z + piece * 0.5f}));
+  }
+  o.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(std::move(road)), .sprite = "pizzeria/pz_road"});
 }
 
-// Where two legs meet: a square of plain road, a little above the legs' ends.
-void AddJunction(Object& parent, glm::vec3 at) {
+// Where two legs meet: the corner tile, turned so its lanes join the two legs.
+void AddJunction(Object& parent, glm::vec3 at, glm::vec3 in, glm::vec3 out) {
   Object& o = Child(parent, "Junction", at + glm::vec3(0, 0.004f, 0));
-  float side = 2.0f * (kRoadHalf + kKerb);
-  o.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(engine::Mesh::Plane({side, side}, kAsphalt))});
+  // The tile as drawn turns from the way in to its right; a left turn is the tile mirrored.
+  bool right = glm::dot(RightOf(in), out) > 0.0f;
+  o.transform().SetEuler({0.0f, Yaw(in), 0.0f});
+  o.transform().SetLocalScale({right ? 1.0f : -1.0f, 1.0f, 1.0f});
+  o.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(engine::Mesh::Plane({kTile, kTile})), .sprite = "pizzeria/pz_road_corner"});
+}
+
+void AddGrass(Scene& s) {
+  Object& grass = s.Create("Grass");
+  grass.transform().SetPosition({0, -0.03f, 0});
+  engine::Mesh ground;
+  for (float x = -120.0f; x < 120.0f; x += kGrassTile) {
+    for (float z = -48.0f; z < 252.0f; z += kGrassTile) {
+      ground.Append(engine::Mesh::Plane({kGrassTile, kGrassTile}), glm::translate(glm::mat4(1.0f), {x + kGrassTile * 0.5f, 0.0f, z + kGrassTile * 0.5f}));
+    }
+  }
+  grass.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(std::move(ground)), .sprite = "pizzeria/pz_grass"});
 }
 
 engine::BoxCollider3D& AddGate(Object& o, glm::vec3 along) {
@@ -140,7 +161,7 @@ engine::BoxCollider3D& AddGate(Object& o, glm::vec3 along) {
       .size = {2.0f * kRoadHalf, kTriggerHeight, 1.0f}, .center = {0, kTriggerHeight * 0.5f, 0}, .isTrigger = true});
 }
 
-// What stands in a lane: a hydrant, a flower pot or a post box, each knocked aside when met.
+// What stands in a lane: a cone, a barrier or a crate, each knocked aside when met.
 engine::Template Obstacle(const char* sprite, float scale) {
   return [sprite, scale](Object& root) {
     Object& picture = Child(root, "Picture", root.transform().position());
@@ -153,25 +174,24 @@ engine::Template Obstacle(const char* sprite, float scale) {
 }
 
 std::vector<engine::Template> Obstacles() {
-  return {Obstacle("town/prop_hydrant", 1.3f), Obstacle("town/prop_flower_pot_tulips", 1.3f), Obstacle("town/prop_mail_box", 1.2f)};
+  return {Obstacle("pizzeria/pz_bb_cone", 1.0f), Obstacle("pizzeria/pz_bb_barrier", 0.9f), Obstacle("pizzeria/pz_bb_crate", 1.0f)};
 }
 
 // Trees and houses along both sides of a leg.
 void AddScenery(Object& holder, glm::vec3 from, glm::vec3 d, float length, int leg) {
   const glm::vec3 right = RightOf(d);
-  const char* trees[] = {"town/tree_round", "town/bush_flowers", "town/tree_tall", "town/bush_round"};
-  const char* houses[] = {"buildings/building_apartment_a_closed", "firestation/fs_building_mint", "buildings/building_home_closed",
-                          "firestation/fs_building_sun", "buildings/building_apartment_b_closed", "firestation/fs_building_violet"};
+  const char* trees[] = {"pizzeria/pz_bb_tree_round", "pizzeria/pz_bb_bush", "pizzeria/pz_bb_tree_pine", "pizzeria/pz_bb_bush"};
+  const char* houses[] = {"pizzeria/pz_bb_house_1", "pizzeria/pz_bb_house_2", "pizzeria/pz_bb_house_3"};
   int n = leg * 7;
   for (float s = 6.0f; s < length - 6.0f; s += 9.0f, ++n) {
     for (float side : {-1.0f, 1.0f}) {
-      glm::vec3 at = from + d * s + right * side * (kRoadHalf + kKerb + 2.4f);
-      AddBillboard(holder, "Tree", trees[(n + (side > 0 ? 1 : 0)) % 4], at, 1.6f);
+      glm::vec3 at = from + d * s + right * side * (kRoadHalf + 2.2f);
+      AddBillboard(holder, "Tree", trees[(n + (side > 0 ? 1 : 0)) % 4], at, 1.0f);
     }
     if (n % 2 == 0) {
       float side = n % 4 == 0 ? 1.0f : -1.0f;
-      glm::vec3 at = from + d * (s + 4.0f) + right * side * (kRoadHalf + kKerb + 9.0f);
-      AddBillboard(holder, "House", houses[n % 6], at, 1.5f);
+      glm::vec3 at = from + d * (s + 4.0f) + right * side * (kRoadHalf + 9.0f);
+      AddBillboard(holder, "House", houses[n % 3], at, 1.0f);
     }
   }
 }
@@ -214,14 +234,14 @@ engine::Template RouteTemplate(const RoutePlan& plan) {
     for (size_t i = 0; i < n; ++i) {
       const Leg& leg = plan.legs[i];
       glm::vec3 end = at + leg.direction * leg.length;
-      float back = i == 0 ? 30.0f : -(kRoadHalf + kKerb);
-      float on = i + 1 < n ? -(kRoadHalf + kKerb) : 40.0f;
+      float back = i == 0 ? 30.0f : -(kRoadHalf);
+      float on = i + 1 < n ? -(kRoadHalf) : 40.0f;
       AddRoad(roads, at - leg.direction * back, leg.direction, leg.length + back + on);
       AddScenery(scenery, at - leg.direction * (i == 0 ? 20.0f : 0.0f), leg.direction, leg.length + (i == 0 ? 20.0f : 0.0f) + (i + 1 < n ? 0.0f : 30.0f),
                  static_cast<int>(i));
       AddLines(spawnerObject, at, leg.direction, leg.length, i == 0);
       if (i + 1 < n) {
-        AddJunction(roads, end);
+        AddJunction(roads, end, leg.direction, plan.legs[i + 1].direction);
         const glm::vec3 next = plan.legs[i + 1].direction;
         Object& corner = Child(root, "Corner " + std::to_string(i + 1), end);
         AddGate(corner, leg.direction);
@@ -234,7 +254,10 @@ engine::Template RouteTemplate(const RoutePlan& plan) {
     const glm::vec3 right = RightOf(last);
     Object& finishObject = Child(root, "Finish", at);
     AddGate(finishObject, last);
-    AddBillboard(finishObject, "Door", "buildings/building_home_open", at + right * 8.5f + last * 2.0f, 1.3f);
+    AddBillboard(finishObject, "Door", "pizzeria/pz_bb_customer_door", at + right * 8.5f + last * 2.0f, 1.0f);
+    Object& line = Child(finishObject, "Finish Line", at + glm::vec3(0.0f, 0.006f, 0.0f));
+    line.transform().SetEuler({0.0f, Yaw(last), 0.0f});
+    line.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(engine::Mesh::Plane({kTile, 0.75f})), .sprite = "pizzeria/pz_road_finish"});
     Customer& customer = AddCustomer(finishObject, at + right * 5.0f + last * 1.0f);
     auto& finish = finishObject.Add<FinnishDelivery>(FinnishDelivery::Settings{.maxCoins = 10, .coinsPerCollide = 1, .customer = customer});
     root.Add<Level>(Level::Settings{.obstacleSpawner = spawner, .finnishDelivery = finish, .timeToFinish = plan.timeToFinish});
@@ -323,24 +346,23 @@ struct MapScreen {
   engine::Button* second = nullptr;
 };
 
-// The map: a window over the waiting scooter with two big route cards side by side.
+// The map of the town over the whole screen, with two big route cards side by side.
 MapScreen AddMapScreen(Object& canvas) {
-  minigames::PopupParts parts = minigames::MakePopupParts(canvas, "Map Screen", {1180.0f, 680.0f});
   MapScreen m;
-  m.root = &parts.root;
-  Object& window = parts.window.object();
+  Object& root = canvas.CreateChild("Map Screen");
+  root.Add<engine::RectTransform>().Stretch();
+  m.root = &root;
+  auto& back = engine::MakeImage(root, "pizzeria/pz_map_back", "Map");
+  back.rect().CentreOn(engine::Anchor::Centre);
+  back.rect().SetSizeDelta({2520.0f, 1080.0f});
   auto card = [&](const char* name, float x) {
-    auto& frame = engine::MakeImage(window, "ui/album_photo_frame", std::string(name) + " Frame");
-    frame.rect().CentreOn(engine::Anchor::Centre, {x, -10.0f});
-    frame.rect().SetSizeDelta({470.0f, 470.0f});
-    frame.SetRaycastTarget(false);
-    auto& b = engine::MakeButton(window, "buildings/building_home_closed", nullptr, name);
-    b.rect().CentreOn(engine::Anchor::Centre, {x, -10.0f});
-    b.rect().SetSizeDelta({400.0f, 400.0f});
+    auto& b = engine::MakeButton(root, "pizzeria/pz_route_1", nullptr, name);
+    b.rect().CentreOn(engine::Anchor::Centre, {x, -20.0f});
+    b.rect().SetSizeDelta({592.0f, 432.0f});
     return &b;
   };
-  m.first = card("First Road", -280.0f);
-  m.second = card("Second Road", 280.0f);
+  m.first = card("First Road", -340.0f);
+  m.second = card("Second Road", 340.0f);
   return m;
 }
 
@@ -350,9 +372,7 @@ void BuildDelivery(Scene& s) {
   AddSoundTable(s);
   Object& cameraObject = AddCameras(s);
   s.Create("Sun").Add<engine::DirectionalLight>().transform().SetEuler({50.0f, -30.0f, 0.0f});
-  Object& grass = s.Create("Grass");
-  grass.transform().SetPosition({0, -0.03f, 60.0f});
-  grass.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{.mesh = engine::ShareMesh(engine::Mesh::Plane({500, 500}, kGrass))});
+  AddGrass(s);
 
   Rider rider = AddRider(s);
   cameraObject.transform().SetPosition({0.0f, 3.2f, -6.0f});
