@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics3d.h"
+#include "engine/render/billboard.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_service.h"
@@ -42,6 +43,11 @@ float Wrap360(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360
 void SetOpacity(engine::Object& view, float alpha) {
   for (auto* rig : view.GetAllInChildren<engine::Rig>(true)) {
     for (engine::Slot* slot : rig->slots()) slot->SetTint({1.0f, 1.0f, 1.0f, alpha});
+  }
+  for (auto* picture : view.GetAllInChildren<engine::Billboard>(true)) {
+    engine::Color c = picture->color();
+    c.a = alpha;
+    picture->SetColor(c);
   }
   for (auto* mesh : view.GetAllInChildren<engine::MeshRenderer>(true)) {
     engine::Color c = mesh->color();

@@ -61,9 +61,7 @@ constexpr float kRoadHalf = 0.5f * kTile;
 constexpr float kGrassTile = 12.0f;
 constexpr float kSpeed = 8.0f;
 constexpr float kTriggerHeight = 3.0f;
-constexpr Color kInk = Color::Hex(0x4A3D5C);
-constexpr Color kCream = Color::Hex(0xFFF6E5);
-constexpr Color kScooter = Color::Hex(0xFF6B5E);
+constexpr float kScooterScale = 0.3f;
 constexpr Color kCardboard = Color::Hex(0xE8B872);
 
 // A route is a few straight legs joined by corners; roads head forward or sideways, never back.
@@ -284,23 +282,16 @@ Rider AddRider(Scene& s) {
   Object& shadow = s.Create("Shadow", &view);
   shadow.transform().SetLocalPosition({0, 0.02f, 0});
   shadow.Add<engine::MeshRenderer>(engine::MeshRenderer::Settings{
-      .mesh = engine::ShareMesh(engine::Mesh::Plane({1.4f, 2.4f})), .sprite = "town/shadow_soft", .lit = false, .seeThrough = true});
-  AddMesh(view, "Deck", engine::Mesh::Box({0.6f, 0.22f, 1.6f}, kScooter, 0.1f), {0, 0.42f, 0});
-  AddMesh(view, "Seat", engine::Mesh::Box({0.62f, 0.16f, 0.6f}, kInk, 0.07f), {0, 0.62f, -0.25f});
-  AddMesh(view, "Front", engine::Mesh::Box({0.5f, 0.9f, 0.2f}, kScooter, 0.08f), {0, 0.85f, 0.72f}, {-12, 0, 0});
-  AddMesh(view, "Handlebar", engine::Mesh::Box({0.9f, 0.08f, 0.08f}, kInk, 0.03f), {0, 1.32f, 0.8f});
-  AddMesh(view, "Lamp", engine::Mesh::Box({0.22f, 0.16f, 0.06f}, Color::Hex(0xFFD04A), 0.05f), {0, 1.1f, 0.84f});
-  for (float end : {-0.62f, 0.62f}) {
-    AddMesh(view, "Wheel", engine::Mesh::Cylinder(0.28f, 0.22f, kInk, 24), {0, 0.28f, end}, {0, 0, 90});
-  }
-  Object& box = s.Create("Pizza Box", &view);
-  box.transform().SetLocalPosition({0, 0.95f, -0.72f});
-  AddMesh(box, "Box", engine::Mesh::Box({0.7f, 0.5f, 0.6f}, kCardboard, 0.05f), {});
-  AddMesh(box, "Lid Band", engine::Mesh::Box({0.72f, 0.08f, 0.62f}, kScooter, 0.03f), {0, 0.2f, 0});
-  r.package = &box;
+      .mesh = engine::ShareMesh(engine::Mesh::Plane({1.3f, 1.9f})), .sprite = "town/shadow_soft", .lit = false, .seeThrough = true});
+  // The scooter seen from behind, with the pizza box on its rack; Grizzet sits just beyond the box.
+  Object& scooter = s.Create("Scooter", &view);
+  scooter.transform().SetLocalScale(kScooterScale);
+  scooter.Add<engine::Billboard>(engine::Billboard::Settings{.sprite = "pizzeria/pz_scooter_back"});
+  // The box is part of the scooter's picture, so it stays on the rack when the customer takes one.
+  r.package = nullptr;
   Object& driver = s.Create("Grizzet", &view);
-  driver.transform().SetLocalPosition({0, 0.6f, -0.1f});
-  driver.transform().SetLocalScale(0.3f);
+  driver.transform().SetLocalPosition({0, 0.95f, 0.12f});
+  driver.transform().SetLocalScale(0.34f);
   r.rig = &driver.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "grizzet"});
   r.animator = &driver.Add<engine::Animator>(engine::Animator::Settings{.controller = "pizza_rider"});
   r.collider = &o.Add<engine::BoxCollider3D>(engine::BoxCollider3D::Settings{.size = {0.9f, 1.6f, 1.8f}, .center = {0, 0.8f, 0}, .isTrigger = true});
@@ -393,7 +384,8 @@ void BuildDelivery(Scene& s) {
       .cameraMovement = camera, .collider = *rider.collider, .speed = kSpeed, .sideValue = kLane, .view = *rider.view,
       .character = *rider.animator, .skeleton = *rider.rig, .carCrash = engine::AudioClip::Load("delivery_crash"),
       .townBG = engine::AudioClip::Load("pizza_ride"), .pointer = *kit.helper, .progressBar = *kit.bar, .left = left, .right = right,
-      .exitPopup = *kit.gameView->exitPopup(), .package = *rider.package});
+      .exitPopup = *kit.gameView->exitPopup(),
+      .package = rider.package ? engine::Ref<Object>(*rider.package) : engine::Ref<Object>()});
 
   MapScreen map = AddMapScreen(ui);
   // Under home, its popup and the result: the child can leave from the map too.

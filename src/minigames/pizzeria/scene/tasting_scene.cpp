@@ -28,7 +28,9 @@ using engine::Color;
 using engine::Object;
 using Element = minigames::InteractableElement;
 
-constexpr float kTableScale = 0.8f;
+constexpr float kTableScale = 0.66f;
+// The table stands in the middle and slides a little left once the seasoning is chosen.
+constexpr float kTableSideX = -0.8f - 7.0f * kTableScale;
 
 Object& Child(Object& parent, std::string name, glm::vec3 local) {
   Object& o = parent.scene().Create(std::move(name), &parent);
@@ -104,9 +106,9 @@ constexpr std::array<Seasoning, 3> kSeasonings = {{{"Ketchup", "pizzeria/pz_jar_
                                                    {"Mustard", "pizzeria/pz_jar_mustard", "pizzeria/pz_sauce_bottle_mustard", "pizzeria/pz_blob_mustard"},
                                                    {"Mayo", "pizzeria/pz_jar_mayo", "pizzeria/pz_sauce_bottle_mayo", "pizzeria/pz_blob_mayo"}}};
 
-// Each quarter is drawn in its own square round its pivot, its point at a corner of the square:
-// the pivots lie this far from the pizza's middle, so the four points meet there.
-constexpr std::array<glm::vec2, 4> kQuarterPivots = {{{1.25f, 1.25f}, {1.25f, -1.25f}, {-1.25f, -1.25f}, {-1.25f, 1.25f}}};
+// Each quarter is drawn turned to its place round its tip, the pizza's middle: the middles of the
+// four quarters, where their press areas and blobs go.
+constexpr std::array<glm::vec2, 4> kQuarterMiddles = {{{1.25f, 1.25f}, {1.25f, -1.25f}, {-1.25f, -1.25f}, {-1.25f, 1.25f}}};
 
 }  // namespace
 
@@ -116,9 +118,13 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
 
   Picture(Child(corner, "Backdrop", {0.0f, -5.4f, 0.0f}), "pizzeria/pz_tasting_back", "Background", 0);
 
-  // Tibbet sits behind the table; the slices and the glass come to the mouth and the hand.
-  Object& tibbetObject = Child(corner, "Tibbet", {-1.5f, -2.0f, 0.0f});
-  tibbetObject.transform().SetLocalScale(0.9f);
+  Object& tableSide = Child(corner, "Table Side", {kTableSideX, 0.0f, 0.0f});
+  tableSide.transform().SetLocalScale(kTableScale);
+  Object& table = Child(tableSide, "Table", {-kTableSideX / kTableScale, -5.1f / kTableScale, 0.0f});
+  // Tibbet sits behind the table and moves with it; the slices and the glass come to the mouth and
+  // the hand.
+  Object& tibbetObject = Child(table, "Tibbet", {0.0f, 3.8f, 0.0f});
+  tibbetObject.transform().SetLocalScale(1.8f);
   auto& rig = tibbetObject.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "tibbet", .sortingLayer = "Props", .order = 0});
   auto& animator = tibbetObject.Add<engine::Animator>(engine::Animator::Settings{.controller = "pizza_tasting"});
   auto& tibbet = tibbetObject.Add<characters::CharacterBlueprint>(characters::CharacterBlueprint::Settings{
@@ -126,9 +132,6 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
   Object& mouth = Child(corner, "Mouth", {-1.5f, 0.0f, 0.0f});
   mouth.Add<engine::BoneFollower>(engine::BoneFollower::Settings{.rig = rig, .target = "mouth"});
 
-  Object& tableSide = Child(corner, "Table Side", {-9.0f, 0.0f, 0.0f});
-  tableSide.transform().SetLocalScale(kTableScale);
-  Object& table = Child(tableSide, "Table", {(-1.5f + 9.0f) / kTableScale, -5.2f / kTableScale, 0.0f});
   auto& tableArt = Picture(table, "pizzeria/pz_table", "Props", 5);
   glm::vec3 plateAt = Anchor(tableArt, "plate", {0.0f, 4.6f, 0.0f});
   glm::vec3 glassAt = Anchor(tableArt, "glass", {2.8f, 4.6f, 0.0f});
@@ -140,18 +143,18 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
 
   // Four slices round the pizza's middle, each with two blobs waiting for the seasoning.
   Object& slices = Child(plate, "Slices", {0.0f, 0.9f, 0.0f});
-  slices.transform().SetLocalScale({0.9f, 0.55f, 1.0f});
+  slices.transform().SetLocalScale({0.95f, 0.62f, 1.0f});
   std::vector<engine::Ref<PizzaSlice>> sliceList;
   std::vector<engine::Ref<Object>> blobs;
   for (int k = 0; k < 4; ++k) {
-    glm::vec2 pivot = kQuarterPivots[static_cast<size_t>(k)];
-    Object& slice = Child(slices, "Slice " + std::to_string(k + 1), {pivot.x, pivot.y, 0.0f});
+    glm::vec2 mid = kQuarterMiddles[static_cast<size_t>(k)];
+    Object& slice = Child(slices, "Slice " + std::to_string(k + 1), {0.0f, 0.0f, 0.0f});
     Picture(slice, "pizzeria/pz_slice_" + std::to_string(k + 1), "Props", 10);
     slice.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Props", .sortingOrder = 10});
-    slice.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.3f, 2.3f}, .isTrigger = true});
+    slice.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.4f, 2.4f}, .offset = mid, .isTrigger = true});
     for (int b = 0; b < 2; ++b) {
       // Towards the point and towards the crust, a little apart.
-      glm::vec2 at = -pivot * (b == 0 ? 0.35f : -0.05f) + glm::vec2(b == 0 ? 0.1f : -0.25f, b == 0 ? -0.15f : 0.2f);
+      glm::vec2 at = mid * (b == 0 ? 0.6f : 1.15f) + glm::vec2(b == 0 ? 0.2f : -0.25f, b == 0 ? -0.15f : 0.2f);
       Object& blob = Child(slice, "Blob", {at.x, at.y, 0.0f});
       Picture(blob, "pizzeria/pz_blob_ketchup", "Props", 11);
       blob.SetActive(false);
@@ -184,10 +187,12 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     Object& o = Child(table, name, bottleAt);
     auto& art = Picture(o, sprite, "Props", 15);
     Press(o, {1.6f, 3.0f}, 1.3f);
-    Object& stream = Child(o, "Pour", {0.0f, 2.4f, 0.0f});
+    // The stream hangs from above the glass into it, whichever way the bottle turns.
+    Object& stream = Child(glass, std::string(name) + " Pour", {0.1f, 3.9f, 0.0f});
     Picture(stream, "pizzeria/pz_pour", "Props", 16);
     stream.SetActive(false);
-    glm::vec3 over = table.transform().TransformPoint(glassAt + glm::vec3(-0.4f, 3.2f, 0.0f));
+    // Up and to the left of the glass, in the table's units, so the turned neck is over it.
+    glm::vec3 over{-2.4f, 3.6f, 0.0f};
     auto& drink = o.Add<BottleRestaurant>(Element::Settings{.interactableType = Element::InteractableType::Drop, .target = glass, .smoothMoveToTarget = true},
                                           BottleRestaurant::Settings{.image = art, .pouringPosition = over, .stream = stream, .glassWater = glassWater,
                                                                      .waterSprites = levels, .straw = straw, .glassFollower = glassFollower});
@@ -200,20 +205,20 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
 
   // The drink machines stand on the right; the advert one wears the advert sign.
   Object& rightSide = Child(corner, "Right Side", {-9.5f, 0.0f, 0.0f});
-  Object& machines = Child(rightSide, "Drink Machines", {14.2f, -4.9f, 0.0f});
+  Object& machines = Child(rightSide, "Drink Machines", {14.4f, -4.9f, 0.0f});
   std::vector<engine::Ref<BottleAutomat>> machineList;
   float x = -1.7f;
   for (const Machine& m : Machines()) {
     Object& o = Child(machines, m.name, {x, 0.0f, 0.0f});
-    x += 1.7f;
-    o.transform().SetLocalScale(0.52f);
+    x += 1.65f;
+    o.transform().SetLocalScale(0.5f);
     Picture(o, m.sprite, "Props", 2);
     Press(o, {3.2f, 7.4f}, 3.7f);
     engine::Object* title = nullptr;
     if (m.availability == BottleAutomat::AvariableType::WatchVideo) {
-      Object& badge = Child(o, "Advert", {0.0f, 6.2f, 0.0f});
-      badge.transform().SetLocalScale(1.6f);
-      Picture(badge, "ui/button_advert", "Props", 3);
+      Object& badge = Child(o, "Advert", {0.0f, 6.0f, 0.0f});
+      badge.transform().SetLocalScale(1.8f);
+      Picture(badge, "pizzeria/pz_machine_advert", "Props", 3);
       title = &badge;
     }
     auto& machine = o.Add<BottleAutomat>(Element::Settings{.interactableType = Element::InteractableType::Drop, .target = bottle.object(), .smoothMoveToTarget = true},
@@ -226,10 +231,10 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
   }
 
   // The cabinet comes in from the left: its holder is turned round, so its x grows leftwards.
-  Object& leftSide = Child(corner, "Left Side", {6.0f, 0.0f, 0.0f});
+  Object& leftSide = Child(corner, "Left Side", {5.5f, 0.0f, 0.0f});
   leftSide.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-  Object& cabinetObject = Child(leftSide, "Cabinet", {20.0f, -3.9f, 0.0f});
-  cabinetObject.transform().SetLocalScale({-0.8f, 0.8f, 1.0f});
+  Object& cabinetObject = Child(leftSide, "Cabinet", {20.0f, -4.4f, 0.0f});
+  cabinetObject.transform().SetLocalScale({-0.6f, 0.6f, 1.0f});
   auto& cabinetArt = Picture(cabinetObject, "pizzeria/pz_cabinet_closed", "Props", 3);
   auto& cabinetPress = cabinetObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {6.8f, 6.9f}, .offset = {0.0f, 3.45f}, .isTrigger = true});
   std::vector<engine::Ref<Element>> jars;
@@ -243,7 +248,7 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     Picture(jarObject, season.jar, "Props", 20);
     Press(jarObject, {1.6f, 2.0f}, 0.8f);
     auto& sauce = jarObject.Add<SauceBottle>(Element::Settings{.interactableType = Element::InteractableType::Drag, .target = plate},
-                                             SauceBottle::Settings{.angle = 40.0f, .color = Color::White(), .blob = season.blob});
+                                             SauceBottle::Settings{.angle = 40.0f, .color = Color::White(), .blob = season.blob, .picture = season.bottle});
     sauce.SetWorldRaycaster(WorldPicker());
     sauce.SetEnabled(false);
     auto& jar = jarObject.Add<Jar>(Element::Settings{.interactableType = Element::InteractableType::Drop, .target = jarsOnTable, .smoothMoveToTarget = true},
@@ -253,15 +258,15 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     jarObject.SetActive(false);
   }
   cabinetObject.SetActive(false);
-  Object& pointerCabinet = Hand(corner, "Cabinet Hint", {-5.0f, -1.0f, 0.0f});
+  Object& pointerCabinet = Hand(corner, "Cabinet Hint", {-5.5f, -1.6f, 0.0f});
   auto& cabinet = cabinetObject.Add<Cabinet>(Cabinet::Settings{.image = cabinetArt, .press = cabinetPress, .openCabinet = "pizzeria/pz_cabinet_open",
                                                                .closeCabinet = "pizzeria/pz_cabinet_closed", .elements = jars, .pointer = pointerCabinet});
   auto& spreads = corner.Add<SpreadController>(SpreadController::Settings{.spreads = blobs, .bottles = sauceBottles});
 
-  Object& pointer = Hand(corner, "Machines Hint", {4.0f, -2.0f, 0.0f});
-  Object& pointerPizza = Hand(corner, "Slices Hint", {-0.8f, -1.4f, 0.0f});
-  Object& pointerBottle = Hand(corner, "Bottle Hint", {-3.4f, -1.0f, 0.0f});
-  Object& pointerSpread = Hand(corner, "Spread Hint", {-1.0f, -1.0f, 0.0f});
+  Object& pointer = Hand(corner, "Machines Hint", {3.2f, -2.2f, 0.0f});
+  Object& pointerPizza = Hand(corner, "Slices Hint", {-0.2f, -1.6f, 0.0f});
+  Object& pointerBottle = Hand(corner, "Bottle Hint", {-2.2f, -1.4f, 0.0f});
+  Object& pointerSpread = Hand(corner, "Spread Hint", {1.2f, -1.4f, 0.0f});
   slices.SetActive(false);
   corner.SetActive(false);
 

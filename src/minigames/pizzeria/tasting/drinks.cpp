@@ -111,12 +111,14 @@ void BottleRestaurant::HandleSloothMove(glm::vec3) {
   if (target()) DroppedToTarget(target()->transform());
 }
 
-void BottleRestaurant::DroppedToTarget(engine::Transform&) {
+void BottleRestaurant::DroppedToTarget(engine::Transform& glass) {
   if (isPouring) return;
   isPouring = true;
   canMove = false;
   engine::Transform& t = transform();
-  t.SetPosition(bottle.pouringPosition);
+  engine::Object* holder = glass.object().parent();
+  glm::vec3 over = holder ? holder->transform().TransformPoint(glass.localPosition() + bottle.pouringPosition) : glass.position() + bottle.pouringPosition;
+  t.SetPosition(over);
   // The bottle tips over the glass; the cup turns less, it has no neck.
   float tilt = cachedBottleType == BottleAutomat::BottleType::Bottle ? kPourTilt : kPourTilt * 0.7f;
   engine::tween::LocalRotateZ(t, tilt, 0.25f);

@@ -90,7 +90,7 @@ class BottleRestaurant : public minigames::InteractableElement {
     engine::Ref<engine::SpriteRenderer> water{};
     /// The bottle's own picture.
     engine::Ref<engine::SpriteRenderer> image{};
-    /// Where the bottle stands while it pours, over the glass.
+    /// Where the bottle stands while it pours, from the glass, in the glass's parent's units.
     glm::vec3 pouringPosition{0.0f};
     /// The stream into the glass, shown while pouring (may be absent).
     engine::Ref<engine::Object> stream{};
@@ -104,7 +104,8 @@ class BottleRestaurant : public minigames::InteractableElement {
 
   static constexpr float kLevelSeconds = 0.3f;
   static constexpr float kPourSeconds = 1.82f;
-  static constexpr float kPourTilt = 100.0f;
+  /// Clockwise, so the neck leans over the glass on the bottle's right.
+  static constexpr float kPourTilt = -110.0f;
 
   BottleRestaurant() = default;
   BottleRestaurant(minigames::InteractableElement::Settings base, Settings s)

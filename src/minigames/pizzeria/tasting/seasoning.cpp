@@ -61,7 +61,9 @@ void Jar::DroppedToTarget(engine::Transform& target) {
   minigames::InteractableElement::DroppedToTarget(target);
   foundation::AnalyticsLogger::LogEvent("pizza_seasoning_choosen", foundation::Name(foundation::CharactersName::Tibbet), object().name());
   SetEnabled(false);
-  if (jar.sauceBottle) jar.sauceBottle->SetEnabled(true);
+  if (!jar.sauceBottle) return;
+  if (auto* art = Get<engine::SpriteRenderer>(); art && !jar.sauceBottle->picture().empty()) art->SetSprite(jar.sauceBottle->picture());
+  jar.sauceBottle->SetEnabled(true);
 }
 
 // ---- Squeeze bottles ----

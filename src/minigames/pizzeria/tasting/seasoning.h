@@ -80,6 +80,8 @@ class SauceBottle : public minigames::InteractableElement {
     engine::Color color = engine::Color::White();
     /// The blob picture this bottle squeezes.
     std::string blob{};
+    /// The squeeze bottle's picture, worn once its jar is on the table.
+    std::string picture{};
     std::string sause = "pour";
   };
   static constexpr float kTiltSeconds = 0.3f;
@@ -96,6 +98,7 @@ class SauceBottle : public minigames::InteractableElement {
   void OnPizzaExit();
   void HandleSpread();
   bool over() const { return enter; }
+  const std::string& picture() const { return bottle.picture; }
 
   void HandlePointerDown() override;
   void HandleBeginDrag() override;
