@@ -114,3 +114,47 @@ TEST_F(TastingTest, WaterComesInTheCupAndTheCupGetsTheDrink) {
 
 }  // namespace
 }  // namespace pizzeria::testing
+
+namespace pizzeria::testing {
+namespace {
+
+// The corner as it first shows, on a small, a square-ish and a very wide screen.
+TEST(TastingLook, TheCornerShowsWholeOnEveryScreen) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    auto dir = std::filesystem::temp_directory_path() / ("puddlewick-tasting-look-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::RunOptions o;
+    o.dataDir = dir.string();
+    o.assetsDir = PUDDLEWICK_BUILD_DIR "/assets";
+    o.width = width;
+    o.height = height;
+    o.scene = kTastingScene;
+    o.character = "Tibbet";
+    std::vector<std::string> errors;
+    {
+      engine::Playtest p(o, app::Game({RegisterTastingCorner}));
+      ASSERT_TRUE(p.ok()) << p.error();
+      auto note = [&errors](const engine::PlaytestAnswer& a) { errors.insert(errors.end(), a.errors.begin(), a.errors.end()); };
+      note(p.Wait(0.6));
+      std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
+      note(p.Shot(std::string(PUDDLEWICK_BUILD_DIR) + "/shots/tasting_" + size + ".png"));
+      note(p.Targets());
+      // Every machine can be pressed, wherever the screen's edges fall.
+      for (const char* machine : {"Juice", "Water", "Shake"}) {
+        const engine::PlaytestTarget* t = p.FindTarget(std::string("Drink Machines/") + machine);
+        ASSERT_TRUE(t) << machine;
+        EXPECT_GT(t->x, 0.0f);
+        EXPECT_LT(t->x, static_cast<float>(width));
+      }
+      note(p.Quit());
+    }
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+}  // namespace
+}  // namespace pizzeria::testing

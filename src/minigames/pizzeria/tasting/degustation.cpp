@@ -8,6 +8,7 @@
 #include "engine/animation/bone_follower.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/names.h"
 #include "foundation/services/analytics_logger.h"
@@ -83,6 +84,13 @@ void Degustation::StartState(std::any) {
   }
   if (settings.customerSideView) {
     if (engine::Object* side = settings.customerSideView()) side->SetActive(false);
+  }
+  if (settings.quarters) {
+    std::vector<engine::SpriteRef> cut = settings.quarters();
+    for (size_t i = 0; i < settings.slices.size() && i < cut.size(); ++i) {
+      if (!settings.slices[i] || !cut[i]) continue;
+      if (auto* picture = settings.slices[i]->Get<engine::SpriteRenderer>()) picture->SetSprite(cut[i]);
+    }
   }
   if (settings.eatingObject) settings.eatingObject->SetActive(true);
   if (settings.pointer) settings.pointer->SetActive(true);

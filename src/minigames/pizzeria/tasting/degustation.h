@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 #include "minigames/framework/state.h"
 #include "minigames/pizzeria/tasting/drinks.h"
 
@@ -54,6 +55,8 @@ class Degustation : public minigames::State {
     std::function<void()> onFinished{};
     /// The customer's view at the counter, put away while Tibbet sits at the table.
     std::function<engine::Object*()> customerSideView{};
+    /// The cut pizza's four quarters, worn by the slices when the tasting starts (none: their own).
+    std::function<std::vector<engine::SpriteRef>()> quarters{};
   };
 
   static constexpr float kSlideSeconds = 0.5f;
