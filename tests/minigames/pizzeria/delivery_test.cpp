@@ -5,6 +5,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "delivery_fixture.h"
+#include "characters/needs/characters_needs_controller.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/button.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
@@ -133,6 +134,25 @@ TEST_F(DeliveryTest, ACrashStopsTheRiderUntilAfterTheShakeAndItCannotCrashAgainW
   EXPECT_GT(rider().rideTime() - stoppedAt, 1.9f) << "the timer ran on through the crash";
   EXPECT_FALSE(rider().parts().collider->enabled()) << "off until a moment after riding on";
   ASSERT_TRUE(WaitFor([&] { return rider().parts().collider->enabled(); }, 0.6, 0.02));
+}
+
+TEST_F(DeliveryTest, HomeAndExitLeaveTheRideUnfinishedWithTheNeedsRunningAgain) {
+  auto* needs = play->game().engine().appContext().TryResolve<characters::CharactersNeedsController>();
+  ASSERT_TRUE(needs);
+  needs->PauseTimeDecrease(true);
+  ChooseFirst();
+  Wait(0.5);
+  Tap("GameView/Home");
+  Wait(0.6);
+  // The popup takes the presses: the lane buttons behind it cannot be reached.
+  Note(play->Targets());
+  EXPECT_EQ(play->FindTarget("Canvas/Left"), nullptr);
+  Tap("ExitPopup/Window/Exit");
+  Wait(1.0);
+  EXPECT_EQ(Count("game_incomplete Pizza Grizzet"), 1);
+  EXPECT_EQ(Count("game_completed Pizza Grizzet"), 0);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_FALSE(needs->pauseAllCharactersTimeDecrease);
 }
 
 TEST_F(DeliveryTest, ALaneSectionAskedForMoreObstaclesThanPointsFillsWhatItHasOnePerPoint) {
