@@ -119,10 +119,19 @@ TEST(PizzaGrizzetRoute, ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheN
       crashed = !rider->moving() && !rider->parts().collider->enabled();
     }
     EXPECT_TRUE(crashed) << "the rider ran into an obstacle";
+    bool doorShot = false;
     if (crashed) journal(p.Shot(ShotPath("pizza_runner_crash_" + size + ".png")));
-    for (int i = 0; i < 90 && !journal.Logged("pizza_flows", "Grizzet", "delivery_finished"); ++i) journal(p.Wait(0.5));
+    for (int i = 0; i < 90 && !journal.Logged("pizza_flows", "Grizzet", "delivery_finished"); ++i) {
+      journal(p.Wait(0.5));
+      auto* finish = scene.FindObjectOfType<pizzeria::FinnishDelivery>();
+      if (finish && finish->reached() && !doorShot) {
+        doorShot = true;
+        journal(p.Wait(4.0));
+        journal(p.Shot(ShotPath("pizza_runner_door_" + size + ".png")));
+      }
+    }
     ASSERT_TRUE(journal.Logged("pizza_flows", "Grizzet", "delivery_finished")) << "the pizza reached the door";
-    journal(p.Wait(1.2));
+    journal(p.Wait(2.6));
     journal(p.Shot(ShotPath("pizza_runner_gift_" + size + ".png")));
     for (int i = 0; i < 40 && journal.scene != "TownScene"; ++i) {
       // The gift's popup, when it asks, is taken by its button.
