@@ -15,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sorting_group.h"
-#include "engine/physics/physics_system.h"
 #include "minigames/pizzeria/tasting/degustation.h"
 #include "minigames/pizzeria/tasting/drinks.h"
 #include "minigames/pizzeria/tasting/pizza_slice.h"
@@ -45,20 +44,6 @@ engine::SpriteRenderer& Picture(Object& o, const std::string& sprite, const char
 /// A box the finger can press, `size` wide and high in world units, its middle `up` above the pivot.
 void Press(Object& o, glm::vec2 size, float up) {
   o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = size, .offset = {0.0f, up}, .isTrigger = true});
-}
-
-/// What lies under a screen point in the world, for the squeeze bottles' look for the plate.
-Element::WorldRaycaster WorldPicker() {
-  return [](glm::vec2 screen) {
-    std::vector<engine::Ref<Object>> found;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return found;
-    glm::vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
-    for (engine::Collider* c : engine::Physics2D::OverlapPointAll({at.x, at.y})) {
-      if (c) found.emplace_back(c->object());
-    }
-    return found;
-  };
 }
 
 /// A pointing hand that pulses over what to press; hidden until its moment.
@@ -249,7 +234,7 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     Press(jarObject, {1.6f, 2.0f}, 0.8f);
     auto& sauce = jarObject.Add<SauceBottle>(Element::Settings{.interactableType = Element::InteractableType::Drag, .target = plate},
                                              SauceBottle::Settings{.angle = 40.0f, .color = Color::White(), .blob = season.blob, .picture = season.bottle});
-    sauce.SetWorldRaycaster(WorldPicker());
+    sauce.SetWorldRaycaster(minigames::WorldColliderPicker());
     sauce.SetEnabled(false);
     auto& jar = jarObject.Add<Jar>(Element::Settings{.interactableType = Element::InteractableType::Drop, .target = jarsOnTable, .smoothMoveToTarget = true},
                                    Jar::Settings{.newParent = jarsOnTable, .sauceBottle = sauce});
