@@ -14,6 +14,7 @@
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/garage/scene/garage_scene.h"
+#include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
@@ -62,6 +63,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             garage::RegisterScenes(e);
             firestation::RegisterScenes(e);
             pizzeria::RegisterScenes(e);
+            pizzeria::RegisterRunnerScene(e);
             for (RegisterGame game : more) game(e);
           },
   };
