@@ -20,7 +20,7 @@
 namespace routes {
 
 class PizzaRouteBase : public ::testing::Test {
- protected:
+ public:
   static constexpr int kPizzaBuilding = 5;
 
   void StartInTown(const std::string& name, int character, int coins = 30, int width = 1280, int height = 720) {
@@ -172,6 +172,54 @@ class PizzaRouteBase : public ::testing::Test {
     const auto* start = Target("Oven/Start Button");
     ASSERT_NE(start, nullptr);
     Tap(*start);
+  }
+
+  /// Scowlox's oven: every part that flew out dragged home, and the oil bottle poured if the cork flew.
+  void MendTheOven() {
+    Wait(4.5);
+    Shot("broken");
+    const auto carry = [this](const engine::PlaytestTarget& from, const engine::PlaytestTarget& to) {
+      routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, {from.x, from.y}, {{(from.x + to.x) / 2, (from.y + to.y) / 2}, {to.x, to.y}});
+      Wait(0.5);
+    };
+    for (int round = 0; round < 3; ++round) {
+      for (const char* part : {"gear", "spring", "pipe"}) {
+        const auto* piece = Target(std::string("Oven/Part ") + part);
+        const auto* home = Target(std::string("Works/") + part + " Home");
+        if (piece && home) carry(*piece, *home);
+      }
+      if (const auto* bottle = AwaitTarget("Oil Bottle", 1.5)) {
+        const auto* tank = Target("Works/Oil Tank");
+        ASSERT_NE(tank, nullptr);
+        carry(*bottle, *tank);
+        Wait(3.0);
+      }
+    }
+  }
+
+  /// Fennaby's spills rubbed away with the sponge, the finger resting on each a while.
+  void WipeTheSpills() {
+    Wait(4.5);
+    Shot("spills");
+    const auto* sponge = AwaitTarget("Sponge", 2.0);
+    ASSERT_NE(sponge, nullptr) << "the sponge is put out";
+    std::vector<glm::vec2> spills;
+    for (const auto& t : Keep(p->Targets()).targets) {
+      if (t.path.size() >= 5 && t.path.compare(t.path.size() - 5, 5, "Spill") == 0) spills.push_back({t.x, t.y});
+    }
+    ASSERT_FALSE(spills.empty()) << "sauce has spilled";
+    Keep(p->Down(sponge->x, sponge->y));
+    Keep(p->Move(sponge->x - 30.0f, sponge->y));
+    Wait(0.1);
+    for (glm::vec2 at : spills) {
+      Keep(p->Move(at.x, at.y));
+      for (int i = 0; i < 12; ++i) {
+        Keep(p->Move(at.x + ((i % 2) ? 8.0f : -8.0f), at.y));
+        Wait(0.2);
+      }
+    }
+    Keep(p->Up());
+    Wait(1.0);
   }
 
   void CutInFour() {

@@ -58,5 +58,65 @@ TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
 }
 
+constexpr int kScowlox = 5;
+constexpr int kFennaby = 11;
+
+// Up to the oven's start, as every friend's visit goes.
+void ToTheOven(PizzaRouteBase& r) {
+  r.TakeTheOrder();
+  r.ChooseShape("circle");
+  r.RollAndCut();
+  r.Spread("sauce");
+  r.Spread("cheese");
+  r.LayToppings();
+  r.Bake();
+}
+
+TEST_F(PizzaRoute, ScowloxMendsTheBrokenOvenAndThePizzaBakes) {
+  who = "Scowlox";
+  StartInTown("pizza_scowlox", kScowlox, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  MendTheOven();
+  Wait(8.0);
+  EXPECT_TRUE(Flow("baking")) << "the oven ran again once mended";
+  CutInFour();
+  StickSticker();
+  GiftAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Scowlox")"));
+}
+
+TEST_F(PizzaRoute, FennabyWipesTheSpillsAndThePizzaBakes) {
+  who = "Fennaby";
+  StartInTown("pizza_fennaby", kFennaby, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  WipeTheSpills();
+  Wait(8.0);
+  EXPECT_TRUE(Flow("baking")) << "the oven ran again once clean";
+  CutInFour();
+  StickSticker();
+  GiftAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Fennaby")"));
+}
+
+TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
+  who = "Scowlox";
+  StartInTown("pizza_burnt", kScowlox, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  const auto* lost = AwaitTarget("ResultView/Window/GetCoins", 30.0);
+  ASSERT_NE(lost, nullptr) << "the lose popup shows when the countdown ends";
+  Shot("burnt");
+  EXPECT_FALSE(Flow("baking"));
+  Tap(*lost);
+  for (int i = 0; i < 12 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Scowlox")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a burnt pizza is not paid for";
+}
+
 }  // namespace
 }  // namespace routes

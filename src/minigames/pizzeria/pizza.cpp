@@ -3,6 +3,7 @@
 #include "characters/views/blueprint_spawner.h"
 #include "characters/views/character_blueprint.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sorting_group.h"
 #include "foundation/audio/audio_service.h"
@@ -22,6 +23,19 @@
 #include "minigames/pizzeria/shape/form_creator.h"
 
 namespace pizzeria {
+
+void HintAt(minigames::Helper& hand, engine::Object& target, int helperType, glm::vec3 world, const std::string& hintId,
+            bool helperAnimation, bool noHintLimit) {
+  using Type = minigames::Helper::HelperType;
+  auto type = static_cast<Type>(helperType);
+  glm::vec3 at = minigames::ScreenPointOf(world);
+  if (type == Type::DragNDrop) {
+    if (!noHintLimit && engine::Prefs::GetInt(minigames::Helper::KeyFor(hintId), -1) >= hand.maxHintTimes) return;
+    hand.SetHint(minigames::ScreenPointOf(target.transform().position()), at, hintId, minigames::Helper::LoopType::Restart);
+    return;
+  }
+  hand.SetHint(target, type, at, hintId, helperAnimation, noHintLimit);
+}
 
 void LogFlow(foundation::CharactersName character, std::string_view step) {
   foundation::AnalyticsLogger::LogEvent(kFlows, foundation::Name(character), step);
@@ -100,6 +114,11 @@ void Pizza::ChooseGameplay(foundation::CharactersName character) {
   } else {
     c->SwitchState<ResultScene>(std::any{});
   }
+}
+
+void Pizza::EndTasting() {
+  OnStageFinished();
+  if (auto* c = cooking.get()) c->SwitchState<ResultScene>(std::any{});
 }
 
 void Pizza::OnStageFinished() {

@@ -40,6 +40,12 @@ class PizzaConfig;
 /// The customer's view drawn at this order among the other characters.
 void SetViewOrder(characters::CharacterBlueprint& view, int order);
 
+/// Shows the interface's hand over a thing of the world: pulsing on it, or sliding from it to a
+/// point of the world again and again. The hand lives on the screen, so world points are turned
+/// into screen points first.
+void HintAt(minigames::Helper& hand, engine::Object& target, int helperType, glm::vec3 world, const std::string& hintId,
+            bool helperAnimation, bool noHintLimit);
+
 /// Logs one step of the visit under the playing friend's name.
 void LogFlow(foundation::CharactersName character, std::string_view step);
 
@@ -74,6 +80,8 @@ class Pizza : public minigames::MiniGame {
 
   /// One step of the stage bar.
   void OnStageFinished();
+  /// Tibbet has eaten: a step of the bar, and the goodbye.
+  void EndTasting();
   void ChooseGameplay(foundation::CharactersName character) override;
 
   minigames::Helper* Pointer() const { return parts.pointer.get(); }

@@ -45,7 +45,7 @@ void CutPizza::StartState(std::any args) {
   Pizza* controller = settings.pizzaController.get();
   if (controller && controller->Pointer() && settings.cutter) {
     minigames::Helper& hint = *controller->Pointer();
-    hint.SetHint(hint.object(), minigames::Helper::HelperType::UpNDown, settings.cutter->transform().position(),
+    HintAt(hint, hint.object(), static_cast<int>(minigames::Helper::HelperType::UpNDown), settings.cutter->transform().position(),
                  std::string(foundation::Name(controller->CharactersName())) + "_pizza_cut_final", false, false);
   }
   if (auto* c = settings.cutter.get()) c->object().SetActive(true);

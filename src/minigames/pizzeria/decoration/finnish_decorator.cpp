@@ -147,8 +147,8 @@ void FinnishDecorator::SetCurrentDecoration() {
   if (auto* pointer = settings.pointer.get()) {
     DecorationItem* rightItem = a == 1 ? first : second;
     if (rightItem && settings.decorationParent) {
-      pointer->SetHint(rightItem->object(), minigames::Helper::HelperType::DragNDrop, settings.decorationParent->transform().position(),
-                       "toppings", false, false);
+      HintAt(*pointer, rightItem->object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop),
+             settings.decorationParent->transform().position(), "toppings", false, false);
     }
   }
 }

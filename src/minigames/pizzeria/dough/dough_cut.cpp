@@ -65,7 +65,7 @@ void CuttingObject::OnSceneStart() {
   if (auto* pizza = settings.pizza.get()) {
     if (auto* pointer = pizza->Pointer()) {
       pointer->transform().SetLocalScale(kWheelHintScale);
-      pointer->SetHint(object(), minigames::Helper::HelperType::DragNDrop, transform().position() + glm::vec3(-1.0f, 0.0f, 0.0f),
+      HintAt(*pointer, object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop), transform().position() + glm::vec3(-1.0f, 0.0f, 0.0f),
                        "cutPizzaShape", false, false);
     }
   }
@@ -179,7 +179,8 @@ void DoughCut::Show(const FormData& formData) {
   auto* pizza = settings.pizza.get();
   if (pizza && pizza->Pointer() && !settings.doughs.empty() && settings.doughs.front()) {
     DoughPart& first = *settings.doughs.front();
-    pizza->Pointer()->SetHint(first.object(), minigames::Helper::HelperType::Scale, first.transform().position(), "doughs", true, false);
+    HintAt(*pizza->Pointer(), first.object(), static_cast<int>(minigames::Helper::HelperType::Scale), first.transform().position(), "doughs",
+           true, false);
   }
 }
 

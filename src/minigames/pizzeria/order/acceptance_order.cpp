@@ -58,8 +58,8 @@ void AcceptanceOrder::WalkIn() {
     if (!c) return;
     c->ShowDialogCloud(true);
     if (auto* pointer = c->Pointer()) {
-      pointer->SetHint(walker->object(), minigames::Helper::HelperType::Scale, walker->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f),
-                       "acceptanceOrder", true, false);
+      HintAt(*pointer, walker->object(), static_cast<int>(minigames::Helper::HelperType::Scale),
+             walker->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f), "acceptanceOrder", true, false);
     }
   });
 }

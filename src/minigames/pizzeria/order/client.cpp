@@ -133,16 +133,16 @@ void Client::ShowDialogCloud(bool state) {
   if (auto* cloud = dialogCloud.get()) {
     cloud->SetHint(cloud->object(), "click_on_coins");
     if (auto* p = pointer.get()) {
-      p->SetHint(p->object(), minigames::Helper::HelperType::Scale, cloud->transform().position(),
-                 "click_on_character_or_anywhere_order_acceptence", false, false);
+      HintAt(*p, p->object(), static_cast<int>(minigames::Helper::HelperType::Scale), cloud->transform().position(),
+             "click_on_character_or_anywhere_order_acceptence", false, false);
     }
     cloud->object().SetActive(state);
   }
   if (auto* cloud = cloudObject.get()) {
     cloud->SetActive(state);
     if (auto* p = pointer.get()) {
-      p->SetHint(p->object(), minigames::Helper::HelperType::Scale, cloud->transform().position(),
-                 "click_on_character_or_anywhere_order_acceptence", false, false);
+      HintAt(*p, p->object(), static_cast<int>(minigames::Helper::HelperType::Scale), cloud->transform().position(),
+             "click_on_character_or_anywhere_order_acceptence", false, false);
     }
     if (state) engine::tween::ScaleTo(cloud->transform(), cloud->transform().localScale() * 1.08f, 0.6f).Loops(-1, engine::Loop::PingPong);
   }

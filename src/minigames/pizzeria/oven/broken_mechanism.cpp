@@ -214,8 +214,8 @@ void Bottle::ShowHint() {
   engine::tween::DelayedCall(kBottleHint, [self] {
     Bottle* b = self.get();
     if (!b || !b->parts.hand || !b->target()) return;
-    b->parts.hand->SetHint(b->object(), minigames::Helper::HelperType::DragNDrop, b->target()->transform().position(), "swx_fix_oil", false,
-                           true);
+    HintAt(*b->parts.hand, b->object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop), b->target()->transform().position(),
+           "swx_fix_oil", false, true);
   });
 }
 
@@ -292,8 +292,8 @@ std::vector<engine::Ref<engine::Object>> BrokenMechanism::Broke(std::vector<engi
       engine::tween::DelayedCall(kHintAfter, [this, ref] {
         Mechanism* m = ref.get();
         if (!m || !settings.helper || !m->target() || !m->broken()) return;
-        settings.helper->SetHint(m->object(), minigames::Helper::HelperType::DragNDrop, m->target()->transform().position(),
-                                 "swx_fix_missing_part", false, true);
+        HintAt(*settings.helper, m->object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop), m->target()->transform().position(),
+               "swx_fix_missing_part", false, true);
       });
     }
     if (std::find(picked.begin(), picked.end(), p) == picked.end()) {

@@ -92,8 +92,8 @@ std::vector<engine::Ref<engine::Object>> SauceSpreader::CreateSause(int count, s
     Pizza* pizza = settings.pizza.get();
     Sponge* s = _sponge.get();
     if (!pizza || !pizza->Pointer() || !s || _sauses.empty() || !_sauses.front()) return;
-    pizza->Pointer()->SetHint(s->object(), minigames::Helper::HelperType::DragNDrop, _sauses.front()->transform().position(), "clean_sause",
-                              false, false);
+    HintAt(*pizza->Pointer(), s->object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop), _sauses.front()->transform().position(),
+           "clean_sause", false, false);
   });
   return points;
 }

@@ -59,6 +59,8 @@
 #include "minigames/pizzeria/pizza.h"
 #include "minigames/pizzeria/pizza_installer.h"
 #include "minigames/pizzeria/result/result_scene.h"
+#include "minigames/pizzeria/scene/tasting_scene.h"
+#include "minigames/pizzeria/tasting/degustation.h"
 #include "minigames/pizzeria/shape/form_creator.h"
 #include "minigames/pizzeria/stickers/stiker_controller.h"
 #include "minigames/pizzeria/tappable.h"
@@ -113,17 +115,6 @@ engine::BoxCollider2D& Body(Object& o, glm::vec2 size, glm::vec2 offset = {0.0f,
 void OnLayer(Object& o, int layer) {
   o.SetLayer(layer);
   for (size_t i = 0; i < o.childCount(); ++i) OnLayer(o.child(i), layer);
-}
-
-// What lies in the world under a screen point, for things dragged onto other things.
-minigames::InteractableElement::WorldRaycaster WorldHits() {
-  return [](glm::vec2 screen) {
-    std::vector<Ref<Object>> out;
-    for (const auto& hit : engine::Input::RaycastAll(screen)) {
-      if (!hit.interface() && hit.object) out.push_back(hit.object);
-    }
-    return out;
-  };
 }
 
 std::vector<foundation::NamedSound> PizzaSounds() {
@@ -309,8 +300,11 @@ Shop AddShop(Scene& s) {
   shop.inStore = inStore;
   shop.outside = outside;
   // The order cloud over the friend's head, with the pizza it wants.
+  // The cloud goes with the friend, who doubles in size as it walks in: it starts at half its size.
   Object& cloud = s.Create("Order Cloud");
-  cloud.transform().SetPosition({kCounterSpot.x + 2.2f, kCounterSpot.y + 4.6f, 0.0f});
+  glm::vec3 entry = spawn.transform().position();
+  cloud.transform().SetPosition({entry.x + 1.1f, entry.y + 2.3f, 0.0f});
+  cloud.transform().SetLocalScale(0.5f);
   Art(cloud, "pz_order_cloud", "Effects", 1);
   shop.cloud = cloud;
   cloud.SetActive(false);
@@ -482,7 +476,7 @@ Gas& AddPot(Scene& s, Object& board, const std::string& kind, glm::vec2 at, Obje
   auto& ladle = ladleObject.Add<Brash>(minigames::InteractableElement::Settings{.interactableType = minigames::InteractableElement::InteractableType::None,
                                                                                .target = pizzaTarget},
                                        Brash::Parts{.previewRenderer = preview, .brashRenderer = brushPicture});
-  ladle.SetWorldRaycaster(WorldHits());
+  ladle.SetWorldRaycaster(minigames::WorldColliderPicker());
   Object& hand = At(pot, "Hand", {1.0f, 3.2f}, 0.6f);
   Picture(hand, "ui/hand_pointer", "Effects", 5);
   hand.SetActive(false);
@@ -664,7 +658,7 @@ Mechanism& AddPart(Scene& s, Object& oven, Object& works, const std::string& id,
   } else {
     made = &part.Add<Mechanism>(settings, parts);
   }
-  made->SetWorldRaycaster(WorldHits());
+  made->SetWorldRaycaster(minigames::WorldColliderPicker());
   return *made;
 }
 
@@ -747,7 +741,7 @@ Oven AddOven(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, minigames:
   auto& bottle = bottleObject.Add<Bottle>(minigames::InteractableElement::Settings{.target = tank},
                                           Bottle::Parts{.liquid = level, .hand = *kit.helper,
                                                         .pouringPosition = {tank.transform().position().x + 0.8f, tank.transform().position().y + 2.2f, 0.0f}});
-  bottle.SetWorldRaycaster(WorldHits());
+  bottle.SetWorldRaycaster(minigames::WorldColliderPicker());
   bottleObject.SetActive(false);
   std::vector<Ref<Mechanism>> parts;
   parts.emplace_back(AddPart(s, group, works, "gear", Anchor(ov, "part_gear", {-3.2f, 7.5f}), false, {}));
@@ -783,7 +777,7 @@ Oven AddOven(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, minigames:
       .countSause = 3,
       .spongePos = spongeAt,
       .pizza = pizza,
-      .raycaster = WorldHits()});
+      .raycaster = minigames::WorldColliderPicker()});
   group.SetActive(false);
 
   // The burn countdown, big on the screen while the pizza burns.
@@ -917,8 +911,8 @@ Boxing AddBoxing(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, miniga
 
   // The sticker book: two pages of six stickers, and the box's lid that takes them.
   Object& lidObject = s.Create("Box Lid");
-  lidObject.transform().SetPosition({5.2f, kFloor + 1.2f, 0.0f});
-  lidObject.transform().SetLocalScale(0.9f);
+  lidObject.transform().SetPosition({5.4f, kFloor + 1.2f, 0.0f});
+  lidObject.transform().SetLocalScale(0.8f);
   Art(lidObject, "pz_box_closed", "Props", 1);
   Body(lidObject, {6.0f, 3.4f}, {0.0f, 1.6f});
   Object& starsObject = At(lidObject, "Stars", {0, 1.6f});
@@ -926,8 +920,8 @@ Boxing AddBoxing(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, miniga
       .rate = 0.0f, .lifetimeMin = 0.4f, .lifetimeMax = 0.9f, .speedMin = 1.0f, .speedMax = 2.5f, .spread = 180.0f, .startSize = 0.4f,
       .sprite = "ui/sparkle_star", .playOnStart = false, .sortingLayer = "Effects"});
   Object& bookObject = s.Create("Sticker Book");
-  bookObject.transform().SetPosition({-3.0f, kFloor + 5.2f, 0.0f});
-  bookObject.transform().SetLocalScale(0.8f);
+  bookObject.transform().SetPosition({-1.0f, kFloor + 5.4f, 0.0f});
+  bookObject.transform().SetLocalScale(0.62f);
   Art(bookObject, "pz_book", "Props", 2);
   auto& book = bookObject.Add<StickersObject>();
   auto& lid = lidObject.Add<DecoratePackage>(DecoratePackage::Settings{.stickersObject = book, .stars = stars});
@@ -953,9 +947,9 @@ Boxing AddBoxing(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, miniga
   }
   bookObject.Add<StickersPages>(StickersPages::Settings{.allStickers = all, .package = lid});
   auto& back = engine::MakeButton(kit.canvas->object(), "pizzeria/pz_page_back", nullptr, "Page Back");
-  back.rect().CentreOn(engine::Anchor::Centre, {-960.0f + 200.0f, -320.0f});
+  back.rect().CentreOn(engine::Anchor::Centre, {-470.0f, -190.0f});
   auto& fwd = engine::MakeButton(kit.canvas->object(), "pizzeria/pz_page_fwd", nullptr, "Page Forward");
-  fwd.rect().CentreOn(engine::Anchor::Centre, {-960.0f + 760.0f, -320.0f});
+  fwd.rect().CentreOn(engine::Anchor::Centre, {270.0f, -190.0f});
   Object& buttons = engine::MakeRect(kit.canvas->object(), "Page Buttons").object();
   back.object().SetParent(&buttons, true);
   fwd.object().SetParent(&buttons, true);
@@ -1028,8 +1022,27 @@ void BuildPizza(Scene& s) {
                                                                     .packageCanvas = carrier,
                                                                     .progressBar = *kit.bar});
   // The kitchen shows from the shape choice on, and goes when the friend walks off.
+  // Tibbet eats the pizza at the table of the tasting corner.
+  Ref<Pizza> gameRef = game;
+  Ref<CutPizza> cutRef = *boxing.cut;
+  Degustation& tasting = AddTastingCorner(
+      s, TastingHooks{.kit = kit,
+                      .onFinished = [gameRef] {
+                        if (auto* g = gameRef.get()) g->EndTasting();
+                      },
+                      .customerSideView = [gameRef]() -> Object* {
+                        Pizza* g = gameRef.get();
+                        Client* c = g ? g->client() : nullptr;
+                        characters::CharacterBlueprint* side = c ? c->CurrentSideView() : nullptr;
+                        return side ? &side->object() : nullptr;
+                      },
+                      .quarters = [cutRef]() -> std::vector<engine::SpriteRef> {
+                        CutPizza* c = cutRef.get();
+                        return c ? c->EatSprites() : std::vector<engine::SpriteRef>{};
+                      }});
+  game.SetTasting(tasting);
   s.Create("Cooking").Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
-                                                                 *boxing.cut, *boxing.stickers, result}});
+                                                                 *boxing.cut, tasting, *boxing.stickers, result}});
   gameObject.SetActive(true);
 }
 

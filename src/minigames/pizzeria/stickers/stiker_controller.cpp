@@ -130,8 +130,8 @@ void StikerController::StartState(std::any) {
   if (auto* box = settings.package.get()) box->object().SetActive(true);
   Pizza* pizza = settings.pizza.get();
   if (pizza && pizza->Pointer() && settings.firstSticker && settings.package) {
-    pizza->Pointer()->SetHint(settings.firstSticker->object(), minigames::Helper::HelperType::DragNDrop,
-                              settings.package->transform().position(), "stickers", false, false);
+    HintAt(*pizza->Pointer(), settings.firstSticker->object(), static_cast<int>(minigames::Helper::HelperType::DragNDrop),
+           settings.package->transform().position(), "stickers", false, false);
   }
   if (auto* book = settings.stickersObject.get()) book->IsComplete.Add(*this, &StikerController::ActivateCoin);
 }
