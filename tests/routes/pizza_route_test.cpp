@@ -2,6 +2,7 @@
 // dough and the wheel, sauce, cheese and toppings, the oven, four cuts, a sticker, the gift; and a
 // visit left by the home button.
 #include <algorithm>
+#include <filesystem>
 
 #include "pizza_route_fixture.h"
 
@@ -56,6 +57,57 @@ TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   Keep(p->Quit());
   p.reset();
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
+}
+
+// The shapes that cost coins are paid from the old purse, which the town's coins leave alone.
+void SetOldPurse(const std::filesystem::path& dir, int coins) {
+  engine::PreferenceStore prefs(dir);
+  prefs.SetInt("Coins", coins);
+  prefs.Save();
+}
+
+int OldPurse(const std::filesystem::path& dir) { return engine::PreferenceStore(dir).GetInt("Coins", -1); }
+
+TEST_F(PizzaRoute, AnAdvertShapeChosenAfterAShapeTooDearIsTheOnlyOneChosen) {
+  StartInTown("pizza_advert_shape", kLunabel, 30);
+  EnterPizzeria();
+  TakeTheOrder();
+  const auto* pine = AwaitTarget("Shape Row/Shape pine", 3.0);
+  ASSERT_NE(pine, nullptr);
+  Tap(*pine);
+  Wait(0.5);
+  EXPECT_FALSE(Flow("form_creator")) << "no coins in the old purse buy nothing";
+  const auto* butterfly = Target("Shape Row/Shape butterfly");
+  ASSERT_NE(butterfly, nullptr);
+  Tap(*butterfly);
+  // The advert rewards after three seconds; the card turns over and the shape is chosen.
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Batterfly")"));
+  EXPECT_FALSE(Logged(R"("value":"Pine")")) << "the shape too dear stays unchosen";
+  EXPECT_EQ(std::count(Flows().begin(), Flows().end(), "form_creator"), 1);
+  EXPECT_NE(AwaitTarget("Dough Ball 1", 2.0), nullptr) << "the dough comes once";
+}
+
+TEST_F(PizzaRoute, AShapeBoughtWithTheOldPurseIsChosenAndPaidFor) {
+  dir = routes::Fresh("pizza_bought_shape");
+  routes::OwnBuildingAndFriend(dir, kPizzaBuilding, kLunabel, 30);
+  SetOldPurse(dir, 25);
+  engine::RunOptions o = routes::Options(dir, 1280, 720);
+  o.scene = "TownScene";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Wait(2.0);
+  EnterPizzeria();
+  TakeTheOrder();
+  const auto* snow = AwaitTarget("Shape Row/Shape snow", 3.0);
+  ASSERT_NE(snow, nullptr);
+  Tap(*snow);
+  Wait(0.8);
+  EXPECT_TRUE(Flow("form_creator"));
+  EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Snow")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(OldPurse(dir), 10) << "fifteen coins paid for the snowflake";
 }
 
 constexpr int kScowlox = 5;

@@ -844,7 +844,8 @@ Boxing AddBoxing(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, miniga
   constexpr glm::vec2 kCutAt{-2.0f, kPizzaAt.y};
   Object& board = s.Create("Cutting Board");
   board.transform().SetPosition({kCutAt.x, kFloor + 2.7f, 0.0f});
-  Art(board, "pz_board", "Props", 0);
+  // Behind the stool, which stands at its left end.
+  Art(board, "pz_board", "Props", -2);
   board.SetActive(false);
   b.table = board;
   Object& pizzaOnBoard = s.Create("Baked Pizza");
