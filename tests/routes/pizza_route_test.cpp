@@ -84,7 +84,8 @@ TEST_F(PizzaRoute, AnAdvertShapeChosenAfterAShapeTooDearIsTheOnlyOneChosen) {
   Wait(5.0);
   EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Batterfly")"));
   EXPECT_FALSE(Logged(R"("value":"Pine")")) << "the shape too dear stays unchosen";
-  EXPECT_EQ(std::count(Flows().begin(), Flows().end(), "form_creator"), 1);
+  const std::vector<std::string> flows = Flows();
+  EXPECT_EQ(std::count(flows.begin(), flows.end(), "form_creator"), 1);
   EXPECT_NE(AwaitTarget("Dough Ball 1", 2.0), nullptr) << "the dough comes once";
 }
 

@@ -13,6 +13,8 @@
 #include "minigames/framework/burn_timer.h"
 #include "minigames/pizzeria/cooking.h"
 #include "minigames/pizzeria/cutting/cut_pizza.h"
+#include "minigames/framework/coins_stack.h"
+#include "minigames/pizzeria/order/client.h"
 #include "minigames/pizzeria/oven/broken_mechanism.h"
 #include "minigames/pizzeria/shape/form_creator.h"
 
@@ -237,6 +239,33 @@ TEST_F(KitchenTest, ACorkKnockedOutAloneBringsItsOilBottleOnceItHasHidden) {
   Run(1.3);
   EXPECT_FALSE(corkObject.activeSelf()) << "the cork has flown off and hidden";
   EXPECT_TRUE(bottleObject.activeSelf()) << "the bottle comes, or nothing could be mended";
+}
+
+// --- A coin held out by a scene event -----------------------------------------------------------
+
+TEST_F(KitchenTest, AHandThatHoldsOutACoinFliesItsStackToTheCounterWhenTheCoinIsTaken) {
+  engine::Object& friendObject = scene().Create("Friend");
+  friendObject.Add<Client>();
+  engine::Object& handObject = friendObject.CreateChild("Hand");
+  engine::Template stack = [](engine::Object& root) {
+    std::vector<engine::Ref<engine::Object>> coins = {root.CreateChild("Coin 1"), root.CreateChild("Coin 2")};
+    root.Add<minigames::CoinsStack>(minigames::CoinsStack::Settings{.coins = coins});
+  };
+  auto& hand = handObject.Add<ClientInteractable>(ClientInteractable::Settings{
+      .handPivot = {0.3f, 0.2f}, .coin = [stack](engine::Object& root) { root.Add<Coin>(Coin::Settings{.coinsStack = stack}); },
+      .coinFrame = *coinFrame});
+  int flown = 0;
+  hand.CompleteFlingCoins.Add([&] { ++flown; });
+  int before = coinFrame->Coins();
+  hand.GiveCoin();
+  Run(0.5);
+  ASSERT_NE(hand.newCoin(), nullptr);
+  EXPECT_EQ(hand.newCoin()->transform().localPosition(), glm::vec3(0.3f, 0.2f, 0.0f)) << "the coin sits in the hand";
+  hand.newCoin()->HandlePressCoin(glm::vec3(1.0f));
+  hand.newCoin()->HandlePressCoin(glm::vec3(1.0f));
+  Run(2.5);
+  EXPECT_EQ(flown, 1);
+  EXPECT_EQ(coinFrame->Coins(), before + 2) << "a coin is taken once, each of its stack's coins counted";
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ void AcceptanceOrder::WalkIn() {
   const ChangableValues& v = settings.changableValues;
   SetViewOrder(*view, v.movingLayer);
   view->Play(v.walkingAnimation, true);
-  Pizza::PlaySound("walk", 0.0f, false);
   engine::tween::MoveTo(view->transform(), target->transform().position(), v.speed);
   engine::Ref<characters::CharacterBlueprint> ref = *view;
   engine::tween::ScaleTo(view->transform(), view->transform().localScale() * 2.0f, v.speed).OnComplete([this, ref] {

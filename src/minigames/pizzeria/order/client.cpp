@@ -206,4 +206,27 @@ characters::CharacterBlueprint* Client::CreateBackViewBlueprint(glm::vec3 positi
   return MakeView(settings.backViewBlueprint, "Back View", position, rotation, backView, backClient);
 }
 
+// --- ClientInteractable -------------------------------------------------------------------------
+
+void ClientInteractable::GiveCoin() {
+  if (!settings.coin) return;
+  engine::Object& made = scene().Instantiate(settings.coin, "Coin", &object());
+  made.transform().SetLocalPosition({settings.handPivot.x, settings.handPivot.y, 0.0f});
+  coin = made.Get<Coin>();
+  if (auto* c = coin.get()) c->CreateCoins.Add(*this, &ClientInteractable::HandleCoinsStack);
+}
+
+void ClientInteractable::HandleCoinsStack(minigames::CoinsStack* stack) {
+  if (auto* c = coin.get()) c->object().Destroy();
+  if (!stack || !settings.coinFrame) return;
+  coinsStack = *stack;
+  stack->StartMoveTo(minigames::CoinsStack::CoinsType::World, *settings.coinFrame, 1);
+  stack->CompleteMoving.Add(*this, [this] { CompleteFlingCoins(); });
+}
+
+void ClientInteractable::MousePressed() {
+  if (engine::Input::IsPointerOverInterface()) return;
+  if (auto* c = coin.get()) c->HandlePressCoin(glm::vec3(1.0f));
+}
+
 }  // namespace pizzeria

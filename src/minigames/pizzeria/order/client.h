@@ -3,6 +3,7 @@
 // it when the coin is tapped, a stack of coins flying into the counter. The same friend is also
 // seen seated from the side and walking off from the back; each view has its own customer.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/input/pointer_events.h"
 #include "minigames/framework/client.h"
 
 namespace characters {
@@ -145,6 +147,48 @@ class Client : public minigames::Client {
   engine::Ref<characters::CharacterBlueprint> backView;
   engine::Ref<Client> sideClient;
   engine::Ref<Client> backClient;
+};
+
+/// A friend's hand that holds out a coin when a scene event asks; the coin, tapped, flies to the
+/// counter. It must sit below a customer, whom the coin finds when tapped.
+class ClientInteractable : public engine::Component {
+ public:
+  struct Settings {
+    glm::vec2 handPivot{0.0f};
+    engine::Template coin{};
+    engine::Ref<minigames::CoinFrame> coinFrame{};
+  };
+
+  ClientInteractable() = default;
+  explicit ClientInteractable(Settings s) : settings(std::move(s)) {}
+
+  void GiveCoin();
+  void HandleCoinsStack(minigames::CoinsStack* stack);
+  Coin* newCoin() const { return coin.get(); }
+
+  engine::Event<> CompleteFlingCoins;
+
+ private:
+  void MousePressed() override;
+
+  Settings settings;
+  engine::Ref<minigames::CoinsStack> coinsStack;
+  engine::Ref<Coin> coin;
+};
+
+/// A spot that hears the finger pass over it, and does nothing with it.
+class Trigger : public engine::Component, public engine::PointerEnterHandler {
+ public:
+  void OnPointerEnter(engine::PointerEventData&) override { PointerEntered(); }
+  void PointerEntered() {}
+};
+
+/// The water of a glass, as pictures; it does nothing by itself.
+class Water : public engine::Component {
+ public:
+  engine::Ref<engine::Object> image{};
+  engine::Ref<engine::Object> glassWater{};
+  std::vector<std::string> waterSprites{};
 };
 
 }  // namespace pizzeria

@@ -63,6 +63,7 @@
 #include "minigames/pizzeria/tasting/degustation.h"
 #include "minigames/pizzeria/shape/form_creator.h"
 #include "minigames/pizzeria/stickers/stiker_controller.h"
+#include "minigames/pizzeria/sounds.h"
 #include "minigames/pizzeria/tappable.h"
 
 namespace pizzeria {
@@ -247,6 +248,10 @@ void AddCustomerParts(Object& view, bool withOtherViews, engine::Template side, 
     settings.backViewBlueprint = std::move(back);
   }
   view.Add<Client>(std::move(settings));
+  if (auto* animator = view.Get<engine::Animator>()) {
+    animator->AddHook("bubbles", std::make_shared<BubblesAnimationHandler>());
+    animator->AddHook("walk", std::make_shared<PizzaSoundPlayer>("walk"));
+  }
 }
 
 namespace {
