@@ -192,6 +192,7 @@ void DoughCut::HandleDoughDropped() {
   if (auto* roll = settings.rollOutAnimation.get()) roll->SetBool("RollDough", true);
   Pizza::PlaySound("roll");
   if (auto* balls = settings.doughForm.get()) balls->SetActive(false);
+  // The stage waits for the rolling, not the ball that was just put away.
   engine::tween::DelayedCall(kRollSeconds, [this] {
     if (auto* roll = settings.rollOutAnimation.get()) roll->SetEnabled(false);
     if (auto* frame = settings.FrameDough.get()) {
@@ -203,7 +204,7 @@ void DoughCut::HandleDoughDropped() {
       dotted->object().SetActive(true);
     }
     StartCutDough(cachedFormData);
-  });
+  }).Owner(object());
 }
 
 void DoughCut::StartCutDough(const FormData& formData) {
