@@ -7,5 +7,6 @@ set_tests_properties(
   FrameworkGiftRoute.TheLastStageUnlocksTheNextRewardShowsItAndPaysTheGamesCoins
   FrameworkGiftRoute.AFinishedBookGivesCoinsThatFlyAHundredEachAndArePaidWithTheGamesOwn
   RaceRoute.OneLapSteeredByTheButtonsPaysTheRacesCoinsAndReturnsToTown
+  PizzaGrizzetRoute.ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheNeedsRunning
   PROPERTIES ENVIRONMENT_MODIFICATION
   "LSAN_OPTIONS=set:suppressions=${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.txt:print_suppressions=0")

@@ -14,6 +14,8 @@
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/garage/scene/garage_scene.h"
+#include "minigames/pizzeria/scene/delivery_scene.h"
+#include "minigames/pizzeria/scene/pizza_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
 
@@ -60,6 +62,8 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             e.RegisterScene(economy::kFerrisWheelScene, economy::BuildFerrisWheel);
             garage::RegisterScenes(e);
             firestation::RegisterScenes(e);
+            pizzeria::RegisterScenes(e);
+            pizzeria::RegisterRunnerScene(e);
             for (RegisterGame game : more) game(e);
           },
   };

@@ -290,9 +290,13 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Garage", "Jelvy"}, Place{"Garage", "Dabbit"}, Place{"DabbitRace", "Dabbit"},
                                            Place{"WheelOfFourtune", "Torvik"}, Place{"FerrisWheel", "Torvik"},
                                            Place{"FireStation", "Torvik"}, Place{"FireStation", "Jelvy"}, Place{"FireStation", "Dunmo"},
-                                           Place{"FireStation", "Dabbit"}),
+                                           Place{"FireStation", "Dabbit"}, Place{"Pizza", "Lunabel"}, Place{"Pizza", "Scowlox"},
+                                           Place{"Pizza", "Fennaby"}, Place{"Pizza", "Tibbet"}, Place{"Pizza", "Grizzet"},
+                                           Place{"Pizza.Runner", "Grizzet"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
-                           return std::string(info.param.scene) + "_" + info.param.character;
+                           std::string name = std::string(info.param.scene) + "_" + info.param.character;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
                          });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/physics3d.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
+#include "minigames/pizzeria/scene/pizza_scene.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,17 @@ void StationParts(engine::Object& view, foundation::BuildingName, foundation::Ch
   if (auto* animator = view.Get<engine::Animator>()) animator->AddHook("to_phone", std::make_shared<firestation::OnCallRecieved>());
 }
 
+// At the pizzeria a friend is the customer: seen at the counter, seated from the side while its
+// pizza is made, and from behind as it walks off with the box.
+void PizzaSideParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) {
+  pizzeria::AddCustomerParts(view, false, {}, {});
+}
+
+void PizzaParts(engine::Object& view, foundation::BuildingName place, foundation::CharactersName name) {
+  pizzeria::AddCustomerParts(view, true, characters::FriendView(place, name, PizzaSideParts, "pizza_side"),
+                             characters::FriendView(place, name, PizzaSideParts, "pizza_back"));
+}
+
 std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
   auto list = characters::FriendBlueprints(FriendParts);
   for (foundation::CharactersName name : foundation::kFriends) {
@@ -82,6 +94,14 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::FireStation,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::FireStation, name, StationParts, "firefighter")});
+  }
+  // The five who come to the pizzeria; anyone else finds no customer there.
+  for (foundation::CharactersName name : {foundation::CharactersName::Tibbet, foundation::CharactersName::Grizzet,
+                                          foundation::CharactersName::Scowlox, foundation::CharactersName::Fennaby,
+                                          foundation::CharactersName::Lunabel}) {
+    list.push_back({.buildingName = foundation::BuildingName::Pizza,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Pizza, name, PizzaParts, "pizza")});
   }
   return list;
 }

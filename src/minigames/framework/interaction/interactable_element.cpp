@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/canvas.h"
@@ -187,6 +188,19 @@ void InteractableElement::HandleSloothMove(glm::vec3 position) {
                 if (self->config.target) self->DroppedToTarget(self->config.target->transform());
               })
               .id();
+}
+
+InteractableElement::WorldRaycaster WorldColliderPicker() {
+  return [](glm::vec2 screen) {
+    std::vector<engine::Ref<engine::Object>> found;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return found;
+    glm::vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
+    for (engine::Collider* c : engine::Physics2D::OverlapPointAll({at.x, at.y})) {
+      if (c) found.emplace_back(c->object());
+    }
+    return found;
+  };
 }
 
 }  // namespace minigames

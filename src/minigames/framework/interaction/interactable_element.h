@@ -136,4 +136,8 @@ class InteractableElement : public engine::Component,
   void Remember(const engine::PointerEventData& e) { m_PointerEventData = e; }
 };
 
+/// The 2D colliders of the world under a screen point, seen through the main camera: the look for
+/// targets of an element whose targets are things of the world, not interface.
+InteractableElement::WorldRaycaster WorldColliderPicker();
+
 }  // namespace minigames

@@ -1,0 +1,175 @@
+// Lunabel's visit to the pizzeria, played by pointer from the town: the order, the circle, the
+// dough and the wheel, sauce, cheese and toppings, the oven, four cuts, a sticker, the gift; and a
+// visit left by the home button.
+#include <algorithm>
+#include <filesystem>
+
+#include "pizza_route_fixture.h"
+
+namespace routes {
+namespace {
+
+constexpr int kLunabel = 9;
+
+class PizzaRoute : public PizzaRouteBase {};
+
+TEST_F(PizzaRoute, LunabelOrdersAPizzaAndTakesItHomeInItsBox) {
+  StartInTown("pizza_lunabel", kLunabel, 30);
+  EnterPizzeria();
+  TakeTheOrder();
+  ChooseShape("circle");
+  EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Circle")"));
+  RollAndCut();
+  Spread("sauce");
+  Spread("cheese");
+  LayToppings();
+  EXPECT_TRUE(Flow("decoration"));
+  Bake();
+  CutInFour();
+  StickSticker();
+  EXPECT_TRUE(Flow("sticker_controller"));
+  const std::vector<std::string> expected = {"start",        "order_acceptance",   "form_creator",  "dough_putting",
+                                             "dough_cut",    "sauce_decoration",   "cheese_decoration", "finnish_decoration",
+                                             "decoration",   "oven_dial",          "baking",        "pizza_cut",
+                                             "sticker_controller"};
+  EXPECT_EQ(Flows(), expected);
+  GiftAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Lunabel")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(SavedUser().value("coins", -1), 30 + 5 * 3) << "five payments of three coins";
+}
+
+TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
+  StartInTown("pizza_home", kLunabel, 30);
+  EnterPizzeria();
+  TakeTheOrder();
+  const auto* home = AwaitTarget("GameView/Home", 2.0);
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Lunabel")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
+}
+
+// The shapes that cost coins are paid from the old purse, which the town's coins leave alone.
+void SetOldPurse(const std::filesystem::path& dir, int coins) {
+  engine::PreferenceStore prefs(dir);
+  prefs.SetInt("Coins", coins);
+  prefs.Save();
+}
+
+int OldPurse(const std::filesystem::path& dir) { return engine::PreferenceStore(dir).GetInt("Coins", -1); }
+
+TEST_F(PizzaRoute, AnAdvertShapeChosenAfterAShapeTooDearIsTheOnlyOneChosen) {
+  StartInTown("pizza_advert_shape", kLunabel, 30);
+  EnterPizzeria();
+  TakeTheOrder();
+  const auto* pine = AwaitTarget("Shape Row/Shape pine", 3.0);
+  ASSERT_NE(pine, nullptr);
+  Tap(*pine);
+  Wait(0.5);
+  EXPECT_FALSE(Flow("form_creator")) << "no coins in the old purse buy nothing";
+  const auto* butterfly = Target("Shape Row/Shape butterfly");
+  ASSERT_NE(butterfly, nullptr);
+  Tap(*butterfly);
+  // The advert rewards after three seconds; the card turns over and the shape is chosen.
+  Wait(5.0);
+  EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Batterfly")"));
+  EXPECT_FALSE(Logged(R"("value":"Pine")")) << "the shape too dear stays unchosen";
+  const std::vector<std::string> flows = Flows();
+  EXPECT_EQ(std::count(flows.begin(), flows.end(), "form_creator"), 1);
+  EXPECT_NE(AwaitTarget("Dough Ball 1", 2.0), nullptr) << "the dough comes once";
+}
+
+TEST_F(PizzaRoute, AShapeBoughtWithTheOldPurseIsChosenAndPaidFor) {
+  dir = routes::Fresh("pizza_bought_shape");
+  routes::OwnBuildingAndFriend(dir, kPizzaBuilding, kLunabel, 30);
+  SetOldPurse(dir, 25);
+  engine::RunOptions o = routes::Options(dir, 1280, 720);
+  o.scene = "TownScene";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Wait(2.0);
+  EnterPizzeria();
+  TakeTheOrder();
+  const auto* snow = AwaitTarget("Shape Row/Shape snow", 3.0);
+  ASSERT_NE(snow, nullptr);
+  Tap(*snow);
+  Wait(0.8);
+  EXPECT_TRUE(Flow("form_creator"));
+  EXPECT_TRUE(Logged(R"("name":"pizza_dough_shape_chosen","parameter":"Lunabel","value":"Snow")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(OldPurse(dir), 10) << "fifteen coins paid for the snowflake";
+}
+
+constexpr int kScowlox = 5;
+constexpr int kFennaby = 11;
+
+// Up to the oven's start, as every friend's visit goes.
+void ToTheOven(PizzaRouteBase& r) {
+  r.TakeTheOrder();
+  r.ChooseShape("circle");
+  r.RollAndCut();
+  r.Spread("sauce");
+  r.Spread("cheese");
+  r.LayToppings();
+  r.Bake();
+}
+
+TEST_F(PizzaRoute, ScowloxMendsTheBrokenOvenAndThePizzaBakes) {
+  who = "Scowlox";
+  StartInTown("pizza_scowlox", kScowlox, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  MendTheOven();
+  Wait(8.0);
+  EXPECT_TRUE(Flow("baking")) << "the oven ran again once mended";
+  CutInFour();
+  StickSticker();
+  GiftAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Scowlox")"));
+}
+
+TEST_F(PizzaRoute, FennabyWipesTheSpillsAndThePizzaBakes) {
+  who = "Fennaby";
+  StartInTown("pizza_fennaby", kFennaby, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  WipeTheSpills();
+  Wait(8.0);
+  EXPECT_TRUE(Flow("baking")) << "the oven ran again once clean";
+  CutInFour();
+  StickSticker();
+  GiftAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Fennaby")"));
+}
+
+TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
+  who = "Scowlox";
+  StartInTown("pizza_burnt", kScowlox, 30);
+  EnterPizzeria();
+  ToTheOven(*this);
+  const auto* lost = AwaitTarget("ResultView/Window/GetCoins", 30.0);
+  ASSERT_NE(lost, nullptr) << "the lose popup shows when the countdown ends";
+  Shot("burnt");
+  EXPECT_FALSE(Flow("baking"));
+  Tap(*lost);
+  for (int i = 0; i < 12 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Scowlox")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a burnt pizza is not paid for";
+}
+
+}  // namespace
+}  // namespace routes
