@@ -62,6 +62,8 @@
 #include "minigames/pizzeria/shape/form_creator.h"
 #include "minigames/pizzeria/stickers/stiker_controller.h"
 #include "minigames/pizzeria/tappable.h"
+#include "minigames/pizzeria/scene/tasting_scene.h"
+#include "minigames/pizzeria/tasting/degustation.h"
 
 namespace pizzeria {
 
@@ -1025,9 +1027,25 @@ void BuildPizza(Scene& s) {
                                                                     .pointInStore = shop.inStore,
                                                                     .packageCanvas = carrier,
                                                                     .progressBar = *kit.bar});
+  // Tibbet eats the cut pizza at the tasting table before the result.
+  Object& cookingObject = s.Create("Cooking");
+  engine::Ref<CutPizza> cut = boxing.cut;
+  Degustation& tasting = AddTastingCorner(
+      s, TastingHooks{.kit = kit,
+                      .onFinished =
+                          [&game, &cookingObject] {
+                            game.OnStageFinished();
+                            if (auto* c = cookingObject.Get<Cooking>()) c->SwitchState<ResultScene>(std::any{});
+                          },
+                      .customerSideView = [&game]() -> Object* {
+                        Client* c = game.client();
+                        return c && c->CurrentSideView() ? &c->CurrentSideView()->object() : nullptr;
+                      },
+                      .quarters = [cut] { return cut ? cut->EatSprites() : std::vector<engine::SpriteRef>{}; }});
+  game.SetTasting(tasting);
   // The kitchen shows from the shape choice on, and goes when the friend walks off.
-  s.Create("Cooking").Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
-                                                                 *boxing.cut, *boxing.stickers, result}});
+  cookingObject.Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
+                                                           *boxing.cut, *boxing.stickers, tasting, result}});
   gameObject.SetActive(true);
 }
 
