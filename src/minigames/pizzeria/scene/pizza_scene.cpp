@@ -563,8 +563,10 @@ namespace {
 GasDecoration& AddToppingBowl(Scene& s, Object& board, const std::string& name, glm::vec2 at, Object& pizzaTarget,
                               Ref<DecorationItem>& itemOut) {
   Object& bowl = At(board, name, at, 0.9f);
-  auto& bowlPicture = Art(bowl, "pz_bowl_mushroom", "Props", 10);
-  Object& heap = At(bowl, "Heap", {0.0f, 0.3f});
+  // The bowl's picture sinks a little as it empties; the bowl itself stays.
+  Object& container = At(bowl, "Bowl", {0.0f, 0.0f});
+  auto& bowlPicture = Art(container, "pz_bowl_mushroom", "Props", 10);
+  Object& heap = At(container, "Heap", {0.0f, 0.3f});
   auto& heapPicture = Art(heap, "pz_top_mushroom", "Props", 11);
   Object& hand = At(bowl, "Hand", {0.8f, 1.0f}, 0.6f);
   Picture(hand, "ui/hand_pointer", "Effects", 5);
