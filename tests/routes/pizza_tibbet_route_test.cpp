@@ -49,10 +49,11 @@ TEST_F(PizzaTibbetRoute, DISABLED_TheKitchensPizzaIsTastedAtTheTableWithAnAdvert
   Wait(1.0);
   EXPECT_TRUE(Logged("pizza_seasoning_choosen"));
   const auto* bottle = AwaitTarget("Seasoning/Ketchup", 2.0);
-  const auto* plate = Target("Table/Plate");
-  ASSERT_TRUE(bottle && plate);
+  ASSERT_TRUE(bottle);
+  // The plate answers no press of its own: it lies 127 window pixels left of the bottle.
+  const float px = bottle->x - 127.0f, py = bottle->y;
   routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, {bottle->x, bottle->y},
-                {{plate->x - 40.0f, plate->y - 20.0f}, {plate->x + 40.0f, plate->y}, {plate->x, plate->y - 10.0f}});
+                {{px - 40.0f, py - 20.0f}, {px + 40.0f, py}, {px, py - 10.0f}});
   Wait(0.5);
   for (int k = 1; k <= 4; ++k) {
     const auto* slice = AwaitTarget("Slice " + std::to_string(k), 3.5);

@@ -140,7 +140,6 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     glm::vec2 mid = kQuarterMiddles[static_cast<size_t>(k)];
     Object& slice = Child(slices, "Slice " + std::to_string(k + 1), {0.0f, 0.0f, 0.0f});
     Picture(slice, "pizzeria/pz_slice_" + std::to_string(k + 1), "Props", 10);
-    slice.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Props", .sortingOrder = 10});
     slice.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.4f, 2.4f}, .offset = mid, .isTrigger = true});
     for (int b = 0; b < 2; ++b) {
       // Towards the point and towards the crust, a little apart.
