@@ -32,9 +32,10 @@ TEST_F(TastingTest, ADrinkASeasoningFourSlicesAndThePourEndTheTastingInOrder) {
 
   // Squeeze: drag the bottle over the plate and hold it there.
   const engine::PlaytestTarget* bottle = Target("Seasoning/Ketchup");
-  const engine::PlaytestTarget* plate = Target("Table/Plate");
-  ASSERT_TRUE(bottle && plate);
-  float bx = bottle->x, by = bottle->y, px = plate->x, py = plate->y;
+  ASSERT_TRUE(bottle);
+  // The plate answers no press of its own, so it is found beside the bottle: the bottle stands
+  // 1.9 units (127 window pixels at 1280x720) right of the plate's middle.
+  float bx = bottle->x, by = bottle->y, px = bx - 127.0f, py = by;
   Note(play->Down(bx, by));
   for (int i = 1; i <= 10; ++i) {
     Note(play->Move(bx + (px - bx) * static_cast<float>(i) / 10.0f, by + (py - by) * static_cast<float>(i) / 10.0f));

@@ -374,6 +374,8 @@ void BuildDelivery(Scene& s) {
   minigames::Kit kit = minigames::AddKit(s, "Pizza");
   Object& ui = kit.canvas->object();
   s.Create("Installer").Add<minigames::MiniGameInstaller>(*kit.coinFrame);
+  // Nothing on the ride earns coins, so no counter stands over it.
+  kit.coinFrame->object().SetActive(false);
   engine::Button& left = AddLaneButton(ui, "ui/button_arrow_left", "Left", engine::Anchor::BottomLeft, {180, 170});
   engine::Button& right = AddLaneButton(ui, "ui/button_arrow_right", "Right", engine::Anchor::BottomRight, {-180, 170});
   for (const char* name : {"GiftDimmer", "GiftBox"}) {

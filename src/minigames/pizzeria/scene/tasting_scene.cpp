@@ -101,7 +101,12 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
   Object& stage = hooks.parent ? s.Create("Tasting", hooks.parent) : s.Create("Tasting");
   Object& corner = Child(stage, "Tasting Corner", {0.0f, 0.0f, 0.0f});
 
-  Picture(Child(corner, "Backdrop", {0.0f, -5.4f, 0.0f}), "pizzeria/pz_tasting_back", "Background", 0);
+  // The corner draws over whatever scene it is built into, as one picture, and its backdrop takes
+  // every press that misses the corner's own things.
+  corner.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Foreground", .sortingOrder = 50});
+  Object& backdrop = Child(corner, "Backdrop", {0.0f, -5.4f, 0.0f});
+  Picture(backdrop, "pizzeria/pz_tasting_back", "Background", 0);
+  backdrop.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {25.2f, 10.8f}, .offset = {0.0f, 5.4f}, .isTrigger = true});
 
   Object& tableSide = Child(corner, "Table Side", {kTableSideX, 0.0f, 0.0f});
   tableSide.transform().SetLocalScale(kTableScale);
@@ -135,7 +140,6 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
     glm::vec2 mid = kQuarterMiddles[static_cast<size_t>(k)];
     Object& slice = Child(slices, "Slice " + std::to_string(k + 1), {0.0f, 0.0f, 0.0f});
     Picture(slice, "pizzeria/pz_slice_" + std::to_string(k + 1), "Props", 10);
-    slice.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Props", .sortingOrder = 10});
     slice.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.4f, 2.4f}, .offset = mid, .isTrigger = true});
     for (int b = 0; b < 2; ++b) {
       // Towards the point and towards the crust, a little apart.
