@@ -13,6 +13,7 @@
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
+#include "minigames/vet/scene/vet_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
@@ -60,6 +61,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             e.RegisterScene(economy::kFerrisWheelScene, economy::BuildFerrisWheel);
             garage::RegisterScenes(e);
             firestation::RegisterScenes(e);
+            vet::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

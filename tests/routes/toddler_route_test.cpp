@@ -241,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Garage", "Jelvy"}, Place{"Garage", "Dabbit"}, Place{"DabbitRace", "Dabbit"},
                                            Place{"WheelOfFourtune", "Torvik"}, Place{"FerrisWheel", "Torvik"},
                                            Place{"FireStation", "Torvik"}, Place{"FireStation", "Jelvy"}, Place{"FireStation", "Dunmo"},
-                                           Place{"FireStation", "Dabbit"}),
+                                           Place{"FireStation", "Dabbit"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
+                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            return std::string(info.param.scene) + "_" + info.param.character;
                          });

@@ -15,6 +15,7 @@
 #include "engine/physics/physics3d.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
+#include "minigames/vet/patient.h"
 
 namespace app {
 namespace {
@@ -82,6 +83,11 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::FireStation,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::FireStation, name, StationParts, "firefighter")});
+  }
+  for (foundation::CharactersName name : vet::kPatients) {
+    list.push_back({.buildingName = foundation::BuildingName::Vet,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
   }
   return list;
 }

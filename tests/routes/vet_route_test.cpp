@@ -1,0 +1,111 @@
+// The clinic played through by pointer alone, from the town: each patient walks in from the
+// waiting room and is treated from the doctor's bag step by step, then throws its coins and the
+// gift takes the child home; and leaving early by the home button pays nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vet_route_fixture.h"
+
+namespace {
+
+class VetRoute : public routes::VetRouteBase {
+ protected:
+  /// In, and through the waiting room to the cabinet.
+  void WalkIn() {
+    EnterClinic();
+    Wait(3.0);
+    EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Vet","value":")" + who + R"(")"));
+    Shot("waiting_room");
+    Wait(11.0);
+    EXPECT_TRUE(Flow("reception"));
+    Shot("cabinet");
+  }
+
+  /// The coins, the gift and home, with the visit counted as done and paid.
+  void PaidAndHome(int coinsBefore) {
+    for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
+    EXPECT_TRUE(Flow("ending_mission"));
+    Shot("gift");
+    GiftHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":")" + who + R"(")"));
+    Close();
+    EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+    EXPECT_TRUE(Saved("RewardsSaver") || Logged("building_to_unlock"));
+    EXPECT_GT(SavedCoins(), coinsBefore) << "the counter's coins reach the purse";
+  }
+};
+
+TEST_F(VetRoute, TorvikHasItsSplintersPulledCreamOnItsScorchesAndThreeSips) {
+  StartInTown("vet-torvik", 0, "Torvik");
+  WalkIn();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    if (i == 0) Shot("splinters");
+    Wait(2.0);
+  }
+  Wait(1.0);
+  EXPECT_TRUE(Flow("bruise_mini_game"));
+  // The tube goes round every scorch; the open one takes the cream, then the next opens.
+  for (int round = 0; round < 3 && !Flow("sun_cream_mission"); ++round) {
+    ASSERT_TRUE(CarryTo("Sun Cream Page/Sun Cream", {"Scorch 1", "Scorch 2", "Scorch 3", "Scorch 1", "Scorch 2", "Scorch 3"}));
+    if (round == 0) Shot("sun_cream");
+    Wait(1.5);
+  }
+  EXPECT_TRUE(Flow("sun_cream_mission"));
+  for (int sip = 0; sip < 3; ++sip) {
+    ASSERT_TRUE(CarryTo("Drinks Page/Glass", {"Mouth"})) << "sip " << sip + 1;
+    if (sip == 0) Shot("drinks");
+    Wait(3.5);
+  }
+  Wait(1.5);
+  EXPECT_TRUE(Flow("drinks_mission"));
+  EXPECT_TRUE(Flow("bruises"));
+  PaidAndHome(30);
+}
+
+TEST_F(VetRoute, JelvyHasItsFeverTakenCooledAndIsFedAndWrappedUp) {
+  StartInTown("vet-jelvy", 3, "Jelvy");
+  WalkIn();
+  ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
+  Shot("thermometer");
+  Wait(3.5);
+  EXPECT_TRUE(Flow("thermometer_mini_game"));
+  ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
+  Shot("ice");
+  Wait(5.0);
+  EXPECT_TRUE(Flow("subduing_fever"));
+  for (int bite = 0; bite < 3; ++bite) {
+    ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
+    if (bite == 1) Shot("food");
+    Wait(3.0);
+  }
+  Wait(1.5);
+  EXPECT_TRUE(Flow("eat_mission"));
+  ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
+  Shot("scarf");
+  Wait(2.0);
+  EXPECT_TRUE(Flow("scarf_mission"));
+  PaidAndHome(30);
+}
+
+TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
+  StartInTown("vet-leave", 0, "Torvik");
+  EnterClinic();
+  Wait(1.0);
+  const auto* home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.6);
+  const auto* exit = AwaitTarget("Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30);
+}
+
+}  // namespace
