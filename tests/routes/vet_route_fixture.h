@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -85,11 +86,31 @@ class VetRouteBase : public PlayedGame {
       Wait(0.1);
       Keep(p->Move(a.x, a.y));
       Wait(0.1);
-      last = a;
+      // Up off the spot, so the next one is entered afresh.
+      Keep(p->Move(a.x, a.y - 130.0f));
+      Wait(0.1);
+      last = {a.x, a.y - 130.0f};
     }
     Keep(p->Up());
     Wait(0.2);
     return true;
+  }
+
+  /// Presses the tool, carries it onto the spot and rubs it there with small strokes for `strokes`
+  /// ticks of movement (about one rubbing step each); the finger stays down.
+  void Rub(glm::vec2 at, int strokes) {
+    for (int i = 0; i < strokes; ++i) {
+      float dx = (i % 2 == 0) ? 14.0f : -14.0f;
+      Keep(p->Move(at.x + dx, at.y + ((i / 2) % 2 == 0 ? 4.0f : -4.0f)));
+      Keep(p->Wait(1.0 / 60.0));
+    }
+  }
+
+  /// The centre of what ends with `suffix`, or nothing.
+  std::optional<glm::vec2> Where(const std::string& suffix) {
+    const auto* t = Target(suffix);
+    if (!t) return std::nullopt;
+    return glm::vec2{t->x, t->y};
   }
 
   bool Flow(const std::string& mission) const {

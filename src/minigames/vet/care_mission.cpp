@@ -50,7 +50,7 @@ void BaseVetMission::ShowHint(bool isSetToParent) {
   }
   // The hand lives on the interface and keeps itself over the spot it was sent to.
   (void)isSetToParent;
-  helper->SetHint(open->transform().position(), "click_on_" + open->object().name());
+  helper->SetHint(minigames::ScreenPointOf(open->transform().position()), "click_on_" + open->object().name());
 }
 
 void BaseVetMission::CheckOnComplete(minigames::ActionPointBase&, minigames::ActionItemBase&) {

@@ -24,7 +24,7 @@ void CareStep::Play(const engine::ClipRef& clip) {
 void CareStep::ShowHand(const std::string& hintId) {
   minigames::Helper* hand = handHelper.get();
   if (!hand || tools.empty() || !tools.front() || spots.empty() || !spots.front()) return;
-  hand->SetHint(tools.front()->transform().position(), spots.front()->transform().position(), hintId, minigames::Helper::LoopType::Restart);
+  hand->SetHint(minigames::ScreenPointOf(tools.front()->transform().position()), minigames::ScreenPointOf(spots.front()->transform().position()), hintId, minigames::Helper::LoopType::Restart);
 }
 
 void CareStep::HideHands() {

@@ -26,8 +26,8 @@ std::vector<AnchorAt> AnchorsOf(CharactersName name) {
       return {{Type::Bruise, Spot::Head, {-0.25f, 2.55f}},
               {Type::Bruise, Spot::Hand, {0.7f, 1.25f}},
               {Type::Bruise, Spot::Body, {-0.2f, 1.35f}},
-              {Type::Wound, Spot::Body, {0.3f, 1.1f}},
-              {Type::Wound, Spot::Hand, {-0.7f, 1.2f}}};
+              {Type::Wound, Spot::Body, {0.15f, 0.75f}},
+              {Type::Wound, Spot::Hand, {-0.75f, 1.0f}}};
     case CharactersName::Torvik:
       return {{Type::Bruise, Spot::Hand, {0.7f, 1.25f}},
               {Type::Bruise, Spot::Head, {0.25f, 2.6f}},

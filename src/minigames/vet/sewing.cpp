@@ -82,7 +82,7 @@ void SewingUpMiniGame::StartMission(characters::CharacterBlueprint* view, std::s
   bag->Show(parts.step, parts.woundType, true);
   const auto* page = bag->StateOf(parts.step);
   if (auto* hand = parts.handHelper.get(); hand && page && !page->bagItems.empty() && page->bagItems.front() && Dot(0, 0)) {
-    hand->SetHint(page->bagItems.front()->transform().position(), Dot(0, 0)->transform().position(), "sweing_up", minigames::Helper::LoopType::Restart);
+    hand->SetHint(minigames::ScreenPointOf(page->bagItems.front()->transform().position()), minigames::ScreenPointOf(Dot(0, 0)->transform().position()), "sweing_up", minigames::Helper::LoopType::Restart);
   }
 }
 
@@ -106,7 +106,7 @@ void SewingUpMiniGame::EnablePoint(int index) {
   if (!dot) return;
   if (auto* pointer = parts.references.helper.get()) {
     pointer->Show(true);
-    pointer->SetHint(pointer->object(), minigames::Helper::HelperType::Scale, dot->transform().position(),
+    pointer->SetHint(pointer->object(), minigames::Helper::HelperType::Scale, minigames::ScreenPointOf(dot->transform().position()),
                      "sewing_wound_" + dot->object().name() + std::to_string(index) + std::to_string(engine::Rand().Range(0, 10000)), false, false);
   }
   dot->object().SetActive(true);

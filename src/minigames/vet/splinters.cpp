@@ -58,9 +58,9 @@ void BruiseMiniGame::StartMission(characters::CharacterBlueprint* view, std::str
   }
   if (!first) return;
   current = *first;
-  if (auto* helper = parts.references.helper.get()) helper->SetHint(first->transform().position(), "clean_wound_" + first->object().name());
+  if (auto* helper = parts.references.helper.get()) helper->SetHint(minigames::ScreenPointOf(first->transform().position()), "clean_wound_" + first->object().name());
   if (auto* hand = parts.handHelper.get(); hand && !items.empty() && items.front()) {
-    hand->SetHint(items.front()->transform().position(), first->transform().position(), "remove_sharp_from_wound", minigames::Helper::LoopType::Restart);
+    hand->SetHint(minigames::ScreenPointOf(items.front()->transform().position()), minigames::ScreenPointOf(first->transform().position()), "remove_sharp_from_wound", minigames::Helper::LoopType::Restart);
     hand->Show(true);
   }
   ShowHelper(true);
@@ -77,7 +77,7 @@ void BruiseMiniGame::ShowHelper(bool state) {
   if (!next) return;
   current = *next;
   for (auto& w : wounds) w->SetInteractable(false);
-  if (auto* helper = parts.references.helper.get()) helper->SetHint(next->transform().position(), "clean_wound_" + next->object().name());
+  if (auto* helper = parts.references.helper.get()) helper->SetHint(minigames::ScreenPointOf(next->transform().position()), "clean_wound_" + next->object().name());
   next->SetInteractable(state);
 }
 

@@ -113,7 +113,7 @@ void TowelsMiniGame::StartMission(characters::CharacterBlueprint* view, std::str
     trashListener = can->OnTrigger.Add(*this, [this](ActionPointBase& p, ActionItemBase& i) { OnTrashcanTriggered(p, i); });
     defaultTrashcanPosition = can->transform().position();
     if (auto* pointer = r.pointerTrash.get()) {
-      pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, can->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f),
+      pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, minigames::ScreenPointOf(can->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f)),
                        "put_into_trashcan", false, false);
       pointer->Show(false);
     }
@@ -139,11 +139,11 @@ void TowelsMiniGame::StartMission(characters::CharacterBlueprint* view, std::str
   if (points.empty()) return;
   WoundBase& wound = *points[index];
   if (auto* hint = r.hint.get()) {
-    hint->SetHint(wound.transform().position(),
+    hint->SetHint(minigames::ScreenPointOf(wound.transform().position()),
                   "towel_wound_" + wound.object().name() + std::to_string(index) + std::to_string(engine::Rand().Range(0, 10000)));
   }
   if (auto* hand = parts.handHelper.get(); hand && !r.cottonTowels.empty() && r.cottonTowels.front()) {
-    hand->SetHint(r.cottonTowels.front()->transform().position(), wound.transform().position(), "clean_wound", minigames::Helper::LoopType::Restart);
+    hand->SetHint(minigames::ScreenPointOf(r.cottonTowels.front()->transform().position()), minigames::ScreenPointOf(wound.transform().position()), "clean_wound", minigames::Helper::LoopType::Restart);
   }
   wound.SetInteractable(true);
   if (auto* can = r.trashcan.get()) trashSpriteListener = can->OnTrigger.Add(*this, [this](ActionPointBase&, ActionItemBase&) { SetTrashSprite(1); });
@@ -197,7 +197,7 @@ void TowelsMiniGame::CheckForCompletion(CottonTowel& towel) {
             canRef->SetInteractable(true);
             canRef->SetCompleted(false);
             if (auto* pointer = self->parts.references.pointerTrash.get()) {
-              pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, canRef->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f),
+              pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, minigames::ScreenPointOf(canRef->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f)),
                                "put_into_trashcan", false, true);
               pointer->Show(true);
             }
@@ -235,7 +235,7 @@ void TowelsMiniGame::CheckForCompletion(CottonTowel& towel) {
   WoundBase& next = *points[index];
   next.SetCompleted(false);
   if (auto* hint = parts.references.hint.get()) {
-    hint->SetHint(next.transform().position(),
+    hint->SetHint(minigames::ScreenPointOf(next.transform().position()),
                   "towel_wound_" + next.object().name() + std::to_string(index) + std::to_string(engine::Rand().Range(0, 10000)));
   }
   next.SetInteractable(true);
@@ -319,7 +319,7 @@ void PlasterMiniGame::StartMission(characters::CharacterBlueprint* view, std::st
   const auto& states = bag->BruisesStates();
   if (auto* hand = parts.handHelper.get(); hand && !wounds.empty() && !states.empty() && !states.front().bagItems.empty() && states.front().bagItems.front()) {
     if (const auto* page = bag->StateOf(parts.step); page && !page->bagItems.empty() && page->bagItems.front()) {
-      hand->SetHint(page->bagItems.front()->transform().position(), wounds.front()->transform().position(), "plaster", minigames::Helper::LoopType::Restart);
+      hand->SetHint(minigames::ScreenPointOf(page->bagItems.front()->transform().position()), minigames::ScreenPointOf(wounds.front()->transform().position()), "plaster", minigames::Helper::LoopType::Restart);
     }
   }
 }

@@ -24,7 +24,7 @@ inline constexpr float kFloorY = -5.4f;
 /// A patient is drawn larger in the cabinet, where it is seen close.
 inline constexpr float kPatientIndoorScale = 1.8f;
 /// The page stands in the bag on its "page" anchor; its three tools on the page's anchors.
-inline constexpr glm::vec2 kPageAt{0.0f, 3.0f};
+inline constexpr glm::vec2 kPageAt{0.0f, 3.6f};
 inline constexpr std::array<glm::vec2, 3> kToolAt = {glm::vec2{-2.0f, 0.0f}, glm::vec2{0.0f, 0.0f}, glm::vec2{2.0f, 0.0f}};
 
 struct WaitingRoom {
