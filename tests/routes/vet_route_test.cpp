@@ -203,3 +203,51 @@ TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCove
 }
 
 }  // namespace
+
+namespace {
+
+class VetDabbitRoute : public routes::VetRouteBase {
+ protected:
+  /// Presses the play button on the phone's start screen.
+  bool PressPlay() {
+    const auto* play = AwaitTarget("Start Screen/Play", 4.0);
+    if (!play) {
+      for (const auto& t : Keep(p->Targets()).targets) std::printf("  target %s\n", t.path.c_str());
+      return false;
+    }
+    Tap(*play);
+    return true;
+  }
+};
+
+TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest) {
+  StartInTown("vet-dabbit", 7, "Dabbit");
+  EnterClinic();
+  Wait(1.5);
+  Shot("phone_start");
+  ASSERT_TRUE(PressPlay());
+  Wait(4.5);
+  int pressed = 0;
+  // Once a second every footstep on the screen is pressed; the tiles hardly move meanwhile.
+  for (int i = 0; i < 90 && !Flow("thread_mil_mission"); ++i) {
+    for (const auto& t : Keep(p->Targets()).targets) {
+      if (t.path.size() < 8 || t.path.compare(t.path.size() - 8, 8, "Footstep") != 0) continue;
+      Keep(p->Tap(t.x, t.y));
+      ++pressed;
+    }
+    if (i == 12) Shot("phone_play");
+    Wait(1.0);
+  }
+  EXPECT_GT(pressed, 10);
+  ASSERT_TRUE(Flow("thread_mil_mission")) << "the clock runs out and the test passes";
+  Wait(3.5);
+  Shot("test_machine");
+  Wait(2.0);
+  EXPECT_TRUE(Flow("thread_mil_mission"));
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dabbit")"));
+  Close();
+  EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
+}
+
+}  // namespace

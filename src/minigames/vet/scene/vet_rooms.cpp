@@ -77,3 +77,161 @@ Cabinet BuildCabinet(engine::Scene& s) {
 }
 
 }  // namespace vet
+
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
+#include "minigames/vet/phone.h"
+
+namespace vet {
+
+namespace {
+
+constexpr float kPhoneScale = 0.85f;
+// Four lanes of 108 on the phone's screen, whose middle is the phone picture's pivot.
+constexpr float kLaneX[] = {-162.0f, -54.0f, 54.0f, 162.0f};
+constexpr glm::vec2 kTileSize{104.0f, 152.0f};
+constexpr glm::vec2 kScreenSize{436.0f, 724.0f};
+// The phone picture's pivot lies this far under the middle of its box.
+constexpr float kPhonePivotBelowMiddle = 55.5f;
+
+engine::Image& Img(engine::Object& parent, const char* sprite, const char* name, glm::vec2 size, glm::vec2 at) {
+  auto& image = engine::MakeImage(parent, sprite, name);
+  image.rect().SetSizeDelta(size);
+  image.rect().SetAnchoredPosition(at);
+  return image;
+}
+
+}  // namespace
+
+Gym BuildGym(engine::Scene& s) {
+  Gym gym;
+  glm::vec2 origin{kGymX, kFloorY};
+  glm::vec2 treadmill = origin + At(-330, -140);
+  Picture(Mark(s, "Treadmill", treadmill), "vet/vet_treadmill", "Props", 1);
+  Picture(Mark(s, "Treadmill Rail", treadmill), "vet/vet_treadmill_rail", "Props", 2);
+  gym.runner = &Mark(s, "On The Belt", treadmill + At(140, -96));
+  gym.runner->transform().SetLocalScale(1.1f);
+  gym.camera = &Mark(s, "Gym View", {kGymX, 0.0f});
+
+  glm::vec2 testOrigin{kTestRoomX, kFloorY};
+  glm::vec2 machine = testOrigin + At(0, -140);
+  Picture(Mark(s, "Test Machine", machine), "vet/vet_test_machine", "Props", 1);
+  Picture(Mark(s, "Test Machine Front", machine), "vet/vet_test_machine_front", "Characters", 20);
+  gym.seat = &Mark(s, "Machine Seat", machine + At(-60, -230));
+  gym.seat->transform().SetLocalScale(1.1f);
+  glm::vec2 screen = machine + At(300, -560);
+  gym.before = &Picture(Mark(s, "Test Before", screen), "vet/vet_test_before", "Props", 3);
+  gym.after = &Picture(Mark(s, "Test After", screen), "vet/vet_test_after", "Props", 4);
+  gym.after->SetColor(engine::Color{1, 1, 1, 0});
+  gym.testCamera = &Mark(s, "Test Room View", {kTestRoomX, 0.0f});
+  return gym;
+}
+
+Phone BuildPhone(engine::Scene& s) {
+  auto& canvas = engine::MakeCanvas(s, "Phone Canvas", engine::Canvas::Settings{.sortingOrder = 8});
+  auto& root = engine::MakeRect(canvas.object(), "Phone");
+  root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  root.SetSizeDelta({534.0f, 1095.0f});
+  root.SetAnchoredPosition({430.0f, -10.0f});
+  root.object().transform().SetLocalScale(kPhoneScale);
+  auto& phoneGroup = root.object().Add<engine::CanvasGroup>();
+  phoneGroup.SetAlpha(0.0f);
+  phoneGroup.SetInteractable(false);
+  phoneGroup.SetBlocksRaycasts(false);
+  Img(root.object(), "vet/vet_phone", "Case", {534.0f, 1095.0f}, {0.0f, 0.0f});
+  glm::vec2 pivot{0.0f, -kPhonePivotBelowMiddle};
+
+  // The screen: the game under the start screen, both clipped to it.
+  auto& screen = Img(root.object(), "vet/vet_phone_screen_mask", "Screen", kScreenSize, pivot);
+  screen.object().Add<engine::Mask>(engine::Mask::Settings{.showGraphic = false});
+  auto& game = engine::MakeRect(screen.object(), "Game");
+  game.Stretch();
+  auto& gameGroup = game.object().Add<engine::CanvasGroup>();
+  gameGroup.SetAlpha(0.0f);
+  gameGroup.SetInteractable(false);
+  gameGroup.SetBlocksRaycasts(false);
+  Img(game.object(), "vet/vet_phone_game_back", "Track", kScreenSize, {0.0f, 0.0f}).SetRaycastTarget(false);
+  auto& panel = engine::MakeRect(game.object(), "Moving Tiles");
+  panel.Stretch();
+  auto& movable = panel.object().Add<MovablePanel>();
+
+  std::vector<engine::Ref<SpawnPoint>> points;
+  auto columns = [&](const char* name) -> engine::Object& {
+    auto& set = engine::MakeRect(game.object(), name);
+    set.Stretch();
+    for (int i = 0; i < 4; ++i) {
+      auto& point = engine::MakeRect(set.object(), "Column " + std::to_string(i + 1));
+      point.SetSizeDelta(kTileSize);
+      point.SetAnchoredPosition({kLaneX[i], kScreenSize.y * 0.5f + kTileSize.y * 0.5f});
+      auto& spawn = point.object().Add<SpawnPoint>();
+      if (std::string(name) == "Easy Tiles") points.emplace_back(spawn);
+    }
+    set.object().SetActive(false);
+    return set.object();
+  };
+  engine::Object& easy = columns("Easy Tiles");
+  engine::Object& hard = columns("Hard Tiles");
+
+  auto& miss = engine::MakeRect(game.object(), "Miss Point");
+  miss.SetSizeDelta({kScreenSize.x, 40.0f});
+  miss.SetAnchoredPosition({0.0f, -kScreenSize.y * 0.5f - kTileSize.y * 0.5f - 30.0f});
+  miss.object().Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {kScreenSize.x, 40.0f}, .isTrigger = true});
+  auto& missPoint = miss.object().Add<MissPoint>();
+
+  engine::Template tile = [](engine::Object& o) {
+    o.Add<engine::RectTransform>().SetSizeDelta(kTileSize);
+    auto& image = o.Add<engine::Image>(engine::Image::Settings{.sprite = "vet/vet_tile_plain"});
+    o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTileSize, .isTrigger = true});
+    o.Add<Tile>(Tile::Settings{.image = image,
+                               .clickableTile = "vet/vet_tile_step",
+                               .unclickableTile = "vet/vet_tile_plain",
+                               .rightClicked = "vet/vet_tile_step_pressed",
+                               .wrongClicked = "vet/vet_tile_plain_pressed"});
+  };
+
+  // The start screen with its play button, which starts the game and, after a tumble, resumes it.
+  auto& blue = Img(screen.object(), "vet/vet_phone_start", "Start Screen", kScreenSize, {0.0f, 0.0f});
+  auto& blueGroup = blue.object().Add<engine::CanvasGroup>();
+  auto& play = engine::MakeButton(blue.object(), "ui/button_play", nullptr, "Play");
+  play.rect().SetSizeDelta({190.0f, 190.0f});
+  play.rect().SetAnchoredPosition({0.0f, -60.0f});
+
+  auto& clock = Img(root.object(), "vet/vet_phone_clock", "Clock", {250.0f, 98.0f}, pivot + glm::vec2(0.0f, 420.0f));
+  clock.SetRaycastTarget(false);
+  auto& seconds = engine::MakeLabel(clock.object(), "60", engine::Label::Settings{.size = 52.0f, .color = engine::Color::Hex(0x5A3E36)}, "Seconds");
+  seconds.rect().SetSizeDelta({120.0f, 80.0f});
+  seconds.rect().SetAnchoredPosition({36.0f, 0.0f});
+  clock.object().SetActive(false);
+  std::vector<engine::Ref<engine::Image>> hearts;
+  for (int i = 0; i < 3; ++i) {
+    auto& heart = Img(root.object(), "ui/icon_heart_full", ("Heart " + std::to_string(i + 1)).c_str(), {96.0f, 96.0f},
+                      pivot + glm::vec2(-110.0f + 110.0f * static_cast<float>(i), -420.0f));
+    heart.SetRaycastTarget(false);
+    heart.object().SetActive(false);
+    hearts.emplace_back(heart);
+  }
+
+  auto& dabbitPhone = root.object().Add<DabbitPhone>(DabbitPhone::Settings{.playButton = play, .blueScreen = blueGroup, .canvasGroup = phoneGroup});
+  auto& treadmilGame = game.object().Add<TreadmilGame>(TreadmilGame::Settings{.canvas = canvas,
+                                                                             .canvasGroup = gameGroup,
+                                                                             .movablePanel = movable,
+                                                                             .spawnPoints = std::move(points),
+                                                                             .easyTiles = easy,
+                                                                             .hardTiles = hard,
+                                                                             .healths = std::move(hearts),
+                                                                             .missPoint = missPoint,
+                                                                             .timerText = seconds,
+                                                                             .tileBlueprint = tile,
+                                                                             .playButton = play,
+                                                                             .dabbitPhone = dabbitPhone});
+  return Phone{.phone = &dabbitPhone, .game = &treadmilGame};
+}
+
+}  // namespace vet

@@ -50,3 +50,37 @@ WaitingRoom BuildWaitingRoom(engine::Scene& s);
 Cabinet BuildCabinet(engine::Scene& s);
 
 }  // namespace vet
+
+namespace minigames {
+class ActivityProgressBar;
+}
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace vet {
+
+class DabbitPhone;
+class TreadmilGame;
+
+struct Gym {
+  engine::Object* camera = nullptr;
+  engine::Object* runner = nullptr;
+  engine::Object* testCamera = nullptr;
+  engine::Object* seat = nullptr;
+  engine::SpriteRenderer* before = nullptr;
+  engine::SpriteRenderer* after = nullptr;
+};
+
+struct Phone {
+  DabbitPhone* phone = nullptr;
+  TreadmilGame* game = nullptr;
+};
+
+/// The treadmill and, in the next room, the test machine.
+Gym BuildGym(engine::Scene& s);
+/// Dabbit's phone on its own overlay canvas, under the game's interface.
+Phone BuildPhone(engine::Scene& s);
+
+}  // namespace vet

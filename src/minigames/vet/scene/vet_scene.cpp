@@ -18,7 +18,11 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/backgorund_scene_audio.h"
@@ -37,7 +41,9 @@
 #include "minigames/vet/scene/vet_rooms.h"
 #include "minigames/vet/screen_cover.h"
 #include "minigames/vet/sewing.h"
+#include "minigames/vet/phone.h"
 #include "minigames/vet/splinters.h"
+#include "minigames/vet/treadmill.h"
 #include "minigames/vet/towels.h"
 #include "minigames/vet/ui_helper.h"
 #include "minigames/vet/vet_installer.h"
@@ -145,7 +151,7 @@ void BuildVet(Scene& s) {
 
   // The clinic's spots, hung on the patient when it comes in.
   Object& parked = s.Create("Parked Spots");
-  parked.transform().SetPosition({kCabinetX + 30.0f, 0.0f, 0.0f});
+  parked.transform().SetPosition({kWaitingX - 60.0f, 0.0f, 0.0f});
   std::vector<Ref<WoundBase>> spots;
   for (int i = 0; i < 3; ++i) {
     auto& splinter = SpotObject(parked, "Splinter " + std::to_string(i + 1), Type::Bruise, nullptr, {0.8f, 0.8f}, false);
@@ -327,7 +333,7 @@ void BuildVet(Scene& s) {
 
   // Two nets of four dots, one for each scrape, waiting beside the couch until the stitching.
   Object& netsRoot = s.Create("Stitching Nets");
-  netsRoot.transform().SetPosition({kCabinetX + 30.0f, 5.0f, 0.0f});
+  netsRoot.transform().SetPosition({kWaitingX - 60.0f, 5.0f, 0.0f});
   std::vector<SewingUp::NetInfo> nets;
   for (int n = 0; n < 2; ++n) {
     Object& holder = Child(netsRoot, "Net " + std::to_string(n + 1), {static_cast<float>(n) * 3.0f, 0.0f});
@@ -413,9 +419,33 @@ void BuildVet(Scene& s) {
                                                                              .samples = {.finish = Clip("vet_clinic_cheer"), .coins = Clip("coin_pickup")}});
   asleep(endingObject);
 
+  // Dabbit's test room: the treadmill and its phone game, then the test machine.
+  Gym gym = BuildGym(s);
+  Phone phone = BuildPhone(s);
+  Object& treadmillObject = s.Create("Treadmill Test");
+  auto& treadmill = treadmillObject.Add<ThreadmilMission>(
+      stage, ThreadmilMission::Parts{.camPosition = *gym.camera,
+                                     .dabbitSpawnPoint = *gym.runner,
+                                     .phone = *phone.phone,
+                                     .treadmilGame = *phone.game,
+                                     .uiHelper = uiHelper,
+                                     .fadeScreen = cover.rect(),
+                                     .progressBar = *kit.bar});
+  asleep(treadmillObject);
+  Object& testObject = s.Create("Health Test");
+  auto& healthTest = testObject.Add<HealthTestMission>(
+      stage, HealthTestMission::Parts{.cameraPoint = *gym.testCamera,
+                                      .dabbitSpawnPoint = *gym.seat,
+                                      .fadeScreen = cover.rect(),
+                                      .spriteToShow = *gym.after,
+                                      .spriteToHide = *gym.before,
+                                      .machineSound = Clip("vet_thermometer"),
+                                      .progressBar = *kit.bar});
+  asleep(testObject);
+
   s.Create("Clinic").Add<MissionHandlerTree>(
       MissionHandler::Settings{.missions = {reception, bruises, ending}, .buildingName = foundation::BuildingName::Vet, .progressBar = *kit.bar},
-      std::vector<Branch>{});
+      std::vector<Branch>{{.missionsForCharacter = foundation::CharactersName::Dabbit, .missionsQueue = {treadmill, healthTest}}});
 }
 
 void RegisterScenes(engine::Engine& e) { e.RegisterScene(kVetScene, BuildVet); }
