@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/services/analytics_logger.h"
 
@@ -37,6 +38,7 @@ void InHouseControls::OnSceneLoaded(engine::Scene& scene) {
   engine::log::Info("OnSceneLoaded: {}", scene.name());
   if (scene.name() != settings.showOnScene) {
     for (size_t i = 0; i < object().childCount(); ++i) object().child(i).SetActive(false);
+    RaiseButton();
   } else {
     // A button of an earlier visit may be gone; then there is nothing to show.
     settings.moreAppsButton.IfAlive([](engine::Image& b) { b.object().SetActive(true); });
@@ -63,6 +65,16 @@ void InHouseControls::Loader() {
     case InHouseLayout::grid: toggle(settings.gridLayout, settings.fullPageLayout); break;
     case InHouseLayout::fullpage: toggle(settings.fullPageLayout, settings.gridLayout); break;
   }
+  RaiseButton();
+}
+
+void InHouseControls::RaiseButton() {
+  auto open = [](const engine::Ref<engine::Object>& layout) { return layout && layout->activeSelf(); };
+  bool up = open(settings.gridLayout) || open(settings.fullPageLayout);
+  // An open layout covers the town's interface; its button stays above it to close it again.
+  settings.moreAppsButton.IfAlive([up](engine::Image& b) {
+    if (auto* canvas = b.object().Get<engine::Canvas>()) canvas->SetOverrideSorting(up);
+  });
 }
 
 void InHouseControls::InHouseControlOnClick() {

@@ -47,6 +47,7 @@ class InHouseControls : public engine::Component {
   void OnActivated() override;
   void OnSceneStart() override;
   void OnDestroyed() override;
+  void RaiseButton();
 
   static inline engine::Ref<InHouseControls> _instance;
   Settings settings;

@@ -14,6 +14,8 @@
 #include "engine/core/scene.h"
 #include "engine/render/asset_store.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_builders.h"
 
 namespace crosspromo {
@@ -25,6 +27,8 @@ using engine::Object;
 constexpr std::string_view kData = "data/crosspromo/";
 // Under the town's interface, so its popups cover the button.
 constexpr int kCanvasOrder = -1;
+// An open layout sorts above the town's interface, so nothing of it answers behind the dimmer.
+constexpr int kOpenLayoutOrder = 30;
 // The button stands under the coin and spin counters at the top right.
 constexpr glm::vec2 kButtonAt{-52.0f, -170.0f};
 constexpr glm::vec2 kGridPanelSize{1120.0f, 660.0f};
@@ -96,11 +100,20 @@ void AddRibbon(engine::Image& panel) {
   picture.SetRaycastTarget(false);
 }
 
+/// The cross in the panel's corner: it closes the layout as the more-apps button does.
+void AddClose(engine::Image& panel) {
+  engine::MakeCornerButton(panel, "ui/button_close", [] {
+    if (InHouseControls* controls = InHouseControls::Instance()) controls->InHouseControlOnClick();
+  }, "Close");
+}
+
 Object& AddGrid(Object& root, engine::Ref<engine::RectTransform>& container) {
   engine::RectTransform& layer = engine::MakeRect(root, "Grid");
+  layer.object().Add<engine::Canvas>(engine::Canvas::Settings{.sortingOrder = kOpenLayoutOrder, .overrideSorting = true});
   AddDimmer(layer.object());
   engine::Image& panel = engine::MakePanel(layer.object(), "ui/panel_popup", kGridPanelSize, "Panel");
   panel.rect().CentreOn(Anchor::Centre, kPanelAt);
+  layer.object().Add<engine::ScreenFit>(engine::ScreenFit::Settings{.window = panel.rect()});
   engine::ScrollView& view = engine::MakeScrollView(panel.object(), kGridViewSize);
   view.rect().CentreOn(Anchor::Centre, kViewUnderRibbon);
   engine::RectTransform& content = *view.content();
@@ -111,16 +124,20 @@ Object& AddGrid(Object& root, engine::Ref<engine::RectTransform>& container) {
       .referenceCellSize = kIconCell, .fixedColumnCount = kColumnsUpright, .content = engine::Ref<engine::RectTransform>(content)});
   container = engine::Ref<engine::RectTransform>(content);
   AddRibbon(panel);
+  AddClose(panel);
   layer.object().SetActive(false);
   return layer.object();
 }
 
 Object& AddFullPage(Object& root) {
   engine::RectTransform& layer = engine::MakeRect(root, "Full Page");
+  layer.object().Add<engine::Canvas>(engine::Canvas::Settings{.sortingOrder = kOpenLayoutOrder, .overrideSorting = true});
   AddDimmer(layer.object());
   engine::Image& panel = engine::MakePanel(layer.object(), "ui/panel_popup", kFullPageSize, "Panel");
   panel.rect().CentreOn(Anchor::Centre, kPanelAt);
+  layer.object().Add<engine::ScreenFit>(engine::ScreenFit::Settings{.window = panel.rect()});
   AddRibbon(panel);
+  AddClose(panel);
   layer.object().Add<InHouseFullPage>();
   layer.object().SetActive(false);
   return layer.object();
@@ -130,6 +147,8 @@ engine::Image& AddButton(Object& root) {
   engine::Button& button = engine::MakeButton(root, "crosspromo/more_apps_0", nullptr, "More Apps Button");
   button.rect().Place(Anchor::TopRight, kButtonAt);
   button.object().Add<MoreAppsButtonHandler>();
+  // Sorts above an open layout only while one is open (the controls raise it).
+  button.object().Add<engine::Canvas>(engine::Canvas::Settings{.sortingOrder = kOpenLayoutOrder + 1});
   return *button.object().Get<engine::Image>();
 }
 

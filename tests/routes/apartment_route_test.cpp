@@ -99,3 +99,64 @@ TEST(ApartmentRoute, MovedFurnitureStandsWhereItWasPutAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A friend tapped as a child taps, quick or with a short hold, stays a friend in the room.
+TEST(ApartmentRoute, ATapOnAFriendLeavesTheChildInTheRoom) {
+  auto dir = Fresh("apartment-friend-tap");
+  OwnFriends(dir, {0});
+  engine::Playtest p(InTheRoom(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  auto errors = Collect(p.Wait(1.0));
+  auto listed = p.Targets();
+  const engine::PlaytestTarget* bear = nullptr;
+  for (const auto& t : listed.targets)
+    if (t.path.find("Torvik") != std::string::npos && !bear) bear = &t;
+  ASSERT_NE(bear, nullptr) << "the bear can be pressed";
+  const float x = bear->x, y = bear->y;
+  errors = Collect(p.Tap(x, y), errors);
+  auto after = p.Wait(1.0);
+  errors = Collect(after, errors);
+  EXPECT_EQ(after.scene, "ApartmentScene") << "a quick tap on the bear";
+  errors = Collect(p.Down(x, y), errors);
+  errors = Collect(p.Wait(0.3), errors);
+  errors = Collect(p.Up(), errors);
+  after = p.Wait(1.0);
+  errors = Collect(after, errors);
+  EXPECT_EQ(after.scene, "ApartmentScene") << "a tap held a moment on the bear";
+
+  errors = Collect(p.Quit(), errors);
+  for (const auto& e : errors) ADD_FAILURE() << e;
+  std::filesystem::remove_all(dir);
+}
+
+// The wardrobe, tapped, opens the dressing room for the bear.
+TEST(ApartmentRoute, TheWardrobeOpensTheDressingRoom) {
+  auto dir = Fresh("apartment-wardrobe");
+  OwnFriends(dir, {0});
+  engine::Playtest p(InTheRoom(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  auto errors = Collect(p.Wait(1.0));
+  std::string scene = "ApartmentScene";
+  bool tapped = false;
+  for (int i = 0; i < 8 && scene == "ApartmentScene"; ++i) {
+    errors = Collect(p.Targets(), errors);
+    if (const engine::PlaytestTarget* wardrobe = p.FindTarget("closet_clothes")) {
+      tapped = true;
+      errors = Collect(p.Tap(wardrobe->x, wardrobe->y), errors);
+    } else {
+      errors = Collect(p.Tap(640, 360), errors);  // the day's calendar covers the room: a tap takes its gift
+    }
+    auto after = p.Wait(1.0);
+    errors = Collect(after, errors);
+    scene = after.scene;
+  }
+  EXPECT_TRUE(tapped) << "the wardrobe can be pressed";
+  EXPECT_EQ(scene, "DressingRoomScene");
+  errors = Collect(p.Quit(), errors);
+  for (const auto& e : errors) ADD_FAILURE() << e;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -3,13 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/game.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/playtest.h"
 #include "route_support.h"
 
 namespace {
+
+/// Where on the window the friend's mouth takes food: the middle of its feeding area. Nothing is
+/// pressed there, so it is no target; the food is carried to it.
+std::optional<engine::PlaytestTarget> FeedingArea(engine::Playtest& p) {
+  engine::Object* area = p.game().engine().activeScene().FindByName("Feeding Area");
+  engine::Camera* camera = engine::Camera::main();
+  auto* collider = area ? area->Get<engine::BoxCollider2D>() : nullptr;
+  if (!collider || !camera) return std::nullopt;
+  engine::Bounds2D b = collider->bounds();
+  glm::vec3 at = camera->WorldToScreenPoint({(b.min + b.max) * 0.5f, area->transform().position().z});
+  glm::vec2 window = p.game().engine().system<engine::InputSystem>()->screen().ScreenToWindow(glm::vec2(at));
+  return engine::PlaytestTarget{"Friend/Feeding Area", window.x, window.y, 0, 0};
+}
 
 using routes::Fresh;
 
@@ -46,9 +64,9 @@ TEST(FeedingRoute, FoodDroppedOnTheFriendIsEatenAndGrowsBackOnItsPlate) {
 
   p.Targets();
   const engine::PlaytestTarget* food = p.FindTarget("Dish 1/Food");
-  const engine::PlaytestTarget* area = p.FindTarget("Friend/Feeding Area");
+  std::optional<engine::PlaytestTarget> area = FeedingArea(p);
   ASSERT_NE(food, nullptr);
-  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area);
   float foodX = food->x, foodY = food->y, foodW = food->w;
   float mouthX = area->x, mouthY = area->y;
 
@@ -83,10 +101,10 @@ TEST(FeedingRoute, TheCounterPutsFreeFoodOnTheFirstPlate) {
   p.Targets();
   const engine::PlaytestTarget* item = p.FindTarget("Stall Item 2");
   const engine::PlaytestTarget* food = p.FindTarget("Dish 1/Food");
-  const engine::PlaytestTarget* area = p.FindTarget("Friend/Feeding Area");
+  std::optional<engine::PlaytestTarget> area = FeedingArea(p);
   ASSERT_NE(item, nullptr);
   ASSERT_NE(food, nullptr);
-  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area);
   float x = item->x, y = item->y, foodX = food->x, foodY = food->y, mouthX = area->x, mouthY = area->y;
   auto tapped = p.Tap(x, y);
   EXPECT_FALSE(tapped.sounds.empty()) << "the counter answers the tap";

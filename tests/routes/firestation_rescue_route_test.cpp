@@ -12,16 +12,16 @@ namespace {
 
 class RescueRoute : public FireStationRouteBase {
  protected:
-  /// The drive, seen as the child sees it (from what can be pressed): the vehicle goes by itself;
+  /// The drive, seen as the child sees it: the vehicle goes by itself;
   /// the child moves it off the line of whatever car is close ahead, onto a line that is clear,
   /// and takes the retry after a crash. It knows Dunmo's road of two lines, further apart.
   void Drive() {
     for (int i = 0; i < 400 && !Flow("runner_complete"); ++i) {
-      auto listed = Keep(p->Targets());
+      Keep(p->Targets());
       if (const auto* retry = p->FindTarget("LosePanel/Window/Retry")) {
         Tap(*retry);
-      } else if (const auto* car = p->FindTarget("Runner/Car")) {
-        Dodge(*car, listed.targets);
+      } else if (auto car = InSight("Runner/Car", true); !car.empty()) {
+        Dodge(car.front(), InSight("Traffic "));
       }
       Wait(0.2);
     }

@@ -16,6 +16,10 @@
 
 #include "app/game.h"
 #include "garage_entry.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "minigames/firestation/runner/car_controller.h"
@@ -77,6 +81,34 @@ class FireStationRouteBase : public ::testing::Test {
       Wait(0.5);
     }
     return nullptr;
+  }
+  /// The things of the world whose path holds `part` (or ends with it), where the child sees them on the window,
+  /// whether a finger moves them or not: a car in the traffic, a fire the hose puts out, a truck.
+  std::vector<engine::PlaytestTarget> InSight(const std::string& part, bool endsWith = false) {
+    std::vector<engine::PlaytestTarget> out;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return out;
+    const engine::ScreenLayout& screen = engine::Screen::layout();
+    for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
+      engine::Bounds2D b = c->bounds();
+      std::string path = c->object().path();
+      if (!c->enabled() || b.empty || (endsWith ? !path.ends_with(part) : path.find(part) == std::string::npos)) continue;
+      float z = c->transform().position().z;
+      glm::vec2 lo = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint({b.min, z})));
+      glm::vec2 hi = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint({b.max, z})));
+      glm::vec2 centre = (lo + hi) * 0.5f, size = glm::abs(hi - lo);
+      if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.output.x || centre.y > screen.output.y) continue;
+      out.push_back({path, centre.x, centre.y, size.x, size.y});
+    }
+    return out;
+  }
+  /// Waits until something of the world whose path holds `part` is in sight.
+  bool AwaitInSight(const std::string& part, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (!InSight(part).empty()) return true;
+      Wait(0.5);
+    }
+    return false;
   }
   bool Flow(const std::string& step) const { return Logged(R"("name":"firestation_flows","parameter":")" + who + R"(","value":")" + step + "\""); }
   bool Logged(const std::string& what) const {
@@ -194,10 +226,12 @@ class FireStationRouteBase : public ::testing::Test {
     for (double spent = 0.0; spent < most && !Flow("saving_from_buildings_complete"); spent += 0.5) {
       auto listed = Keep(p->Targets());
       const engine::PlaytestTarget *trapped = nullptr, *hose = nullptr, *fire = nullptr;
+      // The fires take no finger, only the hose's water: the child sees where they burn.
+      auto fires = InSight("/Fire", true);
+      if (!fires.empty()) fire = &fires.front();
       for (const auto& t : listed.targets) {
         if (!trapped && t.path.find("/Trapped") != std::string::npos) trapped = &t;
         if (!hose && t.path.find("Hose") != std::string::npos) hose = &t;
-        if (!fire && t.path.size() >= 5 && t.path.compare(t.path.size() - 5, 5, "/Fire") == 0) fire = &t;
       }
       if (trapped) {
         Tap(*trapped);

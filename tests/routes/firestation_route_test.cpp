@@ -16,8 +16,7 @@ TEST_F(FireStationRoute, TorvikAnswersTheCallDressesAndDrivesToTheBurningStreet)
   AnswerTheCall();
   Dress();
   DriveToTheFinish();
-  const auto* truck = AwaitTarget("Extinction Objects/Torvik Truck", 8.0);
-  ASSERT_NE(truck, nullptr) << "Torvik's truck comes to the burning street";
+  ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0)) << "Torvik's truck comes to the burning street";
   Shot("truck");
 
   const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted", "phone_scene_complete", "wear_clothes_complete",

@@ -40,7 +40,7 @@ TEST_F(FireStationRunnerRoute, ACrashGivesAnotherGoWithTheCoinsStartedAgainAndTh
   EXPECT_EQ(p->game().engine().activeScene().FindObjectOfType<minigames::CoinFrame>()->Coins(), 0) << "the coins start again";
   DriveToTheFinish();
   EXPECT_TRUE(Flow("runner_complete"));
-  EXPECT_NE(AwaitTarget("Extinction Objects/Torvik Truck", 8.0), nullptr) << "the rescue follows the road";
+  EXPECT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0)) << "the rescue follows the road";
 }
 
 TEST_F(FireStationRunnerRoute, TheThirdCrashLosesTheGameAndPaysNothing) {
@@ -84,9 +84,10 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpAndBringsTheFriendsDownInOrde
   ASSERT_NE(AwaitTarget("Pipe End", 10.0), nullptr) << "the pump's pipe waits for a finger";
   Wait(2.5);  // the truck stops at the first building and the camera closes in on the pump
   const auto* pipe = AwaitTarget("Pipe End", 2.0);
-  const auto* connector = Target("Pump/Connector");
-  ASSERT_TRUE(pipe && connector);
-  glm::vec2 from{pipe->x, pipe->y}, to{connector->x, connector->y};
+  // The connector takes the pipe, not a finger: the child sees where it is.
+  auto connector = InSight("Pump/Connector", true);
+  ASSERT_TRUE(pipe && !connector.empty());
+  glm::vec2 from{pipe->x, pipe->y}, to{connector.front().x, connector.front().y};
   routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to}, {0.0f, 0.0f}, 1.0);
   Wait(0.8);
   for (int turn = 0; turn < 3; ++turn) {
@@ -110,10 +111,11 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpAndBringsTheFriendsDownInOrde
     auto listed = Keep(p->Targets());
     std::vector<const engine::PlaytestTarget*> trapped;
     const engine::PlaytestTarget *hose = nullptr, *fire = nullptr;
+    auto fires = InSight("/Fire", true);
+    if (!fires.empty()) fire = &fires.front();
     for (const auto& t : listed.targets) {
       if (t.path.find("/Trapped") != std::string::npos) trapped.push_back(&t);
       if (!hose && t.path.find("Hose") != std::string::npos) hose = &t;
-      if (!fire && t.path.size() >= 5 && t.path.compare(t.path.size() - 5, 5, "/Fire") == 0) fire = &t;
     }
     if (trapped.size() >= 2 && !wrongTried) {
       // The higher window's friend is first in line; the lower one (further down the window) is wrong.

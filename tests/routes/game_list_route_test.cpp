@@ -81,8 +81,12 @@ TEST_F(GameListRoute, ABuildingWhoseGameIsMissingSaysSoOnceAndLeavesTheChildFree
 TEST_F(GameListRoute, AGameRegisteredByOneLinePlaysFromItsBuildingAndEndsBackInTown) {
   StartInTown("pond", kPizza, pond::RegisterScenes);
   ASSERT_EQ(routes::EnterBuilding(*p, Keeper(), "Pizza", pond::kPondScene), pond::kPondScene);
-  Keep(p->Wait(1.0));
-  const engine::PlaytestTarget* star = (Keep(p->Targets()), p->FindTarget("Star"));
+  // The advert card that opens every game covers it, and takes every press, for its two seconds.
+  const engine::PlaytestTarget* star = nullptr;
+  for (int i = 0; i < 8 && !star; ++i) {
+    Keep(p->Wait(0.5));
+    star = (Keep(p->Targets()), p->FindTarget("Star"));
+  }
   ASSERT_NE(star, nullptr);
   std::string scene = Keep(p->Tap(star->x, star->y)).scene;
   for (int i = 0; i < 10 && scene != "TownScene"; ++i) scene = Keep(p->Wait(0.5)).scene;

@@ -50,7 +50,7 @@ bool HasEvent(const engine::PlaytestAnswer& a, const std::string& part) {
 std::set<std::string> Icons(engine::Playtest& p) {
   std::set<std::string> out;
   for (const auto& t : p.Targets().targets) {
-    if (t.path.find("More Apps/Grid/") == std::string::npos) continue;
+    if (t.path.find("More Apps/Grid/") == std::string::npos || t.path.ends_with("/Close")) continue;
     out.insert(t.path.substr(t.path.rfind('/') + 1));
   }
   return out;
@@ -211,8 +211,11 @@ TEST(MoreAppsRoute, BackOnTheStreetOnlyTheButtonShows) {
   for (int i = 0; i < 12 && scene != "TownScene"; ++i) {
     const engine::PlaytestTarget* way = p.FindTarget("Close");
     if (!way) way = p.FindTarget("Door Out");
-    ASSERT_NE(way, nullptr);
-    p.Tap(way->x, way->y);
+    if (way) {
+      p.Tap(way->x, way->y);
+    } else {
+      p.Tap(640, 360);  // the day's calendar covers the room: a tap takes its gift
+    }
     scene = p.Wait(1.0).scene;
   }
   ASSERT_EQ(scene, "TownScene");
@@ -251,7 +254,7 @@ TEST(MoreAppsRoute, ScreensAtBothShapes) {
       looks::Shot(p, out + layout + "_" + size + ".png");
       if (layout == "grid") {
         for (const auto& t : p.Targets().targets) {
-          if (t.path.find("More Apps/Grid/") == std::string::npos) continue;
+          if (t.path.find("More Apps/Grid/") == std::string::npos || t.path.ends_with("/Close")) continue;
           EXPECT_GE(t.y - t.h / 2, 0) << t.path << " " << size;
           EXPECT_LE(t.y + t.h / 2, h) << t.path << " " << size;
         }

@@ -40,6 +40,11 @@ void OwnFriends(const std::filesystem::path& dir, const std::vector<int>& friend
   user["coins"] = coins;
   user["characters"] = json::array();
   for (int f : friends) user["characters"].push_back({{"name", f}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
+  // The garage is the child's, beside the apartment, as it is for anyone who plays in it.
+  std::vector<int> slots(15, -1);
+  slots[0] = 14;
+  slots[1] = 11;
+  user["purchasedBuildings"] = {{"buildings", slots}};
   engine::PreferenceStore prefs(dir);
   prefs.SetString("UserSaver", user.dump());
   prefs.Save();
@@ -52,6 +57,49 @@ std::string LastPart(const std::string& path) {
 
 // An error that no toddler may cause: a callback that threw, or an engine part that broke.
 bool IsCrash(const std::string& e) { return e.find(" failed") != std::string::npos || e.find("exception") != std::string::npos; }
+
+// What the game may log as its answer to a wild touch: the lines its design gives for taps that
+// come too fast or land where nothing can happen. Anything else a child's hand makes it log is a
+// fault.
+const std::vector<std::string> kAnswersToAWildTouch = {
+    "the selection was changed while it was changing",
+    // A friend dropped on a thing it is already using.
+    "Can not start an in progress Interaction",
+    // A tap that asks for a game this town has no scene for yet: the child stays where it was.
+    "there is no scene named",
+};
+
+bool AnswersAWildTouch(const std::string& line) {
+  for (const auto& known : kAnswersToAWildTouch)
+    if (line.find(known) != std::string::npos) return true;
+  return false;
+}
+
+/// Every warning and error logged while it lives.
+class LoggedLines {
+ public:
+  LoggedLines()
+      : token(engine::log::AddSink([this](engine::LogLevel level, std::string_view line) {
+          if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) lines.emplace_back(line);
+        })) {}
+  ~LoggedLines() { engine::log::RemoveSink(token); }
+  LoggedLines(const LoggedLines&) = delete;
+  LoggedLines& operator=(const LoggedLines&) = delete;
+
+  /// Fails on every distinct line that is not an answer to a wild touch, and prints them all.
+  void ExpectOnlyAnswersToAWildTouch() const {
+    std::map<std::string, int> distinct;
+    for (const auto& l : lines) ++distinct[l.substr(0, 160)];
+    for (const auto& [line, n] : distinct) {
+      std::printf("  logged %dx: %s\n", n, line.c_str());
+      if (!AnswersAWildTouch(line)) ADD_FAILURE() << "logged " << n << "x: " << line;
+    }
+  }
+
+ private:
+  std::vector<std::string> lines;
+  int token;
+};
 
 class Toddler {
  public:
@@ -172,6 +220,7 @@ TEST(ToddlerRoute, ThousandsOfWildTouchesBreakNothingAndTheTownIsAlwaysReachable
   const int rounds = seconds > 0 ? 1000000 : 4;
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
 
+  LoggedLines logged;
   engine::Playtest p(routes::Options(dir, static_cast<int>(kWidth), static_cast<int>(kHeight)), app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   Toddler child(p, 11);
@@ -187,9 +236,7 @@ TEST(ToddlerRoute, ThousandsOfWildTouchesBreakNothingAndTheTownIsAlwaysReachable
   for (const auto& e : child.errors) {
     if (IsCrash(e)) ADD_FAILURE() << e;
   }
-  std::map<std::string, int> distinct;
-  for (const auto& e : child.errors) ++distinct[e.substr(0, 120)];
-  for (const auto& [e, n] : distinct) std::printf("  logged %dx: %s\n", n, e.c_str());
+  logged.ExpectOnlyAnswersToAWildTouch();
   std::string visited;
   for (const auto& s : child.scenes) visited += s + " ";
   std::printf("  %d moves through: %s\n", child.moves, visited.c_str());
@@ -218,6 +265,7 @@ TEST_P(ToddlerInEachPlace, WildTouchesBreakNothingAndTheTownIsReachable) {
   engine::RunOptions options = routes::Options(dir, static_cast<int>(kWidth), static_cast<int>(kHeight));
   options.scene = place.scene;
   options.character = place.character;
+  LoggedLines logged;
   engine::Playtest p(options, app::Game());
   ASSERT_TRUE(p.ok()) << p.error();
   Toddler child(p, 17);
@@ -228,6 +276,7 @@ TEST_P(ToddlerInEachPlace, WildTouchesBreakNothingAndTheTownIsReachable) {
   for (const auto& e : child.errors) {
     if (IsCrash(e)) ADD_FAILURE() << e;
   }
+  logged.ExpectOnlyAnswersToAWildTouch();
   for (const auto& [name, text] : Records(dir)) {
     if (text.empty()) continue;
     EXPECT_TRUE(json::accept(text)) << name << " no longer reads";

@@ -9,11 +9,12 @@
 
 #include "characters/tasks/task_info.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace characters {
 
-class CharacterBubble : public engine::Component {
+class CharacterBubble : public engine::Component, public engine::PressListener {
  public:
   /// The tint of a play task's picture.
   static constexpr uint32_t kJoyTint = 0x0081af;

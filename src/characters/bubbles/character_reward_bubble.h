@@ -8,12 +8,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/catalogues/prizes_info.h"
 
 namespace characters {
 
-class CharacterRewardBubble : public engine::Component {
+class CharacterRewardBubble : public engine::Component, public engine::PressListener {
  public:
   /// The trigger of the pop and the event at its end.
   static constexpr const char* kPopTrigger = "Pop";

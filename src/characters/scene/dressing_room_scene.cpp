@@ -65,7 +65,7 @@ characters::CoinCounter& AddPurse(Object& canvas) {
 
 void AddSounds(Scene& s) {
   Object& sounds = s.Create("Sounds");
-  auto& table = sounds.Add<foundation::AudioSceneData>(foundation::AudioSceneData::Settings{.clips = {"click", "pop"}});
+  auto& table = sounds.Add<foundation::AudioSceneData>(foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coins_paying"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = table});
 }
 

@@ -251,7 +251,11 @@ void RewardBookController::SwitchToBuilding(BuildingName building) {
 
 void RewardBookController::HandelBuildingTabPressed(engine::Object&, BuildingName building) {
   SwitchToBuilding(building);
-  engine::tween::DelayedCall(kTabScrollDelay, [this, building] { ScrollToGroup(rewardManager->CurrentGroup(building), {}); });
+  // Only the last tab of a quick run of taps scrolls, once its own page is the one shown.
+  engine::tween::Cancel(tabScroll);
+  tabScroll = engine::tween::DelayedCall(kTabScrollDelay, [this, building] {
+                if (shownBuilding == building) ScrollToGroup(rewardManager->CurrentGroup(building), {});
+              }).id();
 }
 
 engine::Object* RewardBookController::GroupObject(GroupRewards* group) const {

@@ -140,6 +140,7 @@ class RewardBookController : public engine::Component {
   bool watchAdsButtonPlaced = false;
   engine::Ref<engine::Object> adButton;
   foundation::BuildingName shownBuilding = foundation::BuildingName::UNDEFINED;
+  engine::TweenId tabScroll = 0;
   std::vector<std::pair<GroupRewards*, engine::Ref<engine::Object>>> groupRewardsDict;
   std::map<std::string, engine::Ref<RewardItem>> cells;
   std::map<foundation::BuildingName, engine::Ref<BuildingTab>> tabs;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/ui/popups/panel_frame.h"
 #include "town/hud/game_currency_panel.h"
@@ -128,6 +129,7 @@ RewardBookView MakeRewardBook(Object& canvas, engine::Ref<town::GameCurrencyPane
 
   engine::Image& spread = engine::MakeImage(root, "economy/book_spread", "Spread");
   spread.rect().Place(Anchor::Centre, kSpreadAt, kSpreadSize);
+  root.Add<engine::ScreenFit>(engine::ScreenFit::Settings{.window = spread.rect()});
 
   engine::RectTransform& tabs = engine::MakeRect(spread.object(), "Tabs");
   tabs.StretchWidth(Anchor::Top, kTabSize.y, {0.0f, kTabSize.y - 10.0f});

@@ -28,14 +28,12 @@ void TownReward::Show(float time, std::function<void()> onComplete) {
   glm::vec3 size = transform().localScale();
   transform().SetLocalScale(glm::vec3(0.0f));
   object().SetActive(true);
-  if (settings.placeholder) settings.placeholder->SetActive(false);
   auto pop = engine::tween::ScaleTo(transform(), size, time).Ease(engine::Ease::OutBack);
   if (onComplete) pop.OnComplete(std::move(onComplete));
 }
 
 void TownReward::SetActive(bool active) {
   object().SetActive(active);
-  if (settings.placeholder) settings.placeholder->SetActive(!active);
 }
 
 void TownReward::OnCreated() {

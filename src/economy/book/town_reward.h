@@ -7,11 +7,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/physics/physics.h"
 
 namespace economy {
 
-class TownReward : public engine::Component {
+class TownReward : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     /// May be left empty: the decoration is then known by its picture's name.
@@ -22,8 +23,6 @@ class TownReward : public engine::Component {
     engine::Ref<engine::AudioSource> audioSource{};
     /// The tap sound, by clip name; none when empty.
     std::string clip{};
-    /// The faint ring on the ground where the decoration will stand, shown while it is not won.
-    engine::Ref<engine::Object> placeholder{};
   };
 
   TownReward() = default;

@@ -81,7 +81,7 @@ constexpr int kAdvertSpinsAnHour = 3;
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coin", "prize", "handle", "ferris", "happy"}});
+      foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coin", "prize", "handle", "ferris", "happy", "coins_paying"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
   s.Create("Installer").Add<economy::FerrisInstaller>();

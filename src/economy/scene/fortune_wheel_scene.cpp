@@ -92,7 +92,7 @@ glm::vec2 OnWheel(float radius, float clockwiseDegrees) {
 void AddSound(Scene& s) {
   Object& sounds = s.Create("Sounds");
   auto& table = sounds.Add<foundation::AudioSceneData>(
-      foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coin", "prize", "whoosh", "handle"}});
+      foundation::AudioSceneData::Settings{.clips = {"click", "pop", "coin", "prize", "whoosh", "handle", "coins_paying"}});
   sounds.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = Ref(table)});
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "town"});
   s.Create("Installer").Add<economy::FortuneWheelInstaller>();

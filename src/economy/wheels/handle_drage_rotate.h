@@ -7,12 +7,13 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace economy {
 
 class FourtuneWheelController;
 
-class HandleDrageRotate : public engine::Component {
+class HandleDrageRotate : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     /// Degrees; a negative limit makes a lever pulled down to it.

@@ -72,6 +72,14 @@ void AudioSystem::PlayClipAtPoint(const ClipRef& clip, glm::vec3 position, float
   }
 }
 
+void AudioSystem::PlayInterfaceClip(const ClipRef& clip) {
+  if (!clip) return;
+  if (Voice* v = Start(clip, nullptr, false, 1.0f, 0.0)) {
+    v->interface = true;
+    Sync(*v);
+  }
+}
+
 void AudioSystem::StopClip(std::string_view name) {
   for (auto& v : voices) {
     if (!v.ended && v.clip->name() == name) End(v);
@@ -152,7 +160,7 @@ AudioSystem::Voice* AudioSystem::Start(const ClipRef& clip, AudioSource* owner, 
 
 bool AudioSystem::Runs(const Voice& v) const {
   if (appPaused) return false;
-  if (!v.owned) return !listenerHeld;
+  if (!v.owned) return !listenerHeld || v.interface;
   const AudioSource* s = v.owner.get();
   return s && !s->paused() && (!listenerHeld || s->ignoreListenerPause());
 }

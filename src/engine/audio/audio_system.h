@@ -51,6 +51,9 @@ class AudioSystem : public System {
 
   /// Plays a clip once from a place in the world, on a voice of its own that no source owns.
   void PlayClipAtPoint(const ClipRef& clip, glm::vec3 position, float volume = 1.0f);
+  /// The same for the interface's own sounds: they play through the listener's pause, so a
+  /// popup that holds the game's sounds still clicks.
+  void PlayInterfaceClip(const ClipRef& clip);
   /// Stops every voice of every source (and every point) playing the clip of that name.
   void StopClip(std::string_view name);
   /// How many voices play the clip of that name (the same effect can overlap itself).
@@ -75,6 +78,8 @@ class AudioSystem : public System {
     /// The source that plays it; empty for a clip played at a point.
     Ref<AudioSource> owner;
     bool owned = false;
+    /// An interface sound: it plays through the listener's pause.
+    bool interface = false;
     /// The source's own clip, as against its one-shots.
     bool main = false;
     /// Seconds into the clip.

@@ -179,7 +179,8 @@ class Component : public Entity {
   virtual void OnTriggerStay3D(Collider3D& /*other*/) {}
   virtual void OnTriggerExit3D(Collider3D& /*other*/) {}
 
-  // The raw pointer channel: on the pressed collider's own object, not blocked by the interface.
+  // The raw pointer channel: on the pressed collider's own object, unless an interface graphic or a
+  // popup's backdrop lies over it.
   virtual void MousePressed() {}
   virtual void MouseDragged() {}
   virtual void MouseReleased() {}

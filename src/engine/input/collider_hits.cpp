@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/input/pointer_events.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -70,6 +71,27 @@ bool ScreenRect(const Camera& cam, const std::vector<glm::vec3>& corners, Target
   return true;
 }
 
+/// Whether a press on the collider's object is answered: pointer events up its chain, or a
+/// listener on the object itself.
+bool Pressable(Object& o) {
+  for (Component* c : o.GetAll<Component>()) {
+    if (dynamic_cast<PressListener*>(c)) return true;
+  }
+  return FindHandler<PointerDownHandler>(&o) || FindHandler<PointerClickHandler>(&o) ||
+         FindHandler<PointerUpHandler>(&o) || FindHandler<BeginDragHandler>(&o);
+}
+
+/// The collider's rectangle on the screen.
+bool ScreenBounds(const Camera& cam, const Collider& c, TargetBounds& out) {
+  Bounds2D b = c.bounds();
+  if (b.empty) return false;
+  float z = c.transform().position().z;
+  return ScreenRect(cam, {{b.min, z}, {b.max.x, b.min.y, z}, {b.min.x, b.max.y, z}, {b.max, z}}, out);
+}
+
+/// A pressable thing drawn smaller than a finger takes presses that far round its centre.
+void GrowToFinger(TargetBounds& t) { t.size = glm::max(t.size, glm::vec2(kFingerPixels)); }
+
 std::vector<PhysicsWorld*> Worlds() {
   std::vector<PhysicsWorld*> out;
   if (PhysicsSystem* p = PhysicsSystem::Current()) out.push_back(&p->world());
@@ -94,7 +116,13 @@ void Collider2DHits::Raycast(const PointerQuery& q, std::vector<PointerHit>& hit
     float t = glm::dot(c->transform().position() - ray.origin, normal) / across;
     if (t < 0.0f) continue;
     glm::vec3 at = ray.At(t);
-    if (!c->OverlapPoint(glm::vec2(at))) continue;
+    if (!c->OverlapPoint(glm::vec2(at))) {
+      TargetBounds area{c->object(), HitKind::Collider2D};
+      if (!ScreenBounds(*cam, *c, area) || (area.size.x >= kFingerPixels && area.size.y >= kFingerPixels)) continue;
+      if (!Pressable(c->object())) continue;
+      GrowToFinger(area);
+      if (glm::any(glm::greaterThan(glm::abs(q.screen - area.centre), area.size * 0.5f))) continue;
+    }
     PointerHit h;
     h.object = c->object();
     h.source = *c;
@@ -111,11 +139,10 @@ void Collider2DHits::Targets(std::vector<TargetBounds>& targets) {
   if (!cam || cam->settings.target) return;
   for (Collider* c : FindObjectsOfType<Collider>()) {
     if (!c->enabled() || !Seen(*cam, c->object())) continue;
-    Bounds2D b = c->bounds();
-    if (b.empty) continue;
-    float z = c->transform().position().z;
     TargetBounds t{c->object(), HitKind::Collider2D};
-    if (ScreenRect(*cam, {{b.min, z}, {b.max.x, b.min.y, z}, {b.min.x, b.max.y, z}, {b.max, z}}, t)) targets.push_back(t);
+    if (!ScreenBounds(*cam, *c, t)) continue;
+    if (Pressable(c->object())) GrowToFinger(t);
+    targets.push_back(t);
   }
 }
 

@@ -16,16 +16,24 @@ using detail::Lifecycle;
 namespace {
 
 bool IsPressHandler(Component& c) {
-  return dynamic_cast<PointerDownHandler*>(&c) || dynamic_cast<PointerUpHandler*>(&c) ||
+  return dynamic_cast<PressListener*>(&c) || dynamic_cast<PointerDownHandler*>(&c) || dynamic_cast<PointerUpHandler*>(&c) ||
          dynamic_cast<PointerClickHandler*>(&c) || dynamic_cast<BeginDragHandler*>(&c) ||
          dynamic_cast<DragHandler*>(&c) || dynamic_cast<EndDragHandler*>(&c) || dynamic_cast<DropHandler*>(&c);
 }
 
-const PointerHit* TopCollider(const std::vector<PointerHit>& hits) {
-  for (auto& h : hits) {
-    if (h.collider()) return &h;
+/// The collider a press reaches on the raw channel: the topmost hit, unless the interface lies
+/// over it.
+const PointerHit* RawTarget(const std::vector<PointerHit>& hits) {
+  if (hits.empty() || hits.front().interface()) return nullptr;
+  return &hits.front();
+}
+
+/// Whether something on the collider's own object answers presses without pointer events.
+bool HearsRaw(Object& o) {
+  for (Component* c : o.GetAll<Component>()) {
+    if (dynamic_cast<PressListener*>(c)) return true;
   }
-  return nullptr;
+  return false;
 }
 
 glm::vec2 DirectionOf(NavigationDirection d) {
@@ -185,7 +193,7 @@ void InputSystem::Press(int finger, glm::vec2 window) {
   Ref<Object> hit = d.hit.object;
 
   if (finger == primary) {
-    if (const PointerHit* c = TopCollider(hits)) {
+    if (const PointerHit* c = RawTarget(hits)) {
       p.rawTarget = c->object;
       RaiseRaw(p.rawTarget.get(), &Lifecycle::CallMousePressed);
     }
@@ -372,15 +380,11 @@ std::vector<PointerTarget> InputSystem::Targets() {
     Object* o = c.object.get();
     if (!o || !o->activeInHierarchy() || listed.count(o)) continue;
     std::vector<PointerHit> hits = RaycastAll(c.centre);
-    bool reached = !hits.empty() && hits.front().object.get() == o && detail::NearestWith(o, &IsPressHandler);
-    if (!reached && c.kind != HitKind::Interface) {
-      // Under the interface only the raw channel still reaches a collider, so one whose pointer
-      // events the interface would take is not listed.
-      bool covered = !hits.empty() && hits.front().kind == HitKind::Interface;
-      const PointerHit* top = TopCollider(hits);
-      reached = top && top->object.get() == o && !(covered && detail::NearestWith(o, &IsPressHandler));
-    }
-    if (!reached) continue;
+    // Only what lies on top answers, and only when something listens: pointer events up its
+    // chain, or the raw channel and the scenes' tap tests on a collider's own object.
+    bool onTop = !hits.empty() && hits.front().object.get() == o;
+    bool answers = detail::NearestWith(o, &IsPressHandler) || (c.kind != HitKind::Interface && HearsRaw(*o));
+    if (!onTop || !answers) continue;
     listed.insert(o);
     out.push_back({o->path(), screen().ScreenToWindow(c.centre), c.size * screen().scale});
   }

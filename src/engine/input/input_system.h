@@ -4,7 +4,8 @@
 //   - pointer events (pointer_events.h), reaching interface graphics and 2D and 3D colliders
 //     through the hit providers (hit_provider.h) and rising to the nearest handler;
 //   - the raw channel, MousePressed / MouseDragged / MouseReleased on the components of the
-//     topmost collider's own object, whatever interface graphic covers it. It follows the primary
+//     topmost collider's own object. A press that lands on an interface graphic first (a button,
+//     a panel, a popup's backdrop) never reaches the world on it either. It follows the primary
 //     pointer only; MouseDragged comes each tick the pointer is held and has moved, and
 //     MouseReleased also after a cancel. On each sample the raw channel goes first;
 //     disabled components hear nothing on it either;

@@ -33,6 +33,10 @@ class Component;
 /// about a child's fingertip wobble.
 inline constexpr float kDragThreshold = 10.0f;
 
+/// The smallest pressable area each way, in logical screen pixels: a child's fingertip, about a
+/// centimetre. A control drawn smaller still takes presses in that much round its centre.
+inline constexpr float kFingerPixels = 90.0f;
+
 /// One pointer's press, from down to up; the same record is passed to every event of that press.
 struct PointerEventData {
   /// 0 is the mouse or the first finger.
@@ -51,6 +55,15 @@ struct PointerEventData {
   Ref<Object> clickTarget;
   Ref<Object> dragged;
   bool dragging = false;
+};
+
+/// A component that answers a press on its collider's own object without pointer events: through
+/// the raw channel or a scene's own tap test. It marks the collider as pressable, so the playtest
+/// driver's `targets` lists it; a collider that nothing answers (a trigger that friends walk onto)
+/// is not a target.
+class PressListener {
+ public:
+  virtual ~PressListener() = default;
 };
 
 class PointerEnterHandler {

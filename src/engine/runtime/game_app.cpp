@@ -95,7 +95,7 @@ void GameApp::Build() {
   eng->AddSystem<UiSystem>();
   // Buttons and popups sound through the game's own sounds.
   SetInterfaceSoundPlayer([](std::string_view name) {
-    if (auto* audio = AudioSystem::Find()) audio->PlayClipAtPoint(audio->Clip(std::string(name)), glm::vec3(0.0f), 1.0f);
+    if (auto* audio = AudioSystem::Find()) audio->PlayInterfaceClip(audio->Clip(std::string(name)));
   });
   if (def.setup) def.setup(*eng, opts);
   eng->Start(opts.scene.empty() ? def.firstScene : opts.scene);

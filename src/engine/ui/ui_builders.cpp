@@ -1,6 +1,7 @@
 #include "engine/ui/ui_builders.h"
 
 #include "engine/ui/mask.h"
+#include "engine/ui/screen_fit.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,7 @@ Popup::Parts BuildPopupFrame(Object& root, const PopupLook& look) {
   Image& panel = look.size == glm::vec2(0.0f) ? MakeImage(root, look.panel, "Window") : MakePanel(root, look.panel, look.size, "Window");
   if (look.size == glm::vec2(0.0f)) panel.SetType(ImageType::Sliced);
   parts.window = panel.rect();
+  root.Add<ScreenFit>(ScreenFit::Settings{.window = panel.rect()});
 
   if (!look.closeSprite.empty()) parts.close = MakeCornerButton(panel, look.closeSprite, nullptr);
   return parts;

@@ -15,6 +15,14 @@ bool TakesPress(Component& c) {
          dynamic_cast<PointerClickHandler*>(&c);
 }
 
+/// Whether the graphic's own object answers a press: a control, not a picture or a backdrop.
+bool Answers(const Object& o) {
+  for (Component* c : o.GetAll<Component>()) {
+    if (c->enabled() && TakesPress(*c)) return true;
+  }
+  return false;
+}
+
 // The canvas graphics under a point, for the input system.
 class InterfaceHits : public HitProvider {
  public:
@@ -25,9 +33,15 @@ class InterfaceHits : public HitProvider {
       for (const CanvasItem& it : CanvasDrawing::Gather(*canvas)) {
         if (it.kind != CanvasItem::Kind::Graphic || !it.takesPresses) continue;
         const Graphic& g = *it.graphic;
-        glm::vec2 local;
-        if (!canvas->ScreenToLocal(g.transform(), q.screen, local) || !g.Contains(local)) continue;
-        if (!CanvasDrawing::InsideMasks(*canvas, it, q.screen)) continue;
+        glm::vec2 local{0.0f};
+        bool mapped = canvas->ScreenToLocal(g.transform(), q.screen, local);
+        bool on = mapped && g.Contains(local);
+        // A control drawn smaller than a finger still takes the press round its picture.
+        if (!on && Answers(g.object()) && CanvasDrawing::SmallerThanFinger(*canvas, it)) {
+          Rect area;
+          on = CanvasDrawing::PressRect(*canvas, it, area) && area.Contains(q.screen);
+        }
+        if (!on || !CanvasDrawing::InsideMasks(*canvas, it, q.screen)) continue;
         PointerHit h;
         h.object = const_cast<Object&>(g.object());
         h.source = const_cast<Graphic&>(g);
@@ -48,11 +62,9 @@ class InterfaceHits : public HitProvider {
       for (const CanvasItem& it : CanvasDrawing::Gather(*canvas)) {
         if (it.kind != CanvasItem::Kind::Graphic || !it.takesPresses || !it.interactable) continue;
         Object& o = const_cast<Object&>(it.graphic->object());
-        bool answers = false;
-        for (Component* c : o.GetAll<Component>()) answers = answers || (c->enabled() && TakesPress(*c));
-        if (!answers || !IsInteractable(o)) continue;
+        if (!Answers(o) || !IsInteractable(o)) continue;
         Rect r;
-        if (!CanvasDrawing::ScreenRect(*canvas, it, r)) continue;
+        if (!CanvasDrawing::PressRect(*canvas, it, r)) continue;
         targets.push_back({o, HitKind::Interface, r.centre(), r.size});
       }
     }

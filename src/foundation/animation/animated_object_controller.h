@@ -8,7 +8,7 @@ namespace foundation {
 
 class AnimatedObjectController : public engine::Component,
                                  public engine::PointerClickHandler,
-                                 public engine::PointerDownHandler {
+                                 public engine::PointerDownHandler, public engine::PressListener {
  public:
   /// Called by the clip at its marked moment: without a tap so far, the animator stops.
   void CheckClickEvent();

@@ -20,6 +20,8 @@ struct CharacterScore {
   int startingScore = 0;
   int maxScore = 0;
   int step = 0;
+  /// The words after a target of one ("Help 1 patient"); the plural words when left empty.
+  std::string singularDescriptionPart;
 
   template <class V>
   void Fields(V& v) {
@@ -27,6 +29,7 @@ struct CharacterScore {
     v("scoreIcon", scoreIcon);
     v("firstDescriptionPart", firstDescriptionPart);
     v("secondDescriptionPart", secondDescriptionPart);
+    v("singularDescriptionPart", singularDescriptionPart);
     v("startingScore", startingScore);
     v("maxScore", maxScore);
     v("step", step);

@@ -23,8 +23,10 @@ std::optional<std::string> ScoreManager::GetCharacterScoreDiscription(BuildingNa
                                                                       CharactersName character) const {
   const CharacterScore* ladder = buildingsScore.GetCharacterScore(building, character);
   if (!ladder) return std::nullopt;
-  return fmt::format("{} {} {}", ladder->firstDescriptionPart, GetNextScore(building, character),
-                     ladder->secondDescriptionPart);
+  int target = GetNextScore(building, character);
+  bool one = target == 1 && !ladder->singularDescriptionPart.empty();
+  return fmt::format("{} {} {}", ladder->firstDescriptionPart, target,
+                     one ? ladder->singularDescriptionPart : ladder->secondDescriptionPart);
 }
 
 int ScoreManager::GetNextScore(BuildingName building, CharactersName character) const {

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace minigames {
 
-class Button2D : public engine::Component {
+class Button2D : public engine::Component, public engine::PressListener {
  public:
   Button2D() = default;
   explicit Button2D(std::vector<std::function<void()>> onClick) : onClick(std::move(onClick)) {}

@@ -1,5 +1,7 @@
 #include "minigames/framework/exit_popup.h"
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_builders.h"
 #include "minigames/framework/popup_parts.h"
@@ -7,19 +9,45 @@
 namespace minigames {
 
 void ExitPopup::OnSceneStart() {
-  if (engine::Button* exit = settings.exitGame.get()) exit->OnClick.Add(*this, [this] { ExitGame(); });
+  if (engine::Button* exit = settings.exitGame.get()) exit->OnClick.Add(*this, [this] {
+      // The way home runs on the game's clock.
+      ReleaseGame();
+      ExitGame();
+    });
   for (engine::Button* close : {settings.background.get(), settings.continueGame.get()})
     if (close) close->OnClick.Add(*this, [this] { object().SetActive(false); });
 }
 
 void ExitPopup::OnActivated() {
+  HoldGame();
   engine::Button* exit = settings.exitGame.get();
   if (!exit || !exit->object().parent()) return;
   engine::Transform& window = exit->object().parent()->transform();
   engine::tween::Cancel(popIn);
   window.SetLocalScale(0.0f);
-  popIn = engine::tween::ScaleTo(window, 1.0f, kPopInSeconds).Ease(engine::Ease::OutBack).id();
+  popIn = engine::tween::ScaleTo(window, 1.0f, kPopInSeconds).Ease(engine::Ease::OutBack).Unscaled().id();
   engine::PlayInterfaceSound("pop");
+}
+
+void ExitPopup::OnDeactivated() { ReleaseGame(); }
+
+void ExitPopup::HoldGame() {
+  if (holding) return;
+  holding = true;
+  engine::Engine& e = engine::Engine::Current();
+  heldTimeScale = e.timeScale();
+  e.SetTimeScale(0.0f);
+  if (auto* audio = engine::AudioSystem::Find()) {
+    heldListenerPause = audio->listenerPaused();
+    audio->SetListenerPaused(true);
+  }
+}
+
+void ExitPopup::ReleaseGame() {
+  if (!holding) return;
+  holding = false;
+  engine::Engine::Current().SetTimeScale(heldTimeScale);
+  if (auto* audio = engine::AudioSystem::Find()) audio->SetListenerPaused(heldListenerPause);
 }
 
 ExitPopup& MakeExitPopup(engine::Object& parent, std::string name) {

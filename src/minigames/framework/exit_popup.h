@@ -1,5 +1,7 @@
 #pragma once
 // The question asked when the child taps home during a game: go on playing, or go back to town.
+// While it is up the game below holds still (its time, physics, routines, tweens and sounds), and
+// going on playing lets it carry on where it was.
 #include <string>
 
 #include "engine/core/event.h"
@@ -37,9 +39,15 @@ class ExitPopup : public engine::Component {
  private:
   void OnSceneStart() override;
   void OnActivated() override;
+  void OnDeactivated() override;
+  void HoldGame();
+  void ReleaseGame();
 
   Settings settings;
   engine::TweenId popIn = 0;
+  bool holding = false;
+  float heldTimeScale = 1.0f;
+  bool heldListenerPause = false;
 };
 
 /// The popup as every game draws it, closed, under `parent` (an overlay canvas).

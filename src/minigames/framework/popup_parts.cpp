@@ -1,6 +1,7 @@
 #include "minigames/framework/popup_parts.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/ui/popups/panel_frame.h"
 
@@ -15,6 +16,7 @@ PopupParts MakePopupParts(engine::Object& parent, std::string name, glm::vec2 si
   engine::Button& background = shade.object().Add<engine::Button>(
       engine::Button::Settings{.look = engine::Button::Look::None, .motion = {.enabled = false}, .sound = ""});
   engine::Image& window = engine::MakePanel(root, "ui/panel_popup", size, "Window");
+  root.Add<engine::ScreenFit>(engine::ScreenFit::Settings{.window = window.rect()});
   return {root, background, window};
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/page_indicator.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/save/save_system.h"
@@ -32,6 +34,19 @@ void ChoosingPopUp::Construct(foundation::SaveSystem& save, foundation::Building
   buildingsRepository = buildings;
   hUD = hud;
   scoreManager = score;
+}
+
+void ChoosingPopUp::FitToCards(int cards) {
+  float scale = cards <= kFewSlots ? kFewSlotsScale : kSlotScale;
+  float row = static_cast<float>(cards) * kSlotSize + static_cast<float>(std::max(cards - 1, 0)) * kSlotSpacing;
+  settings.scrolRect.IfAlive([scale](engine::ScrollView& view) { view.transform().SetLocalScale(scale); });
+  settings.popUp.IfAlive([&](engine::Object& window) {
+    auto* rect = window.Get<engine::RectTransform>();
+    if (!rect) return;
+    if (widest <= 0.0f) widest = rect->sizeDelta().x;  // the built width holds a full page
+    float wanted = std::max(kNarrowestWindow, row * scale + 2.0f * kSideRoom);
+    rect->SetSizeDelta({std::min(wanted, widest), rect->sizeDelta().y});
+  });
 }
 
 void ChoosingPopUp::Initialized() {
@@ -61,6 +76,11 @@ void ChoosingPopUp::Initialized() {
   for (int i = 0; i < static_cast<int>(settings.pageList.size()); ++i) {
     settings.pageList[i].IfAlive([this, i](engine::Object& page) { page.SetActive(i < pages); });
   }
+  int shown = 0;
+  for (size_t i = 0; i < std::min<size_t>(filled, kSlotsPerPage); ++i) {
+    if (ChoosingItem* slot = settings.choosingList[i].get(); slot && slot->object().activeSelf()) ++shown;
+  }
+  FitToCards(shown);
   settings.scrolRect.IfAlive([this](engine::ScrollView& view) {
     view.GoToPage(0, false);
     view.SetEnabled(pages > 1);
@@ -152,7 +172,11 @@ void ChoosingPopUp::CheckQuestOnComplete(CharactersName character) {
     std::string description = scoreManager->GetCharacterScoreDiscription(buildingName, character).value_or("");
     std::string icon = scoreManager->GetCharacterScoreIcon(buildingName, character).value_or("");
     int next = scoreManager->GetNextScore(buildingName, character);
-    settings.alertPopUp.IfAlive([&](AlertPopUp& a) { a.ShowTaskPanel(description, next, icon); });
+    const std::string* picture = settings.titles.Find(buildingName);
+    settings.alertPopUp.IfAlive([&](AlertPopUp& a) {
+      a.SetGamePicture(picture ? *picture : std::string());
+      a.ShowTaskPanel(description, next, icon);
+    });
     return;
   }
   LoadSceneAfterDelay(0.0f);

@@ -49,6 +49,16 @@ class ChoosingPopUp : public engine::Component {
   };
 
   static constexpr int kSlotsPerPage = 5;
+  /// A friend's card and the gap between cards, before the row is scaled.
+  static constexpr float kSlotSize = 155.0f;
+  static constexpr float kSlotSpacing = 30.0f;
+  /// The row's scale: a full page, or up to three friends drawn large.
+  static constexpr float kSlotScale = 1.25f;
+  static constexpr float kFewSlotsScale = 1.7f;
+  static constexpr int kFewSlots = 3;
+  /// The window round the cards: room each side for the cross and the frame, and its narrowest.
+  static constexpr float kSideRoom = 110.0f;
+  static constexpr float kNarrowestWindow = 720.0f;
   /// From the tap to the alert or the release, for a building with a saved record.
   static constexpr float kDecisionDelay = 0.9f;
   /// From the tap to the release, for a building without one.
@@ -84,6 +94,10 @@ class ChoosingPopUp : public engine::Component {
   const Settings& parts() const { return settings; }
 
  private:
+  /// Sizes the window to the friends on the first page, drawing a few of them large.
+  void FitToCards(int cards);
+
+  float widest = 0.0f;
   void OnSceneStart() override;
   void OnDeactivated() override;
   void OnDestroyed() override;

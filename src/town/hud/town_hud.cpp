@@ -24,11 +24,12 @@ constexpr int kPages = 4;
 constexpr glm::vec2 kChoosingWindow{1240.0f, 600.0f};
 constexpr glm::vec2 kPageSize{900.0f, 200.0f};
 /// The friends' faces are drawn larger than the sheet's slot, for small fingers.
-constexpr float kSlotScale = 1.25f;
-constexpr float kSlotSpacing = 30.0f;
 constexpr glm::vec2 kAvatarSize{128.0f, 118.0f};
 constexpr glm::vec2 kTitleSize{420.0f, 121.0f};
-constexpr glm::vec2 kAlertWindow{860.0f, 560.0f};
+constexpr glm::vec2 kAlertWindow{860.0f, 680.0f};
+// The largest target of any game's ladder: that many pips at most.
+constexpr int kMostPips = 50;
+constexpr glm::vec2 kGamePictureSize{130.0f, 110.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
@@ -122,7 +123,7 @@ GameCurrencyPanel& MakeCurrencyPanel(Object& canvas, const TownHudLinks& links, 
 
 ChoosingItem& MakeSlot(Object& page, int index) {
   engine::RectTransform& slot = engine::MakeRect(page, "Slot " + std::to_string(index));
-  slot.Set({.sizeDelta = {155.0f, 155.0f}});
+  slot.Set({.sizeDelta = glm::vec2(ChoosingPopUp::kSlotSize)});
   slot.object().Add<engine::CanvasGroup>();
   engine::Image& frame = engine::MakeImage(slot.object(), "ui/slot_character", "Frame");
   engine::Button& avatarBtn = frame.object().Add<engine::Button>();
@@ -151,16 +152,32 @@ AlertPopUp& MakeAlert(Object& root) {
   engine::RectTransform& task = engine::MakeRect(window.object(), "TaskPanel");
   task.Stretch({60.0f, 190.0f, 60.0f, 90.0f});
   engine::Image& taskSprite = engine::MakeImage(task.object(), "ui/icon_star", "TaskSprite");
-  taskSprite.rect().CentreOn(Anchor::Centre, {-110.0f, 40.0f});
+  taskSprite.rect().CentreOn(Anchor::Centre, {-110.0f, 120.0f});
   taskSprite.rect().SetSizeDelta({150.0f, 150.0f});
   taskSprite.SetPreserveAspect(true);
   engine::RectTransform& countBox = engine::MakeRect(task.object(), "Count");
-  countBox.CentreOn(Anchor::Centre, {110.0f, 40.0f});
+  countBox.CentreOn(Anchor::Centre, {110.0f, 120.0f});
   countBox.SetSizeDelta({220.0f, 120.0f});
   engine::Label& count = MakeNumber(countBox.object(), "x0", 96.0f);
+  engine::RectTransform& pipRow = engine::MakeRect(task.object(), "Pips");
+  pipRow.Place(Anchor::Centre, {0.0f, -20.0f}, glm::vec2{700.0f, 130.0f});
+  std::vector<engine::Ref<engine::Image>> pips;
+  for (int i = 0; i < kMostPips; ++i) {
+    engine::Image& pip = engine::MakeImage(pipRow.object(), "ui/icon_star", "Pip " + std::to_string(i));
+    pip.SetPreserveAspect(true);
+    pip.SetRaycastTarget(false);
+    pip.object().SetActive(false);
+    pips.emplace_back(pip);
+  }
   engine::RectTransform& descriptionBox = engine::MakeRect(task.object(), "Description");
-  descriptionBox.StretchWidth(Anchor::Bottom, 70.0f, {0.0f, 0.0f});
-  engine::Label& description = engine::MakeLabel(descriptionBox.object(), "", {.size = 40.0f, .color = kInk, .autoSize = true});
+  descriptionBox.StretchWidth(Anchor::Bottom, 110.0f, {0.0f, 0.0f});
+  engine::Image& game = engine::MakeImage(descriptionBox.object(), "buildings/building_pizza_open", "Game");
+  game.rect().Place(Anchor::Left, {0.0f, 0.0f}, kGamePictureSize);
+  game.SetPreserveAspect(true);
+  game.SetRaycastTarget(false);
+  engine::RectTransform& words = engine::MakeRect(descriptionBox.object(), "Words");
+  words.Stretch({kGamePictureSize.x + 10.0f, 0.0f, 0.0f, 0.0f});
+  engine::Label& description = engine::MakeLabel(words.object(), "", {.size = 40.0f, .color = kInk, .autoSize = true});
   task.object().SetActive(false);
 
   engine::RectTransform& coins = engine::MakeRect(window.object(), "CoinsPanel");
@@ -178,6 +195,8 @@ AlertPopUp& MakeAlert(Object& root) {
       .countLabel = count,
       .taskSprite = taskSprite,
       .okBtn = ok,
+      .gamePicture = game,
+      .pips = std::move(pips),
   });
   window.object().SetActive(false);
   return alert;
@@ -196,7 +215,7 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
   engine::ScrollView& scroll = engine::MakeScrollView(
       window, kPageSize, {.horizontal = true, .vertical = false, .paged = true, .passCrossDrags = false});
   scroll.rect().Place(Anchor::Centre, {0.0f, 0.0f});
-  scroll.transform().SetLocalScale(kSlotScale);
+  scroll.transform().SetLocalScale(ChoosingPopUp::kSlotScale);
   engine::RectTransform& content = *scroll.content();
   content.object().Add<engine::HorizontalLayout>(engine::RowLayout::Settings{.fitWidth = true});
 
@@ -206,7 +225,7 @@ ChoosingPopUp& MakeChoosingPopUp(Object& canvas, foundation::LoadingPanel* loadi
     page.Set({.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .sizeDelta = kPageSize});
     page.object().Add<engine::LayoutElement>(engine::LayoutElement::Settings{.preferredWidth = kPageSize.x});
     page.object().Add<engine::HorizontalLayout>(
-        engine::RowLayout::Settings{.spacing = kSlotSpacing, .childAlignment = Anchor::Centre});
+        engine::RowLayout::Settings{.spacing = ChoosingPopUp::kSlotSpacing, .childAlignment = Anchor::Centre});
     for (int i = 0; i < ChoosingPopUp::kSlotsPerPage; ++i) {
       s.choosingList.emplace_back(MakeSlot(page.object(), p * ChoosingPopUp::kSlotsPerPage + i));
     }

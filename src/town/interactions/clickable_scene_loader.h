@@ -7,11 +7,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/input/pointer_events.h"
 #include "foundation/names.h"
 
 namespace town {
 
-class ClickableSceneLoader : public engine::Component {
+class ClickableSceneLoader : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     foundation::BuildingName sceneToLoad = foundation::BuildingName::UNDEFINED;

@@ -9,6 +9,9 @@ class ClosetInteraction : public SceneLoaderInteraction {
   explicit ClosetInteraction(Settings settings) : SceneLoaderInteraction(std::move(settings)) {}
 
   void StartInteraction(bool resume) override;
+  /// A tap on the wardrobe opens the dressing room for the friend the child is playing with
+  /// (the first friend at home when that one is not the child's).
+  void PointerClicked(engine::PointerEventData& e) override;
 };
 
 }  // namespace town

@@ -51,8 +51,6 @@ Place Mirrored(Place p, bool right) {
 }
 
 void AddDecoration(engine::Scene& s, Object& building, economy::GameReward& reward, Place place) {
-  Object& ring = AddSprite(s, &building, "Place " + reward.Id(), "economy/reward_placeholder", "Street", 11, place.at);
-  ring.transform().SetLocalScale(place.scale);
   Object& o = AddSprite(s, &building, "Reward " + reward.Id(), reward.RewardSprite(), place.layer, place.order, place.at);
   o.transform().SetLocalScale(place.scale);
   glm::vec2 min, max;
@@ -63,7 +61,7 @@ void AddDecoration(engine::Scene& s, Object& building, economy::GameReward& rewa
   }
   auto& collider = o.Add<engine::BoxCollider2D>(box);
   o.Add<economy::TownReward>(
-      economy::TownReward::Settings{.id = reward.Id(), .boxCollider2D = collider, .clip = kTapSound, .placeholder = ring});
+      economy::TownReward::Settings{.id = reward.Id(), .boxCollider2D = collider, .clip = kTapSound});
 }
 
 /// Every reward of the building's book and every gift with a picture, in its place.

@@ -114,9 +114,10 @@ TEST_F(ColliderHitsTest, TargetsGiveTheCollidersRectanglesInWindowPixels) {
   Build([&](Scene& s) {
     AddCamera(s, false);
     Flat(s, "Duck", {-2, 1, 0}, {2, 1}).Add<Recorder>(journal);
-    Box3D(s, "Ball", {3, 0, 0});
-    Flat(s, "Covered", {3, 0, 0}, {0.5f, 0.5f}, "Background");  // under the ball, which sorts above it
-    Flat(s, "Offscreen", {30, 0, 0});
+    Box3D(s, "Ball", {3, 0, 0}).Add<Recorder>(journal);
+    Flat(s, "Covered", {3, 0, 0}, {0.5f, 0.5f}, "Background").Add<Recorder>(journal);  // under the ball
+    Flat(s, "Offscreen", {30, 0, 0}).Add<Recorder>(journal);
+    Flat(s, "Kerb", {-2, -3, 0}, {2, 1});  // nothing answers a press on it
   });
   auto targets = input->Targets();
   ASSERT_EQ(targets.size(), 2u);
@@ -129,6 +130,29 @@ TEST_F(ColliderHitsTest, TargetsGiveTheCollidersRectanglesInWindowPixels) {
   EXPECT_NEAR(targets[0].size.y, 50.0f, 1.5);
   EXPECT_EQ(targets[1].path, "Ball");
   EXPECT_NEAR(targets[1].size.x, 50.0f, 0.01);
+}
+
+// A pressable thing drawn smaller than a finger takes presses a finger's breadth round its
+// centre, and the driver gives it that size; a thing nothing answers stays as it is drawn.
+TEST_F(ColliderHitsTest, ASmallPressableThingTakesAFingersWorthOfPresses) {
+  Build([&](Scene& s) {
+    AddCamera(s, false);
+    Flat(s, "Nail", {0, 0, 0}, {0.3f, 0.3f}).Add<Recorder>(journal);
+    Flat(s, "Pebble", {4, 0, 0}, {0.3f, 0.3f});
+  });
+  // 40 logical pixels right of the nail's centre: outside its picture, inside a fingertip.
+  EXPECT_EQ(HitNames({960 + 40, 540}), std::vector<std::string>{"Nail"});
+  EXPECT_TRUE(HitNames({960 + 50, 540}).empty());
+  EXPECT_TRUE(HitNames({960 + 400 + 40, 540}).empty()) << "nothing answers the pebble";
+  Tap({960 + 40, 540 - 40});
+  Journal presses;
+  for (auto& j : Take())
+    if (j.ends_with("Click")) presses.push_back(j);
+  EXPECT_EQ(presses, Journal{"Nail:Click"});
+  auto targets = input->Targets();
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_NEAR(targets[0].size.x, kFingerPixels / 2.0f, 0.01) << "the window is half the logical screen";
+  EXPECT_NEAR(targets[0].size.y, kFingerPixels / 2.0f, 0.01);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using testing::Recorder;
 class HitsTest : public InputTest {};
 
 // Raw-channel listener only: the style game code writes for a thing in the world.
-class Tappable : public Component {
+class Tappable : public Component, public PressListener {
  public:
   explicit Tappable(Journal& j) : journal(&j) {}
 
@@ -21,23 +21,32 @@ class Tappable : public Component {
   Journal* journal;
 };
 
-TEST_F(HitsTest, TheRawChannelReachesTheColliderUnderACoveringInterfaceGraphic) {
+// The raw channel follows the press, moved or held, on every listener of the collider's object;
+// a press that lands on the interface (a popup's backdrop over the world) never reaches it.
+TEST_F(HitsTest, TheRawChannelFollowsThePressButStopsAtTheInterface) {
   Build([&](Scene& s) {
-    Object& duck = Box(s, "Duck", {500, 500}, {200, 200}, nullptr, HitKind::Collider2D);
+    Object& duck = Box(s, "Duck", {500, 500}, {400, 200}, nullptr, HitKind::Collider2D);
     duck.Add<Tappable>(journal);
-    duck.Add<Recorder>(journal);  // pointer events stay blocked by the overlay
-    Box(s, "Overlay", {960, 540}, {1920, 1080});
+    duck.Add<Tappable>(journal);
+    Box(s, "Shade", {1060, 540}, {1000, 1080});  // covers the duck's right half
   });
-  Down({500, 500});
+  Down({400, 500});
   engine.Tick();
-  EXPECT_TRUE(Input::IsPointerOverInterface());
   engine.Tick();  // held still: no MouseDragged
-  Move({520, 500});
+  Move({420, 500});
   engine.Tick();
-  Up({520, 500});
+  Up({420, 500});
   engine.Tick();
   EXPECT_EQ(Take(), (Journal{"Duck:MousePressed", "Duck:MousePressed", "Duck:MouseDragged", "Duck:MouseDragged",
                              "Duck:MouseReleased", "Duck:MouseReleased"}));
+  Down({650, 500});
+  engine.Tick();
+  EXPECT_TRUE(Input::IsPointerOverInterface());
+  Move({400, 500});  // carried off the shade onto the open half
+  engine.Tick();
+  Up({400, 500});
+  engine.Tick();
+  EXPECT_TRUE(Take().empty()) << "the shade took the press";
 }
 
 TEST_F(HitsTest, TheRawChannelGoesToTheTopColliderOnlyAndSkipsDisabledComponents) {
@@ -102,7 +111,9 @@ TEST_F(HitsTest, TargetsListWhatAPressCouldReachInWindowPixels) {
     Box(s, "Picture", {800, 200}, {100, 100}, &hud);  // nothing listens
     Box(s, "Hidden", {1200, 200}, {100, 100}, &hud).Add<Recorder>(journal);
     Box(s, "Cover", {1200, 200}, {300, 300}, &hud, HitKind::Interface, PointerHit::InterfaceRank(0, 1, 0));
-    Box(s, "Duck", {400, 800}, {200, 200}, nullptr, HitKind::Collider2D);  // the raw channel may listen
+    Box(s, "Duck", {400, 800}, {200, 200}, nullptr, HitKind::Collider2D).Add<Tappable>(journal);  // raw only
+    Box(s, "Kerb", {1000, 800}, {200, 200}, nullptr, HitKind::Collider2D);  // nothing listens
+    Box(s, "Under", {1200, 200}, {100, 100}, nullptr, HitKind::Collider2D).Add<Tappable>(journal);  // the cover's
     Box(s, "Off", {800, 800}, {200, 200}, &hud).Add<Recorder>(journal);
     s.Find("HUD/Off")->SetActive(false);
   });

@@ -19,7 +19,7 @@ class ScoreTargets : public testing::RecordsTest {
     return object.Add<ScoreManager>(std::move(table));
   }
   static BuildingsScore Ladder(int startingScore, int step, int maxScore) {
-    CharacterScore ladder{CharactersName::Jelvy, "ui/icon_coin", "Score", "goals", startingScore, maxScore, step};
+    CharacterScore ladder{CharactersName::Jelvy, "ui/icon_coin", "Score", "goals", startingScore, maxScore, step, "goal"};
     return BuildingsScore{{BuildingScore{BuildingName::Soccer, {ladder}}}};
   }
   SaveSystem* save = nullptr;
@@ -64,7 +64,7 @@ TEST_F(ScoreTargets, PairsWithoutALadderHaveNoTarget) {
   BuildingsScore table = Ladder(10, 5, 30);
   // Only the building's first row counts.
   table.buildingScores.push_back(
-      BuildingScore{BuildingName::Soccer, {CharacterScore{CharactersName::Torvik, "", "", "", 1, 9, 1}}});
+      BuildingScore{BuildingName::Soccer, {CharacterScore{CharactersName::Torvik, "", "", "", 1, 9, 1, ""}}});
   ScoreManager& scores = Start(table);
 
   EXPECT_FALSE(scores.IsScoreRequired(BuildingName::Soccer, CharactersName::Torvik));
@@ -87,6 +87,8 @@ TEST_F(ScoreTargets, TheShippedLaddersRead) {
   EXPECT_FALSE(table.buildingScores.empty());
   ScoreManager& scores = Start(table);
   EXPECT_EQ(scores.GetCharacterScoreDiscription(BuildingName::Pizza, CharactersName::Tibbet), "Bake 3 pizzas");
+  // A target of one takes the singular.
+  EXPECT_EQ(scores.GetCharacterScoreDiscription(BuildingName::ArtSchool, CharactersName::Lunabel), "Paint 1 picture");
 
   EXPECT_TRUE(BuildingsScore::Load("data/score/none.json").buildingScores.empty());
   EXPECT_EQ(engine::log::TakeErrors().size(), 1u);

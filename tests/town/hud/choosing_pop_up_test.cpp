@@ -207,7 +207,7 @@ TEST_F(ChoosingTest, APickSavesTheFriendAndLetsTheGameInWhenItsTurnComes) {
       EXPECT_EQ(alert.coinsPanel->activeSelf(), std::string(c.count) == "");
       if (alert.taskPanel->activeSelf()) {
         EXPECT_EQ(alert.countLabel->text(), c.count);
-        EXPECT_EQ(alert.descriptionLabel->text(), "Fix 1 cars");
+        EXPECT_EQ(alert.descriptionLabel->text(), "Fix 1 car");
         EXPECT_EQ(alert.taskSprite->spriteName(), "ui/icon_star");
       }
       Tap(alert.okBtn->rect());

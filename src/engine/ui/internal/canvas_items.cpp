@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -233,6 +234,20 @@ bool CanvasDrawing::ScreenRect(const Canvas& canvas, const CanvasItem& item, Rec
   for (const Component* m : item.masks) out = Overlap(out, ScreenBox(canvas, m->object()));
   out = Overlap(out, {{0.0f, 0.0f}, Screen::size()});
   return out.size.x > 0.5f && out.size.y > 0.5f;
+}
+
+bool CanvasDrawing::PressRect(const Canvas& canvas, const CanvasItem& item, Rect& out) {
+  Rect own = ScreenBox(canvas, item.graphic->object());
+  glm::vec2 size = glm::max(own.size, glm::vec2(kFingerPixels));
+  out = {own.centre() - size * 0.5f, size};
+  for (const Component* m : item.masks) out = Overlap(out, ScreenBox(canvas, m->object()));
+  out = Overlap(out, {{0.0f, 0.0f}, Screen::size()});
+  return out.size.x > 0.5f && out.size.y > 0.5f;
+}
+
+bool CanvasDrawing::SmallerThanFinger(const Canvas& canvas, const CanvasItem& item) {
+  glm::vec2 size = ScreenBox(canvas, item.graphic->object()).size;
+  return size.x < kFingerPixels || size.y < kFingerPixels;
 }
 
 std::vector<Canvas*> CanvasDrawing::DrawingCanvases() {

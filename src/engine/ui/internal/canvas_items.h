@@ -38,6 +38,11 @@ struct CanvasDrawing {
   static bool InsideMasks(const Canvas& canvas, const CanvasItem& item, glm::vec2 screen);
   /// The item's rectangle on the logical screen, cut to its masks; false when nothing is left.
   static bool ScreenRect(const Canvas& canvas, const CanvasItem& item, Rect& out);
+  /// Where a press reaches a control drawn by the item: its screen rectangle grown round its
+  /// centre to at least a finger's size each way, then kept inside its masks and the screen.
+  static bool PressRect(const Canvas& canvas, const CanvasItem& item, Rect& out);
+  /// Whether the item's own rectangle is smaller than a finger either way.
+  static bool SmallerThanFinger(const Canvas& canvas, const CanvasItem& item);
   /// Every canvas that draws on its own, in drawing order.
   static std::vector<Canvas*> DrawingCanvases();
   /// The first place of a canvas in the hit order: overlays above all, then the sorting layer.

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 
@@ -26,7 +27,7 @@ struct BonusCoin {
   std::string coinSprite{};
 };
 
-class Bubble : public engine::Component {
+class Bubble : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     engine::Ref<engine::SpriteRenderer> spriteRenderer{};

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -16,7 +17,7 @@ class InteractableElement;
 namespace firestation {
 
 /// The pump's wheel; it turns one step a tap, ignoring taps while it turns.
-class Valve : public engine::Component {
+class Valve : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     int angle = -90;

@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 
@@ -26,7 +27,7 @@ class INotSaveCharacter {
   virtual void PlaySound() = 0;
 };
 
-class NotSaveCharacterInFire : public engine::Component, public INotSaveCharacter {
+class NotSaveCharacterInFire : public engine::Component, public engine::PressListener, public INotSaveCharacter {
  public:
   struct Settings {
     /// The ladder's reach: 1 or 2; it also sets the pace of the way down.

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/core/routine.h"
 #include "foundation/names.h"
 
@@ -68,7 +69,7 @@ class Phone : public engine::Component {
 };
 
 /// The ringing phone on the wall: a press opens the close-up.
-class ApplyCall : public engine::Component {
+class ApplyCall : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     engine::Ref<engine::Object> callAnimation{};

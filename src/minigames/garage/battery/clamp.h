@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "minigames/garage/battery/energy_point.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class SpriteRenderer;
 
 namespace garage {
 
-class Clamp : public engine::Component {
+class Clamp : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     /// Shown once the clamp bites on its terminal.

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ namespace garage {
 
 enum class PedalState : int { Active = 0, Pressed = 1, Complete = 2 };
 
-class Pedal : public engine::Component {
+class Pedal : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     engine::Ref<engine::Armature> armature{};

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Armature;
@@ -19,7 +20,7 @@ namespace garage {
 
 class FixWheel;
 
-class Bumbler : public engine::Component {
+class Bumbler : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     engine::Ref<engine::Armature> armature{};

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Armature;
@@ -21,7 +22,7 @@ namespace garage {
 class GarageCar;
 
 /// The handle the child taps.
-class JackHand : public engine::Component {
+class JackHand : public engine::Component, public engine::PressListener {
  public:
   engine::Event<> OnClicked;
 

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "minigames/garage/wheel/nail_triggered_object.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class PliersNailDetect : public NailTriggeredObject {
   bool trigerredBin = false;
 };
 
-class Pliers : public engine::Component {
+class Pliers : public engine::Component, public engine::PressListener {
  public:
   enum class PliersState : int { Ready = 0, Closed = 1, TakeNail = 2 };
   struct PliersStateSprites {

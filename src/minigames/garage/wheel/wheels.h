@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -59,7 +60,7 @@ class Screw : public engine::Component {
   int currentStage = 0;
 };
 
-class Wrench : public engine::Component {
+class Wrench : public engine::Component, public engine::PressListener {
  public:
   static constexpr float kTurnDegrees = 50.0f;
   static constexpr float kTurnSeconds = 0.5f;

@@ -1,0 +1,173 @@
+// The town's popups on a 4:3, a 16:9 and a 21:9 screen, played by pointer: each opens, lies
+// whole on the screen with its close control, takes every press behind it, and closes by that
+// control. Screenshots of each go to the build folder's shots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "route_support.h"
+
+namespace {
+
+struct Size {
+  const char* name;
+  int width, height;
+};
+
+class PopupRoute : public ::testing::TestWithParam<Size> {
+ protected:
+  /// Starts on the street with these coins, by way of the splash when told (which brings the
+  /// more-apps button).
+  void Start(int coins, bool throughSplash = false) {
+    const Size size = GetParam();
+    auto dir = routes::Fresh(std::string("popups-") + size.name);
+    {
+      engine::PreferenceStore prefs(dir);
+      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) +
+                                       R"(,"characters":[{"name":0},{"name":1}],"purchasedBuildings":{"buildings":[11]}})");
+      prefs.SetString("game_config", R"({"FirstScene":"TownScene"})");
+      prefs.SetInt("rc_characters_count", 1);
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir, size.width, size.height);
+    if (!throughSplash) o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Wait(2.0);
+    for (int i = 0; i < 60 && scene != "TownScene"; ++i) Wait(0.25);
+    ASSERT_EQ(scene, "TownScene");
+    Wait(1.0);
+  }
+  void TearDown() override {
+    if (p) Keep(p->Quit());
+    for (const auto& e : errors) ADD_FAILURE() << e;
+  }
+
+  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
+    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
+    scene = a.scene;
+    return a;
+  }
+  void Wait(double s) { Keep(p->Wait(s)); }
+  std::vector<engine::PlaytestTarget> Targets() { return Keep(p->Targets()).targets; }
+  const engine::PlaytestTarget* Target(const std::string& suffix) {
+    Keep(p->Targets());
+    return p->FindTarget(suffix);
+  }
+  void Shot(const std::string& what) {
+    std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
+    Keep(p->Shot(std::string(PUDDLEWICK_BUILD_DIR) + "/shots/popup_" + what + "_" + GetParam().name + ".png"));
+  }
+  bool OnScreen(const engine::PlaytestTarget& t) const {
+    const Size size = GetParam();
+    return t.x - t.w / 2 >= -1 && t.y - t.h / 2 >= -1 && t.x + t.w / 2 <= size.width + 1 && t.y + t.h / 2 <= size.height + 1;
+  }
+
+  /// Opens a popup by tapping `opener`; then its close control `close` lies whole on the screen,
+  /// nothing outside `popup` answers a press, and the close control puts it away.
+  void OpenAndClose(const std::string& opener, const std::string& popup, const std::string& close, const std::string& what) {
+    const engine::PlaytestTarget* open = Target(opener);
+    ASSERT_NE(open, nullptr) << opener;
+    Keep(p->Tap(open->x, open->y));
+    Wait(1.0);
+    const engine::PlaytestTarget* cross = Target(popup + "/" + close);
+    ASSERT_NE(cross, nullptr) << what << ": its close control can be pressed";
+    EXPECT_TRUE(OnScreen(*cross)) << what << ": its close control lies on the screen at " << cross->x << "," << cross->y;
+    for (const auto& t : Targets()) {
+      if (t.path.find(popup) == std::string::npos && t.path.find("More Apps") == std::string::npos)
+        ADD_FAILURE() << what << ": " << t.path << " answers behind the popup";
+    }
+    Shot(what);
+    const engine::PlaytestTarget again = *Target(popup + "/" + close);
+    Keep(p->Tap(again.x, again.y));
+    Wait(1.0);
+    EXPECT_EQ(Target(popup + "/" + close), nullptr) << what << " closed by its own control";
+    EXPECT_EQ(scene, "TownScene");
+  }
+
+  std::unique_ptr<engine::Playtest> p;
+  std::vector<std::string> errors;
+  std::string scene;
+};
+
+TEST_P(PopupRoute, EveryTownPopupFitsTheScreenAndClosesByItsOwnControl) {
+  Start(1000, true);
+  OpenAndClose("/Shop", "ShopPopUp", "Window/Close", "shop");
+  OpenAndClose("BookButton", "RewardBook", "Spread/Close", "book");
+  OpenAndClose("More Apps Button", "More Apps/Grid", "Panel/Close", "more_apps");
+  // The street is scrolled until the garage is in view.
+  const Size size = GetParam();
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const engine::PlaytestTarget* garage = Target("Building Garage");
+    if (garage && garage->x > 100 && garage->x < size.width - 100) break;
+    float way = attempt < 6 ? 1.0f : -1.0f, middle = size.width / 2.0f;
+    Keep(p->Drag(middle - 300 * way, size.height * 0.3f, middle + 300 * way, size.height * 0.3f, 0.4));  // by the sky
+    Wait(1.5);
+  }
+  OpenAndClose("Building Garage", "ChoosingPopUp", "Window/Close", "choose_a_friend");
+}
+
+// A palm and a finger on the shop: nothing behind it answers, and it still closes by its cross.
+TEST_P(PopupRoute, TwoFingersOnTheShopReachNothingBehindIt) {
+  Start(1000);
+  const engine::PlaytestTarget* shop = Target("/Shop");
+  ASSERT_NE(shop, nullptr);
+  Keep(p->Tap(shop->x, shop->y));
+  Wait(1.0);
+  const Size size = GetParam();
+  // The street's crossing, a building and the friends lie under the shade here.
+  for (float x : {0.1f, 0.5f, 0.9f}) {
+    Keep(p->Down(size.width * x, size.height * 0.85f, 0));
+    Keep(p->Down(size.width * (1.0f - x), size.height * 0.15f, 1));
+    Wait(0.1);
+    Keep(p->Up(1));
+    Keep(p->Up(0));
+    Wait(0.6);
+  }
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_EQ(Target("ChoosingPopUp/Window/Close"), nullptr) << "no building answered under the shop";
+  const engine::PlaytestTarget* cross = Target("ShopPopUp/Window/Close");
+  ASSERT_NE(cross, nullptr) << "the shop is still open";
+  Keep(p->Tap(cross->x, cross->y));
+  Wait(1.0);
+  EXPECT_EQ(Target("ShopPopUp/Window/Close"), nullptr);
+}
+
+// Too few coins for a card: the no-money popup over the shop, each closed by its own cross.
+TEST_P(PopupRoute, TheNoMoneyPopupOverTheShopFitsAndCloses) {
+  Start(10);
+  const engine::PlaytestTarget* shop = Target("/Shop");
+  ASSERT_NE(shop, nullptr);
+  Keep(p->Tap(shop->x, shop->y));
+  Wait(1.0);
+  std::optional<engine::PlaytestTarget> buy;
+  for (const auto& t : Targets())
+    if (t.path.find("ShopPopUp") != std::string::npos && t.path.ends_with("/Buy") && !buy) buy = t;
+  ASSERT_TRUE(buy) << "a card to buy";
+  Keep(p->Tap(buy->x, buy->y));
+  Wait(1.0);
+  const engine::PlaytestTarget* cross = Target("NoMoneyPopUp/Window/Close");
+  ASSERT_NE(cross, nullptr) << "the no-money popup is up";
+  EXPECT_TRUE(OnScreen(*cross));
+  Shot("no_money");
+  Keep(p->Tap(cross->x, cross->y));
+  Wait(1.0);
+  EXPECT_EQ(Target("NoMoneyPopUp/Window/Close"), nullptr);
+  OpenAndClose("ShopPopUp/Window/Tabs/Energy", "ShopPopUp", "Window/Close", "shop_energy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopupRoute,
+                         ::testing::Values(Size{"1024x768", 1024, 768}, Size{"1280x720", 1280, 720},
+                                           Size{"2520x1080", 2520, 1080}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                           std::string n = info.param.name;
+                           return "w" + n.substr(0, n.find('x'));
+                         });
+
+}  // namespace
