@@ -244,7 +244,14 @@ void TreadmilGame::CreateTile(SpawnPoint& point) {
   auto* spawnRect = point.Get<engine::RectTransform>();
   if (rect && spawnRect) rect->SetSizeDelta(spawnRect->sizeDelta());
   tile->transform().SetLocalScale(point.transform().localScale());
-  PlaceOnScreen(tile->object(), point.transform().position());
+  // Tiles, columns and the panel share one frame: a tile sits on its column, less how far the
+  // panel has moved.
+  auto* panelRect = settings.movablePanel ? settings.movablePanel->Get<engine::RectTransform>() : nullptr;
+  if (rect && spawnRect && panelRect) {
+    rect->SetAnchoredPosition(spawnRect->anchoredPosition() - panelRect->anchoredPosition());
+  } else {
+    PlaceOnScreen(tile->object(), point.transform().position());
+  }
   tile->SetType(right ? Tile::TileType::Right : Tile::TileType::Wrong);
   // Named for what it is, so a tile's kind can be told from outside.
   tile->object().SetName(right ? "Footstep" : "Plain Tile");
@@ -262,11 +269,15 @@ void TreadmilGame::Tick() {
       OnSpeedAdded(panel->CurrentSpeed());
     }
   }
-  float scale = settings.canvas ? settings.canvas->scaleFactor() : 1.0f;
+  // Each column is filled again as soon as its newest tile has moved one tile down.
+  auto* panelRect = settings.movablePanel ? settings.movablePanel->Get<engine::RectTransform>() : nullptr;
   for (auto& point : settings.spawnPoints) {
     if (!point) continue;
     Tile* newest = point->LastCreatedTile();
-    if (newest && newest->transform().position().y < point->transform().position().y - newest->Height() * scale) CreateTile(*point);
+    auto* spawnRect = point->Get<engine::RectTransform>();
+    if (!newest || !newest->TileRect() || !spawnRect || !panelRect) continue;
+    float y = panelRect->anchoredPosition().y + newest->TileRect()->anchoredPosition().y;
+    if (y < spawnRect->anchoredPosition().y - newest->Height()) CreateTile(*point);
   }
 }
 

@@ -93,7 +93,7 @@ namespace vet {
 
 namespace {
 
-constexpr float kPhoneScale = 0.85f;
+constexpr float kPhoneScale = 0.9f;
 // Four lanes of 108 on the phone's screen, whose middle is the phone picture's pivot.
 constexpr float kLaneX[] = {-162.0f, -54.0f, 54.0f, 162.0f};
 constexpr glm::vec2 kTileSize{104.0f, 152.0f};
@@ -139,7 +139,7 @@ Phone BuildPhone(engine::Scene& s) {
   auto& root = engine::MakeRect(canvas.object(), "Phone");
   root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   root.SetSizeDelta({534.0f, 1095.0f});
-  root.SetAnchoredPosition({430.0f, -10.0f});
+  root.SetAnchoredPosition({430.0f, -25.0f});
   root.object().transform().SetLocalScale(kPhoneScale);
   auto& phoneGroup = root.object().Add<engine::CanvasGroup>();
   phoneGroup.SetAlpha(0.0f);
