@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/rig.h"
+#include "engine/physics/collider.h"
 #include "minigames/vet/wounds.h"
 
 namespace vet {
@@ -56,6 +57,8 @@ void PatientParts(engine::Object& view, foundation::BuildingName, foundation::Ch
     anchors.push_back({.point = point, .comparer = a.type, .value = a.spot});
   }
   view.Add<WoundTransporter>(std::move(anchors));
+  // A patient is treated, not picked up: its body leaves every press to the spots on it.
+  if (auto* body = view.Get<engine::BoxCollider2D>()) body->SetEnabled(false);
   // The clinic's own look for the patient: nothing worn on its head or body in the cabinet.
   view.Add<SpriteDisabler>();
 }
