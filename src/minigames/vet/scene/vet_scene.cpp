@@ -148,6 +148,10 @@ void BuildVet(Scene& s) {
   Object& bag = *cabinet.bag;
   minigames::Helper& hand = *kit.helper;
   auto& pointer = minigames::MakeHelper(kit.canvas->object(), {.type = minigames::Helper::HelperType::Scale}, "Spot Pointer");
+  // The hands only point: a press goes through them to the tool or the spot beneath.
+  for (minigames::Helper* h : {&pointer, kit.helper}) {
+    for (auto* image : h->object().GetAllInChildren<engine::Image>(true)) image->SetRaycastTarget(false);
+  }
 
   // The clinic's spots, hung on the patient when it comes in.
   Object& parked = s.Create("Parked Spots");
