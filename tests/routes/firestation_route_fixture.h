@@ -44,6 +44,7 @@ class FireStationRouteBase : public ::testing::Test {
       prefs.SetString("UserSaver", user.dump());
       prefs.Save();
     }
+    windowSize = {static_cast<float>(width), static_cast<float>(height)};
     engine::RunOptions o = routes::Options(dir, width, height);
     o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());
@@ -131,7 +132,7 @@ class FireStationRouteBase : public ::testing::Test {
     return false;
   }
   void Shot(const std::string& what) {
-    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("firestation_" + who + "_" + what + ".png")).string()));
+    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("firestation_" + who + "_" + what + shotSuffix + ".png")).string()));
   }
 
   void EnterStation() {
@@ -144,7 +145,7 @@ class FireStationRouteBase : public ::testing::Test {
     // The advert card that opens every game closes after two seconds.
     Wait(2.5);
     Shot("hall");
-    Keep(p->Tap(900.0f, 300.0f));
+    Keep(p->Tap(windowSize.x * 0.7f, windowSize.y * 0.42f));
     EXPECT_TRUE(Flow("phone_scene_start"));
     const auto* wall = AwaitTarget("First Scene/Wall Phone", 6.0);
     ASSERT_NE(wall, nullptr) << "the ringing phone can be pressed";
@@ -244,6 +245,10 @@ class FireStationRouteBase : public ::testing::Test {
         Wait(0.5);
       }
     }
+    if (!Flow("saving_from_buildings_complete")) {
+      Shot("truck_unfinished");
+      for (const auto& t : p->Targets().targets) std::printf("  target %s\n", t.path.c_str());
+    }
     EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is saved and every fire is out";
   }
 
@@ -327,6 +332,9 @@ class FireStationRouteBase : public ::testing::Test {
   }
 
   std::string who = "Torvik";
+  /// Ends every picture's name: the window, when a route is played at several.
+  std::string shotSuffix;
+  glm::vec2 windowSize{1280.0f, 720.0f};
   std::filesystem::path dir;
   std::unique_ptr<engine::Playtest> p;
   std::vector<std::string> errors;

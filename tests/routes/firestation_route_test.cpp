@@ -4,54 +4,80 @@
 #include "firestation_route_fixture.h"
 
 #include "engine/animation/rig.h"
+#include "minigames/framework/hearts_system.h"
 
 namespace routes {
 namespace {
 
 class FireStationRoute : public FireStationRouteBase {};
 
-TEST_F(FireStationRoute, TorvikAnswersTheCallDressesAndDrivesToTheBurningStreet) {
-  StartInTown("firestation-torvik", 0, 30);
+TEST_F(FireStationRoute, TorvikPlaysTheWholeStationByPointerAndPutsHisTrophyOnTheShelf) {
+  StartInTown("firestation-torvik", 0, 30, R"([{"pointId":1,"trophyId":2}])");
   EnterStation();
   AnswerTheCall();
   Dress();
   DriveToTheFinish();
   ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0)) << "Torvik's truck comes to the burning street";
   Shot("truck");
+  RescueFromTheTruck();
+  EXPECT_TRUE(Sounded("CharacterGoDownOfLadder")) << "the friends come down the ladder";
+  EXPECT_FALSE(Sounded("CharacterLandOnMattress")) << "Torvik's truck has no air bag";
+  EXPECT_EQ(p->game().engine().activeScene().FindObjectOfType<minigames::HeartsSystem>(true)->object().activeSelf(), false)
+      << "Torvik plays without hearts";
+  PopBubblesAndPickTrophy();
+  PartyPhotoAndHome();
 
-  const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted", "phone_scene_complete", "wear_clothes_complete",
-                                          "runner_complete"};
+  const std::vector<std::string> steps = {"phone_scene_start", "phone_call_accepted",            "phone_scene_complete",   "wear_clothes_complete",
+                                          "runner_complete",   "saving_from_buildings_complete", "bubbles_game_completed", "trophy_selected"};
   EXPECT_EQ(Flows(), steps) << "the station's steps come in their order";
   EXPECT_TRUE(Sounded("EmergencyAlarm"));
   EXPECT_TRUE(Sounded("CarFinishTrack"));
-  engine::Object* torvikCalls = p->game().engine().activeScene().Find("Start Scene Objects/Phone/Torvik");
-  ASSERT_NE(torvikCalls, nullptr);
-  EXPECT_FALSE(torvikCalls->activeSelf()) << "the friend playing never calls itself";
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")"));
+  Keep(p->Quit());
+  p.reset();
+  nlohmann::json user = SavedUser();
+  EXPECT_GT(user.value("coins", 0), 30) << "the counter's coins are paid";
+  const nlohmann::json shelf = user.value("firestationTrophy", nlohmann::json::array());
+  ASSERT_EQ(shelf.size(), 2u) << shelf.dump();
+  EXPECT_EQ(shelf[0], nlohmann::json::parse(R"({"pointId":1,"trophyId":2})")) << "the saved trophy keeps its slot";
+  EXPECT_EQ(shelf[1].value("trophyId", 0), 1) << "the chosen trophy is kept";
+  EXPECT_NE(shelf[1].value("pointId", 1), 1) << "in a free slot";
+  engine::PreferenceStore prefs(dir);
+  EXPECT_TRUE(prefs.GetString("RewardsSaver", "") != "" || prefs.GetInt("building_to_unlock", -1) != -1) << "the gift is given";
 }
 
-// The hall, the phone, the closet, the bubbles and the party at a 4:3 and a wide 21:9 window.
+// Every step of the game, its popups and the way out at a 4:3 and a wide 21:9 window, played by
+// pointer as at 1280x720: each screen is drawn to firestation_Torvik_*_<window>.png.
 TEST_F(FireStationRoute, EveryStepHoldsUpAtTheNarrowAndTheWideWindow) {
   for (auto [width, height] : {std::pair{1024, 768}, std::pair{2520, 1080}}) {
     who = "Torvik";
+    shotSuffix = "_" + std::to_string(width) + "x" + std::to_string(height);
     StartInTown("firestation-look-" + std::to_string(width), 0, 30, "[{\"pointId\":2,\"trophyId\":3}]", width, height);
     EnterStation();
-    const std::string size = "_" + std::to_string(width) + "x" + std::to_string(height);
     Wait(2.5);
-    Shot("look_hall" + size);
-    Keep(p->Tap(width * 0.7f, height * 0.4f));
-    Wait(7.0);
-    Shot("look_phone_walk" + size);
-    if (const auto* wall = Target("First Scene/Wall Phone")) Tap(*wall);
+    const auto* home = AwaitTarget("GameView/Home", 3.0);
+    ASSERT_NE(home, nullptr);
+    Tap(*home);
     Wait(0.8);
-    Shot("look_phone" + size);
-    if (const auto* call = AwaitTarget("Phone/Call", 2.0)) Tap(*call);
-    if (const auto* hangUp = AwaitTarget("Phone/Call", 14.0)) Tap(*hangUp);
-    Wait(1.0);
-    Shot("look_closet" + size);
+    Shot("exit_popup");
+    const auto* stay = AwaitTarget("ExitPopup/Window/Continue", 2.0);
+    ASSERT_NE(stay, nullptr) << "the popup asks";
+    Tap(*stay);
+    Wait(0.8);
+    AnswerTheCall();
+    Dress();
+    DriveToTheFinish();
+    Shot("truck");
+    RescueFromTheTruck();
+    PopBubblesAndPickTrophy();
+    PartyPhotoAndHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Torvik")")) << width;
     Keep(p->Quit());
     p.reset();
     for (const auto& e : errors) ADD_FAILURE() << e;
     errors.clear();
+    events.clear();
+    sounds.clear();
     std::filesystem::remove_all(dir);
     dir.clear();
   }

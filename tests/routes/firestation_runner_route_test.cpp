@@ -1,11 +1,13 @@
 // The station's road race by pointer: a crash and another go before the finish, a race lost with
-// its third crash, and Jelvy's truck rescue: her pump, a wrong friend and the friends in order.
+// its third crash, and Jelvy's whole game: her pump, a wrong friend, the friends in order, the
+// fires, and on to the shelf.
 #include "firestation_route_fixture.h"
 #include "minigames/firestation/fires/fire_pump.h"
 #include "minigames/firestation/runner/runner.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/hearts_system.h"
 #include "minigames/framework/helper.h"
+#include "minigames/framework/progress/progress_bar_element.h"
 
 namespace routes {
 namespace {
@@ -74,7 +76,7 @@ TEST_F(FireStationRunnerRoute, TheThirdCrashLosesTheGameAndPaysNothing) {
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a lost game pays nothing";
 }
 
-TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpAndBringsTheFriendsDownInOrder) {
+TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpBringsTheFriendsDownInOrderAndPlaysOnToTheShelf) {
   who = "Jelvy";
   StartInTown("firestation-jelvy", 3, 30);
   EnterStation();
@@ -107,7 +109,7 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpAndBringsTheFriendsDownInOrde
   ASSERT_NE(hearts, nullptr);
   bool wrongTried = false;
   int brought = 0;
-  for (double spent = 0.0; spent < 150.0 && !(wrongTried && brought >= 3); spent += 0.5) {
+  for (double spent = 0.0; spent < 150.0 && !Flow("saving_from_buildings_complete"); spent += 0.5) {
     auto listed = Keep(p->Targets());
     std::vector<const engine::PlaytestTarget*> trapped;
     const engine::PlaytestTarget *hose = nullptr, *fire = nullptr;
@@ -159,6 +161,17 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpAndBringsTheFriendsDownInOrde
   EXPECT_TRUE(wrongTried) << "a wrong friend costs a heart";
   EXPECT_EQ(brought, 3) << "every friend of both buildings comes down, the second building's in order";
   EXPECT_EQ(hearts->Hearts(), 2) << "only the wrong tap cost a heart";
+  EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is down and every fire is out";
+  EXPECT_TRUE(Sounded("CharacterLandOnMattress")) << "the friends jump onto the air bag";
+  EXPECT_FALSE(Sounded("CharacterGoDownOfLadder")) << "Jelvy's truck has no ladder";
+  EXPECT_EQ(s.FindObjectsOfType<minigames::ProgressBarElement>(true).size(), 5u) << "Jelvy's stage bar has a cell for the pump";
+  PopBubblesAndPickTrophy();
+  PartyPhotoAndHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"FireStation","value":"Jelvy")"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_GT(SavedUser().value("coins", 0), 30) << "the counter's coins are paid";
+  EXPECT_EQ(SavedUser().value("firestationTrophy", nlohmann::json::array()).size(), 1u) << "the trophy stands on the shelf";
 }
 
 }  // namespace

@@ -118,6 +118,39 @@ TEST(TownRoute, TheStreetShowsOnlyWhatItHasALotForAndAWonBuildingTakesTheNextOne
   }
 }
 
+// On a first start the street's first picture already holds every building at its size; only a
+// building won in a game grows in, where the child sees it appear.
+TEST(TownRoute, TheFirstPictureHoldsTheStreetWholeAndOnlyAWonBuildingGrowsIn) {
+  auto dir = Fresh("town-first-picture");
+  {
+    engine::PreferenceStore before(dir);
+    before.SetString("Settings", R"({"buildings":["Pizza","FerrisWheel","Farm"],"buildingOpenDelays":[0,0,0]})");
+    before.SetInt("building_to_unlock", 11);
+    before.Save();
+  }
+  engine::Playtest p(TownOptions(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  auto first = p.Wait(0.02);
+  ASSERT_EQ(first.scene, "TownScene");
+  p.Shot(PUDDLEWICK_BUILD_DIR "/town_first_picture.png");
+  auto scaleOf = [&p](const std::string& building) {
+    engine::Object* b = p.game().engine().activeScene().FindByName("Building " + building, false);
+    return b && b->activeInHierarchy() ? b->transform().localScale().x : -1.0f;
+  };
+  const std::vector<std::string> owned = {"ApartmentScene", "Pizza", "Farm"};
+  std::vector<float> atFirst;
+  for (const auto& b : owned) atFirst.push_back(scaleOf(b));
+  EXPECT_EQ(scaleOf("Garage"), 0.0f) << "the won building waits to grow in";
+  p.Wait(2.0);
+  for (size_t i = 0; i < owned.size(); ++i) {
+    EXPECT_GT(atFirst[i], 0.0f) << owned[i] << " is on the street from the first picture";
+    EXPECT_FLOAT_EQ(atFirst[i], scaleOf(owned[i])) << owned[i] << " is at its size from the first picture";
+  }
+  EXPECT_GT(scaleOf("Garage"), 0.0f) << "the won building has grown in";
+  auto last = p.Quit();
+  EXPECT_TRUE(last.errors.empty()) << last.errors.front();
+}
+
 bool Shows(const engine::PlaytestAnswer& a, const std::string& part) {
   return std::any_of(a.targets.begin(), a.targets.end(), [&](auto& t) { return t.path.find(part) != std::string::npos; });
 }

@@ -92,11 +92,12 @@ void BuildingsController::CreateNewBuilding(BuildingName name) {
 }
 
 void BuildingsController::UnlockAllBuildings() {
-  ShowBuilding(BuildingName::ApartmentScene);
-  for (BuildingName name : foundation::AppConfig::Instance().BuildingsOrder()) ShowBuilding(name);
+  // Owned from the first start: the town's first picture already holds them all.
+  ShowBuilding(BuildingName::ApartmentScene, false);
+  for (BuildingName name : foundation::AppConfig::Instance().BuildingsOrder()) ShowBuilding(name, false);
 }
 
-bool BuildingsController::ShowBuilding(BuildingName building) {
+bool BuildingsController::ShowBuilding(BuildingName building, bool growIn) {
   if (!saveSystem) return false;
   building = OnTheStreet(building);
   foundation::PurchasedBuildings& slots = saveSystem->userData.purchasedBuildings;
@@ -118,9 +119,11 @@ bool BuildingsController::ShowBuilding(BuildingName building) {
   b->transform().SetLocalPosition({orderedBuildingsPositions_[static_cast<size_t>(slot)].x, p.y, p.z});
   b->object().SetActive(true);
 
-  glm::vec3 size = b->transform().localScale();
-  b->transform().SetLocalScale(glm::vec3(0.0f));
-  engine::tween::ScaleTo(b->transform(), size, kGrowTime).Delay(kGrowDelay).Ease(engine::Ease::OutBack);
+  if (growIn) {
+    glm::vec3 size = b->transform().localScale();
+    b->transform().SetLocalScale(glm::vec3(0.0f));
+    engine::tween::ScaleTo(b->transform(), size, kGrowTime).Delay(kGrowDelay).Ease(engine::Ease::OutBack);
+  }
 
   engine::tween::DelayedCall(kControlsDelay, [this] {
     if (saveSystem && saveSystem->userData.purchasedBuildings.PurchasedBuildingsCount() == 2 && hud)

@@ -45,7 +45,9 @@ class BuildingsController : public engine::Component {
   void CreateNewBuilding(foundation::BuildingName name);
   void UnlockAllBuildings();
   /// Adds one building to the street; false when it is owned already or has no free slot or object.
-  bool ShowBuilding(foundation::BuildingName building);
+  /// A building won in play grows in where the child sees it; `growIn` false shows it at once, as
+  /// the street is laid before its first picture.
+  bool ShowBuilding(foundation::BuildingName building, bool growIn = true);
   void InitScrollArea();
   void CheckForUnlockedBuildings();
   void ScrollToX(float x, std::function<void()> onComplete = {});

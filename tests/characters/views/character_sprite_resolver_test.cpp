@@ -84,9 +84,9 @@ TEST_F(CharacterSpriteResolverTest, AUniformForAWhileLeavesTheKeptLookAlone) {
   for (int way = 0; way < 2; ++way) {
     if (way == 0) r.SetAll("Firestation");
     if (way == 1) r.UpdateCategories({"Hat", "Outfit", "Other"}, "Firestation");
-    EXPECT_EQ(Shown(r, "hat"), "hat_beanie") << way;
-    EXPECT_EQ(Shown(r, "outfit_body"), "outfit_raincoat_body") << way;
-    EXPECT_EQ(Shown(r, "shoe_l"), "shoes_boot_l") << way;
+    EXPECT_EQ(Shown(r, "hat"), "hat_fire") << way;
+    EXPECT_EQ(Shown(r, "outfit_body"), "outfit_fire_body") << way;
+    EXPECT_EQ(Shown(r, "shoe_l"), "shoes_fire_l") << way;
     EXPECT_EQ(*files().ReadText("lunabel_customizations"), kept) << way;
     EXPECT_EQ(r.GetLabel("Hat"), "hat_party") << way;
     r.Reload(false);
@@ -95,7 +95,7 @@ TEST_F(CharacterSpriteResolverTest, AUniformForAWhileLeavesTheKeptLookAlone) {
   }
   // Only the named pictures change.
   r.UpdateCategories({"hat"}, "Firestation");
-  EXPECT_EQ(Shown(r, "hat"), "hat_beanie");
+  EXPECT_EQ(Shown(r, "hat"), "hat_fire");
   EXPECT_EQ(Shown(r, "outfit_body"), "outfit_tshirt_body");
 }
 

@@ -65,6 +65,23 @@ constexpr float kBridgeScale = 0.8f;
 // The bridge's places, as the sheet marks them, at the bridge's size.
 constexpr glm::vec2 kBridgePlaces[] = {{-1.5f, 0.7f}, {0.0f, 0.7f}, {1.5f, 0.7f}, {3.0f, 0.7f}};
 constexpr float kStandingScale = 0.5f;
+// The town's shore: far hills along the horizon all the way, and the land the bridge leads onto,
+// its quay wall standing in the sea up to the height of the bridge's deck.
+constexpr float kHorizonHills = 3.4f;
+constexpr float kHorizonFields = 1.7f;
+constexpr float kShoreFrom = 55.2f;
+constexpr float kQuayFoot = kSurface - 0.3f;
+constexpr float kQuayWall = 1.1f;
+constexpr float kQuayTop = 0.4f;
+constexpr float kLandY = kQuayFoot + kQuayWall + kQuayTop;
+struct ShoreThing {
+  const char* sprite;
+  float x;
+};
+constexpr ShoreThing kShoreThings[] = {{"town/prop_street_lamp", 56.4f}, {"town/tree_round", 58.6f}, {"town/bush_flowers", 60.2f},
+                                       {"town/prop_bench", 62.4f},       {"town/tree_tall", 64.6f},  {"town/tree_round", 67.0f},
+                                       {"town/bush_round", 69.4f},       {"town/tree_tall", 71.6f}};
+constexpr glm::vec2 kSun{13.0f, 3.0f};
 
 // The boat at its drawn size times kBoatScale, round its waterline middle; the sheet marks its
 // seats, the helm, the hand that holds the ring and where the rope is tied.
@@ -190,9 +207,23 @@ Port& AddHarbour(Object& root, size_t places) {
   return o.Add<Port>(Port::Settings{.safetyPoints = std::move(spots)});
 }
 
+/// The hills of the far shore on the horizon, the sun, and the land at the harbour.
+void Shore(Object& root) {
+  Picture(art::Child(root, "Sun", kSun), "town/sky_sun", "Background", -9);
+  art::Strip(root, "Far Shore", "town/hills_far", "Background", -8, {kSeaFrom, kSurface - 0.2f}, kSeaLength, kHorizonHills);
+  art::Strip(root, "Far Fields", "town/hills_near", "Background", -7, {kSeaFrom, kSurface - 0.2f}, kSeaLength, kHorizonFields);
+  const float landWidth = kSeaFrom + kSeaLength - kShoreFrom;
+  art::Strip(root, "Shore Hills", "town/hills_near", "Background", -6, {kShoreFrom, kLandY - 0.3f}, landWidth, 2.4f);
+  art::Strip(root, "Quay Wall", "town/sidewalk_front", "Props", kSeaOrder + 3, {kShoreFrom, kQuayFoot}, landWidth, kQuayWall);
+  art::Strip(root, "Quay", "town/sidewalk_back", "Props", kSeaOrder + 4, {kShoreFrom, kQuayFoot + kQuayWall}, landWidth, kQuayTop);
+  int order = 0;
+  for (const ShoreThing& thing : kShoreThings) Picture(art::Child(root, "Shore Thing", {thing.x, kLandY}), thing.sprite, "Props", order++);
+}
+
 engine::Template Course(engine::Template crew) {
   return [crew = std::move(crew)](Object& root) {
     Sky(root, kSeaFrom, kSeaLength);
+    Shore(root);
     art::Strip(root, "Sea", kSeaSprite, "Props", kSeaOrder, {kSeaFrom, kSurface}, kSeaLength, 5.0f);
     std::vector<Ref<engine::SpriteRenderer>> waves;
     int order = kSeaOrder + 1;

@@ -31,7 +31,12 @@ void Hose::Show(engine::Transform* firePos) {
 
 void Hose::Hide() {
   tween = 0;
-  transform().SetPosition(_startPosition);
+  // Back where the last drag began, in the truck: the truck drives on, and the hose with it.
+  if (dragged) {
+    transform().SetLocalPosition(restingPlace);
+  } else {
+    transform().SetPosition(_startPosition);
+  }
   object().SetActive(false);
   HideWater();
 }
@@ -58,6 +63,12 @@ void Hose::CompleteFire() {
 bool Hose::spraying() const { return parts.water && parts.water->activeSelf(); }
 
 void Hose::HandleBeginDrag() {
+  engine::Object* truck = object().parent();
+  restingPlace = truck ? truck->transform().InverseTransformPoint(_startPosition) : _startPosition;
+  dragged = true;
+  // Taken again on its way back: it follows the finger at once.
+  if (gliding()) engine::tween::Cancel(tween);
+  tween = 0;
   if (pointerHelper) pointerHelper->Show(false);
   canMove = true;
   HoseActive(true);

@@ -61,6 +61,9 @@ class Hose : public minigames::InteractableElement {
   Parts parts;
   engine::Ref<minigames::Helper> pointerHelper{};
   bool isComplete = false;
+  /// Where the last drag began, in the hose's parent: the truck it rides on.
+  glm::vec3 restingPlace{0.0f};
+  bool dragged = false;
 };
 
 }  // namespace firestation

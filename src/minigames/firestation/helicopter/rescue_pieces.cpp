@@ -8,7 +8,6 @@
 #include "characters/views/character_sprite_resolver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
-#include "engine/animation/rig_data.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -18,33 +17,6 @@
 namespace firestation {
 
 namespace {
-
-// How someone waiting to be rescued moves: waving or shouting for help, hanging on a ladder,
-// sitting in the boat, and a cheer of thanks.
-constexpr const char* kRescuedController = R"({
-  "clips": "cast",
-  "parameters": {"GoUp": "trigger", "Happy": "trigger", "Saved": "trigger"},
-  "start": "Pointing_Left_Up",
-  "states": {
-    "Pointing_Left_Up": {"clip": "dancing"},
-    "ShoutingForHelp": {"clip": "happy"},
-    "Climbing": {"clip": "lifted"},
-    "Sitting": {"clip": "sitting_awake"},
-    "Cheering": {"clip": "happy", "loop": false},
-    "Idle": {"clip": "idle"}
-  },
-  "transitions": [
-    {"from": "any", "to": "Climbing", "when": ["GoUp"], "duration": 0.15},
-    {"from": "any", "to": "Sitting", "when": ["Saved"], "duration": 0.2},
-    {"from": "any", "to": "Cheering", "when": ["Happy"], "duration": 0.1, "restart": true},
-    {"from": "Cheering", "to": "Idle", "exitTime": 1, "duration": 0.2}
-  ]
-})";
-
-std::shared_ptr<const engine::ControllerData> RescuedController() {
-  static auto data = engine::ParseController(kRescuedController, "rescued", "firestation rescued friend");
-  return data;
-}
 
 std::string RigCharacter(foundation::CharactersName who) {
   std::string id(foundation::Name(who));
@@ -84,7 +56,7 @@ CharacterLook RescuedLook(foundation::CharactersName who, const std::string& sor
             shadow.Add<engine::SpriteRenderer>(
                 engine::SpriteRenderer::Settings{.sprite = "cast/shadow_soft", .sortingLayer = sortingLayer, .sortingOrder = kShadowOrder});
             view.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = RigCharacter(who), .sortingLayer = sortingLayer});
-            view.Add<engine::Animator>(engine::Animator::Settings{.data = RescuedController()});
+            view.Add<engine::Animator>(engine::Animator::Settings{.controller = "rescued"});
           }};
 }
 

@@ -24,8 +24,8 @@ struct CharacterLook {
 /// The looks in a random order (each drawn a key, sorted by it), without those named after `playing`.
 std::vector<CharacterLook> ShuffledWithout(std::vector<CharacterLook> looks, foundation::CharactersName playing);
 
-/// A town friend as rescue views show it: the cast rig in its own parts, with a state machine
-/// that waves, shouts, climbs, sits and cheers.
+/// A town friend as rescue views show it: the cast rig in its own parts, moved by the rescued
+/// friends' state machine (waving, climbing, jumping, running, sitting, cheering).
 CharacterLook RescuedLook(foundation::CharactersName who, const std::string& sortingLayer = "Characters");
 /// Every friend of the town.
 std::vector<CharacterLook> RescuedLooks(const std::string& sortingLayer = "Characters");

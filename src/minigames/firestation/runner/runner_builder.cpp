@@ -212,10 +212,9 @@ std::vector<RunnerObjects> Roads() {
 }
 
 /// An arrow button turned to point up or down, in a bottom corner.
-engine::Button& Arrow(Object& canvas, const char* name, engine::Anchor corner, glm::vec2 at, float turn) {
-  engine::Button& b = engine::MakeButton(canvas, "ui/button_arrow_right", nullptr, name);
+engine::Button& Arrow(Object& canvas, const char* name, const char* sprite, engine::Anchor corner, glm::vec2 at) {
+  engine::Button& b = engine::MakeButton(canvas, sprite, nullptr, name);
   b.rect().CentreOn(corner, at);
-  b.transform().SetLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0, 0, 1)));
   b.transform().SetLocalScale(1.3f);
   b.object().SetActive(false);
   return b;
@@ -250,8 +249,8 @@ RunnerCamera& AddRunnerCamera(Object& cameraObject) {
 }
 
 Runner& AddRunner(engine::Scene& s, const RunnerParts& parts) {
-  engine::Button& down = Arrow(parts.canvas, "Down", engine::Anchor::BottomLeft, {170.0f, 170.0f}, -90.0f);
-  engine::Button& up = Arrow(parts.canvas, "Up", engine::Anchor::BottomRight, {-170.0f, 170.0f}, 90.0f);
+  engine::Button& down = Arrow(parts.canvas, "Down", "firestation/fs_button_lane_down", engine::Anchor::BottomLeft, {170.0f, 170.0f});
+  engine::Button& up = Arrow(parts.canvas, "Up", "firestation/fs_button_lane_up", engine::Anchor::BottomRight, {-170.0f, 170.0f});
   engine::Slider& progress = foundation::MakeBarSlider(parts.canvas, 640.0f, "Progress");
   progress.rect().CentreOn(engine::Anchor::Bottom, {0.0f, 70.0f});
   progress.SetValueWithoutNotify(0.0f);

@@ -102,6 +102,8 @@ constexpr glm::vec2 kDressed{-15.0f, -3.0f};
 // The bubbles rise in front of the camera that follows the friend.
 constexpr float kBubbleSpeed = 2.4f;
 constexpr int kBubbleCount = 5;
+// The rescues' hearts, under the stage bar that runs along the top.
+constexpr float kHeartsFromTop = 200.0f;
 constexpr float kBubbleRadius = 1.2f;
 // The party stage at the origin, its places the stage picture's.
 constexpr float kStageFloor = -5.4f + 1.5f;
@@ -162,7 +164,13 @@ Kit AddStationKit(Scene& s) {
   Kit kit{minigames::AddKit(s, "FireStation")};
   kit.input = s.FindObjectOfType<minigames::InputController>(true);
   kit.hearts = &minigames::MakeHeartsSystem(kit.canvas->object(), 3);
+  // The hearts hang under the stage bar, clear of its cells and gift.
+  if (auto* row = kit.hearts->object().Get<engine::RectTransform>()) row->Place(engine::Anchor::Top, {0.0f, -kHeartsFromTop}, row->sizeDelta());
   kit.hearts->object().SetActive(false);
+  // The pointing hand draws under the home button and its popup, which cover everything behind.
+  if (kit.helper && kit.gameView && kit.helper->object().parent() == kit.gameView->object().parent()) {
+    kit.helper->object().SetSiblingIndex(kit.gameView->object().siblingIndex());
+  }
   return kit;
 }
 
@@ -465,9 +473,10 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
   camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
   camera.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .depth = kPartyCameraDepth});
   Picture(Place(stage, "Backdrop", {0.0f, -5.4f}), "firestation/fs_stage_back", "Background", 0);
-  Picture(Place(stage, "Curtain Left", {-12.6f, 5.4f}), "firestation/fs_curtain_l", "Foreground", 1);
-  Picture(Place(stage, "Curtain Right", {12.6f, 5.4f}), "firestation/fs_curtain_r", "Foreground", 1);
-  Picture(Place(stage, "Curtain Top", {0.0f, 5.4f}), "firestation/fs_curtain_top", "Foreground", 2);
+  // The curtains hang closed across the stage until the party starts.
+  Object& curtains = Place(stage, "Curtains", {0.0f, 5.4f});
+  curtains.Add<engine::Rig>(engine::Rig::Settings{.rig = "curtains", .sortingLayer = "Foreground", .order = 1});
+  auto& curtainsAnimator = curtains.Add<engine::Animator>(engine::Animator::Settings{.controller = "curtains"});
   Object& frame = Place(stage, "Photo Frame", {0.0f, -0.4f});
   Picture(frame, "firestation/fs_photo_frame", "Effects", 5);
   frame.SetActive(false);
@@ -490,7 +499,8 @@ FinalScene& AddParty(Scene& s, Kit& kit) {
   std::vector<FinalScene::PartyView> views;
   for (CharactersName who : kStationFriends) views.push_back({"Party " + std::string(foundation::Name(who)), PartyView(who)});
   views.push_back({"Party Tibbet", PartyView(CharactersName::Tibbet)});
-  auto& party = s.Create("Final Scene").Add<FinalScene>(FinalScene::Settings{.scene = stage,
+  auto& party = s.Create("Final Scene").Add<FinalScene>(FinalScene::Settings{.curtains = curtainsAnimator,
+                                                                             .scene = stage,
                                                                              .coin = PartyCoins(),
                                                                              .coinFrame = *kit.coinFrame,
                                                                              .recFrame = frame,

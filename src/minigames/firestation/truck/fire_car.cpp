@@ -129,6 +129,9 @@ void FireCar::UnSubscribeToLadderAction() {
 
 void FireCar::CloseLadders() {
   if (settings.carAnimator) settings.carAnimator->SetInt("Open_Ladder", 0);
+  // A ladder raised by the truck's clips folds back down the way it went up.
+  if (!raisedLadder.empty() && settings.carArmature) settings.carArmature->Play(raisedLadder.substr(0, raisedLadder.size() - 2) + "down", 1);
+  raisedLadder.clear();
 }
 
 void FireCar::InitCharacterSortingLayer() {
@@ -202,6 +205,7 @@ void TorvikFireCar::HandlePrepareCarToCharacter(int level, std::function<void()>
     if (callback) callback();
     return;
   }
+  raisedLadder = clip;
   PlayAnimation(*settings.carArmature, clip, 1, [clip, callback](const std::string& name) {
     if (name == clip && callback) callback();
   });

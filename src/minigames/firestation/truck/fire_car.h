@@ -96,6 +96,9 @@ class FireCar : public engine::Component, public ICar {
   bool isMoving = false;
   engine::TweenId tween = 0;
   bool freezeCar = false;
+  /// The clip that put the truck's ladder up ("default_1up"); its "..._down" twin folds it as the
+  /// friend lands.
+  std::string raisedLadder;
   engine::RoutineHandle enumerator{};
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/armature.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,7 @@
 #include "minigames/firestation/fires/fire_pump.h"
 #include "minigames/firestation/fires/hose.h"
 #include "minigames/firestation/fires/trapped_character.h"
+#include "minigames/firestation/helicopter/rescue_pieces.h"
 #include "minigames/firestation/runner/art.h"
 #include "minigames/firestation/runner/runner_builder.h"
 #include "minigames/firestation/runner/track.h"
@@ -51,6 +53,8 @@ constexpr float kBarLift = 1.4f;
 constexpr float kStreetLength = 80.0f;
 constexpr glm::vec2 kPumpOnDeck{0.6f, 1.3f};
 constexpr float kPumpScale = 0.45f;
+// The hose mounting's arm, from its foot to where it holds the nozzle (in the truck's drawing).
+constexpr float kMountHeight = 0.88f;
 // The loose pipe lies to the right of the pump, a short drag from its connector.
 constexpr glm::vec2 kPipeRest{1.2f, 0.3f};
 // Window sills on the building picture, in world units from its foot.
@@ -89,7 +93,7 @@ std::vector<TrappedLook> Looks() {
     looks.push_back({name, [rig](Object& root) {
                        root.transform().SetLocalScale(kLookScale);
                        root.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = rig, .sortingLayer = "Characters"});
-                       root.Add<engine::Animator>(engine::Animator::Settings{.controller = "friend"});
+                       root.Add<engine::Animator>(engine::Animator::Settings{.controller = "rescued"});
                      }});
   }
   return looks;
@@ -146,41 +150,42 @@ Hose& AddHose(Object& truck, glm::vec2 at) {
   return hose;
 }
 
-/// The folded ladder lying along the truck's deck from its hinge.
-void AddLadder(Object& truck, float scale) {
-  Object& ladder = art::Child(truck, "Ladder", glm::vec2{-3.0f, 3.0f} * scale, scale);
-  art::Sprite(ladder, "Lower", "firestation/fs_ladder_lower", "Props", 8);
-  art::Sprite(ladder, "Upper", "firestation/fs_ladder_upper", "Props", 9, {0.4f, 0.18f});
-}
-
-FireCar::Settings TruckBody(Object& truck, const char* picture, float hoseY) {
-  art::Sprite(truck, "Body", std::string("firestation/") + picture, "Props", 10, {0.0f, 0.0f}, kTruckScale);
-  for (float x : {-2.5f, 2.5f}) art::Sprite(truck, "Wheel", "firestation/fs_truck_wheel", "Props", 11, {x * kTruckScale, 0.64f * kTruckScale}, kTruckScale);
+/// The truck's body, drawn by its rig and moved by the trucks' clips: its wheels turn as it
+/// drives, it rocks as it stops, Torvik's ladder rises and Jelvy's air bag squashes.
+FireCar::Settings TruckBody(Object& truck, const char* rig, float hoseY) {
+  Object& body = art::Child(truck, "Body", {0.0f, 0.0f}, kTruckScale);
+  body.Add<engine::Rig>(engine::Rig::Settings{.rig = rig, .sortingLayer = "Props", .order = 10});
+  auto& armature = body.Add<engine::Armature>(engine::Armature::Settings{.clips = "fire_truck"});
   Object& dialog = art::Child(truck, "Dialog", {3.0f * kTruckScale, 5.6f * kTruckScale});
   art::Sprite(dialog, "Bubble", "firestation/fs_dialog_bubble", "Effects", 30);
   dialog.SetActive(false);
   Box(truck, {4.6f, 1.0f}, {0.0f, 0.5f});
   Object& seat = art::Child(truck, "Driver", {3.0f * kTruckScale, 2.2f * kTruckScale});
-  return FireCar::Settings{.speed = kTruckSpeed, .dialogView = dialog, .characterPositioner = seat, .hoseHidePos = hoseY - 1.0f};
+  return FireCar::Settings{
+      .speed = kTruckSpeed, .carArmature = armature, .dialogView = dialog, .characterPositioner = seat, .hoseHidePos = hoseY - 1.0f};
 }
 
 void TorvikTruck(Object& truck) {
   truck.transform().SetLocalPosition({kTruckStart, kGround, 0.0f});
-  FireCar::Settings s = TruckBody(truck, "fs_truck_ladder", 1.96f * kTruckScale);
-  AddLadder(truck, kTruckScale);
-  s.hose = AddHose(truck, {0.6f * kTruckScale, 1.96f * kTruckScale});
-  truck.Add<TorvikFireCar>(std::move(s), engine::Ref<engine::Armature>{});
+  const glm::vec2 nozzle{0.6f * kTruckScale, 1.96f * kTruckScale};
+  FireCar::Settings s = TruckBody(truck, "ladder_truck", nozzle.y);
+  // The hose's mounting lies along the side and turns up to hold the nozzle at its top.
+  Object& mount = art::Child(truck, "Hose Mount", {nozzle.x, nozzle.y - kMountHeight * kTruckScale}, kTruckScale);
+  mount.Add<engine::Rig>(engine::Rig::Settings{.rig = "hose_mount", .sortingLayer = "Props", .order = 11});
+  auto& mountArmature = mount.Add<engine::Armature>(engine::Armature::Settings{.clips = "hose_mount"});
+  s.hose = AddHose(truck, nozzle);
+  truck.Add<TorvikFireCar>(std::move(s), mountArmature);
   truck.SetActive(false);
 }
 
 void JelvyTruck(Object& truck) {
   truck.transform().SetLocalPosition({kTruckStart, kGround, 0.0f});
-  FireCar::Settings s = TruckBody(truck, "fs_truck_pump", 2.2f * kTruckScale);
+  FireCar::Settings s = TruckBody(truck, "pump_truck", 2.2f * kTruckScale);
   Hose& hose = AddHose(truck, {1.1f * kTruckScale, 2.2f * kTruckScale});
   hose.UnlockHose();
   s.hose = hose;
+  // The bag's picture is the rig's; this is where a jumping friend meets it.
   Object& bag = art::Child(truck, "Air Bag", {-1.7f * kTruckScale, 2.7f * kTruckScale});
-  art::Sprite(bag, "Picture", "firestation/fs_airbag", "Props", 12, {0.0f, 0.0f}, kTruckScale);
   Box(bag, {2.6f, 0.4f}, {0.0f, 0.4f});
   auto& airBag = bag.Add<JelvyCarTrigger>();
 
@@ -213,6 +218,7 @@ void JelvyTruck(Object& truck) {
 
 engine::Template Street() {
   return [](Object& root) {
+    Sky(root, kTruckStart - 10.0f, kStreetLength);
     art::Strip(root, "Hills Far", "town/hills_far", "Far", -10, {kTruckStart - 10.0f, kGround + 1.9f}, kStreetLength, 3.5f);
     art::Strip(root, "Hills Near", "town/hills_near", "Far", -5, {kTruckStart - 10.0f, kGround + 1.8f}, kStreetLength, 2.14f);
     art::Strip(root, "Back Walk", "town/sidewalk_back", "Street", 0, {kTruckStart - 10.0f, kGround + 1.0f}, kStreetLength, 0.8f);

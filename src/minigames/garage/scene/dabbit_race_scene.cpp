@@ -18,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sky.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -336,6 +337,37 @@ engine::Label& AddNumber(Object& parent, const char* name, float size, engine::A
   return label;
 }
 
+// Where a spot of a sprite's drawing lies in an image of it `size` big, from the image's centre.
+glm::vec2 SpotInImage(const engine::Sprite& sprite, glm::vec2 world, glm::vec2 size) {
+  glm::vec2 inRect = sprite.pivot + world * sprite.pixelsPerUnit;
+  return (inRect / glm::vec2(static_cast<float>(sprite.rect.w), static_cast<float>(sprite.rect.h)) - 0.5f) * size;
+}
+
+// Pictures that say what the dashboard's figures count: a small car with its wheels on beside the
+// number of cars, a flame of speed beside the speed.
+std::array<Object*, 2> AddFigurePictures(Object& canvas) {
+  constexpr glm::vec2 kCarSize{130.0f, 60.0f};
+  auto& car = engine::MakeImage(canvas, "garage/car_body", "Cars Picture");
+  car.rect().CentreOn(engine::Anchor::TopLeft, {445, -300});
+  car.rect().SetSizeDelta(kCarSize);
+  car.SetRaycastTarget(false);
+  if (const engine::Sprite* body = car.sprite()) {
+    for (const char* spot : {"wheel_front", "wheel_back"}) {
+      auto at = body->Anchor(spot);
+      if (!at) continue;
+      auto& wheel = engine::MakeImage(car.object(), "garage/car_wheel", spot);
+      wheel.rect().CentreOn(engine::Anchor::Centre, SpotInImage(*body, *at, kCarSize));
+      if (const engine::Sprite* w = wheel.sprite()) wheel.rect().SetSizeDelta(glm::vec2(kCarSize.x * w->size().x / body->size().x));
+      wheel.SetRaycastTarget(false);
+    }
+  }
+  auto& flame = engine::MakeImage(canvas, "garage/race_nitro_flame", "Speed Picture");
+  flame.rect().CentreOn(engine::Anchor::TopLeft, {385, -420});
+  flame.rect().SetSizeDelta({137.0f, 60.0f});
+  flame.SetRaycastTarget(false);
+  return {&car.object(), &flame.object()};
+}
+
 // What Dabbit's car meets and does is heard: a coin or a can picked up, the nitro fired, the line
 // crossed at the end.
 void AddRaceSounds(Car& player, garage::RaceControlUI& ui) {
@@ -373,6 +405,8 @@ struct Dashboard {
   engine::Image& trophy;
   engine::Label& count;
   engine::Label& speed;
+  /// What the count and the speed count, drawn beside them.
+  std::array<Object*, 2> figurePictures;
   engine::Image& prize;
 };
 
@@ -395,12 +429,13 @@ Dashboard AddDashboard(Object& canvas) {
   trophy.SetRaycastTarget(false);
   engine::Label& count = AddNumber(canvas, "Cars Count", 60, engine::Anchor::TopLeft, {350, -310}, {90, 80});
   engine::Label& speed = AddNumber(canvas, "Speed", 64, engine::Anchor::TopLeft, {200, -420}, {260, 90});
+  std::array<Object*, 2> pictures = AddFigurePictures(canvas);
   auto& prize = engine::MakeImage(canvas, "garage/trophy", "Prize");
   prize.rect().CentreOn(engine::Anchor::Centre, {0, 80});
   prize.rect().SetSizeDelta({360, 360});
   prize.SetRaycastTarget(false);
   prize.object().SetActive(false);
-  return {left, right, nitro, cooldown, position, trophy, count, speed, prize};
+  return {left, right, nitro, cooldown, position, trophy, count, speed, pictures, prize};
 }
 
 engine::ParticleEmitter& AddConfetti(Scene& s) {
@@ -434,7 +469,8 @@ RaceKit AddRaceKit(Scene& s, Object& canvas, minigames::CoinFrame& coins, const 
                                         .toHideWhenGiftStart = {home, &board.left.object(), &board.right.object(),
                                                                 &board.nitro.object(), &board.position.object(),
                                                                 &board.trophy.object(), &board.count.object(),
-                                                                &board.speed.object()}});
+                                                                &board.speed.object(), board.figurePictures[0],
+                                                                board.figurePictures[1]}});
   for (const char* name : {"GiftDimmer", "GiftBox"}) {
     if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
   }

@@ -2,6 +2,12 @@
 // in order, a wrong one costs a heart), the hose puts the fires out, and the finish completes.
 #include "../runner/runner_fixture.h"
 
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/rig.h"
+
 namespace firestation::testing {
 namespace {
 
@@ -38,6 +44,8 @@ class TruckTest : public RunnerTest {
     Hose& hose = *truck().hose();
     ASSERT_TRUE(RunUntil([&] { return hose.object().activeInHierarchy() && !hose.gliding(); }, 10.0))
         << "truck at " << truck().transform().position().x << (truck().IsFreezeCar() ? " frozen" : "") << (truck().moving() ? " moving" : "");
+    // It comes out of the truck, wherever the truck has got to since the last building.
+    EXPECT_LT(std::abs(hose.transform().position().x - truck().transform().position().x), 2.5f) << "the hose is on its truck";
     engine::Ref<Fire> target = fire;
     glm::vec3 aim = fire.transform().position() - glm::vec3(2.83f, 1.5f, 0.0f);
     Press(OnScreen(hose.transform().position()));
@@ -66,6 +74,67 @@ TEST_F(TruckTest, TorvikBringsEveryoneDownPutsOutEveryFireAndFinishes) {
   EXPECT_EQ(completed, 1);
   auto lines = EventLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "firestation_flows Torvik saving_from_buildings_complete"), lines.end());
+}
+
+// The ladder's tip comes to rest at the window of the friend it fetches, on the first floor and on
+// the second, and lies folded on the deck again once the friend has landed.
+TEST_F(TruckTest, TorvikRaisesTheLadderToEachFriendsWindowAndFoldsItAsTheyLand) {
+  Rescue(CharactersName::Torvik);
+  engine::Object* body = truck().object().Find("Body");
+  ASSERT_NE(body, nullptr);
+  auto* rig = body->Get<engine::Rig>();
+  ASSERT_TRUE(rig && rig->ready());
+  engine::Object* ladder = rig->Bone("ladder");
+  ASSERT_NE(ladder, nullptr);
+  auto raised = [&] { return std::abs(glm::degrees(glm::eulerAngles(ladder->transform().localRotation()).z)); };
+  std::set<int> levels;
+  for (size_t i = 0; i < 2; ++i) {
+    ExtintionTrigger& b = building(i);
+    WaitForStop();
+    while (b.charactersLeft() > 0 && !HasFatalFailure()) {
+      NotSaveCharacterInFire& c = *b.character(0);
+      engine::Ref<NotSaveCharacterInFire> held = c;
+      const glm::vec3 window = c.transform().position();
+      levels.insert(c.level());
+      TapWorld(window + glm::vec3(0.0f, 0.6f, 0.0f));
+      ASSERT_TRUE(RunUntil([&] { return !held || held->transform().position().y < window.y - 0.02f; }, 10.0)) << "the friend comes down";
+      EXPECT_LT(glm::distance(glm::vec2(rig->AnchorPosition("ladder_tip")), glm::vec2(window)), 0.4f)
+          << "the ladder reaches the level " << c.level() << " window";
+      ASSERT_TRUE(RunUntil([&] { return !held; }, 10.0)) << "the friend runs off";
+      EXPECT_LT(raised(), 0.5f) << "the ladder is folded again";
+    }
+    while (b.firesLeft() > 0 && !HasFatalFailure()) Douse(*b.fire(0));
+    ASSERT_TRUE(RunUntil([&] { return truck().moving(); }, 3.0)) << "on to the next building";
+  }
+  EXPECT_EQ(levels, (std::set<int>{1, 2})) << "a window on each floor";
+}
+
+// A hose let go slides home; taken again on the way, it follows the finger at once and sprays.
+TEST_F(TruckTest, TheHoseTakenAgainOnItsWayHomeFollowsTheFinger) {
+  Rescue(CharactersName::Torvik);
+  ExtintionTrigger& b = building(0);
+  WaitForStop();
+  BringDown(b);
+  Hose& hose = *truck().hose();
+  ASSERT_TRUE(RunUntil([&] { return hose.object().activeInHierarchy() && !hose.gliding(); }, 10.0));
+  const glm::vec3 home = hose.transform().position();
+  const glm::vec3 away = home + glm::vec3(2.0f, 1.5f, 0.0f);
+  Press(OnScreen(home));
+  MoveTo(OnScreen(home) + glm::vec2(30.0f, 0.0f));
+  MoveTo(OnScreen(away));
+  Release();
+  Run(0.15);
+  ASSERT_TRUE(hose.gliding()) << "on its way home";
+  const glm::vec3 between = hose.transform().position();
+  Press(OnScreen(between));
+  MoveTo(OnScreen(between) + glm::vec2(30.0f, 0.0f));
+  MoveTo(OnScreen(away));
+  Run(0.1);
+  EXPECT_LT(glm::distance(glm::vec2(hose.transform().position()), glm::vec2(away)), 0.1f) << "the finger has it";
+  EXPECT_TRUE(hose.spraying());
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return !hose.gliding(); }, 2.0));
+  EXPECT_LT(glm::distance(hose.transform().position(), home), 0.01f) << "home is where the first drag began";
 }
 
 TEST_F(TruckTest, JelvyConnectsThePumpAndPaysAHeartForTheWrongFriend) {
