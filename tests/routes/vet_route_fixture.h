@@ -17,6 +17,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
+#include "in_sight.h"
 #include "played_game.h"
 #include "route_support.h"
 
@@ -65,12 +66,13 @@ class VetRouteBase : public PlayedGame {
     glm::vec2 from{t->x, t->y};
     std::vector<glm::vec2> at;
     for (const auto& spot : spots) {
-      const auto* s = Target(spot);
-      if (!s) {
-        for (const auto& t : Keep(p->Targets()).targets) std::printf("  target %s\n", t.path.c_str());
+      // A spot takes a dropped tool, not a press: it is found where the child sees it.
+      std::vector<engine::PlaytestTarget> seen = OnPatient(spot);
+      if (seen.empty()) {
+        std::printf("  no spot %s in sight\n", spot.c_str());
         return false;
       }
-      at.push_back({s->x, s->y});
+      at.push_back({seen.front().x, seen.front().y});
     }
     Keep(p->Down(from.x, from.y));
     Keep(p->Move(from.x - 20.0f, from.y - 10.0f));
@@ -108,9 +110,16 @@ class VetRouteBase : public PlayedGame {
 
   /// The centre of what ends with `suffix`, or nothing.
   std::optional<glm::vec2> Where(const std::string& suffix) {
-    const auto* t = Target(suffix);
-    if (!t) return std::nullopt;
-    return glm::vec2{t->x, t->y};
+    if (const auto* t = Target(suffix)) return glm::vec2{t->x, t->y};
+    std::vector<engine::PlaytestTarget> seen = OnPatient(suffix);
+    if (seen.empty()) return std::nullopt;
+    return glm::vec2{seen.front().x, seen.front().y};
+  }
+  /// The spots ending with `suffix` in sight, leaving out the spare ones parked away from the rooms.
+  std::vector<engine::PlaytestTarget> OnPatient(const std::string& suffix) {
+    std::vector<engine::PlaytestTarget> seen = routes::InSight(suffix, true);
+    std::erase_if(seen, [](const engine::PlaytestTarget& t) { return t.path.starts_with("Parked Spots"); });
+    return seen;
   }
 
   bool Flow(const std::string& mission) const {
