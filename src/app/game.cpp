@@ -13,6 +13,7 @@
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
+#include "minigames/vet/scene/vet_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
@@ -64,6 +65,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             firestation::RegisterScenes(e);
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
+            vet::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

@@ -23,6 +23,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "minigames/firestation/runner/car_controller.h"
+#include "in_sight.h"
 #include "route_support.h"
 
 namespace routes {
@@ -86,22 +87,7 @@ class FireStationRouteBase : public ::testing::Test {
   /// The things of the world whose path holds `part` (or ends with it), where the child sees them on the window,
   /// whether a finger moves them or not: a car in the traffic, a fire the hose puts out, a truck.
   std::vector<engine::PlaytestTarget> InSight(const std::string& part, bool endsWith = false) {
-    std::vector<engine::PlaytestTarget> out;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return out;
-    const engine::ScreenLayout& screen = engine::Screen::layout();
-    for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
-      engine::Bounds2D b = c->bounds();
-      std::string path = c->object().path();
-      if (!c->enabled() || b.empty || (endsWith ? !path.ends_with(part) : path.find(part) == std::string::npos)) continue;
-      float z = c->transform().position().z;
-      glm::vec2 lo = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint({b.min, z})));
-      glm::vec2 hi = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint({b.max, z})));
-      glm::vec2 centre = (lo + hi) * 0.5f, size = glm::abs(hi - lo);
-      if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.output.x || centre.y > screen.output.y) continue;
-      out.push_back({path, centre.x, centre.y, size.x, size.y});
-    }
-    return out;
+    return routes::InSight(part, endsWith);
   }
   /// Waits until something of the world whose path holds `part` is in sight.
   bool AwaitInSight(const std::string& part, double most) {

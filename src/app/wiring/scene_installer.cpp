@@ -16,6 +16,7 @@
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/vet/patient.h"
 
 namespace app {
 namespace {
@@ -102,6 +103,11 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::Pizza,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Pizza, name, PizzaParts, "pizza")});
+  }
+  for (foundation::CharactersName name : vet::kPatients) {
+    list.push_back({.buildingName = foundation::BuildingName::Vet,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
   }
   return list;
 }

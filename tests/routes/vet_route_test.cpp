@@ -1,0 +1,259 @@
+// The clinic played through by pointer alone, from the town: each patient walks in from the
+// waiting room and is treated from the doctor's bag step by step, then throws its coins and the
+// gift takes the child home; and leaving early by the home button pays nothing.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vet_route_fixture.h"
+
+namespace {
+
+class VetRoute : public routes::VetRouteBase {
+ protected:
+  /// In, and through the waiting room to the cabinet.
+  void WalkIn() {
+    EnterClinic();
+    Wait(3.0);
+    EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Vet","value":")" + who + R"(")"));
+    Shot("waiting_room");
+    Wait(11.0);
+    EXPECT_TRUE(Flow("reception"));
+    Shot("cabinet");
+  }
+
+  /// The coins, the gift and home, with the visit counted as done and paid.
+  void PaidAndHome(int coinsBefore) {
+    for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
+    EXPECT_TRUE(Flow("ending_mission"));
+    Shot("gift");
+    GiftHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":")" + who + R"(")"));
+    Close();
+    EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+    EXPECT_TRUE(Saved("RewardsSaver") || Logged("building_to_unlock"));
+    EXPECT_GT(SavedCoins(), coinsBefore) << "the counter's coins reach the purse";
+  }
+};
+
+TEST_F(VetRoute, TorvikHasItsSplintersPulledCreamOnItsScorchesAndThreeSips) {
+  StartInTown("vet-torvik", 0, "Torvik");
+  WalkIn();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    if (i == 0) Shot("splinters");
+    Wait(2.0);
+  }
+  Wait(1.0);
+  EXPECT_TRUE(Flow("bruise_mini_game"));
+  // The tube goes round every scorch; the open one takes the cream, then the next opens.
+  for (int round = 0; round < 3 && !Flow("sun_cream_mission"); ++round) {
+    ASSERT_TRUE(CarryTo("Sun Cream Page/Sun Cream", {"Scorch 1", "Scorch 2", "Scorch 3", "Scorch 1", "Scorch 2", "Scorch 3"}));
+    if (round == 0) Shot("sun_cream");
+    Wait(1.5);
+  }
+  EXPECT_TRUE(Flow("sun_cream_mission"));
+  for (int sip = 0; sip < 3; ++sip) {
+    ASSERT_TRUE(CarryTo("Drinks Page/Glass", {"Mouth"})) << "sip " << sip + 1;
+    if (sip == 0) Shot("drinks");
+    Wait(3.5);
+  }
+  Wait(1.5);
+  EXPECT_TRUE(Flow("drinks_mission"));
+  EXPECT_TRUE(Flow("bruises"));
+  PaidAndHome(30);
+}
+
+TEST_F(VetRoute, JelvyHasItsFeverTakenCooledAndIsFedAndWrappedUp) {
+  StartInTown("vet-jelvy", 3, "Jelvy");
+  WalkIn();
+  ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
+  Shot("thermometer");
+  Wait(3.5);
+  EXPECT_TRUE(Flow("thermometer_mini_game"));
+  ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
+  Shot("ice");
+  Wait(5.0);
+  EXPECT_TRUE(Flow("subduing_fever"));
+  for (int bite = 0; bite < 3; ++bite) {
+    ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
+    if (bite == 1) Shot("food");
+    Wait(3.0);
+  }
+  Wait(1.5);
+  EXPECT_TRUE(Flow("eat_mission"));
+  ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
+  Shot("scarf");
+  Wait(2.0);
+  EXPECT_TRUE(Flow("scarf_mission"));
+  PaidAndHome(30);
+}
+
+TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
+  StartInTown("vet-leave", 0, "Torvik");
+  EnterClinic();
+  Wait(1.0);
+  const auto* home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.6);
+  const auto* exit = AwaitTarget("Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+class VetDunmoRoute : public routes::VetRouteBase {};
+
+// Off until Dunmo's hiding from the slow pliers is found again under the rule that only pressable things are
+// targets: the route no longer brings the hide about.
+TEST_F(VetDunmoRoute, DISABLED_DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCovered) {
+  StartInTown("vet-dunmo", 2, "Dunmo");
+  EnterClinic();
+  Wait(14.0);
+  ASSERT_TRUE(Flow("reception"));
+
+  // A slow approach: the pliers creep onto the first splinter a pixel at a time, and Dunmo hides.
+  auto pliers = Where("Splinters Page/Pliers");
+  auto first = Where("Splinter 1");
+  ASSERT_TRUE(pliers && first);
+  Keep(p->Down(pliers->x, pliers->y));
+  Keep(p->Move(pliers->x - 20.0f, pliers->y - 10.0f));
+  Wait(0.1);
+  glm::vec2 near{first->x + 140.0f, first->y};
+  Keep(p->Move(near.x, near.y));
+  Wait(0.2);
+  // Dunmo's hiding is heard: the whoosh of its shell.
+  auto whooshes = [this] { return std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) { return s.find("whoosh") != std::string::npos; }); };
+  const auto before = whooshes();
+  for (int i = 0; i < 80 && whooshes() == before; ++i) {
+    Keep(p->Move(near.x - static_cast<float>(i + 1), near.y));
+    Keep(p->Wait(1.0 / 60.0));
+  }
+  EXPECT_GT(whooshes(), before) << "Dunmo hides from the slow pliers";
+  Shot("hiding");
+  Keep(p->Up());
+  Wait(5.0);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    Wait(2.0);
+  }
+  Wait(1.0);
+  ASSERT_TRUE(Flow("bruise_mini_game"));
+
+  // The towel rubs the first scrape clean, is used up on the second, goes in the bin and finishes.
+  auto towel = Where("Towels Page/Towel");
+  auto scrape1 = Where("Scrape 1");
+  auto scrape2 = Where("Scrape 2");
+  ASSERT_TRUE(towel && scrape1 && scrape2);
+  Keep(p->Down(towel->x, towel->y));
+  Keep(p->Move(towel->x - 20.0f, towel->y - 10.0f));
+  Wait(0.1);
+  Keep(p->Move(scrape1->x, scrape1->y));
+  Wait(0.1);
+  Shot("towels");
+  Rub(*scrape1, 270);
+  Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
+  Wait(0.1);
+  Keep(p->Move(scrape2->x, scrape2->y));
+  Wait(0.1);
+  Rub(*scrape2, 60);
+  Wait(1.5);
+  auto bin = Where("Trash Can");
+  ASSERT_TRUE(bin) << "the trash can comes for the used towel";
+  Keep(p->Move(bin->x, bin->y - 40.0f));
+  Wait(0.2);
+  Keep(p->Move(bin->x, bin->y));
+  Wait(0.6);
+  Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
+  Wait(0.1);
+  Keep(p->Move(scrape2->x, scrape2->y));
+  Wait(0.1);
+  Rub(*scrape2, 230);
+  Keep(p->Up());
+  Wait(2.0);
+  ASSERT_TRUE(Flow("towels_mini_game"));
+  EXPECT_TRUE(Sounded("vet_oh"));
+
+  // Four dots on each scrape, the needle brought to each in turn.
+  for (int net = 1; net <= 2; ++net) {
+    std::vector<std::string> dots;
+    for (int d = 1; d <= 4; ++d) dots.push_back("Net " + std::to_string(net) + "/Dot " + std::to_string(d));
+    ASSERT_TRUE(CarryTo("Stitching Page/Needle", dots)) << "net " << net;
+    if (net == 1) Shot("stitching");
+    Wait(1.0);
+  }
+  Wait(1.5);
+  ASSERT_TRUE(Flow("sewing_up_mini_game"));
+
+  for (const char* scrape : {"Scrape 2", "Scrape 1"}) {
+    ASSERT_TRUE(CarryTo("Plaster Page/Plaster", {scrape})) << scrape;
+    Wait(1.0);
+  }
+  Shot("plasters");
+  Wait(1.5);
+  ASSERT_TRUE(Flow("plaster_mini_game"));
+  for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dunmo")"));
+}
+
+}  // namespace
+
+namespace {
+
+class VetDabbitRoute : public routes::VetRouteBase {
+ protected:
+  /// Presses the play button on the phone's start screen.
+  bool PressPlay() {
+    const auto* play = AwaitTarget("Start Screen/Play", 4.0);
+    if (!play) {
+      for (const auto& t : Keep(p->Targets()).targets) std::printf("  target %s\n", t.path.c_str());
+      return false;
+    }
+    Tap(*play);
+    return true;
+  }
+};
+
+TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest) {
+  StartInTown("vet-dabbit", 7, "Dabbit");
+  EnterClinic();
+  Wait(1.5);
+  Shot("phone_start");
+  ASSERT_TRUE(PressPlay());
+  Wait(4.5);
+  int pressed = 0;
+  // Once a second every footstep on the screen is pressed; the tiles hardly move meanwhile.
+  for (int i = 0; i < 90 && !Flow("thread_mil_mission"); ++i) {
+    for (const auto& t : Keep(p->Targets()).targets) {
+      if (t.path.size() < 8 || t.path.compare(t.path.size() - 8, 8, "Footstep") != 0) continue;
+      Keep(p->Tap(t.x, t.y));
+      ++pressed;
+    }
+    if (i == 12) Shot("phone_play");
+    Wait(1.0);
+  }
+  EXPECT_GT(pressed, 10);
+  ASSERT_TRUE(Flow("thread_mil_mission")) << "the clock runs out and the test passes";
+  Wait(3.5);
+  Shot("test_machine");
+  Wait(2.0);
+  EXPECT_TRUE(Flow("thread_mil_mission"));
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dabbit")"));
+  Close();
+  EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
+}
+
+}  // namespace
