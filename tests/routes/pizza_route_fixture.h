@@ -15,6 +15,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
+#include "in_sight.h"
 #include "route_support.h"
 
 namespace routes {
@@ -48,10 +49,17 @@ class PizzaRouteBase : public ::testing::Test {
   }
   engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
   engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
+  /// What ends with `suffix`: a thing a press reaches, or else a thing of the kitchen in sight that
+  /// takes what is carried onto it (the pizza under a ladle, the oil tank under its bottle).
   const engine::PlaytestTarget* Target(const std::string& suffix) {
     Keep(p->Targets());
-    return p->FindTarget(suffix);
+    if (const auto* t = p->FindTarget(suffix)) return t;
+    std::vector<engine::PlaytestTarget> seen = routes::InSight(suffix, true);
+    if (seen.empty()) return nullptr;
+    inSight = seen.front();
+    return &inSight;
   }
+  engine::PlaytestTarget inSight;
   const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
     for (double waited = 0.0; waited <= most; waited += 0.25) {
       if (const auto* t = Target(suffix)) return t;
@@ -204,9 +212,8 @@ class PizzaRouteBase : public ::testing::Test {
     const auto* sponge = AwaitTarget("Sponge", 2.0);
     ASSERT_NE(sponge, nullptr) << "the sponge is put out";
     std::vector<glm::vec2> spills;
-    for (const auto& t : Keep(p->Targets()).targets) {
-      if (t.path.size() >= 5 && t.path.compare(t.path.size() - 5, 5, "Spill") == 0) spills.push_back({t.x, t.y});
-    }
+    // The spills take the sponge, not a press: they are found where the child sees them.
+    for (const auto& t : routes::InSight("Spill", true)) spills.push_back({t.x, t.y});
     ASSERT_FALSE(spills.empty()) << "sauce has spilled";
     Keep(p->Down(sponge->x, sponge->y));
     Keep(p->Move(sponge->x - 30.0f, sponge->y));

@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 #include "engine/core/tween.h"
 #include "engine/render/color.h"
 #include "minigames/framework/interaction/interactable_element.h"
@@ -52,7 +53,7 @@ class DoughPart : public minigames::InteractableElement {
 };
 
 /// The wheel's sensor: says when it is pressed and let go.
-class CutterPress : public engine::Component {
+class CutterPress : public engine::Component, public engine::PressListener {
  public:
   engine::Event<> Down;
   engine::Event<> Up;

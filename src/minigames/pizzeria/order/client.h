@@ -30,13 +30,13 @@ namespace pizzeria {
 class Client;
 
 /// Takes the finger for the coin it sits in: the coin's picture draws above the friend holding it.
-class CoinTouch : public engine::Component {
+class CoinTouch : public engine::Component, public engine::PressListener {
  private:
   void MousePressed() override;
 };
 
 /// A coin held out by a customer; tapped, it turns into a stack that flies to the counter.
-class Coin : public engine::Component {
+class Coin : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     engine::Ref<engine::Object> hand{};
@@ -69,7 +69,7 @@ class Coin : public engine::Component {
   bool isOnce = false;
 };
 
-class Client : public minigames::Client {
+class Client : public minigames::Client, public engine::PressListener {
  public:
   enum class Type : int { None = 0, DialogCloud = 1, Coin = 2, Wait = 3 };
 
@@ -151,7 +151,7 @@ class Client : public minigames::Client {
 
 /// A friend's hand that holds out a coin when a scene event asks; the coin, tapped, flies to the
 /// counter. It must sit below a customer, whom the coin finds when tapped.
-class ClientInteractable : public engine::Component {
+class ClientInteractable : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     glm::vec2 handPivot{0.0f};
