@@ -12,6 +12,9 @@ const bool kQuietDevices = [] {
   // no driver thread is left running when the leak checker stops the process at its end (it
   // cannot stop them safely, and crashed now and then when it tried). Child programs inherit it.
   setenv("LP_NUM_THREADS", "0", 0);
+  // Nor the driver's shader cache on disk, whose writer thread is alive at exit in the same way
+  // (a test that drew crashed the leak checker once the cache held its shaders).
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   return true;
 }();
 
