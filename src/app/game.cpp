@@ -17,6 +17,7 @@
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
 
@@ -66,6 +67,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
+            playground::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

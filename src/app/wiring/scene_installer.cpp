@@ -16,6 +16,7 @@
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "minigames/vet/patient.h"
 
 namespace app {
@@ -108,6 +109,12 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::Vet,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
+  }
+  // Scowlox sits on the playground's swing; every other friend can jump its rope.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::Playground,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Playground, name, playground::JumperParts, "jumper")});
   }
   return list;
 }
