@@ -295,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Pizza.Runner", "Grizzet"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
                                            Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"},
                                            Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
-                                           Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}),
+                                           Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"},
+                                           Place{"MemoryGame", "Lunabel"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');
