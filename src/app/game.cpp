@@ -15,6 +15,7 @@
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
 #include "minigames/soccer/scene/soccer_scene.h"
+#include "minigames/basketball/scene/basketball_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
@@ -68,6 +69,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
             soccer::RegisterScenes(e);
+            basketball::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

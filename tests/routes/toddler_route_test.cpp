@@ -295,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Pizza.Runner", "Grizzet"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
                                            Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"},
                                            Place{"Soccer", "Torvik"}, Place{"Soccer", "Dunmo"}, Place{"Soccer", "Jelvy"},
-                                           Place{"Soccer", "Dabbit"}),
+                                           Place{"Soccer", "Dabbit"}, Place{"Basketball", "Torvik"}, Place{"Basketball", "Dunmo"},
+                                           Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');
