@@ -78,6 +78,36 @@ TEST_F(SoccerRoute, TorvikKicksPastTheKeeperToTheTargetAndIsPaid) {
   EXPECT_TRUE(Saved("CharacterNeedsSaver"));
 }
 
+TEST_F(SoccerRoute, JelvyKeepsGoalByTheArrowsToTheTarget) {
+  StartInTown("soccer-jelvy", routes::kSoccerBuilding, 3, "Jelvy");
+  Enter("Soccer");
+  Wait(8.0);
+  EXPECT_TRUE(Logged(R"("name":"soccer_flows","parameter":"Jelvy_gameplay","value":"start")"));
+  const auto* left = Target("Keeper Controls/Left");
+  const auto* right = Target("Keeper Controls/Right");
+  ASSERT_NE(left, nullptr) << "the arrows are there to hold";
+  ASSERT_NE(right, nullptr);
+  Shot("keeper");
+  // A step to each side and back to the middle, where the kicks come.
+  Keep(p->Down(left->x, left->y));
+  Wait(0.3);
+  Keep(p->Up());
+  Keep(p->Down(right->x, right->y));
+  Wait(0.3);
+  Keep(p->Up());
+  const std::string done = R"("name":"soccer_flows","parameter":"Jelvy_gameplay","value":"complete")";
+  for (int i = 0; i < 60 && !Logged(done) && scene == "Soccer"; ++i) Wait(2.0);
+  EXPECT_TRUE(Logged(done)) << "five shots kept out";
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Soccer","value":"Jelvy")"));
+  Close();
+  engine::PreferenceStore prefs(dir);
+  EXPECT_EQ(prefs.GetInt("Soccer_jelvy_soccer_left", 0), 1) << "the hint at the left arrow was shown once";
+  EXPECT_EQ(prefs.GetInt("Soccer_jelvy_soccer_right", 0), 1);
+  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerGoal);
+  EXPECT_EQ(ReachedTarget(routes::kSoccerBuilding, 3), kTarget);
+}
+
 TEST_F(SoccerRoute, LeavingByHomeEarnsNothing) {
   StartInTown("soccer-home", routes::kSoccerBuilding, 0, "Torvik");
   Enter("Soccer");
