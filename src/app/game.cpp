@@ -14,6 +14,8 @@
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
+#include "minigames/soccer/scene/soccer_scene.h"
+#include "minigames/basketball/scene/basketball_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
@@ -66,6 +68,8 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
+            soccer::RegisterScenes(e);
+            basketball::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

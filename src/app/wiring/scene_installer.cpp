@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/physics3d.h"
+#include "minigames/basketball/thrower.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
@@ -82,6 +83,9 @@ void PizzaParts(engine::Object& view, foundation::BuildingName place, foundation
                              characters::FriendView(place, name, PizzaSideParts, "pizza_back"));
 }
 
+// On the basketball court a friend throws: its throw animation's release lets the ball go.
+void CourtParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) { view.Add<basketball::BasketBallAnimatorEvents>(); }
+
 std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
   auto list = characters::FriendBlueprints(FriendParts);
   for (foundation::CharactersName name : foundation::kFriends) {
@@ -103,6 +107,12 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::Pizza,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Pizza, name, PizzaParts, "pizza")});
+  }
+  for (foundation::CharactersName name : {foundation::CharactersName::Torvik, foundation::CharactersName::Dunmo, foundation::CharactersName::Jelvy,
+                                          foundation::CharactersName::Dabbit, foundation::CharactersName::Zindle}) {
+    list.push_back({.buildingName = foundation::BuildingName::Basketball,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Basketball, name, CourtParts, "basketball_friend")});
   }
   for (foundation::CharactersName name : vet::kPatients) {
     list.push_back({.buildingName = foundation::BuildingName::Vet,
