@@ -29,3 +29,24 @@ TEST_F(FarmRoute, FennabyClearsPloughsSowsWatersAndHarvestsTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+class FarmLunabelRoute : public routes::FarmRouteBase {};
+
+TEST_F(FarmLunabelRoute, LunabelGrowsFlowersAndTheGiftFollowsTheWatering) {
+  StartInTown("farm-lunabel", 9, "Lunabel");
+  EnterFarm();
+  ClearTheField();
+  Plough();
+  OverTheHoles("plant_state_completed", 3.0, 5.0);
+  OverTheHoles("watering_completed", 5.0, 3.0);
+  Shot("flowers");
+  EXPECT_FALSE(Flow("collect_plant_completed"));
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Farm","value":"Lunabel")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30 + 250) << "the stages up to the watering paid";
+}
+
+}  // namespace
