@@ -12,6 +12,7 @@
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/farm/scene/farm_scene.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
 #include "minigames/soccer/scene/soccer_scene.h"
@@ -70,6 +71,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             vet::RegisterScenes(e);
             soccer::RegisterScenes(e);
             basketball::RegisterScenes(e);
+            farm::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

@@ -296,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"},
                                            Place{"Soccer", "Torvik"}, Place{"Soccer", "Dunmo"}, Place{"Soccer", "Jelvy"},
                                            Place{"Soccer", "Dabbit"}, Place{"Basketball", "Torvik"}, Place{"Basketball", "Dunmo"},
-                                           Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"}),
+                                           Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"},
+                                           Place{"Farm", "Fennaby"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

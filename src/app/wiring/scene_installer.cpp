@@ -14,6 +14,7 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/physics3d.h"
 #include "minigames/basketball/thrower.h"
+#include "minigames/farm/scene/farm_scene.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
@@ -118,6 +119,11 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::Vet,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
+  }
+  // Every friend can work the field; Grizzet plays in the hen house, as the catcher there.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    if (name == foundation::CharactersName::Grizzet) continue;
+    list.push_back({.buildingName = foundation::BuildingName::Farm, .name = name, .blueprint = farm::FarmerView(name)});
   }
   return list;
 }
