@@ -20,6 +20,7 @@
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
 
@@ -72,6 +73,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             soccer::RegisterScenes(e);
             basketball::RegisterScenes(e);
             farm::RegisterScenes(e);
+            playground::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

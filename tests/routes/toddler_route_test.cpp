@@ -297,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Soccer", "Torvik"}, Place{"Soccer", "Dunmo"}, Place{"Soccer", "Jelvy"},
                                            Place{"Soccer", "Dabbit"}, Place{"Basketball", "Torvik"}, Place{"Basketball", "Dunmo"},
                                            Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"},
-                                           Place{"Farm", "Fennaby"}),
+                                           Place{"Farm", "Fennaby"},
+                                           Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
+                                           Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

@@ -18,6 +18,7 @@
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "minigames/vet/patient.h"
 
 namespace app {
@@ -124,6 +125,12 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
   for (foundation::CharactersName name : foundation::kFriends) {
     if (name == foundation::CharactersName::Grizzet) continue;
     list.push_back({.buildingName = foundation::BuildingName::Farm, .name = name, .blueprint = farm::FarmerView(name)});
+  }
+  // Scowlox sits on the playground's swing; every other friend can jump its rope.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::Playground,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Playground, name, playground::JumperParts, "jumper")});
   }
   return list;
 }
