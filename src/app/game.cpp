@@ -12,6 +12,7 @@
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
@@ -66,6 +67,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
+            coloring::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };
