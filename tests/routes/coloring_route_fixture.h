@@ -58,6 +58,21 @@ inline std::vector<PageRegion> RegionsOf(const std::string& page) {
   return out;
 }
 
+/// Whether two screenshots show the same pixels inside a target's rectangle (a few stray pixels of
+/// a sparkle aside).
+inline bool SameArea(const std::string& a, const std::string& b, const engine::PlaytestTarget& t) {
+  auto one = engine::PixelImage::Load(a), two = engine::PixelImage::Load(b);
+  if (!one || !two) return false;
+  int differ = 0, seen = 0;
+  for (int y = static_cast<int>(t.y - t.h * 0.45f); y < static_cast<int>(t.y + t.h * 0.45f); y += 3) {
+    for (int x = static_cast<int>(t.x - t.w * 0.45f); x < static_cast<int>(t.x + t.w * 0.45f); x += 3) {
+      ++seen;
+      differ += one->Get(x, one->height() - 1 - y) == two->Get(x, two->height() - 1 - y) ? 0 : 1;
+    }
+  }
+  return differ * 50 < seen;
+}
+
 class ColoringRoute : public PlayedGame {
  protected:
   /// A folder where Tibbet is owned with the art school and the building after it.

@@ -516,10 +516,13 @@ void BuildColoringScene(Scene& s) {
   wand.OnClick.Add(top, [topRef] { topRef.IfAlive([](TopControl& t) { t.MagicWandClicked(); }); });
   reset.OnClick.Add(top, [topRef] { topRef.IfAlive([](TopControl& t) { t.ResetClicked(); }); });
   sure.onYesEvent.Add(scene, [sceneRef] { sceneRef.IfAlive([](ColoringSceneController& c) { c.ResetColoringPage(); }); });
-  undo.OnClick.Add(*paper.canvas, [canvasRef, topRef] {
-    // An undo waits until the wand has finished its one step.
+  Ref<ColoringProgressbar> barRef(bar);
+  undo.OnClick.Add(*paper.canvas, [canvasRef, topRef, barRef] {
+    // An undo waits until the wand has finished its one step; the bar follows the page back.
     if (topRef && topRef->magicWandInProgress()) return;
-    canvasRef.IfAlive([](CanvasController& c) { c.Undo(); });
+    canvasRef.IfAlive([&](CanvasController& c) {
+      if (c.Undo()) barRef.IfAlive([](ColoringProgressbar& b) { b.UpdateProgressAndCountZero(); });
+    });
   });
   fit.OnClick.Add(*paper.canvas, [canvasRef] { canvasRef.IfAlive([](CanvasController& c) { c.ResetSize(); }); });
   scene.SetPage(page);
