@@ -13,6 +13,7 @@
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/farm/scene/farm_scene.h"
+#include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
 #include "minigames/soccer/scene/soccer_scene.h"
@@ -74,6 +75,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             basketball::RegisterScenes(e);
             farm::RegisterScenes(e);
             playground::RegisterScenes(e);
+            coloring::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };
