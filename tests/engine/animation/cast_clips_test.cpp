@@ -40,11 +40,12 @@ TEST_F(CastTest, EveryoneWearsAndPlaysEverythingWithSpritesOfTheSheet) {
   auto rig = animation->library().Rig("cast");
   auto clips = animation->library().Clips("cast");
   ASSERT_TRUE(rig && clips);
-  ASSERT_EQ(rig->characters.size(), 14u);
+  ASSERT_EQ(rig->characters.size(), 15u);
   for (auto& who : rig->characters) {
-    // Posy takes only hats and shoes: her own coat stays on.
+    // The grown-ups keep their own clothes on: Posy takes only hats and shoes, Tinta (her beret is her own) only shoes.
+    bool grownUp = who.name == "posy" || who.name == "tinta";
     std::vector<std::string> garments = {"hat_party", "sneakers"};
-    if (who.name != "posy") garments.push_back("raincoat");
+    if (!grownUp) garments.push_back("raincoat");
     Rig& r = MakeCast(who.name, garments);
     Armature& armature = r.object().Add<Armature>();
     for (auto& [name, clip] : clips->clips) {
@@ -59,8 +60,9 @@ TEST_F(CastTest, EveryoneWearsAndPlaysEverythingWithSpritesOfTheSheet) {
       }
       EXPECT_FALSE(armature.isPlaying()) << name;
     }
-    EXPECT_EQ(r.FindSlot("hat")->attachment(), "hat_party");
-    EXPECT_EQ(r.FindSlot("outfit_body")->attachment(), who.name == "posy" ? "" : "outfit_raincoat_body");
+    EXPECT_EQ(r.FindSlot("hat")->attachment(), who.name == "tinta" ? "" : "hat_party");
+    EXPECT_EQ(r.FindSlot("shoe_l")->attachment(), "shoes_sneaker_l");
+    EXPECT_EQ(r.FindSlot("outfit_body")->attachment(), grownUp ? "" : "outfit_raincoat_body");
     EXPECT_EQ(r.FindSlot("back")->attachment(), who.name == "dunmo" ? "dunmo_shell" : "");
     r.object().DestroyImmediate();
   }
