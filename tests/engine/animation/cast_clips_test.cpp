@@ -150,6 +150,58 @@ TEST_F(CastTest, TheCastControllerAnswersTouchesCarryingAndCheers) {
   EXPECT_EQ(heard, (std::vector<std::string>{"jump", "land"}));
 }
 
+// The art teacher's controller: the classroom plays her states by name, each drawn with her own parts.
+TEST_F(CastTest, TheArtTeacherWalksTurnedAndFacesTheRoomWhenCaughtOrHappy) {
+  auto sprites = SheetSprites("cast");
+  Rig& tinta = MakeCast("tinta");
+  Animator& animator = tinta.object().Add<Animator>(Animator::Settings{.controller = "teacher"});
+  std::vector<float> clapGaps;
+  animator.OnEvent.Add([&](const ClipEvent& e) {
+    if (e.name != "clap") return;
+    clapGaps.push_back(glm::length(glm::vec2(tinta.AnchorPosition("hand_l") - tinta.AnchorPosition("hand_r"))) * 100.0f);
+  });
+  engine->RunTicks(20);
+  // She walks from the start, turned the way she goes.
+  EXPECT_EQ(animator.state(), "Street_Walking_FL");
+  EXPECT_EQ(tinta.FindSlot("head")->attachment(), "tinta_head_side");
+  EXPECT_GT(tinta.Bone("eyes")->transform().localPosition().x * 100.0f, 10.0f);
+
+  struct Look {
+    const char* state;
+    const char* head;  // at the end of the first pass
+    const char* eyes;
+  };
+  for (const Look& look : {Look{"Street_Walking_FL", "tinta_head_side", "face_eyes_open"},
+                           Look{"Art_teacher_catching_us", "tinta_head", "face_eyes_open"},
+                           Look{"Art_teacher_Happy", "tinta_head", "face_eyes_happy"},
+                           Look{"Art_teacher_happy", "tinta_head", "face_eyes_happy"},
+                           Look{"idle", "tinta_head", "face_eyes_open"}}) {
+    ASSERT_TRUE(animator.HasState(look.state)) << look.state;
+    animator.Play(look.state);
+    int ticks = static_cast<int>(animator.stateLength() * 60) - 2;
+    for (int tick = 0; tick < ticks; ++tick) {
+      engine->Tick();
+      for (Slot* s : tinta.slots()) {
+        if (s->attachment().empty()) continue;
+        EXPECT_TRUE(sprites.count(s->attachment())) << look.state << ": " << s->attachment();
+      }
+    }
+    // Only the game moves her from state to state.
+    EXPECT_EQ(animator.state(), look.state);
+    EXPECT_EQ(tinta.FindSlot("head")->attachment(), look.head) << look.state;
+    EXPECT_EQ(tinta.FindSlot("eyes")->attachment(), look.eyes) << look.state;
+    EXPECT_EQ(tinta.FindSlot("hat")->attachment(), "") << look.state;
+  }
+  // Caught, she stops facing the room and holds that look until the game sets her walking again.
+  animator.Play("Art_teacher_catching_us");
+  engine->RunTicks(200);
+  EXPECT_EQ(tinta.FindSlot("head")->attachment(), "tinta_head");
+  EXPECT_NEAR(tinta.Bone("eyes")->transform().localPosition().x, 0.0f, 0.01f);
+  // Her palms meet at every clap: the hands (30 px across) overlap.
+  ASSERT_EQ(clapGaps.size(), 3u);
+  for (float gap : clapGaps) EXPECT_LT(gap, 30.0f);
+}
+
 // The same input gives the same pictures, tick for tick, from one run to the next.
 TEST_F(CastTest, PlayIsDeterministic) {
   auto run = [&] {
