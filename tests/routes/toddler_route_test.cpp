@@ -293,7 +293,13 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"FireStation", "Dabbit"}, Place{"Pizza", "Lunabel"}, Place{"Pizza", "Scowlox"},
                                            Place{"Pizza", "Fennaby"}, Place{"Pizza", "Tibbet"}, Place{"Pizza", "Grizzet"},
                                            Place{"Pizza.Runner", "Grizzet"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
-                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"}),
+                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"},
+                                           Place{"Soccer", "Torvik"}, Place{"Soccer", "Dunmo"}, Place{"Soccer", "Jelvy"},
+                                           Place{"Soccer", "Dabbit"}, Place{"Basketball", "Torvik"}, Place{"Basketball", "Dunmo"},
+                                           Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"},
+                                           Place{"Farm", "Fennaby"},
+                                           Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
+                                           Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');
