@@ -149,6 +149,11 @@ void BuildMemoryGame(engine::Scene& s) {
 
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(ui);
 
+  // The pause button lies under the result popup; the pause and victory panels over everything.
+  engine::Button& pause = CornerButton(ui, "ui/button_settings", "Pause Button", Anchor::Top, {560.0f, -72.0f});
+  pause.transform().SetLocalScale(0.8f);
+  minigames::ResultView& result = minigames::MakeResultView(ui, &coins, nullptr);
+
   // The pause panel: go on playing, the sound switch, and home.
   engine::Image& shade = engine::MakeBox(ui, engine::Color{0.23f, 0.17f, 0.29f, 0.45f}, {10.0f, 10.0f}, "Pause");
   shade.rect().Stretch();
@@ -174,7 +179,6 @@ void BuildMemoryGame(engine::Scene& s) {
   engine::Button& wonHome = CornerButton(wonPanel.object(), "ui/button_home", "Home", Anchor::Centre, {130.0f, -170.0f});
   auto& wonHomeLoad = wonHome.object().Add<QPLLoadLevel>(QPLLoadLevel::Settings{.loadDelay = 0.3f, .levelName = QPLGameController::kApartment});
 
-  minigames::ResultView& result = minigames::MakeResultView(ui, &coins, nullptr);
 
   Object& controllerObject = s.Create("Memory Game");
   controllerObject.SetTag("GameController");
@@ -200,8 +204,6 @@ void BuildMemoryGame(engine::Scene& s) {
       .makeCard = MakeCard});
   controllerObject.Add<QPLPairsImage>(Pictures());
 
-  engine::Button& pause = CornerButton(ui, "ui/button_settings", "Pause Button", Anchor::Top, {560.0f, -72.0f});
-  pause.transform().SetLocalScale(0.8f);
   engine::Ref<QPLGameController> ref = controller;
   pause.OnClick.Add([ref] { ref.IfAlive([](QPLGameController& c) { c.Pause(true); }); });
   resume.OnClick.Add([ref] { ref.IfAlive([](QPLGameController& c) { c.Unpause(); }); });
