@@ -14,9 +14,11 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/physics3d.h"
 #include "minigames/basketball/thrower.h"
+#include "minigames/farm/scene/farm_scene.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "minigames/vet/patient.h"
 
 namespace app {
@@ -118,6 +120,17 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
     list.push_back({.buildingName = foundation::BuildingName::Vet,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
+  }
+  // Every friend can work the field; Grizzet plays in the hen house, as the catcher there.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    if (name == foundation::CharactersName::Grizzet) continue;
+    list.push_back({.buildingName = foundation::BuildingName::Farm, .name = name, .blueprint = farm::FarmerView(name)});
+  }
+  // Scowlox sits on the playground's swing; every other friend can jump its rope.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::Playground,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Playground, name, playground::JumperParts, "jumper")});
   }
   return list;
 }
