@@ -32,7 +32,9 @@ class CourtTest : public ::testing::Test {
     if (p) {
       auto last = p->Quit();
       for (const auto& e : last.errors) ADD_FAILURE() << e;
+      p.reset();
     }
+    std::filesystem::remove_all(dir);
   }
 
   std::unique_ptr<engine::Playtest> p;

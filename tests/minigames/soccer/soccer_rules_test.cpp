@@ -112,6 +112,7 @@ TEST(SoccerTables, ABrokenTableIsLoggedAndLeavesTheMoversStanding) {
   minigames::AIGoalKeeperSettings table = minigames::AIGoalKeeperSettings::Load(path.string());
   EXPECT_TRUE(table.empty()) << "a mover without speed is no row";
   EXPECT_FALSE(engine::log::TakeErrors().empty());
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SoccerData, AStepAimsAtLeastHalfTheSmallestStepAwayAndAtMostTheRange) {
@@ -164,6 +165,7 @@ TEST(SoccerShot, AShotEndsOnceHoweverManyAreasTheBallMeets) {
   EXPECT_EQ(game->GameState(), SoccerGameState::ReadyToShoot) << "one next shot";
   auto answer = p.Quit();
   EXPECT_TRUE(answer.errors.empty());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
