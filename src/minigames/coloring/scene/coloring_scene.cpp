@@ -26,6 +26,7 @@
 #include "minigames/coloring/canvas/canvas_controller.h"
 #include "minigames/coloring/canvas/canvas_input_controller.h"
 #include "minigames/coloring/canvas/page_config.h"
+#include "minigames/coloring/canvas/screen_fitting.h"
 #include "minigames/coloring/coloring_scene_controller.h"
 #include "minigames/coloring/progress/coloring_progressbar.h"
 #include "minigames/coloring/records/coloring_pages_data.h"
@@ -143,6 +144,7 @@ Page AddPage(Object& ui, LineConfig& line) {
   auto& canvas = area.object().Add<CanvasController>(
       CanvasController::Settings{.paintImage = paint, .outlineImage = ink, .paper = paper, .area = area, .lineConfig = line});
   auto& input = paintObject.Add<CanvasInputController>(CanvasInputController::Settings{.canvas = canvas, .lineConfig = line});
+  area.object().Add<RectToCanvasPosition>(RectToCanvasPosition::Settings{.ScreenCameraController = canvas});
   return {&canvas, &input, &area, &stickers};
 }
 
@@ -390,7 +392,6 @@ void BuildColoringScene(Scene& s) {
     engine::LoadScene(foundation::kTownScene);
     return;
   }
-  page->SetPaintingArea(kArea);
 
   foundation::AddCamera(s, 0.0f, engine::Color::Hex(0xE9DDF5));
   foundation::AddSprite(s, nullptr, "Backdrop", "coloring/col_backdrop", "Background", 0, {0.0f, -5.4f});
@@ -402,6 +403,7 @@ void BuildColoringScene(Scene& s) {
   engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas", engine::Canvas::Settings{.sortingOrder = 10});
   Object& ui = canvas.object();
   Page paper = AddPage(ui, line);
+  page->SetPaintingArea(paper.area->object().Get<RectToCanvasPosition>()->size());
   Palettes palettes = AddPalettes(ui, line, brushes);
   PencilSizeSelector& sizes = AddSizes(ui, line);
   Strip strip = AddStickerStrip(ui);
@@ -524,7 +526,9 @@ void BuildColoringScene(Scene& s) {
       if (c.Undo()) barRef.IfAlive([](ColoringProgressbar& b) { b.UpdateProgressAndCountZero(); });
     });
   });
-  fit.OnClick.Add(*paper.canvas, [canvasRef] { canvasRef.IfAlive([](CanvasController& c) { c.ResetSize(); }); });
+  auto& fitter = fit.object().Add<FitScreenButton>(FitScreenButton::Settings{.screenCameraController = *paper.canvas});
+  Ref<FitScreenButton> fitRef(fitter);
+  fit.OnClick.Add(fitter, [fitRef] { fitRef.IfAlive([](FitScreenButton& f) { f.OnClick(); }); });
   scene.SetPage(page);
 }
 
