@@ -83,7 +83,8 @@ TEST_F(ColoringKillRoute, AKilledGameNeverLosesThePage) {
   ASSERT_GE(regions.size(), 8u);
   // The page, in the album at 1280x720, and its regions where the window shows them.
   auto onScreen = [](glm::vec2 page) { return glm::vec2(298.5f + page.x / 2048.0f * 683.0f, 612.0f - page.y / 1536.0f * 512.0f); };
-  const std::string tapPage = "tap 450 374";
+  // The car is the first picture of the first spread.
+  const std::string tapPage = "tap 450 260";
   {
     // A first visit paints one region and leaves properly, so the page has a kept picture.
     DriverProcess driver(dir);

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
 #include "minigames/coloring/album/image_progress_bar.h"
+#include "minigames/coloring/album/watch_video_to_skip_popup.h"
 
 namespace coloring::testing {
 namespace {
@@ -65,6 +66,21 @@ TEST_F(GiftCardTest, ALongGoneCountdownCompletesOnceAndThenOpens) {
   EXPECT_EQ(journal, std::vector<std::string>{"open"});
   EXPECT_EQ(bar->TimerStatus, ImageProgressBar::Status::IDLE);
   EXPECT_FLOAT_EQ(prefs().GetFloat("gift_1_remaining_time", 0.0f), 600.0f);
+}
+
+TEST_F(GiftCardTest, AVideoTakesAFifthOfTheWholeWaitOff) {
+  Kept(500.0f, 0.0);
+  Open();
+  engine::Object& popup = engine->activeScene().Create("Skip");
+  auto& before = popup.Add<ImageProgressBar>(ImageProgressBar::Settings{.totalSeconds = 600.0f});
+  auto& after = popup.Add<ImageProgressBar>(ImageProgressBar::Settings{.totalSeconds = 600.0f});
+  auto& skip = popup.Add<WatchVideoToSkipPopup>(
+      WatchVideoToSkipPopup::Settings{.giftCardProgressBar = *bar, .fromProgressBar = before, .toProgressBar = after});
+  float left = bar->currentTime;
+  skip.SetProgress();
+  skip.OnReward();
+  EXPECT_NEAR(bar->currentTime, left - 120.0f, 1.5f);
+  EXPECT_FALSE(popup.activeSelf()) << "the question goes away once the video has paid";
 }
 
 TEST_F(GiftCardTest, TheClockShowsHoursMinutesAndSecondsUnderADay) {
