@@ -82,7 +82,8 @@ TEST_F(ColoringKillRoute, AKilledGameNeverLosesThePage) {
   const auto regions = routes::RegionsOf("page_garage_car");
   ASSERT_GE(regions.size(), 8u);
   // The page, in the album at 1280x720, and its regions where the window shows them.
-  auto onScreen = [](glm::vec2 page) { return glm::vec2(298.5f + page.x / 2048.0f * 683.0f, 612.0f - page.y / 1536.0f * 512.0f); };
+  // The 960x720 painting area is 640x480 window pixels there, its middle 3.3 pixels above the window's.
+  auto onScreen = [](glm::vec2 page) { return glm::vec2(320.0f + page.x / 2048.0f * 640.0f, 596.7f - page.y / 1536.0f * 480.0f); };
   // The car is the first picture of the first spread.
   const std::string tapPage = "tap 450 260";
   {

@@ -53,12 +53,16 @@ using engine::Object;
 using engine::Ref;
 using engine::Scene;
 
-// The page is the same 1024x768 on every screen, in the middle between the bars.
-constexpr glm::vec2 kArea{1024.0f, 768.0f};
-constexpr glm::vec2 kAreaAt{0.0f, 6.0f};
+// The page is the same 960x720 on every screen, whole between the top buttons and the tool bar.
+constexpr glm::vec2 kArea{960.0f, 720.0f};
+constexpr glm::vec2 kAreaAt{0.0f, 5.0f};
 constexpr float kColumn = 208.0f;
+constexpr float kFrameBorder = 30.0f;
 constexpr float kTopBarY = -78.0f;
-constexpr float kToolBarY = 84.0f;
+constexpr float kToolBarY = 78.0f;
+constexpr float kToolBarHeight = 150.0f;
+// The coin counter slides in under the bar, clear of every button.
+constexpr glm::vec2 kCoinsAt{0.0f, -200.0f};
 constexpr float kToolGap = 134.0f;
 constexpr float kButtonGap = 128.0f;
 constexpr glm::vec2 kProgressSize{520.0f, 84.0f};
@@ -197,7 +201,8 @@ ColorInfo& AddCell(Object& parent, std::string name, std::string sprite, engine:
 
 engine::RectTransform& Column(Object& ui, std::string name, float side) {
   engine::RectTransform& column = engine::MakeRect(ui, std::move(name));
-  column.CentreOn(Anchor::Centre, {side * (kArea.x + kColumn) * 0.5f, kAreaAt.y});
+  // Beside the page's frame, never on it.
+  column.CentreOn(Anchor::Centre, {side * ((kArea.x + kColumn) * 0.5f + kFrameBorder), kAreaAt.y});
   column.SetSizeDelta({kColumn, kArea.y});
   return column;
 }
@@ -347,7 +352,7 @@ struct Tools {
 };
 
 Tools AddToolBar(Object& ui, const ToolsBar::Settings& wiring) {
-  engine::Image& tray = engine::MakePanel(ui, "coloring/col_panel", {9 * kToolGap + 40.0f, 166.0f}, "ToolBar");
+  engine::Image& tray = engine::MakePanel(ui, "coloring/col_panel", {9 * kToolGap + 40.0f, kToolBarHeight}, "ToolBar");
   tray.rect().CentreOn(Anchor::Bottom, {0.0f, kToolBarY});
   tray.SetRaycastTarget(false);
   auto& group = tray.object().Add<engine::ToggleGroup>();
@@ -455,6 +460,7 @@ void BuildColoringScene(Scene& s) {
   percent.SetRaycastTarget(false);
 
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(ui);
+  coins.object().Get<engine::RectTransform>()->Place(Anchor::Top, kCoinsAt);
   coins.object().SetActive(false);
   Object& stackRoot = ui.CreateChild("Coin Stack");
   stackRoot.Add<engine::RectTransform>().Stretch();
