@@ -144,11 +144,14 @@ class CarRaceRouteBase : public PlayedGame {
       Keep(p->Down(forward.x, forward.y, 0));
       for (int step = 0; step < 15 && driven < seconds; ++step, driven += 0.1) {
         Wait(0.1);
-        // The car's nose is 1.8 ahead of its middle; it leaves the road a little before the edge.
-        while (next < marks.size() && CarX() + 1.8f > marks[next] - 2.2f) {
-          Keep(p->Down(leap.x, leap.y, 1));
-          Keep(p->Up(1));
-          ++next;
+        // The car's nose is 1.8 ahead of its middle; a jump's highest point comes 4 or 5 units on.
+        if (next < marks.size() && CarX() + 1.8f > marks[next] - 2.6f) {
+          // A jump asked for while a wheel is off the road is refused: ask again while there is time.
+          if (Controller()->carController()->isGrounded()) {
+            Keep(p->Down(leap.x, leap.y, 1));
+            Keep(p->Up(1));
+          }
+          if (CarX() + 1.8f > marks[next] - 1.2f || !Controller()->carController()->isGrounded()) ++next;
         }
         if (ResultShown()) {
           Keep(p->Up(0));

@@ -28,8 +28,8 @@ constexpr glm::vec2 kExhaust{-1.80f, 0.50f};
 constexpr glm::vec2 kDust{-0.78f, 0.0f};
 constexpr glm::vec2 kFire{-0.20f, 1.10f};
 constexpr float kWheelRadius = 0.54f;
-// Heavy enough that the jump's impulse lifts it a little over a metre.
-constexpr float kBodyMass = 16.0f;
+// Heavy enough that the jump's impulse lifts it about a metre and a half.
+constexpr float kBodyMass = 12.0f;
 constexpr float kWheelMass = 2.0f;
 constexpr float kWheelTorque = 160.0f;
 

@@ -38,7 +38,9 @@ constexpr float kWaterDepth = 1.0f;
 constexpr float kWallHeight = 4.16f;
 constexpr float kPlatformTop = 0.55f;
 constexpr float kFerryDeck = 0.98f;
-constexpr float kFerryWidth = 4.36f;
+// The ferry is drawn larger than its sheet picture, long enough for the car to stop on.
+constexpr float kFerryScale = 1.6f;
+constexpr float kFerryWidth = 4.36f * kFerryScale;
 constexpr float kLiftWidth = 4.4f;
 constexpr float kDropHeight = 4.0f;
 
@@ -79,7 +81,7 @@ void AddMeshPicture(Object& parent, const char* name, engine::Mesh mesh, const s
 
 // The road: a solid outline over the floor, the ground picture tile by tile inside it and the
 // strip along its top.
-void AddRoad(Object& root, const RoadLine& line, float floor, const RoadLook& look) {
+void AddRoad(Object& root, const RoadLine& line, float floor, const RoadLook& look, const std::vector<glm::vec2>& underWater) {
   const auto& p = line.all();
   const auto n = static_cast<uint32_t>(p.size());
   engine::Mesh outline;
@@ -120,7 +122,9 @@ void AddRoad(Object& root, const RoadLine& line, float floor, const RoadLook& lo
         tb = std::max(tb, ya);
         Quad(fill, {xa, ya}, {xb, ya}, {xb, tb}, {xa, ta}, {ua, 1.0f}, {ub, 1.0f}, {ub, (yb - tb) / kTile}, {ua, (yb - ta) / kTile});
       }
-      Quad(strip, {xa, sa - kStripBelow}, {xb, sb - kStripBelow}, {xb, sb + kStripAbove}, {xa, sa + kStripAbove}, {ua, 1.0f}, {ub, 1.0f},
+      bool wet = false;
+      for (glm::vec2 w : underWater) wet = wet || (xa >= w.x - 0.2f && xb <= w.y + 0.2f);
+      if (!wet) Quad(strip, {xa, sa - kStripBelow}, {xb, sb - kStripBelow}, {xb, sb + kStripAbove}, {xa, sa + kStripAbove}, {ua, 1.0f}, {ub, 1.0f},
            {ub, 0.0f}, {ua, 0.0f});
       xa = xb;
     }
@@ -201,7 +205,8 @@ void AddTrap(Object& root, const RoadLine& line, const json& o) {
     auto& picture = Picture(trap, reason == GameOverTrigger::GameOverReason::FIRE ? "carrace/cr_trap_fire" : "carrace/cr_trap_sticks", 5);
     float drawn = picture.sprite() ? picture.sprite()->size().x : 2.0f;
     trap.transform().SetLocalScale({width / drawn, 1.0f, 1.0f});
-    Box(trap, {drawn * 0.8f, 0.9f}, {0.0f, 0.45f}, true);
+    // Low, so a car that jumps in time passes over it.
+    Box(trap, {drawn * 0.8f, 0.5f}, {0.0f, 0.25f}, true);
   }
   trap.Add<GameOverTrigger>(GameOverTrigger::Settings{.gameOverReason = reason, .revivePoint = engine::Ref(revive)});
 }
@@ -246,15 +251,19 @@ void AddFerry(Object& root, const RoadLine& line, const json& o) {
   const float bank = line.HeightAt(from - 0.5f);
   Object& revive = RevivePoint(root, line, to + 3.0f);
   Object& river = Child(root, "River", {from, bank - 0.5f});
+  river.transform().SetLocalPosition({from, bank - 0.45f, 0.0f});
   river.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = "carrace/cr_river", .sortingLayer = "Default", .sortingOrder = 5,
                                                                      .drawMode = engine::SpriteDrawMode::Tiled, .size = {to - from, 2.0f}});
   Box(river, {to - from, 1.2f}, {(to - from) * 0.5f, -0.9f}, true);
   river.Add<GameOverTrigger>(GameOverTrigger::Settings{.gameOverReason = GameOverTrigger::GameOverReason::WATER, .revivePoint = engine::Ref(revive)});
   Object& ferry = Child(root, "Ferry", {from + kFerryWidth * 0.5f + 0.05f, bank - kFerryDeck});
   ferry.SetLayer(kRoadObjectsLayer);
+  ferry.transform().SetLocalScale(kFerryScale);
   Picture(ferry, "carrace/cr_ferry", 6);
-  Box(ferry, {kFerryWidth - 0.1f, 0.4f}, {0.0f, kFerryDeck - 0.2f}, false);
-  Box(ferry, {1.2f, 3.0f}, {kFerryWidth * 0.5f - 0.9f, kFerryDeck + 1.5f}, true);
+  // In the ferry's own units: the deck, and the spot over its near half where the car is held.
+  const float half = kFerryWidth * 0.5f / kFerryScale;
+  Box(ferry, {2.0f * half - 0.06f, 0.3f}, {0.0f, kFerryDeck / kFerryScale - 0.15f}, false);
+  Box(ferry, {half - 0.3f, 2.0f}, {-half * 0.5f - 0.15f + 0.3f, kFerryDeck / kFerryScale + 1.0f}, true);
   Object& far = Child(root, "Far Bank", {to - kFerryWidth * 0.5f - 0.05f, bank - kFerryDeck});
   ferry.Add<RiverBench>(RiverBench::Settings{.target = engine::Ref(far)});
 }
@@ -330,8 +339,14 @@ std::optional<engine::Template> LevelTemplate(const json& data, const std::strin
   const float floor = data.value("floor", -12.0f);
   const json objects = data.value("objects", json::array());
   RoadLook look = RoadLookOf(map);
-  return [line, floor, objects, look](Object& root) {
-    AddRoad(root, line, floor, look);
+  // The floors of pits that hold water show no road.
+  std::vector<glm::vec2> underWater;
+  for (const auto& o : objects) {
+    std::string kind = o.value("kind", "");
+    if (kind == "water" || kind == "ferry") underWater.emplace_back(o.value("from", 0.0f), o.value("to", 0.0f));
+  }
+  return [line, floor, objects, look, underWater](Object& root) {
+    AddRoad(root, line, floor, look, underWater);
     AddStartWall(root, line);
     int coins = 0, balloons = 0;
     for (const auto& o : objects) {

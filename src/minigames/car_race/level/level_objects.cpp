@@ -124,6 +124,7 @@ void EndLevel::OnTriggerEnter(engine::Collider& other) {
 
 void GameOverTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
+  engine::log::Info("the car meets the {} at {:.1f}", object().name(), transform().position().x);
   GameApi::Instance().GameOver(static_cast<int>(settings.gameOverReason), settings.revivePoint.get());
 }
 
