@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include <unistd.h>
 
 #include "app/game.h"
@@ -38,7 +40,7 @@ class CarRaceTest : public ::testing::Test {
 
   /// A fresh folder with these stored keys, and the run started for `character`.
   void Start(const std::string& character, const std::vector<std::pair<std::string, int>>& ints = {},
-             const std::vector<std::pair<std::string, std::string>>& texts = {}) {
+             const std::vector<std::pair<std::string, std::string>>& texts = {}, glm::ivec2 window = {1280, 720}) {
     dir = std::filesystem::temp_directory_path() / ("puddlewick-car-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -54,6 +56,8 @@ class CarRaceTest : public ::testing::Test {
     o.seed = 3;
     o.now = engine::DateTime::Parse("2027-01-31T09:00:00+01:00");
     o.scene = "CarRace";
+    o.width = window.x;
+    o.height = window.y;
     o.character = character;
     play = std::make_unique<engine::Playtest>(o, app::Game());
     ASSERT_TRUE(play->ok()) << play->error();
