@@ -9,9 +9,11 @@
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
 #include "foundation/scene/scene_names.h"
+#include "foundation/session/session_data.h"
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/car_race/scene/car_race_scene.h"
 #include "minigames/farm/scene/farm_scene.h"
 #include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/firestation/scene/firestation_builder.h"
@@ -40,6 +42,8 @@ void PlayAs(engine::Engine& e, const engine::RunOptions& options) {
     return;
   }
   if (!save) return;
+  // The games opened from the room play the friend the child sent there.
+  foundation::SessionData::Instance().ActiveCharacter = *who;
   save->OpenCharacter(*who);
   save->SaveGameCharacter(*who);
   if (auto building = foundation::BuildingFromName(options.scene)) save->userData.gameData.gameBuilding = *building;
@@ -72,6 +76,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
+            car_race::RegisterScenes(e);
             soccer::RegisterScenes(e);
             basketball::RegisterScenes(e);
             farm::RegisterScenes(e);

@@ -301,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
                                            Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}, Place{"ColoringAlbum", "Tibbet"},
                                            Place{"ColoringScene", "Tibbet"},
-                                           Place{"MemoryGame", "Lunabel"}),
+                                           Place{"MemoryGame", "Lunabel"},
+                                           Place{"CarRace", "Lunabel"}, Place{"CarRace", "Torvik"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

@@ -110,6 +110,12 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Pizza, name, PizzaParts, "pizza")});
   }
+  // In the little car every friend rides as the street shows it, without the street's parts.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::CarRace,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::TownScene, name)});
+  }
   for (foundation::CharactersName name : {foundation::CharactersName::Torvik, foundation::CharactersName::Dunmo, foundation::CharactersName::Jelvy,
                                           foundation::CharactersName::Dabbit, foundation::CharactersName::Zindle}) {
     list.push_back({.buildingName = foundation::BuildingName::Basketball,

@@ -21,6 +21,8 @@ class Drawable : public Component {
   void SetSortingOrder(int o) { order = o; }
   MaskInteraction maskInteraction() const { return masking; }
   void SetMaskInteraction(MaskInteraction m) { masking = m; }
+  /// The world box it draws within now; false when it draws nothing.
+  bool DrawnBounds(Bounds& out) const { return WorldBounds(out); }
 
  protected:
   Drawable() = default;

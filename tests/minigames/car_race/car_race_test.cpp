@@ -1,0 +1,171 @@
+// The car game's run: who drives which map and car, what the records keep, the pause machine and
+// its revive, the coins of a run, and what bad stored values or missing resources do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "car_race_fixture.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/session/session_data.h"
+#include "minigames/car_race/level/level_objects.h"
+#include "minigames/car_race/resources.h"
+
+namespace car_race::testing {
+namespace {
+
+struct Driver {
+  const char* character;
+  const char* map;
+  const char* car;
+};
+
+class WhoDrivesWhat : public CarRaceTest, public ::testing::WithParamInterface<Driver> {};
+
+TEST_P(WhoDrivesWhat, TheFriendPicksTheMapAndTheCar) {
+  Start(GetParam().character);
+  EXPECT_EQ(Controller().mapName(), GetParam().map);
+  EXPECT_EQ(Controller().carName(), GetParam().car);
+  EXPECT_TRUE(Logged(std::string(R"("name":")") + GetParam().map + R"(","parameter":"start","value":"level_1")"));
+  ASSERT_NE(Controller().driver(), nullptr) << GetParam().character << " is seated";
+  EXPECT_TRUE(Controller().driver()->object().IsChildOf(*Controller().selectedCar()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Friends, WhoDrivesWhat,
+                         ::testing::Values(Driver{"Lunabel", "city", "zq_car"}, Driver{"Tibbet", "city", "zq_car"},
+                                           Driver{"Torvik", "nature", "vambra_car"}, Driver{"Dunmo", "nature", "vambra_car"}));
+
+TEST_F(CarRaceTest, WithNobodyAtTheWheelTheCarDrivesTheNatureMapWithAnEmptySeat) {
+  foundation::SessionData::Instance().ActiveCharacter = foundation::CharactersName::None;
+  Start("");
+  EXPECT_EQ(Controller().mapName(), "nature");
+  EXPECT_EQ(Controller().driver(), nullptr);
+  float from = Car().transform().position().x;
+  Controller().ForwardButtonClick();
+  Wait(2.0);
+  EXPECT_GT(Car().transform().position().x, from + 3.0f) << "the empty car still drives";
+}
+
+TEST_F(CarRaceTest, TheFirstCarsLevelsSetItsTopSpeedAndGripWhenNoCarIsChosen) {
+  Start("Torvik", {}, {{"selected_car", "no_such_car"}});
+  EXPECT_FLOAT_EQ(Car().maxSpeed(), 9.0f);
+  auto* wheel = Car().backWheel()->connectedBody()->object().Get<engine::CircleCollider2D>();
+  EXPECT_FLOAT_EQ(wheel->sharedMaterial()->friction(), 8.0f);
+  EXPECT_EQ(engine::Prefs::GetInt("coral_racer_speed", -1), 5) << "a fresh install writes the car's levels";
+}
+
+TEST_F(CarRaceTest, ARunStartsWithNoCoinsToPayEvenWhenTheLastOneLeftSome) {
+  Start("Torvik", {{"coins", 7}, {"total_coins", 30}});
+  EXPECT_EQ(engine::Prefs::GetInt("coins", -1), 0);
+  Controller().AddCoins(3, false);
+  EXPECT_EQ(engine::Prefs::GetInt("coins", -1), 3);
+  EXPECT_EQ(engine::Prefs::GetInt("total_coins", -1), 33);
+}
+
+TEST_F(CarRaceTest, TwoTrapsInARowMakeOneGameOverAndTheReviveIsUprightAndStillAtTheFirstsPoint) {
+  Start("Torvik");
+  Wait(1.0);
+  engine::Object& first = Scene().Create("First Revive");
+  first.transform().SetPosition({30.0f, 2.0f, 0.0f});
+  engine::Object& second = Scene().Create("Second Revive");
+  second.transform().SetPosition({60.0f, 2.0f, 0.0f});
+  auto* body = Car().body();
+  body->SetRotation(175.0f);
+  body->SetAngularVelocity(200.0f);
+  body->SetVelocity({5.0f, -3.0f});
+  Controller().AddCoins(4, false);
+  Controller().GameOver(static_cast<int>(GameOverTrigger::GameOverReason::WATER), &first);
+  Controller().GameOver(static_cast<int>(GameOverTrigger::GameOverReason::FIRE), &second);
+  Wait(2.5);
+  int overs = 0;
+  for (const auto& e : events) overs += e.find(R"("parameter":"game_over")") != std::string::npos;
+  EXPECT_EQ(overs, 1);
+  EXPECT_FALSE(Car().fireShown()) << "the second trap only stops the car again";
+  ASSERT_TRUE(Controller().gameOverMenu()->isOpen());
+  Controller().ResumeGame();
+  EXPECT_EQ(Controller().pauseReason(), GameController::PauseReason::NOT_PAUSED);
+  EXPECT_NEAR(Car().transform().position().x, 30.0f, 0.01f);
+  EXPECT_NEAR(std::remainder(body->rotation(), 360.0f), 0.0f, 0.5f) << "revived upright";
+  EXPECT_EQ(body->angularVelocity(), 0.0f);
+  EXPECT_EQ(body->velocity(), glm::vec2(0.0f));
+  EXPECT_EQ(Controller().coinsCount(), 4) << "the coins of the run stay";
+  EXPECT_FALSE(Car().gamePaused());
+}
+
+TEST_F(CarRaceTest, WhilePausedTheButtonsDoNothingAndTheWheelsAreHeld) {
+  Start("Lunabel");
+  Wait(1.5);
+  Controller().StopCar();
+  Controller().ForwardButtonClick();
+  Controller().JumpButtonClick();
+  Wait(0.5);
+  EXPECT_EQ(Car().clickedButton(), CarController::CLICKED_BUTTON::NONE);
+  EXPECT_EQ(Car().backWheel()->motor().motorSpeed, 0.0f);
+  EXPECT_EQ(Car().frontWheel()->motor().motorSpeed, 0.0f);
+  Controller().ReleaseCar();
+  Controller().ForwardButtonClick();
+  Wait(0.5);
+  EXPECT_LT(Car().backWheel()->motor().motorSpeed, -100.0f) << "freed, forward turns the wheels clockwise";
+  Controller().ReleaseGasButton();
+  EXPECT_EQ(Car().clickedButton(), CarController::CLICKED_BUTTON::NONE);
+}
+
+TEST_F(CarRaceTest, AJumpIsRefusedInTheAir) {
+  Start("Lunabel");
+  Wait(1.5);
+  ASSERT_TRUE(Car().isGrounded());
+  Controller().JumpButtonClick();
+  Wait(0.15);
+  ASSERT_FALSE(Car().isGrounded());
+  float rising = Car().body()->velocity().y;
+  Controller().JumpButtonClick();
+  Wait(0.02);
+  EXPECT_LT(Car().body()->velocity().y, rising) << "a second press in the air gives no lift";
+}
+
+TEST_F(CarRaceTest, AStoredLevelPastTheMapsLastPlaysTheLastAndTheStoreIsKept) {
+  expected = {"is not one of its levels"};
+  Start("Lunabel", {{"city_level", 14}});
+  EXPECT_EQ(Controller().levelIndex(), 10);
+  EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), 14);
+}
+
+TEST_F(CarRaceTest, AMissingResourceIsLoggedAndGivesNoTemplate) {
+  expected = {"no resource"};
+  Start("Lunabel");
+  EXPECT_FALSE(LoadResource("city/level_11"));
+  EXPECT_FALSE(LoadResource("bus_car"));
+  EXPECT_TRUE(LoadResource("nature/background"));
+}
+
+struct Completion {
+  int current;
+  int finished;
+  int after;
+};
+
+class LevelCompletion : public CarRaceTest, public ::testing::WithParamInterface<Completion> {};
+
+TEST_P(LevelCompletion, OnlyTheLevelReachedOpensTheNextAndNeverPastTheLast) {
+  Start("Lunabel", {{"city_level", GetParam().current}});
+  MapInfo* city = MapsInfo::Instance()->GetMapInfo("city");
+  city->LevelCompleted(GetParam().finished);
+  EXPECT_EQ(city->CurrentLevel(), GetParam().after);
+  EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), GetParam().after);
+  EXPECT_FALSE(city->IsLockedLevel(city->CurrentLevel()));
+  EXPECT_TRUE(city->IsLockedLevel(city->CurrentLevel() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCompletion, ::testing::Values(Completion{5, 3, 5}, Completion{5, 5, 6}, Completion{10, 10, 10}));
+
+TEST_F(CarRaceTest, StoredLocksReadAsStoredAndUnknownNamesFallBackToTheFirstRecord) {
+  Start("Lunabel", {{"lilac_racer_locked", 2}, {"coral_racer_locked", 1}});
+  CarsInfo& cars = *CarsInfo::Instance();
+  EXPECT_FALSE(cars.GetCarInfo("lilac_racer")->Locked()) << "only 1 is locked";
+  EXPECT_EQ(engine::Prefs::GetInt("lilac_racer_locked", -1), 0);
+  EXPECT_TRUE(cars.GetCarInfo("coral_racer")->Locked());
+  EXPECT_EQ(cars.GetCarInfo("no_car"), nullptr);
+  EXPECT_EQ(MapsInfo::Instance()->GetMapInfo("moon")->name, "city");
+}
+
+}  // namespace
+}  // namespace car_race::testing
