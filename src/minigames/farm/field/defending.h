@@ -195,6 +195,7 @@ class CrowController : public engine::Component {
   int countCrow = 4;
   std::vector<engine::Ref<PlantHole>> plantHoles{};
   bool isGameOver = false;
+  bool visiting = false;
 };
 
 /// The mole digging under the field from hole to hole, leaving its trail.

@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +23,7 @@
 #include "foundation/services/ads_service.h"
 #include "minigames/framework/exit_popup.h"
 #include "foundation/scene/scene_pieces.h"
+#include "minigames/farm/clip_pictures.h"
 #include "minigames/farm/farm.h"
 #include "minigames/farm/farm_installer.h"
 #include "minigames/farm/farmer.h"
@@ -142,13 +145,16 @@ Field AddField(Scene& s) {
     Object& hole = At(holes, "Hole " + std::to_string(i + 1), kHoles[i]);
     if (bottom) hole.transform().SetLocalPosition({kHoles[i].x, kHoles[i].y, -0.1f});
     hole.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Characters", .sortingOrder = bottom ? kBottomRowOrder : kTopRowOrder});
+    // The hole's mole is its first child; it shows only above the ground, inside the hole's mask.
     Object& mole = At(hole, "Mole", {0.0f, 0.0f});
-    Art(At(mole, "Hole Back", {0.0f, 0.0f}), "hole_back", "Characters", 1);
-    Art(mole, "mole_up", "Characters", 3).SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-    Art(At(mole, "Hole Front", {0.0f, 0.0f}), "hole_front", "Characters", 8);
+    auto& moleLook = Art(mole, "mole_up", "Characters", 3);
+    moleLook.SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+    mole.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_mole"});
+    mole.Add<ClipPictures>(moleLook);
     Body(mole, {1.4f, 1.4f}, {0.0f, 0.5f});
     mole.Add<Mole>();
     mole.SetActive(false);
+    At(hole, "Mole Mask", {0.0f, 0.0f}).Add<engine::SpriteMask>(engine::SpriteMask::Settings{.sprite = "farm/hole_mask"});
     Art(At(hole, "Soil", {0.0f, 0.0f}), "hole_empty", "Characters", 0);
     Body(hole, kHoleGrab, {0.0f, 0.3f});
     hole.Add<PlantHole>(PlantHole::Settings{.plantType = bottom ? PlantPositionType::Bottom : PlantPositionType::Top,
@@ -249,8 +255,12 @@ void BuildFarm(Scene& s) {
   Object& crowObject = At(outside, "Crow", {-12.0f, 3.0f}, 0.8f);
   Object& crowShadow = At(outside, "Crow Shadow", {-12.0f, 0.0f});
   Art(crowShadow, "crow_shadow", "Background", 6);
+  Body(crowShadow, {1.0f, 0.4f});
   auto& shadow = crowShadow.Add<ShadowMovement>(crowObject);
-  Art(crowObject, "crow_fly_1", "Effects", 10);
+  auto& crowLook = Art(crowObject, "crow_fly_1", "Effects", 10);
+  crowObject.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_crow"});
+  crowObject.Add<ClipPictures>(crowLook);
+  Body(crowObject, {1.6f, 1.2f});
   Object& hold = At(crowObject, "Plant Point", {0.06f, -0.7f});
   auto& crow = crowObject.Add<Crow>(Crow::Settings{.crowOffset = {0.0f, 1.1f, 0.0f},
                                                    .crowVoice = Clip("crow_caw"),
@@ -261,7 +271,9 @@ void BuildFarm(Scene& s) {
   crowObject.SetActive(false);
   auto& crows = s.Create("Crows").Add<CrowController>(crow, data.countCrow);
   Object& digger = At(outside, "Digging Mole", {-11.0f, -2.0f});
-  Art(digger, "mole_dig", "Characters", 30);
+  auto& diggerLook = Art(digger, "mole_dig", "Characters", 30);
+  digger.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_digger"});
+  digger.Add<ClipPictures>(diggerLook);
   auto& movingMole = digger.Add<MovingMoleController>();
   auto& moles = s.Create("Moles").Add<MoleController>(movingMole, data.countMole);
 
