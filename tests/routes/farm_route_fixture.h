@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -238,6 +239,61 @@ class FarmRouteBase : public PlayedGame {
     EXPECT_GE(moles, 2);
   }
 
+  /// Grizzet's basket held under the lowest egg until the game ends one way or the other.
+  void CatchEggs(double most, bool catching = true) {
+    const auto* catcher = AwaitTarget("Hen House/Catcher", 3.0);
+    ASSERT_NE(catcher, nullptr) << "Grizzet can be dragged";
+    glm::vec2 finger{catcher->x, catcher->y};
+    Keep(p->Down(finger.x, finger.y));
+    Keep(p->Move(finger.x + 20.0f, finger.y));
+    finger.x += 20.0f;
+    for (double waited = 0.0; waited < most && !Flow("egg_catching_completed") && !Flow("egg_catching_lost"); waited += 0.1) {
+      Wait(0.1);
+      if (!catching) continue;
+      auto eggs = routes::InSight("Egg", true);
+      auto baskets = routes::InSight("Catcher/Basket", true);
+      if (eggs.empty() || baskets.empty()) continue;
+      // The egg falling lowest; while none falls, the one lowest on the shelves.
+      const engine::PlaytestTarget* lowest = nullptr;
+      bool falling = false;
+      for (const auto& e : eggs) {
+        // An egg already down by the basket's rim is past catching.
+        if (e.y > baskets.front().y) continue;
+        bool drops = false;
+        for (const auto& before : lastEggs) drops = drops || (std::abs(before.x - e.x) < 3.0f && e.y > before.y + 2.0f);
+        if ((drops && !falling) || (drops == falling && (!lowest || e.y > lowest->y))) lowest = &e;
+        falling = falling || drops;
+      }
+      lastEggs = eggs;
+      if (!lowest) continue;
+      float offset = baskets.front().x - finger.x;
+      finger.x = std::clamp(lowest->x - offset, 10.0f, 1270.0f);
+      Keep(p->Move(finger.x, finger.y));
+    }
+    Keep(p->Up());
+  }
+
+  /// A folder where Grizzet's last egg target in the hen house was `last`.
+  void ReachedEggTarget(int last) {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("ScoreSaver", R"({"buildingScoresDatas":[{"building":7,"characterScoreDatas":[{"name":4,"lastRequierdScore":)" +
+                                      std::to_string(last) + "}]}]}");
+    prefs.Save();
+  }
+
+  int SavedEggTarget() const {
+    engine::PreferenceStore prefs(dir);
+    auto saved = nlohmann::json::parse(prefs.GetString("ScoreSaver", "{}"), nullptr, false);
+    if (!saved.is_object()) return -1;
+    for (const auto& b : saved.value("buildingScoresDatas", nlohmann::json::array())) {
+      if (b.value("building", 0) != kFarmBuilding) continue;
+      for (const auto& c : b.value("characterScoreDatas", nlohmann::json::array())) {
+        if (c.value("name", -1) == 4) return c.value("lastRequierdScore", -1);
+      }
+    }
+    return -1;
+  }
+
   /// Presses the gift until the town is back.
   void GiftHome() {
     for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
@@ -259,6 +315,7 @@ class FarmRouteBase : public PlayedGame {
 
   std::string who;
   std::filesystem::path dir;
+  std::vector<engine::PlaytestTarget> lastEggs;
 };
 
 }  // namespace routes

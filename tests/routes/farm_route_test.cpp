@@ -120,3 +120,95 @@ TEST_F(FarmGuardRoute, LosingEveryHeartToTheThievesEndsWithNothing) {
 
 }  // namespace
 
+namespace {
+
+class FarmHenHouseRoute : public routes::FarmRouteBase {
+ protected:
+  void StartGrizzet(const std::string& name, int lastTarget) {
+    StartInTown(name, 4, "Grizzet");
+    if (lastTarget > 0) {
+      Close();
+      ReachedEggTarget(lastTarget);
+      engine::RunOptions o = routes::Options(dir);
+      o.scene = "TownScene";
+      p = std::make_unique<engine::Playtest>(o, app::Game());
+      ASSERT_TRUE(p->ok()) << p->error();
+      Wait(2.0);
+    }
+    EnterFarm();
+    Wait(2.5);
+    Shot("henhouse");
+  }
+};
+
+TEST_F(FarmHenHouseRoute, GrizzetCatchesEveryEggForTheTargetAndTheNext) {
+  for (auto [last, eggs] : {std::pair<int, int>{0, 5}, {9, 11}}) {
+    SCOPED_TRACE(eggs);
+    StartGrizzet("farm-grizzet-" + std::to_string(eggs), last);
+    CatchEggs(240.0);
+    ASSERT_TRUE(Flow("egg_catching_completed")) << "every egg caught";
+    EXPECT_FALSE(Flow("egg_catching_lost"));
+    Shot("gift_" + std::to_string(eggs));
+    GiftHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Farm","value":"Grizzet")"));
+    Close();
+    EXPECT_GE(SavedCoins(), 30 + 10 * eggs) << "10 coins an egg";
+    EXPECT_EQ(SavedEggTarget(), eggs) << "the next game asks for more";
+    events.clear();
+  }
+}
+
+TEST_F(FarmHenHouseRoute, GrizzetsEggsBreakingLoseTheGame) {
+  StartGrizzet("farm-grizzet-lose", 0);
+  CatchEggs(120.0, false);
+  ASSERT_TRUE(Flow("egg_catching_lost"));
+  const auto* collect = AwaitTarget("ResultView/Window/GetCoins", 4.0);
+  ASSERT_NE(collect, nullptr) << "the lose popup offers its button";
+  Shot("lose");
+  Tap(*collect);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Grizzet")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30);
+}
+
+}  // namespace
+
+
+namespace {
+
+class FarmLeaveRoute : public routes::FarmRouteBase {};
+
+TEST_F(FarmLeaveRoute, HomeThenExitLeavesUnpaidAndHomeThenBackPlaysOn) {
+  StartInTown("farm-leave", 11, "Fennaby");
+  EnterFarm();
+  Wait(3.0);
+  const auto* home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.6);
+  Shot("exit_popup");
+  // Back to the field: the popup closes and the rocks still take taps.
+  const auto* back = AwaitTarget("Continue", 2.0);
+  ASSERT_NE(back, nullptr) << "the exit popup can be closed";
+  Tap(*back);
+  Wait(0.6);
+  const auto* rock = AwaitTarget("FarmOutside/Rock 1", 2.0);
+  ASSERT_NE(rock, nullptr) << "play goes on";
+  Tap(*rock);
+  Wait(2.6);
+  EXPECT_EQ(Target("FarmOutside/Rock 1"), nullptr) << "the tapped rock is gone";
+  home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* exit = AwaitTarget("Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Fennaby")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30) << "leaving early pays nothing";
+}
+
+}  // namespace

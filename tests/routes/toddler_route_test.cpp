@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"FireStation", "Dabbit"}, Place{"Pizza", "Lunabel"}, Place{"Pizza", "Scowlox"},
                                            Place{"Pizza", "Fennaby"}, Place{"Pizza", "Tibbet"}, Place{"Pizza", "Grizzet"},
                                            Place{"Pizza.Runner", "Grizzet"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
-                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"}, Place{"Farm", "Fennaby"}),
+                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"}, Place{"Farm", "Fennaby"}, Place{"Farm", "Scowlox"}, Place{"Farm", "Tibbet"},
+                                           Place{"Farm", "Lunabel"}, Place{"Farm", "Grizzet"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

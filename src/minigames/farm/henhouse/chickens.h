@@ -104,6 +104,7 @@ class Egg : public engine::Component {
   engine::Ref<engine::Object> point{};
   bool inBasket = false;
   bool broken = false;
+  bool onRail = false;
 };
 
 class Hen : public engine::Component {
