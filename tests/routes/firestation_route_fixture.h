@@ -24,11 +24,12 @@
 #include "engine/storage/prefs.h"
 #include "minigames/firestation/runner/car_controller.h"
 #include "in_sight.h"
+#include "played_game.h"
 #include "route_support.h"
 
 namespace routes {
 
-class FireStationRouteBase : public ::testing::Test {
+class FireStationRouteBase : public PlayedGame {
  protected:
   static constexpr int kStationBuilding = 6;
 
@@ -55,35 +56,13 @@ class FireStationRouteBase : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (p) Keep(p->Quit());
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    PlayedGame::TearDown();
     if (!dir.empty()) {
       EXPECT_EQ(Customization(), customization) << "the friend's kept look is as it was";
       std::filesystem::remove_all(dir);
     }
   }
 
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    events.insert(events.end(), a.events.begin(), a.events.end());
-    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
-    if (!a.scene.empty()) scene = a.scene;
-    return a;
-  }
-  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
-  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
-    Keep(p->Targets());
-    return p->FindTarget(suffix);
-  }
-  /// Waits until something ending with `suffix` can be pressed.
-  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
-    for (double waited = 0.0; waited <= most; waited += 0.5) {
-      if (const auto* t = Target(suffix)) return t;
-      Wait(0.5);
-    }
-    return nullptr;
-  }
   /// The things of the world whose path holds `part` (or ends with it), where the child sees them on the window,
   /// whether a finger moves them or not: a car in the traffic, a fire the hose puts out, a truck.
   std::vector<engine::PlaytestTarget> InSight(const std::string& part, bool endsWith = false) {
@@ -98,25 +77,8 @@ class FireStationRouteBase : public ::testing::Test {
     return false;
   }
   bool Flow(const std::string& step) const { return Logged(R"("name":"firestation_flows","parameter":")" + who + R"(","value":")" + step + "\""); }
-  bool Logged(const std::string& what) const {
-    for (const auto& e : events)
-      if (e.find(what) != std::string::npos) return true;
-    return false;
-  }
   /// Where each step event of the station came, in order.
-  std::vector<std::string> Flows() const {
-    std::vector<std::string> out;
-    for (const auto& e : events) {
-      auto j = nlohmann::json::parse(e, nullptr, false);
-      if (j.is_object() && j.value("name", "") == "firestation_flows" && j.value("parameter", "") == who) out.push_back(j.value("value", ""));
-    }
-    return out;
-  }
-  bool Sounded(const std::string& what) const {
-    for (const auto& s : sounds)
-      if (s.find(what) != std::string::npos) return true;
-    return false;
-  }
+  std::vector<std::string> Flows() const { return Values("firestation_flows", who); }
   void Shot(const std::string& what) {
     Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("firestation_" + who + "_" + what + shotSuffix + ".png")).string()));
   }
@@ -322,11 +284,6 @@ class FireStationRouteBase : public ::testing::Test {
   std::string shotSuffix;
   glm::vec2 windowSize{1280.0f, 720.0f};
   std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  std::vector<std::string> events;
-  std::vector<std::string> sounds;
-  std::string scene;
   std::string customization;
 };
 

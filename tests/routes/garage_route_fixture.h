@@ -68,14 +68,6 @@ class GarageRouteBase : public PlayedGame {
     return taps;
   }
 
-  /// Waits until something ending with `suffix` can be pressed.
-  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
-    for (double waited = 0.0; waited <= most; waited += 0.5) {
-      if (const auto* t = Target(suffix)) return t;
-      Wait(0.5);
-    }
-    return nullptr;
-  }
 
   /// In the bay: buys the first pane of glass, puts it on, and presses OK once it has dropped in.
   void DressUpWithGlass() {

@@ -13,10 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics3d.h"
 #include "engine/runtime/playtest.h"
-#include "engine/storage/prefs.h"
 #include "minigames/pizzeria/delivery/route.h"
 #include "minigames/pizzeria/delivery/runner_delivery.h"
-#include "route_support.h"
+#include "started_game.h"
 
 namespace {
 
@@ -24,50 +23,14 @@ using nlohmann::json;
 
 constexpr int kStartCoins = 40;
 
-/// Grizzet (4) owned and playing, the pizzeria (5) and the fire station after it (6) on the street.
-void Prepare(const std::filesystem::path& dir) {
-  json user;
-  user["characters"] = json::array();
-  user["characters"].push_back({{"name", 4}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
-  user["coins"] = kStartCoins;
-  std::vector<int> slots(15, -1);
-  slots[0] = 5;
-  slots[1] = 6;
-  user["purchasedBuildings"] = {{"buildings", slots}};
-  user["gameData"] = {{"gameBuilding", 5}, {"gameCharacter", 4}, {"targetCount", 0}};
-  engine::PreferenceStore prefs(dir);
-  prefs.SetString("UserSaver", user.dump());
-  prefs.Save();
-}
-
-struct Journal {
-  std::vector<std::string> errors;
-  std::vector<json> events;
-  std::string scene;
-  engine::PlaytestAnswer operator()(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    for (const auto& e : a.events) events.push_back(json::parse(e));
-    scene = a.scene;
-    return a;
-  }
-  bool Logged(const std::string& name, const std::string& parameter, const std::string& value) const {
-    for (const auto& e : events) {
-      if (e.value("name", "") == name && e.value("parameter", "") == parameter && e.value("value", json()).dump() == json(value).dump()) return true;
-    }
-    return false;
-  }
-};
-
-std::string ShotPath(const std::string& name) { return std::string(PUDDLEWICK_BUILD_DIR) + "/shots/" + name; }
-
 TEST(PizzaGrizzetRoute, ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheNeedsRunning) {
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     SCOPED_TRACE(size);
     auto dir = routes::Fresh("pizza-grizzet-" + size);
-    Prepare(dir);
-    std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
-    Journal journal;
+    // Grizzet (4) owned and playing, the pizzeria (5) and the fire station after it (6) on the street.
+    routes::WriteRecord(dir, routes::PlayerRecord(4, {5, 6}, kStartCoins));
+    routes::Journal journal;
     engine::RunOptions o = routes::Options(dir, width, height);
     o.scene = "Pizza.Runner";
     o.character = "Grizzet";
@@ -78,7 +41,7 @@ TEST(PizzaGrizzetRoute, ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheN
     ASSERT_TRUE(needs);
     needs->PauseTimeDecrease(true);
     journal(p.Wait(0.6));
-    journal(p.Shot(ShotPath("pizza_runner_map_" + size + ".png")));
+    journal(p.Shot(routes::ShotPath("pizza_runner_map_" + size + ".png")));
     journal(p.Targets());
     const engine::PlaytestTarget* card = p.FindTarget("Map Screen/First Road");
     ASSERT_TRUE(card);
@@ -92,7 +55,7 @@ TEST(PizzaGrizzetRoute, ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheN
     float lx = left->x, ly = left->y, rx = right->x, ry = right->y;
     journal(p.Tap(rx, ry));
     journal(p.Wait(0.8));
-    journal(p.Shot(ShotPath("pizza_runner_ride_" + size + ".png")));
+    journal(p.Shot(routes::ShotPath("pizza_runner_ride_" + size + ".png")));
     // Steer into the nearest thing on the road ahead, in the lane it stands in.
     auto& scene = p.game().engine().activeScene();
     auto* rider = scene.FindObjectOfType<pizzeria::RunnerDelivery>();
@@ -120,19 +83,19 @@ TEST(PizzaGrizzetRoute, ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheN
     }
     EXPECT_TRUE(crashed) << "the rider ran into an obstacle";
     bool doorShot = false;
-    if (crashed) journal(p.Shot(ShotPath("pizza_runner_crash_" + size + ".png")));
+    if (crashed) journal(p.Shot(routes::ShotPath("pizza_runner_crash_" + size + ".png")));
     for (int i = 0; i < 90 && !journal.Logged("pizza_flows", "Grizzet", "delivery_finished"); ++i) {
       journal(p.Wait(0.5));
       auto* finish = scene.FindObjectOfType<pizzeria::FinnishDelivery>();
       if (finish && finish->reached() && !doorShot) {
         doorShot = true;
         journal(p.Wait(4.0));
-        journal(p.Shot(ShotPath("pizza_runner_door_" + size + ".png")));
+        journal(p.Shot(routes::ShotPath("pizza_runner_door_" + size + ".png")));
       }
     }
     ASSERT_TRUE(journal.Logged("pizza_flows", "Grizzet", "delivery_finished")) << "the pizza reached the door";
     journal(p.Wait(2.6));
-    journal(p.Shot(ShotPath("pizza_runner_gift_" + size + ".png")));
+    journal(p.Shot(routes::ShotPath("pizza_runner_gift_" + size + ".png")));
     for (int i = 0; i < 40 && journal.scene != "TownScene"; ++i) {
       // The gift's popup, when it asks, is taken by its button.
       journal(p.Targets());

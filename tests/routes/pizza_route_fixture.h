@@ -16,13 +16,25 @@
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
 #include "in_sight.h"
+#include "played_game.h"
 #include "route_support.h"
 
 namespace routes {
 
-class PizzaRouteBase : public ::testing::Test {
+class PizzaRouteBase : public PlayedGame {
  public:
   static constexpr int kPizzaBuilding = 5;
+
+  PizzaRouteBase() { awaitStep = 0.25; }
+
+  // Routes are written as free steps too, which play through these.
+  using PlayedGame::AwaitTarget;
+  using PlayedGame::Keep;
+  using PlayedGame::Logged;
+  using PlayedGame::p;
+  using PlayedGame::scene;
+  using PlayedGame::Tap;
+  using PlayedGame::Wait;
 
   void StartInTown(const std::string& name, int character, int coins = 30, int width = 1280, int height = 720) {
     dir = routes::Fresh(name);
@@ -35,23 +47,13 @@ class PizzaRouteBase : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (p) Keep(p->Quit());
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    PlayedGame::TearDown();
     if (!dir.empty()) std::filesystem::remove_all(dir);
   }
 
-  engine::PlaytestAnswer Keep(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    events.insert(events.end(), a.events.begin(), a.events.end());
-    sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
-    if (!a.scene.empty()) scene = a.scene;
-    return a;
-  }
-  engine::PlaytestAnswer Wait(double s) { return Keep(p->Wait(s)); }
-  engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
   /// What ends with `suffix`: a thing a press reaches, or else a thing of the kitchen in sight that
   /// takes what is carried onto it (the pizza under a ladle, the oil tank under its bottle).
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
+  const engine::PlaytestTarget* Target(const std::string& suffix) override {
     Keep(p->Targets());
     if (const auto* t = p->FindTarget(suffix)) return t;
     std::vector<engine::PlaytestTarget> seen = routes::InSight(suffix, true);
@@ -60,27 +62,8 @@ class PizzaRouteBase : public ::testing::Test {
     return &inSight;
   }
   engine::PlaytestTarget inSight;
-  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
-    for (double waited = 0.0; waited <= most; waited += 0.25) {
-      if (const auto* t = Target(suffix)) return t;
-      Wait(0.25);
-    }
-    return nullptr;
-  }
-  bool Logged(const std::string& what) const {
-    for (const auto& e : events)
-      if (e.find(what) != std::string::npos) return true;
-    return false;
-  }
   /// The kitchen's steps under the playing friend's name, in order.
-  std::vector<std::string> Flows() const {
-    std::vector<std::string> out;
-    for (const auto& e : events) {
-      auto j = nlohmann::json::parse(e, nullptr, false);
-      if (j.is_object() && j.value("name", "") == "pizza_flows" && j.value("parameter", "") == who) out.push_back(j.value("value", ""));
-    }
-    return out;
-  }
+  std::vector<std::string> Flows() const { return Values("pizza_flows", who); }
   bool Flow(const std::string& step) const {
     for (const auto& f : Flows())
       if (f == step) return true;
@@ -262,11 +245,6 @@ class PizzaRouteBase : public ::testing::Test {
 
   std::string who = "Lunabel";
   std::filesystem::path dir;
-  std::unique_ptr<engine::Playtest> p;
-  std::vector<std::string> errors;
-  std::vector<std::string> events;
-  std::vector<std::string> sounds;
-  std::string scene;
 };
 
 }  // namespace routes

@@ -125,33 +125,24 @@ void ToTheOven(PizzaRouteBase& r) {
   r.Bake();
 }
 
-TEST_F(PizzaRoute, ScowloxMendsTheBrokenOvenAndThePizzaBakes) {
-  who = "Scowlox";
-  StartInTown("pizza_scowlox", kScowlox, 30);
-  EnterPizzeria();
-  ToTheOven(*this);
-  MendTheOven();
-  Wait(8.0);
-  EXPECT_TRUE(Flow("baking")) << "the oven ran again once mended";
-  CutInFour();
-  StickSticker();
-  GiftAndHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Scowlox")"));
+// The oven's mishap for the friend put right by pointer; the pizza bakes and the visit ends paid.
+void MendedOvenBakes(PizzaRouteBase& r, const std::string& who, int character, void (PizzaRouteBase::*mend)()) {
+  r.who = who;
+  r.StartInTown("pizza_" + who, character, 30);
+  r.EnterPizzeria();
+  ToTheOven(r);
+  (r.*mend)();
+  r.Wait(8.0);
+  EXPECT_TRUE(r.Flow("baking")) << "the oven ran again once put right";
+  r.CutInFour();
+  r.StickSticker();
+  r.GiftAndHome();
+  EXPECT_TRUE(r.Logged(R"("name":"game_completed","parameter":"Pizza","value":")" + who + R"(")"));
 }
 
-TEST_F(PizzaRoute, FennabyWipesTheSpillsAndThePizzaBakes) {
-  who = "Fennaby";
-  StartInTown("pizza_fennaby", kFennaby, 30);
-  EnterPizzeria();
-  ToTheOven(*this);
-  WipeTheSpills();
-  Wait(8.0);
-  EXPECT_TRUE(Flow("baking")) << "the oven ran again once clean";
-  CutInFour();
-  StickSticker();
-  GiftAndHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Pizza","value":"Fennaby")"));
-}
+TEST_F(PizzaRoute, ScowloxMendsTheBrokenOvenAndThePizzaBakes) { MendedOvenBakes(*this, "Scowlox", kScowlox, &PizzaRouteBase::MendTheOven); }
+
+TEST_F(PizzaRoute, FennabyWipesTheSpillsAndThePizzaBakes) { MendedOvenBakes(*this, "Fennaby", kFennaby, &PizzaRouteBase::WipeTheSpills); }
 
 TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
   who = "Scowlox";

@@ -3,6 +3,7 @@
 // with the scene it last showed, and at the end the game is closed and every error it logged fails
 // the test, bar those the test says it expects.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -34,15 +35,33 @@ class PlayedGame : public ::testing::Test {
     errors.insert(errors.end(), a.errors.begin(), a.errors.end());
     events.insert(events.end(), a.events.begin(), a.events.end());
     sounds.insert(sounds.end(), a.sounds.begin(), a.sounds.end());
-    scene = a.scene;
+    if (!a.scene.empty()) scene = a.scene;
     return a;
   }
   engine::PlaytestAnswer Wait(double seconds) { return Keep(p->Wait(seconds)); }
   engine::PlaytestAnswer Tap(const engine::PlaytestTarget& t) { return Keep(p->Tap(t.x, t.y)); }
   /// What ends with `suffix`, if a press could reach it now.
-  const engine::PlaytestTarget* Target(const std::string& suffix) {
+  virtual const engine::PlaytestTarget* Target(const std::string& suffix) {
     Keep(p->Targets());
     return p->FindTarget(suffix);
+  }
+  /// Waits, `awaitStep` at a time, until a `Target` ends with `suffix`.
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += awaitStep) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(awaitStep);
+    }
+    return nullptr;
+  }
+  /// The values of the events named `name` with `parameter` (a game's steps under the playing
+  /// friend's name), in order.
+  std::vector<std::string> Values(const std::string& name, const std::string& parameter) const {
+    std::vector<std::string> out;
+    for (const auto& e : events) {
+      auto j = nlohmann::json::parse(e, nullptr, false);
+      if (j.is_object() && j.value("name", "") == name && j.value("parameter", "") == parameter) out.push_back(j.value("value", ""));
+    }
+    return out;
   }
 
   /// Whether an event (as its JSON text) or a sound holds `what`.
@@ -56,6 +75,7 @@ class PlayedGame : public ::testing::Test {
   std::string scene;
   /// Parts of error lines the test knows will come.
   std::vector<std::string> expectedErrors;
+  double awaitStep = 0.5;
 
  private:
   static bool Holds(const std::vector<std::string>& lines, const std::string& what) {

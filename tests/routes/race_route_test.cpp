@@ -10,8 +10,7 @@
 
 #include "app/game.h"
 #include "engine/runtime/playtest.h"
-#include "engine/storage/prefs.h"
-#include "route_support.h"
+#include "started_game.h"
 
 namespace {
 
@@ -19,56 +18,12 @@ using nlohmann::json;
 
 constexpr int kStartCoins = 100;
 
-/// Dabbit (7) owned and playing, the garage (11) and the art school after it (8) on the street.
-void Prepare(const std::filesystem::path& dir) {
-  json user;
-  user["characters"] = json::array();
-  user["characters"].push_back({{"name", 7}, {"clothers", json::array()}, {"carriedPrizes", json::array()}});
-  user["coins"] = kStartCoins;
-  std::vector<int> slots(15, -1);
-  slots[0] = 11;
-  slots[1] = 8;
-  user["purchasedBuildings"] = {{"buildings", slots}};
-  user["gameData"] = {{"gameBuilding", 11}, {"gameCharacter", 7}, {"targetCount", 0}};
-  engine::PreferenceStore prefs(dir);
-  prefs.SetString("UserSaver", user.dump());
-  prefs.Save();
-}
-
-json Record(const std::filesystem::path& dir) {
-  engine::PreferenceStore prefs(dir);
-  return json::parse(prefs.GetString("UserSaver", "{}"));
-}
-
-struct Journal {
-  std::vector<std::string> errors;
-  std::vector<json> events;
-  std::string scene;
-  engine::PlaytestAnswer operator()(engine::PlaytestAnswer a) {
-    errors.insert(errors.end(), a.errors.begin(), a.errors.end());
-    for (const auto& e : a.events) events.push_back(json::parse(e));
-    scene = a.scene;
-    return a;
-  }
-  bool Logged(const std::string& name, const std::string& parameter, const std::string& value) const {
-    for (const auto& e : events) {
-      if (e.value("name", "") == name && e.value("parameter", "") == parameter && e.value("value", json()).dump() == json(value).dump()) return true;
-    }
-    return false;
-  }
-  void Report() const {
-    for (const auto& e : errors) ADD_FAILURE() << e;
-  }
-};
-
 engine::RunOptions RaceOptions(const std::filesystem::path& dir, int width = 1280, int height = 720) {
   auto o = routes::Options(dir, width, height);
   o.scene = "DabbitRace";
   o.character = "Dabbit";
   return o;
 }
-
-std::string ShotPath(const std::string& name) { return std::string(PUDDLEWICK_BUILD_DIR) + "/shots/" + name; }
 
 void RaceOnce(int width, int height);
 
@@ -87,14 +42,14 @@ TEST(RaceRoute, OneLapSteeredByTheButtonsPaysTheRacesCoinsAndReturnsToTown) {
 void RaceOnce(int width, int height) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   auto dir = routes::Fresh("race-lap-" + size);
-  Prepare(dir);
-  std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
-  Journal journal;
+  // Dabbit (7) owned and playing, the garage (11) and the art school after it (8) on the street.
+  routes::WriteRecord(dir, routes::PlayerRecord(7, {11, 8}, kStartCoins));
+  routes::Journal journal;
   {
     engine::Playtest p(RaceOptions(dir, width, height), app::Game());
     ASSERT_TRUE(p.ok()) << p.error();
     journal(p.Wait(0.5));
-    journal(p.Shot(ShotPath("race_start_" + size + ".png")));
+    journal(p.Shot(routes::ShotPath("race_start_" + size + ".png")));
     journal(p.Targets());
     const engine::PlaytestTarget* left = p.FindTarget("Canvas/Left");
     const engine::PlaytestTarget* right = p.FindTarget("Canvas/Right");
@@ -112,14 +67,14 @@ void RaceOnce(int width, int height) {
     for (int i = 0; i < 40 && !journal.Logged("garage_flows", "Dabbit", "dabbit_race"); ++i) journal(p.Wait(1.0));
     ASSERT_TRUE(journal.Logged("garage_flows", "Dabbit", "dabbit_race")) << "the lap ends the race";
     journal(p.Wait(1.5));
-    journal(p.Shot(ShotPath("race_finish_" + size + ".png")));
+    journal(p.Shot(routes::ShotPath("race_finish_" + size + ".png")));
     for (int i = 0; i < 30 && journal.scene != "TownScene"; ++i) journal(p.Wait(1.0));
     EXPECT_EQ(journal.scene, "TownScene");
     journal(p.Quit());
   }
   EXPECT_TRUE(journal.Logged("game_completed", "Garage", "Dabbit"));
   EXPECT_FALSE(journal.Logged("game_started", "Garage", "Dabbit")) << "the race goes on from the garage's start";
-  json user = Record(dir);
+  json user = routes::ReadRecord(dir);
   EXPECT_GT(user["coins"].get<int>(), kStartCoins) << "the race's coins are paid";
   journal.Report();
   std::filesystem::remove_all(dir);

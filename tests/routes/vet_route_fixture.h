@@ -46,14 +46,6 @@ class VetRouteBase : public PlayedGame {
     Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("vet_" + who + "_" + what + ".png")).string()));
   }
 
-  /// Waits until something ending with `suffix` can be pressed.
-  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
-    for (double waited = 0.0; waited <= most; waited += 0.5) {
-      if (const auto* t = Target(suffix)) return t;
-      Wait(0.5);
-    }
-    return nullptr;
-  }
 
   /// Carries the tool ending with `tool` to each spot in turn (each spot found as it can be
   /// reached), lingering `hold` at each; false when the tool or a spot is not there.

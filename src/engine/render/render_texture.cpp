@@ -57,6 +57,9 @@ uint32_t RenderTexture::framebuffer() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       log::Error("a {}x{} render texture with {} samples could not be made", w, h, n);
     }
+    GLint made = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &made);
+    madeSamples = std::max(1, static_cast<int>(made));
     // It starts transparent, as the texture does.
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);

@@ -29,6 +29,9 @@ class RenderTexture {
   int height() const { return h; }
   /// Samples a pixel as asked for (the GPU may allow fewer).
   int samples() const { return sampleCount; }
+  /// The samples a pixel the driver draws it with, once it has been drawn to or read (1 before,
+  /// or where the driver cannot draw several).
+  int drawnSamples() const { return sampledFbo ? madeSamples : 1; }
   const std::shared_ptr<Texture>& texture() const { return colour; }
   void Clear(Color color = Color::Clear());
   /// The pixels with straight alpha, row 0 the bottom row. Empty without a GPU.
@@ -47,6 +50,7 @@ class RenderTexture {
   int h;
   std::shared_ptr<Texture> colour;
   int sampleCount = 1;
+  int madeSamples = 1;
   uint32_t fbo = 0;
   uint32_t depthStencil = 0;
   uint32_t sampledFbo = 0;

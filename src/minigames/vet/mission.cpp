@@ -3,6 +3,7 @@
 #include "characters/views/blueprint_spawner.h"
 #include "characters/views/character_blueprint.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/save/save_system.h"
 #include "foundation/services/analytics_logger.h"
@@ -12,6 +13,14 @@
 #include "minigames/vet/ui_helper.h"
 
 namespace vet {
+
+void MoveCameraTo(engine::Object* point) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera || !point) return;
+  glm::vec3 at = camera->transform().position();
+  glm::vec3 to = point->transform().position();
+  camera->transform().SetPosition({to.x, to.y, at.z});
+}
 
 void MissionBase::StartMission(characters::CharacterBlueprint* view, std::string missionName) {
   character = view ? engine::Ref<characters::CharacterBlueprint>(*view) : engine::Ref<characters::CharacterBlueprint>{};

@@ -52,6 +52,9 @@ struct TransporterInfo<T, void> {
   T comparer{};
 };
 
+/// Sets the main camera over `point`, keeping its depth; nothing without either.
+void MoveCameraTo(engine::Object* point);
+
 class MissionBase : public engine::Component {
  public:
   struct CharacterInjection {

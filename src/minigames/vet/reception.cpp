@@ -18,18 +18,6 @@
 
 namespace vet {
 
-namespace {
-
-void MoveCameraTo(engine::Object* point) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera || !point) return;
-  glm::vec3 at = camera->transform().position();
-  glm::vec3 to = point->transform().position();
-  camera->transform().SetPosition({to.x, to.y, at.z});
-}
-
-}  // namespace
-
 void Vet::Construct(foundation::AudioService& audio) { audioService = audio; }
 
 void EndingMission::Construct(foundation::AudioService& audio) { audioService = audio; }

@@ -18,18 +18,6 @@
 
 namespace vet {
 
-namespace {
-
-void CameraTo(engine::Object* point) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera || !point) return;
-  glm::vec3 at = camera->transform().position();
-  glm::vec3 to = point->transform().position();
-  camera->transform().SetPosition({to.x, to.y, at.z});
-}
-
-}  // namespace
-
 void ThreadmilMission::StartMission(characters::CharacterBlueprint* view, std::string) {
   MissionBase::StartMission(view, "thread_mil_mission");
   if (view && view->Animator()) dabbit = *view->Animator();
@@ -82,7 +70,7 @@ void ThreadmilMission::SetupCharacter() {
     // Facing the other way, along the belt.
     view->transform().SetLocalScale({-scale.x, scale.y, scale.z});
   }
-  CameraTo(parts.camPosition.get());
+  MoveCameraTo(parts.camPosition.get());
   view->object().SetActive(true);
 }
 
@@ -207,7 +195,7 @@ void HealthTestMission::Construct(foundation::AudioService& audio) { audioServic
 
 void HealthTestMission::StartMission(characters::CharacterBlueprint* view, std::string) {
   MissionBase::StartMission(view, "health_test_mission");
-  CameraTo(parts.cameraPoint.get());
+  MoveCameraTo(parts.cameraPoint.get());
   if (view) {
     if (auto* spot = parts.dabbitSpawnPoint.get()) {
       view->transform().SetPosition(spot->transform().position());

@@ -189,6 +189,9 @@ TEST_F(Meshes, ACardShowsItsSpriteAndCanBeSeenThrough) {
 // A box turned on its corner: with one sample a pixel its edges are hard (every pixel is the box's
 // colour or the background's); with four, on the screen or in a render texture, they are soft.
 TEST_F(Meshes, SamplesSoftenTheEdgesOfMeshes) {
+  auto target = RenderTexture::Create(kWidth, kHeight, {.mipmaps = false}, 4);
+  target->ReadPixels();
+  if (target->drawnSamples() < 4) GTEST_SKIP() << "this driver draws one sample a pixel";
   Camera& cam = AddPerspectiveCamera();
   AddBox("Box", {0, 0, 0}, 3.0f, Color::Hex(0xFFFFFF)).transform().SetLocalEuler({0, 0, 45});
   auto softPixels = [](const PixelImage& shot) {
@@ -204,7 +207,6 @@ TEST_F(Meshes, SamplesSoftenTheEdgesOfMeshes) {
   render->SetMultisample(1);
   EXPECT_EQ(softPixels(render->ReadPixels()), 0);
 
-  auto target = RenderTexture::Create(kWidth, kHeight, {.mipmaps = false}, 4);
   cam.settings.target = target;
   render->Render();
   PixelImage drawn = target->ReadPixels();

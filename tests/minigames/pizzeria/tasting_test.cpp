@@ -124,14 +124,8 @@ TEST(TastingLook, TheCornerShowsWholeOnEveryScreen) {
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     SCOPED_TRACE(size);
-    auto dir = std::filesystem::temp_directory_path() / ("puddlewick-tasting-look-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::RunOptions o;
-    o.dataDir = dir.string();
-    o.assetsDir = PUDDLEWICK_BUILD_DIR "/assets";
-    o.width = width;
-    o.height = height;
+    auto dir = routes::Fresh("tasting-look-" + size);
+    engine::RunOptions o = routes::Options(dir, width, height);
     o.scene = kTastingScene;
     o.character = "Tibbet";
     std::vector<std::string> errors;
@@ -140,8 +134,7 @@ TEST(TastingLook, TheCornerShowsWholeOnEveryScreen) {
       ASSERT_TRUE(p.ok()) << p.error();
       auto note = [&errors](const engine::PlaytestAnswer& a) { errors.insert(errors.end(), a.errors.begin(), a.errors.end()); };
       note(p.Wait(0.6));
-      std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
-      note(p.Shot(std::string(PUDDLEWICK_BUILD_DIR) + "/shots/tasting_" + size + ".png"));
+      note(p.Shot(routes::ShotPath("tasting_" + size + ".png")));
       note(p.Targets());
       // Every machine can be pressed, wherever the screen's edges fall.
       for (const char* machine : {"Juice", "Water", "Shake"}) {

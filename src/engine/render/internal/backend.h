@@ -96,7 +96,7 @@ class Backend {
   struct MeshProgram {
     uint32_t program = 0;
     int viewProjection = -1, model = -1, normal = -1, tint = -1, uvRect = -1, uvClamp = -1, texture = -1;
-    int lit = -1, toLight = -1, light = -1, shade = -1, wrap = -1, mirrored = -1, cutoff = -1;
+    int lit = -1, toLight = -1, light = -1, shade = -1, wrap = -1, eye = -1, cutoff = -1;
   } meshProgram;
 };
 

@@ -25,19 +25,25 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vNormal = uNormal * aNormal;
   vUv = mix(uUvRect.xy, uUvRect.zw, aUv);
   vColor = aColor;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  gl_Position = uViewProjection * world;
 }
 )";
 
 // Soft light for the toy look: the side facing the light keeps the mesh's own colour, the side
 // away takes the shade, and `wrap` carries the light round the edges. Faces seen from their inner
-// side (an open plane from below) light as their other side.
+// side (an open plane from below) light as their other side: the normal is turned when it and the
+// eye lie on opposite sides of the face's plane, which holds however the pose is mirrored and
+// whichever way the target's rows run. `uEye` is the camera's place (w 1) or, for a flat camera,
+// the way towards it (w 0).
 const char* kMeshFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
@@ -48,9 +54,10 @@ uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uShade;
 uniform float uWrap;
-uniform float uMirrored;
+uniform vec4 uEye;
 uniform float uCutoff;
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
@@ -61,7 +68,9 @@ void main() {
   vec4 c = texture(uTexture, clamp(vUv, lo, hi)) * vec4(vColor.rgb * vColor.a, vColor.a) * uTint;
   if (uLit > 0.5) {
     vec3 n = length(vNormal) > 1e-6 ? normalize(vNormal) : uToLight;
-    if (gl_FrontFacing != (uMirrored > 0.5)) n = -n;
+    vec3 face = cross(dFdx(vWorld), dFdy(vWorld));
+    vec3 toEye = uEye.xyz - vWorld * uEye.w;
+    if (dot(n, face) * dot(toEye, face) < 0.0) n = -n;
     float w = clamp((dot(n, uToLight) + uWrap) / (1.0 + uWrap), 0.0, 1.0);
     c.rgb *= mix(uShade, uLight, w);
   }
@@ -76,6 +85,16 @@ struct MeshVertex {
   glm::vec2 uv;
   uint8_t color[4];
 };
+
+// The camera's place for a perspective view (w 1), or the way back towards the viewer for a flat
+// one (w 0): what the view maps to no place on the screen and no depth.
+glm::vec4 EyeOf(const glm::mat4& viewProjection) {
+  if (std::abs(glm::determinant(viewProjection)) < 1e-20f) return {0, 0, -1, 0};
+  glm::vec4 c = glm::inverse(viewProjection) * glm::vec4(0, 0, 1, 0);
+  if (std::abs(c.w) > 1e-6f) return {glm::vec3(c) / c.w, 1.0f};
+  glm::vec3 forward = glm::vec3(c);
+  return {glm::length(forward) > 1e-12f ? -glm::normalize(forward) : glm::vec3(0, 0, -1), 0.0f};
+}
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -150,7 +169,7 @@ void Backend::MakeMeshProgram() {
   p.light = at("uLight");
   p.shade = at("uShade");
   p.wrap = at("uWrap");
-  p.mirrored = at("uMirrored");
+  p.eye = at("uEye");
   p.cutoff = at("uCutoff");
 }
 
@@ -180,7 +199,8 @@ void Backend::DrawMesh(const DrawList::MeshDraw& draw, const Run& run) {
   glUniform3f(p.light, l.light.r, l.light.g, l.light.b);
   glUniform3f(p.shade, l.shade.r, l.shade.g, l.shade.b);
   glUniform1f(p.wrap, std::clamp(l.wrap, 0.0f, 1.0f));
-  glUniform1f(p.mirrored, det < 0.0f ? 1.0f : 0.0f);
+  glm::vec4 eye = EyeOf(current.viewProjection);
+  glUniform4f(p.eye, eye.x, eye.y, eye.z, eye.w);
   glUniform1f(p.cutoff, run.depth == DepthMode::TestWrite ? 0.0f : -1.0f);
   SetStencil(run.stencil);
   SetDepth(run.depth, run.depth == DepthMode::TestWrite);

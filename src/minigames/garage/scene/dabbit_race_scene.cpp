@@ -48,6 +48,7 @@
 #include "minigames/garage/race/race_cars_manager.h"
 #include "minigames/garage/race/race_control_ui.h"
 #include "minigames/garage/race/track_path.h"
+#include "minigames/framework/scene/runner_cameras.h"
 
 namespace garage {
 namespace {
@@ -56,9 +57,6 @@ using engine::Color;
 using engine::Object;
 using engine::Scene;
 using garage::DabbitRace::Car;
-
-// The interface's own layer: the race camera leaves it out, the gift camera draws only it.
-constexpr int kInterfaceLayer = 5;
 
 // The loop: an oval round a park, lanes 2.5 apart, a point every few metres.
 constexpr glm::vec2 kTrackHalfSize{40.0f, 24.0f};
@@ -112,11 +110,6 @@ constexpr std::array<std::pair<int, int>, 18> kCoins = {{{3, 1}, {4, 1}, {5, 1},
 constexpr std::array<std::pair<int, int>, 3> kBottles = {{{7, 2}, {19, 1}, {32, 2}}};
 constexpr float kPickUpHeight = 0.8f;
 constexpr float kPickUpRadius = 0.7f;
-
-void SetLayerBelow(Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.childCount(); ++i) SetLayerBelow(o.child(i), layer);
-}
 
 // Shares of the lane width across the road, from the inside out.
 struct Band {
@@ -304,23 +297,9 @@ void AddPickUps(Scene& s, const garage::TrackPath& track) {
 }
 
 engine::Object& AddCameras(Scene& s) {
-  Object& o = s.Create("Race Camera");
-  o.SetTag("MainCamera");
-  o.Add<engine::Camera>(engine::Camera::Settings{.projection = engine::Camera::Projection::Perspective, .fieldOfView = 55.0f,
-                                                 .nearClip = 0.3f, .farClip = 600.0f, .cullingMask = ~(1u << kInterfaceLayer)});
-  engine::Sky::Settings sky;
-  sky.far = {{"town/sky_sun", -15.0f, 11.5f, 7.0f}, {"town/cloud_1", -30.0f, 10.0f, 12.0f}, {"town/cloud_3", 16.0f, 14.0f, 16.0f},
-             {"town/cloud_2", 40.0f, 9.0f, 9.0f},   {"town/cloud_2", 150.0f, 8.0f, 9.0f},  {"town/cloud_1", -120.0f, 12.0f, 11.0f}};
-  sky.bands = {{.sprite = "town/hills_far", .repeats = 7, .bottom = -1.5f, .height = 7.0f, .yaw = 10.0f},
-               {.sprite = "town/hills_near", .repeats = 9, .bottom = -1.5f, .height = 3.5f}};
-  o.Add<engine::Sky>(sky);
-  // The gift, its dimmer and the confetti are pictures in front of everything: a flat camera of
-  // their own draws them over the race.
-  Object& gift = s.Create("Gift Camera");
-  gift.transform().SetPosition({0, 0, -10});
-  gift.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .clear = engine::Camera::ClearMode::DepthOnly, .depth = 1,
-                                                    .cullingMask = 1u << kInterfaceLayer});
-  return o;
+  return minigames::AddRunnerCameras(s, "Race Camera", 600.0f,
+                                     {{"town/sky_sun", -15.0f, 11.5f, 7.0f}, {"town/cloud_1", -30.0f, 10.0f, 12.0f}, {"town/cloud_3", 16.0f, 14.0f, 16.0f},
+             {"town/cloud_2", 40.0f, 9.0f, 9.0f},   {"town/cloud_2", 150.0f, 8.0f, 9.0f},  {"town/cloud_1", -120.0f, 12.0f, 11.0f}});
 }
 
 engine::Button& AddRoundButton(Object& canvas, const char* sprite, const char* name, engine::Anchor at, glm::vec2 offset) {
@@ -471,9 +450,7 @@ RaceKit AddRaceKit(Scene& s, Object& canvas, minigames::CoinFrame& coins, const 
                                                                 &board.trophy.object(), &board.count.object(),
                                                                 &board.speed.object(), board.figurePictures[0],
                                                                 board.figurePictures[1]}});
-  for (const char* name : {"GiftDimmer", "GiftBox"}) {
-    if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
-  }
+  minigames::PutGiftOverRoad(s);
   return {view, result, helper, bar};
 }
 
@@ -499,7 +476,7 @@ void BuildDabbitRace(Scene& s) {
   Dashboard board = AddDashboard(canvas.object());
   engine::ParticleEmitter& confetti = AddConfetti(s);
   RaceKit kit = AddRaceKit(s, canvas.object(), coins, board);
-  SetLayerBelow(confetti.object(), kInterfaceLayer);
+  minigames::SetLayerBelow(confetti.object(), minigames::kRunnerInterfaceLayer);
 
   auto& ui = canvas.object().Add<garage::RaceControlUI>(garage::RaceControlUI::Settings{
       .leftButton = board.left, .rightButton = board.right, .nitroButton = board.nitro, .nitroCooldownImage = board.cooldown,

@@ -37,6 +37,7 @@
 #include "minigames/framework/popup_parts.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/framework/result_view.h"
+#include "minigames/framework/scene/runner_cameras.h"
 #include "minigames/framework/scene/scene_kit.h"
 #include "minigames/pizzeria/delivery/camera_movement.h"
 #include "minigames/pizzeria/delivery/route.h"
@@ -49,9 +50,6 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Scene;
-
-// The interface's own layer: the ride camera leaves it out, the gift camera draws only it.
-constexpr int kInterfaceLayer = 5;
 
 // Three lanes 2 m apart, as the road tile draws them (a tile is 6 m square); the rider goes 8 m a
 // second.
@@ -92,11 +90,6 @@ std::vector<RoutePlan> Routes() {
 float Yaw(glm::vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
 /// The rider's right when heading `d`.
 glm::vec3 RightOf(glm::vec3 d) { return {d.z, 0.0f, -d.x}; }
-
-void SetLayerBelow(Object& o, int layer) {
-  o.SetLayer(layer);
-  for (size_t i = 0; i < o.childCount(); ++i) SetLayerBelow(o.child(i), layer);
-}
 
 Object& Child(Object& parent, std::string name, glm::vec3 at) {
   Object& o = parent.scene().Create(std::move(name), &parent);
@@ -299,21 +292,9 @@ Rider AddRider(Scene& s) {
 }
 
 Object& AddCameras(Scene& s) {
-  Object& o = s.Create("Ride Camera");
-  o.SetTag("MainCamera");
-  o.Add<engine::Camera>(engine::Camera::Settings{.projection = engine::Camera::Projection::Perspective, .fieldOfView = 55.0f,
-                                                 .nearClip = 0.3f, .farClip = 400.0f, .cullingMask = ~(1u << kInterfaceLayer)});
-  engine::Sky::Settings sky;
-  sky.far = {{"town/sky_sun", -18.0f, 13.0f, 7.0f}, {"town/cloud_1", -35.0f, 11.0f, 12.0f}, {"town/cloud_3", 20.0f, 15.0f, 16.0f},
-             {"town/cloud_2", 48.0f, 10.0f, 9.0f},  {"town/cloud_2", 120.0f, 9.0f, 9.0f},  {"town/cloud_1", -110.0f, 12.0f, 11.0f}};
-  sky.bands = {{.sprite = "town/hills_far", .repeats = 7, .bottom = -1.5f, .height = 7.0f, .yaw = 10.0f},
-               {.sprite = "town/hills_near", .repeats = 9, .bottom = -1.5f, .height = 3.5f}};
-  o.Add<engine::Sky>(sky);
-  Object& gift = s.Create("Gift Camera");
-  gift.transform().SetPosition({0, 0, -10});
-  gift.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f, .clear = engine::Camera::ClearMode::DepthOnly, .depth = 1,
-                                                    .cullingMask = 1u << kInterfaceLayer});
-  return o;
+  return minigames::AddRunnerCameras(s, "Ride Camera", 400.0f,
+                                     {{"town/sky_sun", -18.0f, 13.0f, 7.0f}, {"town/cloud_1", -35.0f, 11.0f, 12.0f}, {"town/cloud_3", 20.0f, 15.0f, 16.0f},
+             {"town/cloud_2", 48.0f, 10.0f, 9.0f},  {"town/cloud_2", 120.0f, 9.0f, 9.0f},  {"town/cloud_1", -110.0f, 12.0f, 11.0f}});
 }
 
 void AddSoundTable(Scene& s) {
@@ -378,9 +359,7 @@ void BuildDelivery(Scene& s) {
   kit.coinFrame->object().SetActive(false);
   engine::Button& left = AddLaneButton(ui, "ui/button_arrow_left", "Left", engine::Anchor::BottomLeft, {180, 170});
   engine::Button& right = AddLaneButton(ui, "ui/button_arrow_right", "Right", engine::Anchor::BottomRight, {-180, 170});
-  for (const char* name : {"GiftDimmer", "GiftBox"}) {
-    if (Object* o = s.FindByName(name)) SetLayerBelow(*o, kInterfaceLayer);
-  }
+  minigames::PutGiftOverRoad(s);
 
   auto& runner = rider.object->Add<RunnerDelivery>(RunnerDelivery::Settings{
       .cameraMovement = camera, .collider = *rider.collider, .speed = kSpeed, .sideValue = kLane, .view = *rider.view,
