@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "farm_route_fixture.h"
+#include "../look_shots.h"
 
 namespace {
 
@@ -209,6 +210,39 @@ TEST_F(FarmLeaveRoute, HomeThenExitLeavesUnpaidAndHomeThenBackPlaysOn) {
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Fennaby")"));
   Close();
   EXPECT_EQ(SavedCoins(), 30) << "leaving early pays nothing";
+}
+
+}  // namespace
+
+namespace {
+
+class FarmLookRoute : public routes::FarmRouteBase {};
+
+// The field's first picture and its exit popup, and the hen house, at every window size.
+TEST_F(FarmLookRoute, TheFieldAndTheHenHouseShowWholeAtEverySize) {
+  for (const looks::Window& w : looks::kWindows) {
+    for (const char* friendName : {"Scowlox", "Grizzet"}) {
+      SCOPED_TRACE(std::string(friendName) + " " + w.name);
+      who = friendName;
+      dir = routes::Fresh(std::string("farm-look-") + friendName);
+      engine::RunOptions o = routes::Options(dir, w.width, w.height);
+      o.scene = "Farm";
+      o.character = friendName;
+      p = std::make_unique<engine::Playtest>(o, app::Game());
+      ASSERT_TRUE(p->ok()) << p->error();
+      Wait(3.0);
+      auto keep = [this](const engine::PlaytestAnswer& a) { Keep(a); };
+      auto file = [&](const std::string& what) {
+        return std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("farm_look_" + who + "_" + what + "_" + w.name + ".png");
+      };
+      looks::Shot(*p, file("first"), keep);
+      if (const auto* home = Target("Home")) Tap(*home);
+      Wait(0.8);
+      looks::Shot(*p, file("exit_popup"), keep);
+      Close();
+      std::filesystem::remove_all(dir);
+    }
+  }
 }
 
 }  // namespace

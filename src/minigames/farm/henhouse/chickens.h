@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
 #include "engine/input/pointer_events.h"
+#include "minigames/framework/coin_frame.h"
 #include "minigames/framework/game_action.h"
 
 namespace engine {
