@@ -21,6 +21,7 @@
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/memory/scene/memory_scene.h"
 #include "minigames/playground/scene/playground_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
@@ -76,6 +77,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             farm::RegisterScenes(e);
             playground::RegisterScenes(e);
             coloring::RegisterScenes(e);
+            QuoppleGame::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

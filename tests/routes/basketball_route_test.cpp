@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "minigames/basketball/basketball_game.h"
 #include "minigames/basketball/thrower.h"
+#include "in_sight.h"
 #include "sports_route_fixture.h"
 
 namespace {
@@ -37,20 +38,42 @@ class BasketballRoute : public routes::SportsRouteBase {
     return false;
   }
 
+  /// While the thrower flies with its fixed push, whether a throw now would drop through the hoop,
+  /// as the ball would fly from where it is.
+  bool FixedPushThroughHoop() {
+    auto* thrower = engine::FindObjectOfType<basketball::CharacterPathController>();
+    auto* basket = engine::FindObjectOfType<basketball::Basket>();
+    if (!thrower || !basket || thrower->swinging() || !thrower->ThrowEnabled() || !thrower->ball()) return false;
+    glm::vec3 hoop = basket->transform().position();
+    glm::vec3 at = thrower->ball()->transform().position();
+    glm::vec2 pos{at.x, at.y};
+    const float dt = 0.02f, g = -9.81f;
+    glm::vec2 v = thrower->force() * dt / thrower->ball()->Mass();
+    for (int i = 0; i < 150; ++i) {
+      v.y += g * dt;
+      glm::vec2 next = pos + v * dt;
+      if (pos.y >= hoop.y && next.y < hoop.y && std::abs(next.x - hoop.x) < 0.35f) return true;
+      pos = next;
+    }
+    return false;
+  }
+
   float BoardHeight() {
     auto* board = engine::FindObjectOfType<basketball::Backboard>();
     return board ? board->transform().position().y : 0.0f;
   }
 
-  /// Waits for the arc to pass through the hoop and taps the court; false when it never did.
+  /// Waits for the arc to pass through the hoop and taps the court; when it never does (a blocker
+  /// in the way), throws all the same, as a child would, and answers false.
   bool ThrowWhenAimed(double most) {
     for (double waited = 0.0; waited < most; waited += 1.0 / 60.0) {
-      if (ArcThroughHoop()) {
+      if (ArcThroughHoop() || FixedPushThroughHoop()) {
         Keep(p->Tap(640.0f, 300.0f));
         return true;
       }
       Wait(1.0 / 60.0);
     }
+    Keep(p->Tap(640.0f, 300.0f));
     return false;
   }
 };
@@ -86,6 +109,56 @@ TEST_F(BasketballRoute, TorvikThrowsOnTheArcToTheTargetAndIsPaid) {
   EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerHit);
   EXPECT_EQ(ReachedTarget(routes::kBasketballBuilding, 0), kTarget);
   EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+}
+
+TEST_F(BasketballRoute, DunmoMeetsABlockerThatLaterMoves) {
+  StartInTown("basketball-dunmo", routes::kBasketballBuilding, 2, "Dunmo");
+  Enter("Basketball");
+  Wait(2.5);
+  bool blockerSeen = false, blockerMoved = false;
+  int balls = 0;
+  for (; balls < 40 && scene == "Basketball" && !blockerMoved && !Target("Gift"); ++balls) {
+    ThrowWhenAimed(4.0);
+    Wait(1.0);
+    std::vector<engine::PlaytestTarget> seen = routes::InSight("Blocker 1");
+    if (!seen.empty()) {
+      if (!blockerSeen) Shot("blocker");
+      blockerSeen = true;
+      float y = seen.front().y;
+      Wait(0.6);
+      std::vector<engine::PlaytestTarget> later = routes::InSight("Blocker 1");
+      blockerMoved = blockerMoved || (!later.empty() && std::abs(later.front().y - y) > 2.0f);
+    }
+    Wait(1.6);
+  }
+  EXPECT_TRUE(blockerSeen) << "a blocker floats in the way once two balls went in";
+  EXPECT_TRUE(blockerMoved) << "and moves once four did, after " << balls << " balls";
+  LeaveByHome();
+}
+
+TEST_F(BasketballRoute, JelvyFliesAfterTheSecondHit) {
+  StartInTown("basketball-jelvy", routes::kBasketballBuilding, 3, "Jelvy");
+  Enter("Basketball");
+  Wait(2.5);
+  auto carrierAt = [] {
+    auto* c = engine::FindObjectOfType<basketball::CharacterController>();
+    return c ? glm::vec2(c->transform().position()) : glm::vec2(0.0f);
+  };
+  glm::vec2 start = carrierAt();
+  bool flew = false, shown = false;
+  int balls = 0;
+  for (; balls < 30 && scene == "Basketball" && !shown && !Target("Gift"); ++balls) {
+    ThrowWhenAimed(4.0);
+    Wait(1.2);
+    flew = flew || glm::distance(carrierAt(), start) > 0.5f;
+    if (flew && !shown) {
+      Shot("flying");
+      shown = true;
+    }
+    Wait(2.0);
+  }
+  EXPECT_TRUE(flew) << "Jelvy flies once two balls went in, after " << balls << " balls";
+  LeaveByHome();
 }
 
 TEST_F(BasketballRoute, LeavingByHomeEarnsNothing) {

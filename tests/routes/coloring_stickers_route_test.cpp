@@ -71,7 +71,7 @@ TEST_F(ColoringStickersRoute, StickersArePlacedMovedBinnedAndKept) {
   Wait(0.6);
   ASSERT_EQ(Placed().size(), 3u);
   glm::vec2 middle{paint->x, paint->y};
-  glm::vec2 bin{paint->x - paint->w * 0.5f + 80.0f * paint->w / 1024.0f, paint->y + paint->h * 0.5f - 80.0f * paint->h / 768.0f};
+  glm::vec2 bin{paint->x - paint->w * 0.5f + 80.0f * paint->w / 960.0f, paint->y + paint->h * 0.5f - 80.0f * paint->h / 720.0f};
   Carry(middle, {{middle.x - 100.0f, middle.y + 80.0f}, bin});
   ASSERT_EQ(Placed().size(), 2u) << "the bin took the star";
 

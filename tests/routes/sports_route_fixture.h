@@ -26,6 +26,11 @@ inline constexpr int kStartCoins = 30;
 
 class SportsRouteBase : public PlayedGame {
  protected:
+  void TearDown() override {
+    PlayedGame::TearDown();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+
   /// Starts in the town owning `building` and one friend (Torvik 0, Dunmo 2, Jelvy 3, Dabbit 7).
   void StartInTown(const std::string& name, int building, int character, const std::string& friendName) {
     who = friendName;

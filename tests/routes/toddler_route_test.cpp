@@ -301,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Farm", "Scowlox"}, Place{"Farm", "Tibbet"}, Place{"Farm", "Lunabel"}, Place{"Farm", "Grizzet"},
                                            Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
                                            Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}, Place{"ColoringAlbum", "Tibbet"},
-                                           Place{"ColoringScene", "Tibbet"}),
+                                           Place{"ColoringScene", "Tibbet"},
+                                           Place{"MemoryGame", "Lunabel"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

@@ -137,11 +137,23 @@ void BasketballGame::StartGame(foundation::CharactersName who) {
 void BasketballGame::ChooseGameplay(foundation::CharactersName who) {
   CharacterController* carrier = settings.characterController.get();
   if (!carrier) return;
-  // Every friend but the variants' own grows harder by the backboard.
+  if (who == foundation::CharactersName::Jelvy) {
+    auto& jelvy = carrier->object().Add<JelvyGameplay>();
+    jelvy.Init(settings.pathController.get());
+    jelvy.SetCharacter(carrier);
+    gameplayComponent = jelvy;
+    return;
+  }
+  if (who == foundation::CharactersName::Dunmo) {
+    auto& dunmo = carrier->object().Add<DunmoGameplay>();
+    dunmo.Init(settings.blockerController.get());
+    gameplayComponent = dunmo;
+    return;
+  }
+  // Every friend without a variant of its own grows harder by the backboard.
   auto& torvik = carrier->object().Add<TorvikGameplay>();
   torvik.Init(settings.backboard.get());
   gameplayComponent = torvik;
-  (void)who;
 }
 
 void BasketballGame::SetCharacter(foundation::CharactersName who) {

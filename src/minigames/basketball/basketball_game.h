@@ -119,6 +119,7 @@ class BasketballGame : public minigames::MiniGame, public minigames::IScorable {
     engine::Ref<CharacterController> characterController{};
     engine::Ref<Backboard> backboard{};
     engine::Ref<Basket> basket{};
+    engine::Ref<ObstacleController> blockerController{};
     engine::Ref<engine::Object> fieldObjects{};
     engine::Ref<engine::Object> mainUI{};
     std::vector<engine::Ref<Boundary>> boundaries{};

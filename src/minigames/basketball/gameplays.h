@@ -79,6 +79,78 @@ class Backboard : public Movement, public IGameplayItem {
   engine::Ref<foundation::AudioService> soundController;
 };
 
+/// A blocker floating between the thrower and the hoop; a ball that meets it is marked.
+class Obstacle : public Movement {
+ public:
+  Obstacle(float moveY, float speed) : moveY(moveY), speed(speed) {}
+  void StartMove();
+
+ private:
+  void OnCollisionEnter(const engine::Collision& c) override;
+
+  float moveY;
+  float speed;
+};
+
+/// The area the blockers are put in, from its origin to its extents, with their twins in the
+/// aim's hidden world so the dotted arc meets them too.
+class ObstacleController : public engine::Component, public IGameplayItem {
+ public:
+  struct Settings {
+    engine::Template obstacle{};
+    engine::Ref<PhysicsSimulation> physicsSimulation{};
+    /// The placement area's extents from the controller's origin.
+    glm::vec2 bounds{3.0f, 2.5f};
+  };
+
+  explicit ObstacleController(Settings s) : settings(std::move(s)) {}
+  void CreateObstacle();
+  void RePositionObstacles();
+  void StartMovement();
+  void StopMovement();
+  size_t count() const { return obstacles.size(); }
+
+ private:
+  glm::vec3 RandomPlace() const;
+
+  Settings settings;
+  std::vector<engine::Ref<Obstacle>> obstacles;
+  std::vector<engine::Ref<engine::Object>> fakeObstacles;
+};
+
+/// Dunmo's: a blocker after the second hit, moving after the fourth, and a second one after the sixth.
+class DunmoGameplay : public engine::Component, public IBasketballGameplay {
+ public:
+  void Init(IGameplayItem* item) override { blockerController = dynamic_cast<ObstacleController*>(item); }
+  void StartRound(int countHit, bool result) override;
+  void Stop() override;
+
+ private:
+  engine::Ref<ObstacleController> blockerController;
+};
+
+/// Jelvy's: after the second hit she flies round the court and throws with a fixed push from
+/// wherever she is; faster after the fourth, sixth and seventh.
+class JelvyGameplay : public engine::Component, public IBasketballGameplay {
+ public:
+  void Init(IGameplayItem* item) override;
+  void SetCharacter(CharacterController* c) override { characterController_ = c; }
+  void Throw(int round, bool result) override;
+  void Stop() override;
+  void StartFly();
+  void SetSpeed(float speed);
+  void StopOnInitialWaypoint(int index);
+
+ private:
+  engine::Animator* CharacterAnimator() const;
+
+  engine::Ref<CharacterPathController> pathController;
+  glm::vec2 startPosition{0.0f};
+  engine::Ref<PathMover> pathMover;
+  engine::Ref<CharacterController> characterController_;
+  engine::ListenerId landing = 0;
+};
+
 /// Everyone else's: the backboard moves after the second hit, and faster after the fourth, sixth
 /// and seventh.
 class TorvikGameplay : public engine::Component, public IBasketballGameplay {

@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/basketball/gameplays.h"
 
 namespace basketball {
 
@@ -16,6 +17,37 @@ constexpr float kGrowSeconds = 0.5f;
 
 engine::PhysicsSystem* Physics() { return engine::PhysicsSystem::Current(); }
 }  // namespace
+
+float PathMover::Length() const {
+  float length = 0.0f;
+  const auto& w = settings.waypoints;
+  for (size_t i = 0; i < w.size(); ++i) length += glm::distance(w[i], w[(i + 1) % w.size()]);
+  return length;
+}
+
+bool PathMover::moving() const { return path != 0 && engine::tween::IsRunning(path); }
+
+void PathMover::StartMoving() {
+  if (moving() || settings.waypoints.size() < 2 || !(settings.speed > 0.0f)) return;
+  std::vector<glm::vec3> rest(settings.waypoints.begin() + 1, settings.waypoints.end());
+  engine::Ref<PathMover> self = *this;
+  path = engine::tween::MovePath(transform(), rest, Length() / settings.speed, engine::PathSettings{.type = engine::PathType::CatmullRom, .closed = true, .local = true})
+             .Loops(-1)
+             .OnWaypoint([self](int index) { self.IfAlive([index](PathMover& m) { m.OnWaypoint(index); }); })
+             .id();
+}
+
+void PathMover::StopMoving() {
+  if (path != 0) engine::tween::Cancel(path);
+  path = 0;
+}
+
+void PathMover::SetSpeed(float speed) {
+  if (!(speed > 0.0f)) return;
+  settings.speed = speed;
+  // A lap takes its length over the speed.
+  if (moving()) engine::tween::SetLegDuration(path, Length() / speed);
+}
 
 void PathPresenter::OnCreated() {
   for (size_t i = 0; i < object().childCount(); ++i) points.emplace_back(object().child(i));
@@ -101,9 +133,8 @@ void PhysicsSimulation::SimulatePath(const engine::Template& subject, glm::vec3 
 engine::Object* PhysicsSimulation::CopyObstacle(engine::Object& obstacle) {
   engine::SeparatePhysicsWorld* prediction = settings.prediction.get();
   if (!prediction) return nullptr;
-  engine::Object& copy = obstacle.scene().Clone(obstacle);
   glm::vec3 at = obstacle.transform().position();
-  copy.SetParent(&prediction->object(), false);
+  engine::Object& copy = obstacle.scene().Clone(obstacle, &prediction->object());
   copy.transform().SetPosition(at);
   for (auto* sprite : copy.GetAllInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
   dummyObstacles.emplace_back(copy);
@@ -120,7 +151,11 @@ void PhysicsSimulation::MoveObstacle(int index, glm::vec3 position) {
   dummyObstacles[static_cast<size_t>(index)].IfAlive([&](engine::Object& o) { o.transform().SetPosition(position); });
 }
 
-void PhysicsSimulation::StartMoveObstable() {}
+void PhysicsSimulation::StartMoveObstable() {
+  for (auto& o : dummyObstacles) o.IfAlive([](engine::Object& ob) {
+    if (auto* movement = ob.Get<Obstacle>()) movement->StartMove();
+  });
+}
 
 void PhysicsSimulation::Clear() {
   for (auto& o : dummyObstacles) o.IfAlive([](engine::Object& ob) { ob.Destroy(); });

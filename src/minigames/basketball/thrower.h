@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/tween.h"
 #include "engine/physics/physics.h"
 #include "foundation/audio/audio_service.h"
 #include "minigames/basketball/ball.h"
@@ -25,6 +26,33 @@ namespace basketball {
 class IGameplayItem {
  public:
   virtual ~IGameplayItem() = default;
+};
+
+/// Carries its object round a closed path of waypoints at a speed, telling each waypoint reached
+/// (0 is where the path starts, at the start and at every lap).
+class PathMover : public engine::Component {
+ public:
+  struct Settings {
+    /// Local positions in the object's parent, the start first.
+    std::vector<glm::vec3> waypoints{};
+    /// Units a second.
+    float speed = 3.5f;
+  };
+
+  explicit PathMover(Settings s) : settings(std::move(s)) {}
+  void StartMoving();
+  void StopMoving();
+  void SetSpeed(float speed);
+  float speed() const { return settings.speed; }
+  bool moving() const;
+  /// The length of one lap.
+  float Length() const;
+
+  engine::Event<int> OnWaypoint;
+
+ private:
+  Settings settings;
+  engine::TweenId path = 0;
 };
 
 /// The arc as the sum of a start, a speed and gravity, drawn with its own dots.
@@ -144,6 +172,8 @@ class CharacterPathController : public Thrower, public IGameplayItem {
     float waitNextRound = 3.0f;
     engine::Ref<engine::Object> backboard{};
     glm::vec2 currentVelocity{200.0f, 200.0f};
+    /// What carries the thrower round when it flies.
+    engine::Ref<PathMover> pathMover{};
   };
 
   CharacterPathController(Settings s, Aim a) : Thrower(std::move(s)), aim(std::move(a)) {}
@@ -160,6 +190,7 @@ class CharacterPathController : public Thrower, public IGameplayItem {
   float minYValue() const { return minY; }
   float maxYValue() const { return maxY; }
   bool swinging() const { return movePath; }
+  PathMover* GetCharacterMovementData() const { return aim.pathMover.get(); }
 
   engine::Event<> OnThrow;
   engine::Event<> OnStartRound;

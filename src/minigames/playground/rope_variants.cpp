@@ -167,7 +167,7 @@ void RopeJumpWithRewardsController::GetRandomReward() {
   auto* jumper = character.get();
   if (!bubble || !jumper) return;
   engine::Object* holder = jumper->object().FindDeep(rewards.bubbleHolder);
-  bubble->Init(pick.rewardIcon, pick.pointsCount, holder ? *holder : jumper->object());
+  bubble->Init(pick.RewardIcon, pick.PointsCount, holder ? *holder : jumper->object());
   if (rewardTaken) return;
   rewards.pointerHelperGO.IfAlive([bubble](minigames::Helper& hint) {
     hint.SetHint(bubble->object(), minigames::Helper::HelperType::Scale, minigames::ScreenPointOf(bubble->transform().position()), kRewardHint, true, false);

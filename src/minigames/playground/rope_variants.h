@@ -98,8 +98,8 @@ class RopeJumpWithRewardsController : public RopeJumpController {
   enum class RewardType : int { Coin = 0 };
   struct Reward {
     RewardType rewardType = RewardType::Coin;
-    std::string rewardIcon = "playground/pg_bubble_coin";
-    int pointsCount = 1;
+    std::string RewardIcon = "playground/pg_bubble_coin";
+    int PointsCount = 1;
   };
   static constexpr const char* kRewardHint = "click_on_reward_RopeJumpWithReward";
 

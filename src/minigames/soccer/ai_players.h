@@ -74,7 +74,7 @@ class AIBase : public engine::Component {
 class AISideStepper : public AIBase {
  public:
   AISideStepper(int difficultIndex, minigames::AIGoalKeeperSettings table)
-      : AIBase(difficultIndex), aiSettingsRepository(std::move(table)) {}
+      : AIBase(difficultIndex), aiSettingsRepository(std::move(table)), currentSettings(aiSettingsRepository.GetSettings(difficultIndex)) {}
 
   float CalculateTweenTime(float s) const { return s / velocity; }
   /// The next point a step aims at from `fromX`, and the step's time.

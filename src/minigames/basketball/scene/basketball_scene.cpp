@@ -160,11 +160,24 @@ void BuildBasketball(Scene& s) {
   Object& carrier = Child(field, "Character", kThrowerAt);
   auto& character = carrier.Add<CharacterController>();
   Object& pointerPos = Child(carrier, "Ball Pointer", {0.6f, 3.6f});
+  // Jelvy's flight: up and round over the left of the court and back down to her spot.
+  auto& flight = carrier.Add<PathMover>(PathMover::Settings{
+      .waypoints = {{kThrowerAt.x, kThrowerAt.y, 0.0f}, {-5.9f, -1.0f, 0.0f}, {-4.2f, 0.4f, 0.0f}, {-2.6f, -1.4f, 0.0f}}, .speed = 3.5f});
   auto& thrower = carrier.Add<CharacterPathController>(
       Thrower::Settings{.ballTemplate = BallTemplate(), .ballMass = kBallMass, .offset = {0.0f, 0.0f, 0.0f}, .newParent = thrown,
                         .pathPresenter = presenter, .pointer = *kit.helper, .pointerPos = pointerPos, .throwClip = Clip("whoosh")},
       CharacterPathController::Aim{.predictionTrajectory = simulation, .speed = 5.0f, .waitNextRound = 3.0f, .backboard = court.backboard->object(),
-                                   .currentVelocity = {150.0f, 200.0f}});
+                                   .currentVelocity = {150.0f, 200.0f}, .pathMover = flight});
+
+  // Dunmo's blockers float in this area between the thrower and the hoop; its origin is at world
+  // height 0, so a blocker's local height is its height on the court.
+  engine::Template blocker = [](Object& o) {
+    Picture(o, "basketball/bb_blocker", "Props", 12);
+    o.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.78f});
+    o.Add<Obstacle>(1.2f, 1.4f);
+  };
+  Object& blockers = Child(field, "Blocker Area", {-1.6f, 0.0f});
+  auto& blockerArea = blockers.Add<ObstacleController>(ObstacleController::Settings{.obstacle = blocker, .physicsSimulation = simulation, .bounds = {3.0f, 2.2f}});
 
   Panels panels = AddPanels(kit.canvas->object());
   auto& view = s.Create("Basketball View").Add<BasketballGameView>(BasketballGameView::Settings{
@@ -184,6 +197,7 @@ void BuildBasketball(Scene& s) {
                                                                        .characterController = character,
                                                                        .backboard = *court.backboard,
                                                                        .basket = *court.basket,
+                                                                       .blockerController = blockerArea,
                                                                        .fieldObjects = field,
                                                                        .mainUI = kit.canvas->object(),
                                                                        .boundaries = court.boundaries,

@@ -123,7 +123,8 @@ void CanvasController::LoadSavedPage() {
 
 void CanvasController::Show() {
   glm::vec2 centre(paintLayer.width() * 0.5f, paintLayer.height() * 0.5f);
-  paintLayer.Upload(engine::TextureOptions{.filter = engine::TextureFilter::Smooth, .mipmaps = true});
+  // Flat paint needs no smaller copies, so a fill sends only its own box and nothing more.
+  paintLayer.Upload(engine::TextureOptions{.filter = engine::TextureFilter::Smooth, .mipmaps = false});
   settings.paintImage->SetSprite(paintLayer.CutSprite({0, 0, paintLayer.width(), paintLayer.height()}, centre));
   if (const auto* outline = PageConfig->OutlineTexture()) {
     engine::PixelImage ink = *outline;

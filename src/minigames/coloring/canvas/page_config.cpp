@@ -14,6 +14,9 @@ std::shared_ptr<PageConfig> AppData::SelectedPageConfig;
 
 namespace {
 
+// Up to the next whole pixel, but a size a float's rounding puts a hair over a whole one stays it.
+int CeilPixels(float v) { return static_cast<int>(std::ceil(v - 1e-3f)); }
+
 std::string Existing(const std::string& path) {
   return engine::Assets().Exists(path + ".png") ? path : std::string{};
 }
@@ -46,7 +49,7 @@ glm::ivec2 ColoringPageConfig::TextureSize() {
   glm::vec2 size = GetSize();
   if (size.x <= 0.0f || size.y <= 0.0f) return {0, 0};
   float scale = std::min(kLongestSide / size.x, kLongestSide / size.y);
-  return {static_cast<int>(std::ceil(size.x * scale)), static_cast<int>(std::ceil(size.y * scale))};
+  return {CeilPixels(size.x * scale), CeilPixels(size.y * scale)};
 }
 
 std::optional<engine::PixelImage> ColoringPageConfig::BuildSvgSprite(const std::string& path, bool nearest) const {
@@ -58,8 +61,8 @@ std::optional<engine::PixelImage> ColoringPageConfig::BuildSvgSprite(const std::
   }
   if (width == -1.0f) return image;
   float scale = std::min(kLongestSide / width, kLongestSide / height);
-  int w = static_cast<int>(std::ceil(width * scale));
-  int h = static_cast<int>(std::ceil(height * scale));
+  int w = CeilPixels(width * scale);
+  int h = CeilPixels(height * scale);
   if (image->width() == w && image->height() == h) return image;
   return ScaleImage(ReadjustTextureSize(*image), w, h, nearest);
 }

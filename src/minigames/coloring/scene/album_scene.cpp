@@ -56,8 +56,7 @@ void MakePageDot(Object& dot) {
 // A page of the book: the card with its thumbnail in the window; a tap opens it for colouring.
 void MakePageButton(Object& root) {
   root.Add<engine::RectTransform>();
-  auto& card = root.Add<engine::Image>(engine::Image::Settings{.sprite = "coloring/col_album_slot", .preserveAspect = true});
-  (void)card;
+  root.Add<engine::Image>(engine::Image::Settings{.sprite = "coloring/col_album_slot", .preserveAspect = true});
   auto& page = root.Add<ScrollImage>();
   Object& window = root.CreateChild("Picture");
   auto& rect = window.Add<engine::RectTransform>();

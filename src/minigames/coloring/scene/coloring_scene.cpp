@@ -26,6 +26,7 @@
 #include "minigames/coloring/canvas/canvas_controller.h"
 #include "minigames/coloring/canvas/canvas_input_controller.h"
 #include "minigames/coloring/canvas/page_config.h"
+#include "minigames/coloring/canvas/screen_fitting.h"
 #include "minigames/coloring/coloring_scene_controller.h"
 #include "minigames/coloring/progress/coloring_progressbar.h"
 #include "minigames/coloring/records/coloring_pages_data.h"
@@ -52,12 +53,16 @@ using engine::Object;
 using engine::Ref;
 using engine::Scene;
 
-// The page is the same 1024x768 on every screen, in the middle between the bars.
-constexpr glm::vec2 kArea{1024.0f, 768.0f};
-constexpr glm::vec2 kAreaAt{0.0f, 6.0f};
+// The page is the same 960x720 on every screen, whole between the top buttons and the tool bar.
+constexpr glm::vec2 kArea{960.0f, 720.0f};
+constexpr glm::vec2 kAreaAt{0.0f, 5.0f};
 constexpr float kColumn = 208.0f;
+constexpr float kFrameBorder = 30.0f;
 constexpr float kTopBarY = -78.0f;
-constexpr float kToolBarY = 84.0f;
+constexpr float kToolBarY = 78.0f;
+constexpr float kToolBarHeight = 150.0f;
+// The coin counter slides in under the bar, clear of every button.
+constexpr glm::vec2 kCoinsAt{0.0f, -200.0f};
 constexpr float kToolGap = 134.0f;
 constexpr float kButtonGap = 128.0f;
 constexpr glm::vec2 kProgressSize{520.0f, 84.0f};
@@ -143,6 +148,7 @@ Page AddPage(Object& ui, LineConfig& line) {
   auto& canvas = area.object().Add<CanvasController>(
       CanvasController::Settings{.paintImage = paint, .outlineImage = ink, .paper = paper, .area = area, .lineConfig = line});
   auto& input = paintObject.Add<CanvasInputController>(CanvasInputController::Settings{.canvas = canvas, .lineConfig = line});
+  area.object().Add<RectToCanvasPosition>(RectToCanvasPosition::Settings{.ScreenCameraController = canvas});
   return {&canvas, &input, &area, &stickers};
 }
 
@@ -195,7 +201,8 @@ ColorInfo& AddCell(Object& parent, std::string name, std::string sprite, engine:
 
 engine::RectTransform& Column(Object& ui, std::string name, float side) {
   engine::RectTransform& column = engine::MakeRect(ui, std::move(name));
-  column.CentreOn(Anchor::Centre, {side * (kArea.x + kColumn) * 0.5f, kAreaAt.y});
+  // Beside the page's frame, never on it.
+  column.CentreOn(Anchor::Centre, {side * ((kArea.x + kColumn) * 0.5f + kFrameBorder), kAreaAt.y});
   column.SetSizeDelta({kColumn, kArea.y});
   return column;
 }
@@ -345,7 +352,7 @@ struct Tools {
 };
 
 Tools AddToolBar(Object& ui, const ToolsBar::Settings& wiring) {
-  engine::Image& tray = engine::MakePanel(ui, "coloring/col_panel", {9 * kToolGap + 40.0f, 166.0f}, "ToolBar");
+  engine::Image& tray = engine::MakePanel(ui, "coloring/col_panel", {9 * kToolGap + 40.0f, kToolBarHeight}, "ToolBar");
   tray.rect().CentreOn(Anchor::Bottom, {0.0f, kToolBarY});
   tray.SetRaycastTarget(false);
   auto& group = tray.object().Add<engine::ToggleGroup>();
@@ -390,7 +397,6 @@ void BuildColoringScene(Scene& s) {
     engine::LoadScene(foundation::kTownScene);
     return;
   }
-  page->SetPaintingArea(kArea);
 
   foundation::AddCamera(s, 0.0f, engine::Color::Hex(0xE9DDF5));
   foundation::AddSprite(s, nullptr, "Backdrop", "coloring/col_backdrop", "Background", 0, {0.0f, -5.4f});
@@ -402,6 +408,7 @@ void BuildColoringScene(Scene& s) {
   engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas", engine::Canvas::Settings{.sortingOrder = 10});
   Object& ui = canvas.object();
   Page paper = AddPage(ui, line);
+  page->SetPaintingArea(paper.area->object().Get<RectToCanvasPosition>()->size());
   Palettes palettes = AddPalettes(ui, line, brushes);
   PencilSizeSelector& sizes = AddSizes(ui, line);
   Strip strip = AddStickerStrip(ui);
@@ -453,6 +460,7 @@ void BuildColoringScene(Scene& s) {
   percent.SetRaycastTarget(false);
 
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(ui);
+  coins.object().Get<engine::RectTransform>()->Place(Anchor::Top, kCoinsAt);
   coins.object().SetActive(false);
   Object& stackRoot = ui.CreateChild("Coin Stack");
   stackRoot.Add<engine::RectTransform>().Stretch();
@@ -524,7 +532,9 @@ void BuildColoringScene(Scene& s) {
       if (c.Undo()) barRef.IfAlive([](ColoringProgressbar& b) { b.UpdateProgressAndCountZero(); });
     });
   });
-  fit.OnClick.Add(*paper.canvas, [canvasRef] { canvasRef.IfAlive([](CanvasController& c) { c.ResetSize(); }); });
+  auto& fitter = fit.object().Add<FitScreenButton>(FitScreenButton::Settings{.screenCameraController = *paper.canvas});
+  Ref<FitScreenButton> fitRef(fitter);
+  fit.OnClick.Add(fitter, [fitRef] { fitRef.IfAlive([](FitScreenButton& f) { f.OnClick(); }); });
   scene.SetPage(page);
 }
 

@@ -423,7 +423,7 @@ void BuildPlayground(Scene& s) {
   auto& oneLeg = asleep("Rope Grizzet")
                      .Add<RopeJumpOneLegController>(base(), RopeJumpOneLegController::Legs{.leftJumpButton = *hud.left, .rightJumpButton = *hud.right});
   std::vector<RopeJumpWithRewardsController::Reward> bubbles;
-  for (int coins : t.bubbleCoins) bubbles.push_back({.pointsCount = coins});
+  for (int coins : t.bubbleCoins) bubbles.push_back({.PointsCount = coins});
   auto& withBubbles = asleep("Rope Fennaby")
                           .Add<RopeJumpWithRewardsController>(base(), *hud.jump,
                                                               RopeJumpWithRewardsController::Rewards{.generateRewardsDelay = t.generateRewardsDelay,
