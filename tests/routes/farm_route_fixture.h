@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
+#include "in_sight.h"
 #include "played_game.h"
 #include "route_support.h"
 
@@ -160,6 +164,136 @@ class FarmRouteBase : public PlayedGame {
     EXPECT_TRUE(Flow(step));
   }
 
+  /// The farmer carried to a point and held there a while.
+  bool HoldFarmerAt(glm::vec2 at, double hold) {
+    auto from = Farmer();
+    if (!from) return false;
+    Keep(p->Down(from->x, from->y));
+    Keep(p->Move(from->x + 20.0f, from->y));
+    Wait(0.1);
+    Keep(p->Move((from->x + at.x) / 2.0f, (from->y + at.y) / 2.0f));
+    Wait(0.1);
+    Keep(p->Move(at.x, at.y));
+    Wait(hold);
+    Keep(p->Up());
+    Wait(0.2);
+    return true;
+  }
+
+  /// The hole the crow hovers over: the one under its shadow, once the crow stands still above it.
+  std::optional<glm::vec2> HoveredHole() {
+    auto shadows = routes::InSight("FarmOutside/Crow Shadow", true);
+    if (shadows.empty()) return std::nullopt;
+    for (glm::vec2 hole : Holes()) {
+      // The shadow lies at the hole's foot, the hole's finger area a little above it.
+      if (std::abs(hole.x - shadows.front().x) < 4.0f && std::abs(hole.y - shadows.front().y) < 40.0f) return hole;
+    }
+    return std::nullopt;
+  }
+
+  /// Scowlox's guard: the farmer with the scarecrow under every crow that comes down to a plant.
+  void ScareEveryCrow() {
+    int visits = 0;
+    for (double waited = 0.0; waited < 60.0 && !Flow("crows_catch_completed", "Scowlox") && !Flow("game_lost"); waited += 0.25) {
+      if (auto hole = HoveredHole()) {
+        ASSERT_TRUE(HoldFarmerAt(*hole, 2.6)) << "the farmer can be carried to the crow";
+        ++visits;
+        waited += 3.0;
+        continue;
+      }
+      Wait(0.25);
+    }
+    EXPECT_GE(visits, 1);
+  }
+
+  /// Tibbet's guard: the first mole tapped, the second reached by carrying the farmer, the rest tapped.
+  void HitEveryMole() {
+    int moles = 0;
+    for (double waited = 0.0; waited < 80.0 && !Flow("mole_catch_completed", "Tibbet") && !Flow("game_lost"); waited += 0.25) {
+      Keep(p->Targets());
+      const engine::PlaytestTarget* mole = nullptr;
+      for (const auto& t : Keep(p->Targets()).targets) {
+        if (t.path.ends_with("/Mole")) {
+          static engine::PlaytestTarget found;
+          found = t;
+          mole = &found;
+        }
+      }
+      if (!mole) {
+        Wait(0.25);
+        continue;
+      }
+      glm::vec2 at{mole->x, mole->y};
+      Wait(0.5);
+      if (moles == 1) {
+        // Onto the hole itself, where the farmer's hammer reaches the mole.
+        ASSERT_TRUE(HoldFarmerAt({at.x + 50.0f, at.y + 30.0f}, 1.5));
+      } else {
+        Keep(p->Tap(at.x, at.y));
+        Wait(3.2);
+      }
+      ++moles;
+      Wait(1.0);
+      waited += 4.0;
+    }
+    EXPECT_GE(moles, 2);
+  }
+
+  /// Grizzet's basket held under the lowest egg until the game ends one way or the other.
+  void CatchEggs(double most, bool catching = true) {
+    const auto* catcher = AwaitTarget("Hen House/Catcher", 3.0);
+    ASSERT_NE(catcher, nullptr) << "Grizzet can be dragged";
+    glm::vec2 finger{catcher->x, catcher->y};
+    Keep(p->Down(finger.x, finger.y));
+    Keep(p->Move(finger.x + 20.0f, finger.y));
+    finger.x += 20.0f;
+    for (double waited = 0.0; waited < most && !Flow("egg_catching_completed") && !Flow("egg_catching_lost"); waited += 0.1) {
+      Wait(0.1);
+      if (!catching) continue;
+      auto eggs = routes::InSight("Egg", true);
+      auto baskets = routes::InSight("Catcher/Basket", true);
+      if (eggs.empty() || baskets.empty()) continue;
+      // The egg falling lowest; while none falls, the one lowest on the shelves.
+      const engine::PlaytestTarget* lowest = nullptr;
+      bool falling = false;
+      for (const auto& e : eggs) {
+        // An egg already down by the basket's rim is past catching.
+        if (e.y > baskets.front().y) continue;
+        bool drops = false;
+        for (const auto& before : lastEggs) drops = drops || (std::abs(before.x - e.x) < 3.0f && e.y > before.y + 2.0f);
+        if ((drops && !falling) || (drops == falling && (!lowest || e.y > lowest->y))) lowest = &e;
+        falling = falling || drops;
+      }
+      lastEggs = eggs;
+      if (!lowest) continue;
+      float offset = baskets.front().x - finger.x;
+      finger.x = std::clamp(lowest->x - offset, 10.0f, 1270.0f);
+      Keep(p->Move(finger.x, finger.y));
+    }
+    Keep(p->Up());
+  }
+
+  /// A folder where Grizzet's last egg target in the hen house was `last`.
+  void ReachedEggTarget(int last) {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("ScoreSaver", R"({"buildingScoresDatas":[{"building":7,"characterScoreDatas":[{"name":4,"lastRequierdScore":)" +
+                                      std::to_string(last) + "}]}]}");
+    prefs.Save();
+  }
+
+  int SavedEggTarget() const {
+    engine::PreferenceStore prefs(dir);
+    auto saved = nlohmann::json::parse(prefs.GetString("ScoreSaver", "{}"), nullptr, false);
+    if (!saved.is_object()) return -1;
+    for (const auto& b : saved.value("buildingScoresDatas", nlohmann::json::array())) {
+      if (b.value("building", 0) != kFarmBuilding) continue;
+      for (const auto& c : b.value("characterScoreDatas", nlohmann::json::array())) {
+        if (c.value("name", -1) == 4) return c.value("lastRequierdScore", -1);
+      }
+    }
+    return -1;
+  }
+
   /// Presses the gift until the town is back.
   void GiftHome() {
     for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
@@ -181,6 +315,7 @@ class FarmRouteBase : public PlayedGame {
 
   std::string who;
   std::filesystem::path dir;
+  std::vector<engine::PlaytestTarget> lastEggs;
 };
 
 }  // namespace routes

@@ -707,3 +707,4 @@ void Farmer::OnDrag(engine::PointerEventData&) {
 }
 
 }  // namespace farm
+

@@ -12,6 +12,7 @@
 
 #include "characters/views/character_animator_events.h"
 #include "characters/views/multi_view_character_blueprint.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -183,6 +184,9 @@ class Farmer : public minigames::Farmer,
     engine::Ref<engine::Object> saveZone{};
     engine::Ref<WateringCan> wateringCan{};
     engine::Ref<PlantingTool> plantingTool{};
+    /// The scene's clips of watering and of the hammer; the farmer plays named sounds instead.
+    engine::ClipRef waterThePlants{};
+    engine::ClipRef hitTheMole{};
     engine::Ref<engine::Object> pivot{};
     engine::Ref<GardenWheelbarrow> gardenWheelbarrow{};
     /// The view's orders behind the top row, between the rows and in front of the bottom row.

@@ -30,6 +30,8 @@ class CleanItem : public engine::Component, public engine::PressListener {
   void Destroy() { object().Destroy(); }
   /// The shovel struck: the rock drops away, when the shovel is still at it.
   void RemoveItem();
+  /// A collision that stays changes nothing: only the shovel's trigger counts.
+  void CollisionStayed() {}
   bool removed() const { return isRemoved; }
   bool triggered() const { return isTriggered; }
 

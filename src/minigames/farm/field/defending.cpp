@@ -22,6 +22,7 @@ constexpr float kSinkSeconds = 4.0f;
 constexpr float kPlantBackSeconds = 0.5f;
 constexpr float kWalkToMoleSeconds = 2.0f;
 constexpr float kBesideMole = 1.0f;
+constexpr float kRiseSeconds = 0.3f;
 
 }  // namespace
 
@@ -70,6 +71,10 @@ void Mole::Show(engine::SpriteRenderer* grabbed) {
     listening = true;
     OnMoleShowen.Add(*this, [this] { Grab(); });
   }
+  // Up out of the ground, from under the rim.
+  glm::vec3 at = transform().localPosition();
+  transform().SetLocalPosition({at.x, settings.hidePosition * 0.5f, at.z});
+  engine::tween::LocalMoveY(transform(), 0.0f, kRiseSeconds).Owner(object());
   if (auto* a = animator.get()) a->SetTrigger("Above");
 }
 
@@ -323,6 +328,7 @@ void CrowController::OnSceneStart() {
   Crow* c = crowRef.get();
   if (!c) return;
   c->OnPlantStealing.Add(*this, [this] {
+    visiting = false;
     if (isGameOver) return;
     if (countCrow > 0) {
       engine::Ref<CrowController> self = *this;
@@ -350,6 +356,8 @@ void CrowController::StartCrowFly(const std::vector<engine::Ref<PlantHole>>& hol
 }
 
 void CrowController::SelectPlantHole() {
+  // One crow at a time: a call while one is out waits for its visit to end.
+  if (visiting) return;
   engine::log::Info("Select plant");
   std::erase_if(plantHoles, [](const engine::Ref<PlantHole>& p) { return !p; });
   Crow* c = crowRef.get();
@@ -358,6 +366,7 @@ void CrowController::SelectPlantHole() {
     return;
   }
   PlantHole& hole = *plantHoles[static_cast<size_t>(engine::Rand().Range(0, static_cast<int>(plantHoles.size())))];
+  visiting = true;
   c->MoveTo(hole);
   --countCrow;
 }
@@ -466,3 +475,4 @@ void MoleController::CompletePlant(PlantHole& hole) {
 }
 
 }  // namespace farm
+

@@ -45,6 +45,8 @@ class Mole : public engine::Component, public engine::PressListener {
     float hidePosition = -1.5f;
     /// The plant's scale in the mole's grip.
     glm::vec3 scalePlant{0.8f, 0.8f, 1.0f};
+    /// The mole's own picture; the clips change it.
+    engine::Ref<engine::SpriteRenderer> moleRenderer{};
   };
 
   Mole() = default;
@@ -195,6 +197,7 @@ class CrowController : public engine::Component {
   int countCrow = 4;
   std::vector<engine::Ref<PlantHole>> plantHoles{};
   bool isGameOver = false;
+  bool visiting = false;
 };
 
 /// The mole digging under the field from hole to hole, leaving its trail.

@@ -38,7 +38,8 @@ void Forget(std::vector<engine::Ref<PlantHole>>& list, const PlantHole* hole) {
 // --- Sowing --------------------------------------------------------------------------------------
 
 void PlantState::OnSceneStart() {
-  for (auto& listed : parts.plantHoles) {
+  // Only the scene's own list: the holes the sowing finds have their handler already.
+  for (auto& listed : listedHoles) {
     PlantHole* hole = listed.get();
     if (!hole) continue;
     hole->OnPlantSeed.Add(*this, [this, hole] {
@@ -96,6 +97,8 @@ void PlantState::AllSeeded() {
 
 void Watering::HandleStateButtonPressed() {
   engine::log::Info("Handle state button pressed");
+  // Awake, so the routine that shows a lost game's popup can run on it.
+  object().SetActive(true);
   SetPointer(false);
   if (auto* t = parts.trigger.get()) t->Hide();
   Farmer* f = worker();
@@ -129,7 +132,8 @@ void Watering::FindPlantHoles(engine::Object& parent) {
 void Watering::HookDefenders() {
   if (auto* crows = parts.crowController.get()) {
     crows->OnCompleted.Add(*this, [this] {
-      if (lost) return;
+      if (lost || guarded) return;
+      guarded = true;
       CompleteState();
       if (Farm* g = game()) g->OnStageFinished();
       LogFlow(CharactersName::Scowlox, "crows_catch_completed");
@@ -137,7 +141,8 @@ void Watering::HookDefenders() {
   }
   if (auto* moles = parts.moleController.get()) {
     moles->OnCompleted.Add(*this, [this] {
-      if (lost) return;
+      if (lost || guarded) return;
+      guarded = true;
       CompleteState();
       if (Farm* g = game()) g->OnStageFinished();
       LogFlow(CharactersName::Tibbet, "mole_catch_completed");

@@ -31,7 +31,7 @@ class PlantState : public FarmState {
     engine::Ref<engine::Object> outPos{};
   };
 
-  PlantState(Button button, Parts parts) : FarmState(std::move(button)), parts(std::move(parts)) {}
+  PlantState(Button button, Parts parts) : FarmState(std::move(button)), parts(std::move(parts)), listedHoles(this->parts.plantHoles) {}
 
   void StartState(std::any args) override { FarmState::StartState(std::move(args)); }
   void HandleStateButtonPressed() override;
@@ -44,6 +44,8 @@ class PlantState : public FarmState {
   void AllSeeded();
 
   Parts parts;
+  /// The holes the scene itself listed; the sowing's own holes join `plantHoles` later.
+  std::vector<engine::Ref<PlantHole>> listedHoles;
 };
 
 class Watering : public FarmState {
@@ -83,6 +85,8 @@ class Watering : public FarmState {
   std::vector<engine::Ref<PlantHole>> plantHoles{};
   bool isCompleted = false;
   bool lost = false;
+  /// The guarding ended; the harvest is on.
+  bool guarded = false;
 };
 
 class CollectPlants : public FarmState {

@@ -67,6 +67,8 @@ class Tractor : public engine::Component, public engine::PressListener {
     rightPosition = right;
     leftPosition = left;
   }
+  /// The finger passing over the tractor does nothing; only a drag moves it.
+  void MouseEntered() {}
   bool available() const { return avariable; }
   FieldType fieldType() const { return type; }
 

@@ -117,7 +117,8 @@ void Egg::Stop() {
 }
 
 void Egg::OnCollisionEnter(const engine::Collision& c) {
-  if (!c.collider || inBasket || broken) return;
+  // An egg let down a rail slides past the shelf below it; it touches things again once it falls.
+  if (!c.collider || inBasket || broken || onRail) return;
   std::vector<engine::Ref<engine::Object>>& points = settings.points;
   std::erase_if(points, [](const engine::Ref<engine::Object>& p) { return !p; });
   glm::vec3 at = transform().position();
@@ -161,6 +162,7 @@ void Egg::TurnToLeftSide(std::function<void()> callback) {
 }
 
 void Egg::PrepareToDownRail(std::function<void()> callback) {
+  onRail = true;
   Stop();
   if (auto* a = Get<engine::Animator>()) a->SetEnabled(false);
   engine::tween::LocalRotateZ(transform(), 0.0f, kUprightSeconds).Owner(object()).OnComplete([callback] {
@@ -169,6 +171,7 @@ void Egg::PrepareToDownRail(std::function<void()> callback) {
 }
 
 void Egg::Fall() {
+  onRail = false;
   if (auto* body = settings.rigidbody2D.get()) body->SetBodyType(engine::BodyType::Dynamic);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
 #include "engine/input/pointer_events.h"
+#include "minigames/framework/coin_frame.h"
 #include "minigames/framework/game_action.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ class Egg : public engine::Component {
   engine::Ref<engine::Object> point{};
   bool inBasket = false;
   bool broken = false;
+  bool onRail = false;
 };
 
 class Hen : public engine::Component {

@@ -7,9 +7,13 @@
 #include "economy/drops/drops_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
+#include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +25,7 @@
 #include "foundation/services/ads_service.h"
 #include "minigames/framework/exit_popup.h"
 #include "foundation/scene/scene_pieces.h"
+#include "minigames/farm/clip_pictures.h"
 #include "minigames/farm/farm.h"
 #include "minigames/farm/farm_installer.h"
 #include "minigames/farm/farmer.h"
@@ -29,6 +34,7 @@
 #include "minigames/farm/field/growing.h"
 #include "minigames/farm/field/plants.h"
 #include "minigames/farm/field/tractor.h"
+#include "minigames/farm/henhouse/chickens.h"
 #include "minigames/framework/achievements/achievements_banner.h"
 #include "minigames/framework/achievements/achievements_controller.h"
 #include "minigames/framework/coin_frame.h"
@@ -142,13 +148,16 @@ Field AddField(Scene& s) {
     Object& hole = At(holes, "Hole " + std::to_string(i + 1), kHoles[i]);
     if (bottom) hole.transform().SetLocalPosition({kHoles[i].x, kHoles[i].y, -0.1f});
     hole.Add<engine::SortingGroup>(engine::SortingGroup::Settings{.sortingLayer = "Characters", .sortingOrder = bottom ? kBottomRowOrder : kTopRowOrder});
+    // The hole's mole is its first child; it shows only above the ground, inside the hole's mask.
     Object& mole = At(hole, "Mole", {0.0f, 0.0f});
-    Art(At(mole, "Hole Back", {0.0f, 0.0f}), "hole_back", "Characters", 1);
-    Art(mole, "mole_up", "Characters", 3).SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-    Art(At(mole, "Hole Front", {0.0f, 0.0f}), "hole_front", "Characters", 8);
+    auto& moleLook = Art(mole, "mole_up", "Characters", 3);
+    moleLook.SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+    mole.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_mole"});
+    mole.Add<ClipPictures>(moleLook);
     Body(mole, {1.4f, 1.4f}, {0.0f, 0.5f});
     mole.Add<Mole>();
     mole.SetActive(false);
+    At(hole, "Mole Mask", {0.0f, 0.0f}).Add<engine::SpriteMask>(engine::SpriteMask::Settings{.sprite = "farm/hole_mask"});
     Art(At(hole, "Soil", {0.0f, 0.0f}), "hole_empty", "Characters", 0);
     Body(hole, kHoleGrab, {0.0f, 0.3f});
     hole.Add<PlantHole>(PlantHole::Settings{.plantType = bottom ? PlantPositionType::Bottom : PlantPositionType::Top,
@@ -184,6 +193,101 @@ BewareView& AddBewareBanner(Object& canvas) {
   return view;
 }
 
+
+// --- The hen house ---------------------------------------------------------------------------------
+
+constexpr glm::vec2 kShelves[] = {{-3.4f, 2.2f}, {3.4f, 0.6f}, {-2.6f, -1.0f}};
+constexpr float kShelfHalf = 2.67f;
+// The rail's foot lies a little out from the shelf's end and well below it.
+constexpr glm::vec2 kRailFoot{0.58f, -1.8f};
+constexpr float kCatcherY = -3.9f;
+constexpr float kEggRadius = 0.36f;
+
+engine::Template EggTemplate(std::vector<Ref<Object>> rails, std::shared_ptr<Ref<ChickenGameplay>> game) {
+  return [rails, game](Object& root) {
+    auto& picture = Art(root, "egg", "Props", 9);
+    root.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = kEggRadius});
+    auto& body = root.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.type = engine::BodyType::Kinematic});
+    Object& splat = At(root, "Splat", {0.0f, -0.25f});
+    Art(splat, "egg_splat", "Props", 8);
+    splat.SetActive(false);
+    root.Add<Egg>(Egg::Settings{.spriteRenderer = picture, .rigidbody2D = body, .brokenEgg = "farm/egg_broken", .eggOnFloor = splat,
+                                .points = rails, .chickenGameplay = *game});
+  };
+}
+
+ChickenGameplay& AddHenHouse(Scene& s, minigames::HeartsSystem& hearts) {
+  Object& house = s.Create("Hen House");
+  Art(At(house, "Back", {0.0f, kFloor}), "henhouse_back", "Background", 0);
+  auto game = std::make_shared<Ref<ChickenGameplay>>();
+
+  // Every shelf's two ends, where eggs roll to and are let down.
+  std::vector<Ref<Object>> rails;
+  std::vector<Object*> shelves;
+  for (int i = 0; i < 3; ++i) {
+    Object& shelf = At(house, "Shelf " + std::to_string(i + 1), kShelves[i]);
+    shelves.push_back(&shelf);
+    Art(shelf, "wood_shelf", "Props", 5);
+    shelf.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.0f * kShelfHalf, 0.2f}, .offset = {0.0f, -0.1f}});
+    shelf.Add<WoodShelf>(i + 1);
+    for (float side : {-1.0f, 1.0f}) {
+      Object& end = At(shelf, side < 0.0f ? "Rail Left" : "Rail Right", {side * kShelfHalf, 0.0f});
+      Art(end, "rail_down", "Props", 4).object().transform().SetLocalScale({side, 1.0f, 1.0f});
+      Object& rail = At(end, "Rail", {side * kRailFoot.x, 0.4f});
+      Body(rail, {0.3f, 0.8f});
+      Object& foot = At(end, "Foot", {side * kRailFoot.x, kRailFoot.y});
+      rail.Add<RailDown>(foot);
+      rails.emplace_back(rail);
+    }
+  }
+  engine::Template egg = EggTemplate(rails, game);
+  std::vector<Ref<Hen>> hens;
+  for (int i = 0; i < 3; ++i) {
+    Object& hen = At(*shelves[static_cast<size_t>(i)], "Hen", {0.0f, 0.0f}, 0.9f);
+    auto& look = Art(hen, "hen_sit", "Props", 7);
+    auto& animator = hen.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_hen"});
+    animator.AddHook("lay", std::make_shared<PlaySound>());
+    hen.Add<ClipPictures>(look);
+    Object& laid = At(hen, "Egg Point", {-0.2f, 0.3f});
+    hens.emplace_back(hen.Add<Hen>(Hen::Settings{.countdown = 1.0f + 0.5f * static_cast<float>(i), .animator = animator, .laidAnimation = 0.6f,
+                                                 .instantiatePoint = laid, .egg = egg, .floor = i + 1}));
+  }
+
+  Object& floor = At(house, "Floor", {0.0f, -4.65f});
+  floor.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {30.0f, 0.3f}});
+  floor.Add<FloorTrigger>(hearts);
+
+  // Grizzet with the basket, seen from either side.
+  Object& catcher = At(house, "Catcher", {0.0f, kCatcherY});
+  engine::Animator* sides[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    bool left = i == 0;
+    Object& side = At(catcher, left ? "Left" : "Right", {0.0f, 0.0f});
+    side.Add<engine::Rig>(engine::Rig::Settings{.rig = "cast", .character = "grizzet", .facingLeft = left, .sortingLayer = "Characters", .order = 10});
+    sides[i] = &side.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_catcher"});
+    if (!left) side.SetActive(false);
+  }
+  Object& basket = At(catcher, "Basket", {-0.9f, 0.1f});
+  Art(At(basket, "Back", {0.0f, 0.0f}), "basket_back", "Characters", 8);
+  Art(At(basket, "Front", {0.0f, 0.0f}), "basket_front", "Characters", 12);
+  basket.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.7f, 0.2f}, .offset = {0.0f, 0.35f}});
+  auto& take = basket.Add<Chickens::Basket>();
+  for (float side : {-1.0f, 1.0f}) {
+    Object& rim = At(basket, side < 0.0f ? "Rim Left" : "Rim Right", {side * 1.1f, 0.75f});
+    rim.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.15f, 0.7f}});
+    rim.Add<BasketBoard>();
+  }
+  Body(catcher, {2.2f, 2.6f}, {0.0f, 1.3f});
+  auto& farmCatcher = catcher.Add<FarmCatcher>(FarmCatcher::Settings{.leftSide = *sides[0], .rightSide = *sides[1], .basket = take});
+
+  auto& chickens = house.Add<ChickenGameplay>(ChickenGameplay::Settings{
+      .heartsSystem = hearts, .hens = std::move(hens), .farmCatcher = farmCatcher, .countLevelEggs = 6, .layingCallback = FarmData::Load().layingCallback});
+  *game = chickens;
+  take.SetGame(chickens);
+  house.SetActive(false);
+  return chickens;
+}
+
 }  // namespace
 
 void BuildFarm(Scene& s) {
@@ -193,9 +297,11 @@ void BuildFarm(Scene& s) {
 
   minigames::Kit kit = minigames::AddKit(s, "Farm");
   auto& hearts = minigames::MakeHeartsSystem(kit.canvas->object(), 3);
-  if (auto* row = hearts.object().Get<engine::RectTransform>()) row->Place(engine::Anchor::Top, {0.0f, -170.0f}, row->sizeDelta());
+  // The hearts hang under the coins, clear of the stage buttons; the score banner under the stage bar.
+  if (auto* row = hearts.object().Get<engine::RectTransform>()) row->Place(engine::Anchor::TopRight, {-40.0f, -130.0f}, row->sizeDelta());
   hearts.object().SetActive(false);
   auto& banner = minigames::MakeAchievementsBanner(kit.canvas->object(), true);
+  if (auto* place = banner.object().Get<engine::RectTransform>()) place->Place(engine::Anchor::Top, {0.0f, -170.0f}, place->sizeDelta());
   BewareView& beware = AddBewareBanner(kit.canvas->object());
   // The pointing hand only points: a press goes through it to the farmer or the field.
   for (auto* image : kit.helper->object().GetAllInChildren<engine::Image>(true)) image->SetRaycastTarget(false);
@@ -217,7 +323,8 @@ void BuildFarm(Scene& s) {
   Object& plantOut = At(points, "Sowing Out", {-7.0f, kLaneY});
   Object& harvestIn = At(points, "Harvest In", {-6.2f, -1.6f});
 
-  Object& stageRow = At(outside, "Stage Buttons", {-6.9f, 3.3f});
+  // The row starts inside a 4:3 screen, under the home button.
+  Object& stageRow = At(outside, "Stage Buttons", {-6.3f, 3.3f});
   Object& stages = At(outside, "Stages", {0.0f, 0.0f});
   Object& triggers = At(outside, "Triggers", {0.0f, 0.0f});
   auto& tractorRight = Trigger(triggers, "Tractor Right End", TriggerType::Right, {9.8f, kTopStrip.y + 0.8f}, {6.0f, 2.0f}, {1.0f, 0.0f, 0.0f},
@@ -249,8 +356,12 @@ void BuildFarm(Scene& s) {
   Object& crowObject = At(outside, "Crow", {-12.0f, 3.0f}, 0.8f);
   Object& crowShadow = At(outside, "Crow Shadow", {-12.0f, 0.0f});
   Art(crowShadow, "crow_shadow", "Background", 6);
+  Body(crowShadow, {1.0f, 0.4f});
   auto& shadow = crowShadow.Add<ShadowMovement>(crowObject);
-  Art(crowObject, "crow_fly_1", "Effects", 10);
+  auto& crowLook = Art(crowObject, "crow_fly_1", "Effects", 10);
+  crowObject.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_crow"});
+  crowObject.Add<ClipPictures>(crowLook);
+  Body(crowObject, {1.6f, 1.2f});
   Object& hold = At(crowObject, "Plant Point", {0.06f, -0.7f});
   auto& crow = crowObject.Add<Crow>(Crow::Settings{.crowOffset = {0.0f, 1.1f, 0.0f},
                                                    .crowVoice = Clip("crow_caw"),
@@ -261,7 +372,9 @@ void BuildFarm(Scene& s) {
   crowObject.SetActive(false);
   auto& crows = s.Create("Crows").Add<CrowController>(crow, data.countCrow);
   Object& digger = At(outside, "Digging Mole", {-11.0f, -2.0f});
-  Art(digger, "mole_dig", "Characters", 30);
+  auto& diggerLook = Art(digger, "mole_dig", "Characters", 30);
+  digger.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_digger"});
+  digger.Add<ClipPictures>(diggerLook);
   auto& movingMole = digger.Add<MovingMoleController>();
   auto& moles = s.Create("Moles").Add<MoleController>(movingMole, data.countMole);
 
@@ -276,6 +389,7 @@ void BuildFarm(Scene& s) {
       StageButton(stageRow, "collect", 4),
       CollectPlants::Parts{.rightTrigger = harvestRight, .leftTrigger = harvestLeft, .outPos = harvestIn});
 
+  ChickenGameplay& chickens = AddHenHouse(s, hearts);
   auto& vegetables = s.Create("Vegetables").Add<Vegetables>(data.vegetables);
   auto& flowers = s.Create("Flowers").Add<Vegetables>(data.flowers);
 
@@ -292,6 +406,7 @@ void BuildFarm(Scene& s) {
                   .resultView = *kit.result,
                   .stages = stages,
                   .FarmOutside = outside,
+                  .chickenGameplay = chickens,
                   .bgMusic = Clip("farm"),
                   .achievementsController = banner,
                   .pointerHelper = *kit.helper,
