@@ -8,8 +8,6 @@
 
 namespace {
 
-// Switched off until the kitchen's steps play through by pointer on this branch (the order's coin is
-// not yet held out); run it with --gtest_also_run_disabled_tests.
 class PizzaTibbetRoute : public routes::PizzaRouteBase {};
 
 /// The tasting's steps in the order they were logged.
@@ -22,7 +20,7 @@ std::vector<std::string> EatFlow(const std::vector<std::string>& events) {
   return out;
 }
 
-TEST_F(PizzaTibbetRoute, DISABLED_TheKitchensPizzaIsTastedAtTheTableWithAnAdvertDrinkASeasoningAndFourSlices) {
+TEST_F(PizzaTibbetRoute, TheKitchensPizzaIsTastedAtTheTableWithAnAdvertDrinkASeasoningAndFourSlices) {
   who = "Tibbet";
   StartInTown("pizza-tibbet", 1, 30);
   const int coinsBefore = SavedUser().value("coins", 0);
@@ -73,7 +71,7 @@ TEST_F(PizzaTibbetRoute, DISABLED_TheKitchensPizzaIsTastedAtTheTableWithAnAdvert
   EXPECT_TRUE(Logged("game_completed"));
   Keep(p->Quit());
   p.reset();
-  EXPECT_GT(SavedUser().value("coins", 0), coinsBefore) << "the visit paid its coins";
+  EXPECT_EQ(SavedUser().value("coins", 0), coinsBefore + 4 * 3) << "the order, sauce, cheese and toppings paid three coins each";
 }
 
 }  // namespace

@@ -115,9 +115,7 @@ namespace {
 
 class VetDunmoRoute : public routes::VetRouteBase {};
 
-// Off until Dunmo's hiding from the slow pliers is found again under the rule that only pressable things are
-// targets: the route no longer brings the hide about.
-TEST_F(VetDunmoRoute, DISABLED_DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCovered) {
+TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCovered) {
   StartInTown("vet-dunmo", 2, "Dunmo");
   EnterClinic();
   Wait(14.0);
@@ -144,9 +142,21 @@ TEST_F(VetDunmoRoute, DISABLED_DunmoHidesFromSlowPliersHasItsScrapesWashedStitch
   Shot("hiding");
   Keep(p->Up());
   Wait(5.0);
+  // Out of hiding every splinter is open to the pliers, so each is reached straight from the bag,
+  // passing over no other on the way.
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    const std::string splinter = "Splinter " + std::to_string(i + 1);
+    auto from = Where("Splinters Page/Pliers");
+    auto to = Where(splinter);
+    ASSERT_TRUE(from && to) << splinter;
+    Keep(p->Down(from->x, from->y));
+    Keep(p->Move(from->x - 20.0f, from->y - 10.0f));
+    Wait(0.1);
+    Keep(p->Move(to->x, to->y));
+    Wait(0.4);
+    Keep(p->Up());
     Wait(2.0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "nail_pull"), i + 1) << splinter << " is pulled";
   }
   Wait(1.0);
   ASSERT_TRUE(Flow("bruise_mini_game"));
