@@ -12,11 +12,16 @@
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/farm/scene/farm_scene.h"
+#include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/firestation/scene/firestation_builder.h"
 #include "minigames/vet/scene/vet_scene.h"
+#include "minigames/soccer/scene/soccer_scene.h"
+#include "minigames/basketball/scene/basketball_scene.h"
 #include "minigames/garage/scene/garage_scene.h"
 #include "minigames/pizzeria/scene/delivery_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "town/scene/apartment_scene.h"
 #include "town/scene/town_scene.h"
 
@@ -66,6 +71,11 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterScenes(e);
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
+            soccer::RegisterScenes(e);
+            basketball::RegisterScenes(e);
+            farm::RegisterScenes(e);
+            playground::RegisterScenes(e);
+            coloring::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
   };

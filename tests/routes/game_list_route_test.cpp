@@ -17,7 +17,8 @@ namespace {
 
 // The buildings' numbers, as the player record keeps them.
 constexpr int kPizza = 5;
-constexpr int kFarm = 7;
+// A building whose game is not in the game yet.
+constexpr int kArtSchool = 8;
 // The first friend both buildings offer.
 constexpr int kTibbet = 1;
 
@@ -63,17 +64,17 @@ class GameListRoute : public ::testing::Test {
 };
 
 TEST_F(GameListRoute, ABuildingWhoseGameIsMissingSaysSoOnceAndLeavesTheChildFreeInTheTown) {
-  StartInTown("missing-game", kFarm);
-  ASSERT_EQ(routes::EnterBuilding(*p, Keeper(), "Farm", "TownScene"), "TownScene");
+  StartInTown("missing-game", kArtSchool);
+  ASSERT_EQ(routes::EnterBuilding(*p, Keeper(), "ArtSchool", "TownScene"), "TownScene");
   // Long enough for the loading panel to have shown, had it been put up.
   Keep(p->Wait(3.0));
   EXPECT_EQ(Keep(p->Wait(0.1)).scene, "TownScene");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("\"Farm\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\"ArtSchool\""), std::string::npos) << errors[0];
   // Nothing covers the street: the same building opens its popup once more.
-  const engine::PlaytestTarget* farm = (Keep(p->Targets()), p->FindTarget("Building Farm"));
-  ASSERT_NE(farm, nullptr);
-  Keep(p->Tap(farm->x, farm->y));
+  const engine::PlaytestTarget* school = (Keep(p->Targets()), p->FindTarget("Building ArtSchool"));
+  ASSERT_NE(school, nullptr);
+  Keep(p->Tap(school->x, school->y));
   Keep(p->Wait(0.6));
   EXPECT_TRUE(Pressable("ChoosingPopUp"));
 }

@@ -30,7 +30,7 @@ constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
 
 const std::vector<std::string> kRecords = {"UserSaver",  "BuildingsSaver",   "CarsSaver",          "RewardsSaver",
-                                           "ScoreSaver", "InteractionSaver", "CharacterNeedsSaver"};
+                                           "ScoreSaver", "InteractionSaver", "CharacterNeedsSaver", "UserColoringData"};
 
 // What a grown-up would press to get back out, best first.
 const std::vector<std::string> kWayOut = {"Back", "Home", "Close", "Exit", "Door Out", "Continue", "Ok", "OK", "No"};
@@ -293,7 +293,14 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"FireStation", "Dabbit"}, Place{"Pizza", "Lunabel"}, Place{"Pizza", "Scowlox"},
                                            Place{"Pizza", "Fennaby"}, Place{"Pizza", "Tibbet"}, Place{"Pizza", "Grizzet"},
                                            Place{"Pizza.Runner", "Grizzet"}, Place{"Vet", "Dunmo"}, Place{"Vet", "Torvik"},
-                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"}),
+                                           Place{"Vet", "Jelvy"}, Place{"Vet", "Dabbit"},
+                                           Place{"Soccer", "Torvik"}, Place{"Soccer", "Dunmo"}, Place{"Soccer", "Jelvy"},
+                                           Place{"Soccer", "Dabbit"}, Place{"Basketball", "Torvik"}, Place{"Basketball", "Dunmo"},
+                                           Place{"Basketball", "Jelvy"}, Place{"Basketball", "Dabbit"},
+                                           Place{"Farm", "Fennaby"},
+                                           Place{"Playground", "Tibbet"}, Place{"Playground", "Grizzet"},
+                                           Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}, Place{"ColoringAlbum", "Tibbet"},
+                                           Place{"ColoringScene", "Tibbet"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

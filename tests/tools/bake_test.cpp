@@ -495,6 +495,7 @@ TEST_F(BakeTest, ColouringArtFaultsAreWarningsAndPicturesStopTheBake) {
 // small finger and closed by ink, and enough of them to be worth colouring but not too many.
 TEST_F(BakeTest, ShippedColouringPagesBakeCleanly) {
   int pages = 0;
+  std::vector<std::string> ids;
   for (const auto& entry : fs::directory_iterator(fs::path(PUDDLEWICK_SOURCE_DIR) / "assets" / "pages")) {
     if (entry.path().extension() != ".svg") continue;
     ++pages;
@@ -507,8 +508,28 @@ TEST_F(BakeTest, ShippedColouringPagesBakeCleanly) {
     EXPECT_GE(page["regions"], 15) << name;
     EXPECT_LE(page["regions"], 30) << name;
     EXPECT_EQ(std::max(page["width"].get<int>(), page["height"].get<int>()), 2048) << name;
+    // The colouring screen paints every page on the same 4:3 area.
+    EXPECT_EQ(page["width"], 2048) << name;
+    EXPECT_EQ(page["height"], 1536) << name;
+    ids.push_back(name);
   }
   EXPECT_GE(pages, 2);
+  // Pages are found by their names in file names, so no name may hide inside another.
+  for (const auto& a : ids) {
+    for (const auto& b : ids) {
+      if (a != b) {
+        EXPECT_EQ(b.find(a), std::string::npos) << a << " lies inside " << b;
+      }
+    }
+  }
+  std::ifstream catalogue(fs::path(PUDDLEWICK_SOURCE_DIR) / "assets" / "data" / "minigames" / "coloring_pages_data.json");
+  const Json rows = Json::parse(catalogue);
+  for (const auto& row : rows["characters"]) {
+    for (const auto& entry : row["pages"]) {
+      std::string id = entry["pageId"];
+      EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "the catalogue's " << id << " is a shipped page";
+    }
+  }
 }
 
 }  // namespace

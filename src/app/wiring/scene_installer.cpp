@@ -13,9 +13,12 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/physics3d.h"
+#include "minigames/basketball/thrower.h"
+#include "minigames/farm/scene/farm_scene.h"
 #include "minigames/firestation/dressing/fireman_dressing.h"
 #include "minigames/firestation/hall/firestation_scene.h"
 #include "minigames/pizzeria/scene/pizza_scene.h"
+#include "minigames/playground/scene/playground_scene.h"
 #include "minigames/vet/patient.h"
 
 namespace app {
@@ -82,6 +85,9 @@ void PizzaParts(engine::Object& view, foundation::BuildingName place, foundation
                              characters::FriendView(place, name, PizzaSideParts, "pizza_back"));
 }
 
+// On the basketball court a friend throws: its throw animation's release lets the ball go.
+void CourtParts(engine::Object& view, foundation::BuildingName, foundation::CharactersName) { view.Add<basketball::BasketBallAnimatorEvents>(); }
+
 std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
   auto list = characters::FriendBlueprints(FriendParts);
   for (foundation::CharactersName name : foundation::kFriends) {
@@ -104,10 +110,27 @@ std::vector<characters::BlueprintSpawner::CharacterContext> AllBlueprints() {
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Pizza, name, PizzaParts, "pizza")});
   }
+  for (foundation::CharactersName name : {foundation::CharactersName::Torvik, foundation::CharactersName::Dunmo, foundation::CharactersName::Jelvy,
+                                          foundation::CharactersName::Dabbit, foundation::CharactersName::Zindle}) {
+    list.push_back({.buildingName = foundation::BuildingName::Basketball,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Basketball, name, CourtParts, "basketball_friend")});
+  }
   for (foundation::CharactersName name : vet::kPatients) {
     list.push_back({.buildingName = foundation::BuildingName::Vet,
                     .name = name,
                     .blueprint = characters::FriendView(foundation::BuildingName::Vet, name, vet::PatientParts, vet::kPatientController)});
+  }
+  // Every friend can work the field; Grizzet plays in the hen house, as the catcher there.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    if (name == foundation::CharactersName::Grizzet) continue;
+    list.push_back({.buildingName = foundation::BuildingName::Farm, .name = name, .blueprint = farm::FarmerView(name)});
+  }
+  // Scowlox sits on the playground's swing; every other friend can jump its rope.
+  for (foundation::CharactersName name : foundation::kFriends) {
+    list.push_back({.buildingName = foundation::BuildingName::Playground,
+                    .name = name,
+                    .blueprint = characters::FriendView(foundation::BuildingName::Playground, name, playground::JumperParts, "jumper")});
   }
   return list;
 }

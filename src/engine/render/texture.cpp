@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/gpu.h"
@@ -8,16 +10,20 @@ namespace engine {
 namespace {
 
 // Premultiplied with rounding, so a transparent pixel is (0,0,0,0) whatever colour it had.
-std::vector<uint8_t> Premultiplied(const PixelImage& image) {
-  std::vector<uint8_t> out(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4);
-  size_t i = 0;
-  for (const Rgba8& p : image.pixels()) {
+void PremultiplyInto(std::span<const Rgba8> pixels, std::vector<uint8_t>& out) {
+  for (const Rgba8& p : pixels) {
     unsigned a = p.a;
-    out[i++] = static_cast<uint8_t>((p.r * a + 127) / 255);
-    out[i++] = static_cast<uint8_t>((p.g * a + 127) / 255);
-    out[i++] = static_cast<uint8_t>((p.b * a + 127) / 255);
-    out[i++] = p.a;
+    out.push_back(static_cast<uint8_t>((p.r * a + 127) / 255));
+    out.push_back(static_cast<uint8_t>((p.g * a + 127) / 255));
+    out.push_back(static_cast<uint8_t>((p.b * a + 127) / 255));
+    out.push_back(p.a);
   }
+}
+
+std::vector<uint8_t> Premultiplied(const PixelImage& image) {
+  std::vector<uint8_t> out;
+  out.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4);
+  PremultiplyInto(image.pixels(), out);
   return out;
 }
 
@@ -95,6 +101,34 @@ void Texture::Update(const PixelImage& image) {
   sizeKnown = true;
   pending = image;
   ++changes;
+}
+
+void Texture::Update(const PixelImage& image, PixelRect box) {
+  bool onGpu = name != 0 && !pending && w == image.width() && h == image.height();
+  if (!onGpu) {
+    Update(image);
+    return;
+  }
+  box.w = std::min(box.x + box.w, w) - std::max(box.x, 0);
+  box.h = std::min(box.y + box.h, h) - std::max(box.y, 0);
+  box.x = std::max(box.x, 0);
+  box.y = std::max(box.y, 0);
+  if (box.w <= 0 || box.h <= 0) return;
+  Patch patch{.box = box, .premultiplied = {}};
+  patch.premultiplied.reserve(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4);
+  for (int y = box.y; y < box.y + box.h; ++y) PremultiplyInto(image.Row(y).subspan(static_cast<size_t>(box.x), static_cast<size_t>(box.w)), patch.premultiplied);
+  patches.push_back(std::move(patch));
+  ++changes;
+}
+
+void Texture::UploadPatches() {
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const Patch& p : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.box.x, p.box.y, p.box.w, p.box.h, GL_RGBA, GL_UNSIGNED_BYTE, p.premultiplied.data());
+  }
+  patches.clear();
+  if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> bytes) {
@@ -180,6 +214,9 @@ uint32_t Texture::Realize() {
       if (pending) {
         Upload(*pending);
         pending.reset();
+        patches.clear();
+      } else if (!patches.empty()) {
+        UploadPatches();
       }
       break;
     case Kind::Target:

@@ -53,6 +53,10 @@ class Texture {
   void SetOptions(const TextureOptions& options);
   /// Replaces the pixels; holders show them from the next draw. Any size.
   void Update(const PixelImage& image);
+  /// Replaces only a rectangle of the pixels with that rectangle of `image`, which has the
+  /// texture's size: a fill sends its own box to the GPU, not the whole page. A texture not yet
+  /// on the GPU (or of another size) takes the whole image instead.
+  void Update(const PixelImage& image, PixelRect box);
   /// A one-channel texture's bytes, row 0 the bottom row; the size may grow.
   void UpdateChannel(int width, int height, std::span<const uint8_t> bytes);
   /// The file it came from, for messages ("" when made in memory).
@@ -75,6 +79,7 @@ class Texture {
   void Upload(const PixelImage& straight);
   void UploadPremultiplied(int width, int height, const std::vector<uint8_t>& bytes);
   void UploadChannel();
+  void UploadPatches();
   void ApplySampling();
 
   Kind textureKind;
@@ -85,6 +90,12 @@ class Texture {
   mutable bool sizeKnown = false;
   mutable bool broken = false;
   std::optional<PixelImage> pending;
+  /// Rectangles waiting to be sent into the texture already on the GPU, premultiplied.
+  struct Patch {
+    PixelRect box;
+    std::vector<uint8_t> premultiplied;
+  };
+  std::vector<Patch> patches;
   /// A file's pixels being read and premultiplied on a worker thread.
   struct Decoded {
     int width = 0;

@@ -40,11 +40,12 @@ TEST_F(CastTest, EveryoneWearsAndPlaysEverythingWithSpritesOfTheSheet) {
   auto rig = animation->library().Rig("cast");
   auto clips = animation->library().Clips("cast");
   ASSERT_TRUE(rig && clips);
-  ASSERT_EQ(rig->characters.size(), 14u);
+  ASSERT_EQ(rig->characters.size(), 15u);
   for (auto& who : rig->characters) {
-    // Posy takes only hats and shoes: her own coat stays on.
+    // The grown-ups keep their own clothes on: Posy takes only hats and shoes, Tinta (her beret is her own) only shoes.
+    bool grownUp = who.name == "posy" || who.name == "tinta";
     std::vector<std::string> garments = {"hat_party", "sneakers"};
-    if (who.name != "posy") garments.push_back("raincoat");
+    if (!grownUp) garments.push_back("raincoat");
     Rig& r = MakeCast(who.name, garments);
     Armature& armature = r.object().Add<Armature>();
     for (auto& [name, clip] : clips->clips) {
@@ -59,8 +60,9 @@ TEST_F(CastTest, EveryoneWearsAndPlaysEverythingWithSpritesOfTheSheet) {
       }
       EXPECT_FALSE(armature.isPlaying()) << name;
     }
-    EXPECT_EQ(r.FindSlot("hat")->attachment(), "hat_party");
-    EXPECT_EQ(r.FindSlot("outfit_body")->attachment(), who.name == "posy" ? "" : "outfit_raincoat_body");
+    EXPECT_EQ(r.FindSlot("hat")->attachment(), who.name == "tinta" ? "" : "hat_party");
+    EXPECT_EQ(r.FindSlot("shoe_l")->attachment(), "shoes_sneaker_l");
+    EXPECT_EQ(r.FindSlot("outfit_body")->attachment(), grownUp ? "" : "outfit_raincoat_body");
     EXPECT_EQ(r.FindSlot("back")->attachment(), who.name == "dunmo" ? "dunmo_shell" : "");
     r.object().DestroyImmediate();
   }
@@ -146,6 +148,58 @@ TEST_F(CastTest, TheCastControllerAnswersTouchesCarryingAndCheers) {
   engine->RunTicks(60);
   EXPECT_EQ(animator.state(), "idle");
   EXPECT_EQ(heard, (std::vector<std::string>{"jump", "land"}));
+}
+
+// The art teacher's controller: the classroom plays her states by name, each drawn with her own parts.
+TEST_F(CastTest, TheArtTeacherWalksTurnedAndFacesTheRoomWhenCaughtOrHappy) {
+  auto sprites = SheetSprites("cast");
+  Rig& tinta = MakeCast("tinta");
+  Animator& animator = tinta.object().Add<Animator>(Animator::Settings{.controller = "teacher"});
+  std::vector<float> clapGaps;
+  animator.OnEvent.Add([&](const ClipEvent& e) {
+    if (e.name != "clap") return;
+    clapGaps.push_back(glm::length(glm::vec2(tinta.AnchorPosition("hand_l") - tinta.AnchorPosition("hand_r"))) * 100.0f);
+  });
+  engine->RunTicks(20);
+  // She walks from the start, turned the way she goes.
+  EXPECT_EQ(animator.state(), "Street_Walking_FL");
+  EXPECT_EQ(tinta.FindSlot("head")->attachment(), "tinta_head_side");
+  EXPECT_GT(tinta.Bone("eyes")->transform().localPosition().x * 100.0f, 10.0f);
+
+  struct Look {
+    const char* state;
+    const char* head;  // at the end of the first pass
+    const char* eyes;
+  };
+  for (const Look& look : {Look{"Street_Walking_FL", "tinta_head_side", "face_eyes_open"},
+                           Look{"Art_teacher_catching_us", "tinta_head", "face_eyes_open"},
+                           Look{"Art_teacher_Happy", "tinta_head", "face_eyes_happy"},
+                           Look{"Art_teacher_happy", "tinta_head", "face_eyes_happy"},
+                           Look{"idle", "tinta_head", "face_eyes_open"}}) {
+    ASSERT_TRUE(animator.HasState(look.state)) << look.state;
+    animator.Play(look.state);
+    int ticks = static_cast<int>(animator.stateLength() * 60) - 2;
+    for (int tick = 0; tick < ticks; ++tick) {
+      engine->Tick();
+      for (Slot* s : tinta.slots()) {
+        if (s->attachment().empty()) continue;
+        EXPECT_TRUE(sprites.count(s->attachment())) << look.state << ": " << s->attachment();
+      }
+    }
+    // Only the game moves her from state to state.
+    EXPECT_EQ(animator.state(), look.state);
+    EXPECT_EQ(tinta.FindSlot("head")->attachment(), look.head) << look.state;
+    EXPECT_EQ(tinta.FindSlot("eyes")->attachment(), look.eyes) << look.state;
+    EXPECT_EQ(tinta.FindSlot("hat")->attachment(), "") << look.state;
+  }
+  // Caught, she stops facing the room and holds that look until the game sets her walking again.
+  animator.Play("Art_teacher_catching_us");
+  engine->RunTicks(200);
+  EXPECT_EQ(tinta.FindSlot("head")->attachment(), "tinta_head");
+  EXPECT_NEAR(tinta.Bone("eyes")->transform().localPosition().x, 0.0f, 0.01f);
+  // Her palms meet at every clap: the hands (30 px across) overlap.
+  ASSERT_EQ(clapGaps.size(), 3u);
+  for (float gap : clapGaps) EXPECT_LT(gap, 30.0f);
 }
 
 // The same input gives the same pictures, tick for tick, from one run to the next.

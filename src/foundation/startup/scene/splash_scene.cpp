@@ -16,6 +16,7 @@
 #include "foundation/audio/backgorund_scene_audio.h"
 #include "foundation/audio/scene_mono_installer.h"
 #include "foundation/audio/sound_manager.h"
+#include "foundation/coloring/user_icons_info.h"
 #include "foundation/config/remote_config_wrapper.h"
 #include "foundation/services/ad_wrapper.h"
 #include "foundation/services/in_app_review.h"
@@ -146,6 +147,7 @@ void AddServices(Scene& s) {
   s.Create("In App Review").Add<foundation::InAppReview>();
   s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
   foundation::MakeSoundManager(s);
+  foundation::MakeUserIconsInfo(s);
   // Our other apps, offered to grown-ups from the street.
   crosspromo::MakeMoreApps(s);
 }

@@ -1,0 +1,84 @@
+#include "minigames/coloring/canvas/canvas_input_controller.h"
+
+#include "engine/ui/rect_transform.h"
+#include "minigames/coloring/canvas/canvas_controller.h"
+
+namespace coloring {
+
+void CanvasInputController::OnPointerDown(engine::PointerEventData& e) {
+  auto* canvas = settings.canvas.get();
+  if (!canvas || stroke) return;
+  const LineConfig& line = *settings.lineConfig;
+  stroke = Stroke{.pressScreen = e.position, .lastScreen = e.position, .lastPage = canvas->ScreenToPage(e.position), .brush = line.brush, .restore = std::nullopt, .dragged = false};
+  if (BrushCollection::IsPencilTool(line.brush)) canvas->StrokeSegment(stroke->lastPage, stroke->lastPage, line);
+}
+
+void CanvasInputController::OnBeginDrag(engine::PointerEventData& e) { OnDrag(e); }
+
+void CanvasInputController::OnDrag(engine::PointerEventData& e) {
+  auto* canvas = settings.canvas.get();
+  if (!canvas || !stroke) return;
+  SwitchToMagnifier(e.position);
+  LineConfig& line = *settings.lineConfig;
+  glm::vec2 page = canvas->ScreenToPage(e.position);
+  if (line.brush == Brush::magnifier) {
+    canvas->Pan(e.position - stroke->lastScreen);
+    stroke->dragged = true;
+  } else if (BrushCollection::IsPencilTool(line.brush)) {
+    canvas->StrokeSegment(stroke->lastPage, page, line);
+  }
+  stroke->lastScreen = e.position;
+  stroke->lastPage = canvas->ScreenToPage(e.position);
+}
+
+void CanvasInputController::SwitchToMagnifier(glm::vec2 screenPoint) {
+  auto* canvas = settings.canvas.get();
+  if (!canvas || !stroke || stroke->restore) return;
+  LineConfig& line = *settings.lineConfig;
+  if (!BrushCollection::IsMagnifierSwitchEnabled(line.brush)) return;
+  float height = canvas->Height > 0.0f ? canvas->Height : 768.0f;
+  if (glm::length(screenPoint - stroke->pressScreen) < height * kPanShare) return;
+  stroke->restore = line.brush;
+  line.brush = Brush::magnifier;
+}
+
+void CanvasInputController::OnEndDrag(engine::PointerEventData& e) { EndStroke(e.position); }
+
+void CanvasInputController::OnPointerUp(engine::PointerEventData& e) { EndStroke(e.position); }
+
+void CanvasInputController::EndStroke(glm::vec2 screenPoint) {
+  auto* canvas = settings.canvas.get();
+  if (!canvas || !stroke) return;
+  Stroke done = *stroke;
+  stroke.reset();
+  LineConfig& line = *settings.lineConfig;
+  Brush brush = line.brush;
+  if (BrushCollection::IsFillTool(brush)) {
+    canvas->Fill(glm::ivec2(canvas->ScreenToPage(screenPoint)), line);
+  } else if (brush == Brush::magnifier && !done.dragged) {
+    canvas->ZoomAt(screenPoint, kZoomStep);
+  }
+  if (done.restore) line.brush = *done.restore;
+  EndOfStroke(brush, screenPoint, true);
+}
+
+void CanvasInputController::PaintStroke(glm::vec2 pagePoint, bool events) {
+  auto* canvas = settings.canvas.get();
+  if (!canvas) return;
+  const LineConfig& line = *settings.lineConfig;
+  if (BrushCollection::IsFillTool(line.brush)) {
+    canvas->Fill(glm::ivec2(pagePoint), line);
+  } else if (BrushCollection::IsPencilTool(line.brush)) {
+    canvas->StrokeSegment(pagePoint, pagePoint, line);
+  }
+  EndOfStroke(line.brush, canvas->PageToScreen(pagePoint), events);
+}
+
+void CanvasInputController::EndOfStroke(Brush brush, glm::vec2 screenPoint, bool events) {
+  auto* canvas = settings.canvas.get();
+  if (!PausePaintEffect && BrushCollection::IsFillTool(brush)) OnPaintSplash(screenPoint, settings.lineConfig->color);
+  if (canvas && canvas->autoSnapshots && brush != Brush::magnifier) canvas->ForceSnapshot();
+  if (events && brush != Brush::magnifier) OnLineEnds();
+}
+
+}  // namespace coloring

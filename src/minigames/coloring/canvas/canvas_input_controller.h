@@ -1,0 +1,75 @@
+#pragma once
+// The finger on the page: a tap fills a region, a drag draws with a pencil, the zoom tool pans and
+// zooms, and a one-finger drag with a bucket pans the page instead of painting. Every stroke ends
+// with a paint splash for the buckets, an undo step, and `OnLineEnds` for the progress bar.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
+#include "minigames/coloring/tools/brush_collection.h"
+
+namespace coloring {
+
+class CanvasController;
+
+class CanvasInputController : public engine::Component,
+                              public engine::PointerDownHandler,
+                              public engine::PointerUpHandler,
+                              public engine::BeginDragHandler,
+                              public engine::DragHandler,
+                              public engine::EndDragHandler {
+ public:
+  struct Settings {
+    engine::Ref<CanvasController> canvas{};
+    engine::Ref<LineConfig> lineConfig{};
+  };
+
+  /// A tap with the zoom tool zooms in this much round the finger.
+  static constexpr float kZoomStep = 1.6f;
+  /// A bucket drag longer than this share of the page's height pans instead of filling.
+  static constexpr float kPanShare = 1.0f / 20.0f;
+
+  explicit CanvasInputController(Settings s) : settings(std::move(s)) {}
+
+  /// Raised at the end of every stroke the child made, except zoom strokes.
+  engine::Event<> OnLineEnds;
+  /// Raised where a bucket stroke ended, in screen points, with its colour (the splash).
+  engine::Event<glm::vec2, engine::Rgba8> OnPaintSplash;
+  /// While true, a bucket stroke's end shows no splash (the wand paints quietly).
+  bool PausePaintEffect = false;
+
+  /// One whole stroke at a page pixel from elsewhere than the finger (the wand); `events` false
+  /// keeps the progress bar out of it.
+  void PaintStroke(glm::vec2 pagePoint, bool events);
+  /// Turns a bucket drag into a pan once it is long enough.
+  void SwitchToMagnifier(glm::vec2 screenPoint);
+  bool painting() const { return stroke.has_value(); }
+
+ private:
+  struct Stroke {
+    glm::vec2 pressScreen{0.0f};
+    glm::vec2 lastScreen{0.0f};
+    glm::vec2 lastPage{0.0f};
+    Brush brush = Brush::None;
+    /// The brush to go back to once a pan that replaced it ends.
+    std::optional<Brush> restore;
+    bool dragged = false;
+  };
+
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
+  void OnBeginDrag(engine::PointerEventData& e) override;
+  void OnDrag(engine::PointerEventData& e) override;
+  void OnEndDrag(engine::PointerEventData& e) override;
+  void EndStroke(glm::vec2 screenPoint);
+  void EndOfStroke(Brush brush, glm::vec2 screenPoint, bool events);
+
+  Settings settings;
+  std::optional<Stroke> stroke;
+};
+
+}  // namespace coloring

@@ -1,0 +1,158 @@
+// The colouring canvas: a bucket fills exactly the region under the finger, undo goes back one
+// step at a time, the coloured share is measured against the white present when the page opened
+// (also for a page with none left, and after a wipe), and the painted page survives a reopening.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "coloring_fixture.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace coloring::testing {
+namespace {
+
+// Two regions side by side under a line, four pixels of each a row.
+const std::vector<std::string> kTwoRegions = {
+    "11110222",
+    "11110222",
+    "11110222",
+    "00000000",
+    "11110222",
+    "11110222",
+};
+
+int Count(const engine::PixelImage& image, engine::Rgba8 colour) {
+  int n = 0;
+  for (engine::Rgba8 p : image.pixels()) n += p == colour ? 1 : 0;
+  return n;
+}
+
+TEST_F(CanvasTest, ABucketFillsOnlyTheRegionUnderTheFinger) {
+  auto page = std::make_shared<DrawnPage>(kTwoRegions);
+  Open(page);
+  struct Case {
+    glm::ivec2 at;
+    bool fills;
+    int red;
+  };
+  // The left region is 20 pixels; a tap on the ink or off the page paints nothing.
+  for (const Case& c : {Case{{1, 1}, true, 20}, Case{{4, 1}, false, 20}, Case{{-3, 2}, false, 20}, Case{{2, 9}, false, 20}}) {
+    EXPECT_EQ(canvasController->Fill(c.at, Bucket(kRed)), c.fills) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(Count(canvasController->paint(), kRed), c.red);
+  }
+  EXPECT_TRUE(canvasController->Fill({6, 5}, Bucket(kBlue)));
+  EXPECT_EQ(Count(canvasController->paint(), kBlue), 15);
+  EXPECT_EQ(canvasController->paint().Get(4, 0), kWhite) << "the ink column stays unpainted";
+}
+
+TEST_F(CanvasTest, UndoGoesBackOneStepAtATimeAndAWipeIsAStepToo) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  canvasController->Fill({1, 1}, Bucket(kRed));
+  canvasController->ForceSnapshot();
+  canvasController->Fill({6, 1}, Bucket(kBlue));
+  canvasController->ForceSnapshot();
+  canvasController->ClearCanvas(true);
+  EXPECT_EQ(Count(canvasController->paint(), kWhite), 48);
+  ASSERT_TRUE(canvasController->Undo());
+  EXPECT_EQ(Count(canvasController->paint(), kRed), 20);
+  EXPECT_EQ(Count(canvasController->paint(), kBlue), 15);
+  ASSERT_TRUE(canvasController->Undo());
+  EXPECT_EQ(Count(canvasController->paint(), kBlue), 0);
+  EXPECT_EQ(Count(canvasController->paint(), kRed), 20);
+  ASSERT_TRUE(canvasController->Undo());
+  EXPECT_EQ(Count(canvasController->paint(), kWhite), 48);
+  EXPECT_FALSE(canvasController->Undo());
+}
+
+TEST_F(CanvasTest, UndoStepsAreBounded) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  for (size_t i = 0; i < CanvasController::kUndoSteps + 5; ++i) {
+    canvasController->Fill({1, 1}, Bucket(i % 2 ? kRed : kBlue));
+    canvasController->ForceSnapshot();
+  }
+  size_t undone = 0;
+  while (canvasController->Undo()) ++undone;
+  EXPECT_EQ(undone, CanvasController::kUndoSteps);
+}
+
+TEST_F(CanvasTest, TheShareIsMeasuredAgainstTheWhiteOfTheOpening) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  EXPECT_FLOAT_EQ(prefs().GetFloat("currentColoringPagePercentage", -1.0f), 0.0f) << "the baseline of a blank page";
+  EXPECT_FALSE(prefs().HasKey("drawn_coloredPixels")) << "the baseline stores nothing for the page";
+  canvasController->Fill({1, 1}, Bucket(kRed));
+  // The thumbnail is 4 x 3; the left region covers its two left columns but for the ink row.
+  float share = Measure();
+  EXPECT_GT(share, 0.5f);
+  EXPECT_LT(share, 1.0f);
+  EXPECT_FLOAT_EQ(prefs().GetFloat("currentColoringPagePercentage", -1.0f), share);
+  EXPECT_FLOAT_EQ(prefs().GetFloat("drawn_coloredPixels", -1.0f), 1.0f - share);
+  canvasController->Fill({6, 1}, Bucket(kBlue));
+  EXPECT_FLOAT_EQ(Measure(), 1.0f);
+}
+
+TEST_F(CanvasTest, APageWithNoWhiteLeftCountsAsDone) {
+  // Painted all over on an earlier visit: the opening finds nothing white to colour.
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  canvasController->Fill({1, 1}, Bucket(kRed));
+  canvasController->Fill({6, 1}, Bucket(kBlue));
+  canvasController->ForceSnapshot();
+  canvasController->FinishSaving();
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  EXPECT_FLOAT_EQ(canvasController->totalWhitePixelsToColor, 0.0f);
+  EXPECT_FLOAT_EQ(Measure(), 1.0f) << "no division by nothing, and the visit can finish";
+}
+
+TEST_F(CanvasTest, AWipeMeasuresTheBaselineAnew) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  canvasController->Fill({1, 1}, Bucket(kRed));
+  ASSERT_GT(Measure(), 0.5f);
+  canvasController->ClearCanvas(true);
+  EXPECT_FALSE(prefs().HasKey("drawn_coloredPixels")) << "a wipe forgets the page's share";
+  float after = -1.0f;
+  canvasController->StartRoutine(canvasController->MeasureBaselineAnew([&](float s) { after = s; }));
+  Run(1.5);
+  EXPECT_FLOAT_EQ(after, 0.0f);
+  EXPECT_FLOAT_EQ(prefs().GetFloat("currentColoringPagePercentage", -1.0f), 0.0f) << "a blank page never returns finished";
+}
+
+TEST_F(CanvasTest, ThePaintedPageIsKeptBetweenVisitsAndABrokenOneStartsBlank) {
+  // Wide enough that the JPEG's blur round the red stays far from the white it is checked at.
+  const std::vector<std::string> wide(16, std::string(16, '1') + "0" + std::string(15, '2'));
+  Open(std::make_shared<DrawnPage>(wide));
+  canvasController->Fill({1, 1}, Bucket(kRed));
+  canvasController->ForceSnapshot();
+  canvasController->FinishSaving();
+  Open(std::make_shared<DrawnPage>(wide));
+  EXPECT_EQ(canvasController->paint().Get(30, 8), kWhite) << "near-white JPEG pixels are white again";
+  engine::Rgba8 kept = canvasController->paint().Get(4, 8);
+  EXPECT_GT(kept.r, 200);
+  EXPECT_LT(kept.g, 60);
+
+  std::ofstream(folder.path() / "Saves/drawn.jpg", std::ios::binary) << "not a picture";
+  Open(std::make_shared<DrawnPage>(wide));
+  EXPECT_EQ(Count(canvasController->paint(), kWhite), 32 * 16);
+  bool setAside = false;
+  for (const auto& f : std::filesystem::directory_iterator(folder.path() / "Saves")) {
+    setAside = setAside || f.path().filename().string().find("drawn.jpg.damaged") == 0;
+  }
+  EXPECT_TRUE(setAside) << "the broken file is kept aside, not overwritten";
+}
+
+TEST_F(CanvasTest, AZoomStrokeNeverMovesTheBarAndABucketDragPans) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  int ends = 0;
+  input->OnLineEnds.Add([&] { ++ends; });
+  line->brush = Brush::magnifier;
+  input->PaintStroke({1.0f, 1.0f}, true);
+  EXPECT_EQ(ends, 0);
+  line->brush = Brush::fill;
+  input->PaintStroke({1.0f, 1.0f}, true);
+  EXPECT_EQ(ends, 1);
+  input->PaintStroke({6.0f, 1.0f}, false);
+  EXPECT_EQ(ends, 1) << "the wand's strokes keep the bar out of it";
+}
+
+}  // namespace
+}  // namespace coloring::testing

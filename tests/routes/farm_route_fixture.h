@@ -1,0 +1,186 @@
+#pragma once
+// The farm's routes as a child plays them: started in the town on a folder owning the farm and one
+// friend, in by the popup, then every stage by pointer alone: taps on the rocks, the farmer carried
+// onto the weed, the tractor dragged along one strip and let go on the other, the farmer carried
+// over the holes to sow, water and harvest, and the gift back to the town.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "garage_entry.h"
+#include "played_game.h"
+#include "route_support.h"
+
+namespace routes {
+
+/// The farm's number among the buildings.
+inline constexpr int kFarmBuilding = 7;
+
+class FarmRouteBase : public PlayedGame {
+ protected:
+  /// Starts in the town owning the farm and one friend (by its number: Tibbet 1, Scowlox 5, Lunabel 9, Fennaby 11).
+  void StartInTown(const std::string& name, int character, const std::string& friendName, int coins = 30, int width = 1280,
+                   int height = 720) {
+    who = friendName;
+    dir = routes::Fresh(name);
+    routes::OwnBuildingAndFriend(dir, kFarmBuilding, character, coins);
+    engine::RunOptions o = routes::Options(dir, width, height);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Keep(p->Wait(2.0));
+  }
+
+  void TearDown() override {
+    PlayedGame::TearDown();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+
+  void EnterFarm() { ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Farm", "Farm"), "Farm"); }
+
+  void Shot(const std::string& what) {
+    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("farm_" + who + "_" + what + ".png")).string()));
+  }
+
+  /// Whether a step of the game was logged under this friend's name (or another's, for the guards).
+  bool Flow(const std::string& step, const std::string& name = {}) const {
+    return Logged(R"("name":"farm_flows","parameter":")" + (name.empty() ? who : name) + R"(","value":")" + step + R"(")");
+  }
+
+  /// Waits until the step is logged; false when it is not within `most` seconds.
+  bool AwaitFlow(const std::string& step, double most, const std::string& name = {}) {
+    for (double waited = 0.0; waited <= most && !Flow(step, name); waited += 0.5) Wait(0.5);
+    return Flow(step, name);
+  }
+
+  const engine::PlaytestTarget* AwaitTarget(const std::string& suffix, double most) {
+    for (double waited = 0.0; waited <= most; waited += 0.5) {
+      if (const auto* t = Target(suffix)) return t;
+      Wait(0.5);
+    }
+    return nullptr;
+  }
+
+  /// The farmer, where a finger can take it.
+  std::optional<glm::vec2> Farmer(double most = 4.0) {
+    const auto* t = AwaitTarget("FarmOutside/" + who, most);
+    if (!t) return std::nullopt;
+    return glm::vec2{t->x, t->y};
+  }
+
+  /// The holes, as a finger finds them.
+  std::vector<glm::vec2> Holes() {
+    std::vector<glm::vec2> out;
+    Keep(p->Targets());
+    for (int i = 1; i <= 8; ++i) {
+      if (const auto* t = p->FindTarget("Holes/Hole " + std::to_string(i))) out.push_back({t->x, t->y});
+    }
+    return out;
+  }
+
+  /// Presses the farmer and carries it through the points, lingering at each.
+  bool CarryFarmer(const std::vector<glm::vec2>& through, double linger = 0.3) {
+    auto from = Farmer();
+    if (!from) return false;
+    Keep(p->Down(from->x, from->y));
+    Keep(p->Move(from->x + 20.0f, from->y));
+    Wait(0.1);
+    for (glm::vec2 at : through) {
+      Keep(p->Move(at.x, at.y));
+      Wait(linger);
+    }
+    Keep(p->Up());
+    Wait(0.2);
+    return true;
+  }
+
+  /// The rocks tapped one by one, the weed reached by carrying the farmer onto it.
+  void ClearTheField() {
+    Wait(3.0);
+    EXPECT_TRUE(Flow("cleanup_start"));
+    Shot("cleanup");
+    for (int i = 1; i <= 5; ++i) {
+      const auto* rock = AwaitTarget("FarmOutside/Rock " + std::to_string(i), 2.0);
+      ASSERT_NE(rock, nullptr) << "rock " << i << " can be tapped";
+      Tap(*rock);
+      Wait(2.6);
+    }
+    const auto* weed = Target("FarmOutside/Weed");
+    ASSERT_NE(weed, nullptr) << "the weed lies on the field";
+    glm::vec2 at{weed->x, weed->y};
+    ASSERT_TRUE(CarryFarmer({{at.x + 40.0f, at.y}, at}, 1.2));
+    ASSERT_TRUE(AwaitFlow("cleanup_completed", 3.0)) << "the shovel took the weed";
+  }
+
+  /// The top strip dragged to its end, the bottom one let go to drive on by itself.
+  void Plough() {
+    Wait(6.5);
+    Shot("tractor");
+    auto from = Farmer();
+    ASSERT_TRUE(from) << "the tractor can be taken";
+    Keep(p->Down(from->x, from->y));
+    for (float x = from->x + 60.0f; x < 1240.0f; x += 120.0f) {
+      Keep(p->Move(x, from->y));
+      Wait(0.1);
+    }
+    Keep(p->Move(1250.0f, from->y));
+    Wait(0.4);
+    Keep(p->Up());
+    Wait(3.2);
+    auto bottom = Farmer();
+    ASSERT_TRUE(bottom) << "the tractor waits on the bottom strip";
+    Keep(p->Down(bottom->x, bottom->y));
+    Keep(p->Move(bottom->x - 40.0f, bottom->y));
+    Wait(0.1);
+    Keep(p->Move(bottom->x - 90.0f, bottom->y));
+    Wait(0.1);
+    Keep(p->Up());
+    ASSERT_TRUE(AwaitFlow("tracktor_completed", 4.0)) << "the tractor drives on to the end of the bottom strip";
+  }
+
+  /// The farmer carried over every hole, for the stage that runs now.
+  void OverTheHoles(const std::string& step, double settle, double most) {
+    Wait(settle);
+    std::vector<glm::vec2> holes = Holes();
+    ASSERT_EQ(holes.size(), 8u) << "the holes are on the field for " << step;
+    for (int round = 0; round < 3 && !Flow(step); ++round) {
+      ASSERT_TRUE(CarryFarmer(holes)) << "the farmer can be carried for " << step;
+      AwaitFlow(step, most);
+    }
+    EXPECT_TRUE(Flow(step));
+  }
+
+  /// Presses the gift until the town is back.
+  void GiftHome() {
+    for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+      if (const auto* gift = Target("Gift")) Tap(*gift);
+      Wait(0.5);
+    }
+    EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";
+  }
+
+  int SavedCoins() const {
+    engine::PreferenceStore prefs(dir);
+    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
+    return user.is_object() ? user.value("coins", -1) : -1;
+  }
+  bool Saved(const std::string& key) const {
+    engine::PreferenceStore prefs(dir);
+    return !prefs.GetString(key, "").empty();
+  }
+
+  std::string who;
+  std::filesystem::path dir;
+};
+
+}  // namespace routes

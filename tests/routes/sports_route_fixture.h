@@ -1,0 +1,108 @@
+#pragma once
+// The pitch's and the court's routes as a child plays them: started in the town on a folder that
+// owns the building and one friend, in by the popup, played by pointer, and home by the gift or
+// the home button. Every answer's errors, events and sounds are kept.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "app/game.h"
+#include "engine/runtime/playtest.h"
+#include "engine/storage/prefs.h"
+#include "garage_entry.h"
+#include "played_game.h"
+#include "route_support.h"
+
+namespace routes {
+
+inline constexpr int kBasketballBuilding = 4;
+inline constexpr int kSoccerBuilding = 9;
+inline constexpr int kStartCoins = 30;
+
+class SportsRouteBase : public PlayedGame {
+ protected:
+  void TearDown() override {
+    PlayedGame::TearDown();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+
+  /// Starts in the town owning `building` and one friend (Torvik 0, Dunmo 2, Jelvy 3, Dabbit 7).
+  void StartInTown(const std::string& name, int building, int character, const std::string& friendName) {
+    who = friendName;
+    dir = routes::Fresh(name);
+    routes::OwnBuildingAndFriend(dir, building, character, kStartCoins);
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Wait(2.0);
+  }
+
+  void Enter(const std::string& building) {
+    ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, building, building), building);
+  }
+
+  void Shot(const std::string& what) {
+    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / (prefix + who + "_" + what + ".png")).string()));
+  }
+
+  /// Presses the gift until the town is back.
+  void GiftHome() {
+    for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
+      if (const auto* gift = Target("Gift")) Tap(*gift);
+      Wait(0.5);
+    }
+    EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";
+  }
+
+  /// Leaves by the home button and the exit popup's way out.
+  void LeaveByHome() {
+    const auto* home = Target("GameView/Home");
+    ASSERT_NE(home, nullptr) << "the home button is there";
+    Tap(*home);
+    Wait(0.8);
+    const auto* out = Target("ExitPopup/Window/Exit");
+    ASSERT_NE(out, nullptr) << "the exit popup offers the way out";
+    Tap(*out);
+    for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+  }
+
+  int SavedCoins() const {
+    engine::PreferenceStore prefs(dir);
+    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
+    return user.is_object() ? user.value("coins", -1) : -1;
+  }
+  bool Saved(const std::string& key) const {
+    engine::PreferenceStore prefs(dir);
+    return !prefs.GetString(key, "").empty();
+  }
+  /// The target the friend last reached in the building, as the score record keeps it.
+  int ReachedTarget(int building, int character) const {
+    engine::PreferenceStore prefs(dir);
+    auto score = nlohmann::json::parse(prefs.GetString("ScoreSaver", "{}"), nullptr, false);
+    if (!score.is_object()) return -1;
+    for (const auto& b : score.value("buildingScoresDatas", nlohmann::json::array())) {
+      if (b.value("building", -1) != building) continue;
+      for (const auto& c : b.value("characterScoreDatas", nlohmann::json::array()))
+        if (c.value("name", -1) == character) return c.value("lastRequierdScore", 0);
+    }
+    return 0;
+  }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& e : events) n += e.find(what) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  std::string who;
+  std::string prefix = "sports_";
+  std::filesystem::path dir;
+};
+
+}  // namespace routes
