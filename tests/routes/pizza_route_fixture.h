@@ -16,8 +16,10 @@
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
 #include "in_sight.h"
+#include "../look_shots.h"
 #include "played_game.h"
 #include "route_support.h"
+#include "started_game.h"
 
 namespace routes {
 
@@ -46,6 +48,20 @@ class PizzaRouteBase : public PlayedGame {
     Keep(p->Wait(2.0));
   }
 
+  /// Opens the kitchen straight for `who` (by its number) at a window of its own, the screens'
+  /// pictures named by that window and held to the look rules.
+  void StartInKitchen(const std::string& name, int character, int width, int height, int coins = 30) {
+    dir = routes::Fresh(name);
+    routes::WriteRecord(dir, routes::PlayerRecord(character, {kPizzaBuilding}, coins));
+    engine::RunOptions o = routes::Options(dir, width, height);
+    o.scene = "Pizza";
+    o.character = who;
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    window = std::to_string(width) + "x" + std::to_string(height);
+    Wait(0.5);
+  }
+
   void TearDown() override {
     PlayedGame::TearDown();
     if (!dir.empty()) std::filesystem::remove_all(dir);
@@ -70,7 +86,27 @@ class PizzaRouteBase : public PlayedGame {
     return false;
   }
   void Shot(const std::string& what) {
-    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("pizza_" + who + "_" + what + ".png")).string()));
+    if (window.empty()) {
+      Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("pizza_" + who + "_" + what + ".png")).string()));
+      return;
+    }
+    looks::Shot(*p, std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("pizza_look_" + who + "_" + what + "_" + window + ".png"),
+                [this](const engine::PlaytestAnswer& a) { Keep(a); });
+  }
+  /// The window of a look run; empty on a route run.
+  std::string window;
+
+  /// The interface piece at `path` lies wholly on the screen (logical pixels, as the canvas lays it out).
+  void ExpectWhole(const std::string& path) {
+    engine::Object* o = p->game().engine().activeScene().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const auto* rect = o->Get<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << path;
+    auto corners = rect->WorldCorners();
+    glm::vec2 screen = engine::Screen::size();
+    EXPECT_TRUE(corners[0].x >= 0.0f && corners[0].y >= 0.0f && corners[2].x <= screen.x && corners[2].y <= screen.y)
+        << path << " in the " << window << " window: from (" << corners[0].x << ", " << corners[0].y << ") to (" << corners[2].x
+        << ", " << corners[2].y << ") on a " << screen.x << "x" << screen.y << " screen";
   }
   nlohmann::json SavedUser() const {
     engine::PreferenceStore prefs(dir);
@@ -98,6 +134,7 @@ class PizzaRouteBase : public PlayedGame {
     const auto* button = AwaitTarget("Shape Row/Shape " + shape, 3.0);
     ASSERT_NE(button, nullptr) << "the shape " << shape << " can be chosen";
     Shot("shapes");
+    if (!window.empty()) ExpectWhole("Canvas/Shape Row/Shape Coins");
     Tap(*button);
     Wait(0.8);
   }
@@ -236,8 +273,13 @@ class PizzaRouteBase : public PlayedGame {
 
   /// The gift opens with the bar's last step; its tap ends the game in the town.
   void GiftAndHome() {
+    bool seen = false;
     for (int i = 0; i < 60 && scene != "TownScene"; ++i) {
-      if (const auto* gift = Target("Gift")) Tap(*gift);
+      if (const auto* gift = Target("Gift")) {
+        if (!seen) Shot("gift");
+        seen = true;
+        Tap(*gift);
+      }
       Wait(0.5);
     }
     EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";

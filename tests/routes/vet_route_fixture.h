@@ -18,8 +18,10 @@
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
 #include "in_sight.h"
+#include "../look_shots.h"
 #include "played_game.h"
 #include "route_support.h"
+#include "started_game.h"
 
 namespace routes {
 
@@ -40,11 +42,33 @@ class VetRouteBase : public PlayedGame {
     Keep(p->Wait(2.0));
   }
 
+  /// Opens the clinic straight for the friend (by its number) at a window of its own, the screens'
+  /// pictures named by that window and held to the look rules.
+  void StartInClinic(const std::string& name, int character, const std::string& friendName, int width, int height, int coins = 30) {
+    who = friendName;
+    dir = routes::Fresh(name);
+    routes::WriteRecord(dir, routes::PlayerRecord(character, {kVetBuilding}, coins));
+    engine::RunOptions o = routes::Options(dir, width, height);
+    o.scene = "Vet";
+    o.character = friendName;
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    window = std::to_string(width) + "x" + std::to_string(height);
+    Wait(0.5);
+  }
+
   void EnterClinic() { ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Vet", "Vet"), "Vet"); }
 
   void Shot(const std::string& what) {
-    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("vet_" + who + "_" + what + ".png")).string()));
+    if (window.empty()) {
+      Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("vet_" + who + "_" + what + ".png")).string()));
+      return;
+    }
+    looks::Shot(*p, std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("vet_look_" + who + "_" + what + "_" + window + ".png"),
+                [this](const engine::PlaytestAnswer& a) { Keep(a); });
   }
+  /// The window of a look run; empty on a route run.
+  std::string window;
 
 
   /// Carries the tool ending with `tool` to each spot in turn (each spot found as it can be
@@ -120,8 +144,13 @@ class VetRouteBase : public PlayedGame {
 
   /// Presses the gift until the town is back.
   void GiftHome() {
+    bool seen = false;
     for (int i = 0; i < 40 && scene != "TownScene"; ++i) {
-      if (const auto* gift = Target("Gift")) Tap(*gift);
+      if (const auto* gift = Target("Gift")) {
+        if (!seen) Shot("gift");
+        seen = true;
+        Tap(*gift);
+      }
       Wait(0.5);
     }
     EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";

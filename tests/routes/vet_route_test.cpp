@@ -113,100 +113,135 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
 
 namespace {
 
-class VetDunmoRoute : public routes::VetRouteBase {};
+class VetDunmoRoute : public routes::VetRouteBase {
+ protected:
+  /// From the cabinet to the gift: the hide, the splinters, the towels, the stitches, the plasters.
+  void Treat() {
 
-// Off until Dunmo's hiding from the slow pliers is found again under the rule that only pressable things are
-// targets: the route no longer brings the hide about.
-TEST_F(VetDunmoRoute, DISABLED_DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCovered) {
+    // A slow approach: the pliers creep onto the first splinter a pixel at a time, and Dunmo hides.
+    auto pliers = Where("Splinters Page/Pliers");
+    auto first = Where("Splinter 1");
+    ASSERT_TRUE(pliers && first);
+    Keep(p->Down(pliers->x, pliers->y));
+    Keep(p->Move(pliers->x - 20.0f, pliers->y - 10.0f));
+    Wait(0.1);
+    glm::vec2 near{first->x + 140.0f, first->y};
+    Keep(p->Move(near.x, near.y));
+    Wait(0.2);
+    // Dunmo's hiding is heard: the whoosh of its shell.
+    auto whooshes = [this] { return std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) { return s.find("whoosh") != std::string::npos; }); };
+    const auto before = whooshes();
+    for (int i = 0; i < 80 && whooshes() == before; ++i) {
+      Keep(p->Move(near.x - static_cast<float>(i + 1), near.y));
+      Keep(p->Wait(1.0 / 60.0));
+    }
+    EXPECT_GT(whooshes(), before) << "Dunmo hides from the slow pliers";
+    Shot("hiding");
+    Keep(p->Up());
+    Wait(5.0);
+    // Out of hiding every splinter is open to the pliers, so each is reached straight from the bag,
+    // passing over no other on the way.
+    for (int i = 0; i < 3; ++i) {
+      const std::string splinter = "Splinter " + std::to_string(i + 1);
+      auto from = Where("Splinters Page/Pliers");
+      auto to = Where(splinter);
+      ASSERT_TRUE(from && to) << splinter;
+      Keep(p->Down(from->x, from->y));
+      Keep(p->Move(from->x - 20.0f, from->y - 10.0f));
+      Wait(0.1);
+      Keep(p->Move(to->x, to->y));
+      Wait(0.4);
+      Keep(p->Up());
+      Wait(2.0);
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "nail_pull"), i + 1) << splinter << " is pulled";
+    }
+    Wait(1.0);
+    ASSERT_TRUE(Flow("bruise_mini_game"));
+
+    // The towel rubs the first scrape clean, is used up on the second, goes in the bin and finishes.
+    auto towel = Where("Towels Page/Towel");
+    auto scrape1 = Where("Scrape 1");
+    auto scrape2 = Where("Scrape 2");
+    ASSERT_TRUE(towel && scrape1 && scrape2);
+    Keep(p->Down(towel->x, towel->y));
+    Keep(p->Move(towel->x - 20.0f, towel->y - 10.0f));
+    Wait(0.1);
+    Keep(p->Move(scrape1->x, scrape1->y));
+    Wait(0.1);
+    Shot("towels");
+    Rub(*scrape1, 270);
+    Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
+    Wait(0.1);
+    Keep(p->Move(scrape2->x, scrape2->y));
+    Wait(0.1);
+    Rub(*scrape2, 60);
+    Wait(1.5);
+    auto bin = Where("Trash Can");
+    ASSERT_TRUE(bin) << "the trash can comes for the used towel";
+    Keep(p->Move(bin->x, bin->y - 40.0f));
+    Wait(0.2);
+    Keep(p->Move(bin->x, bin->y));
+    Wait(0.6);
+    Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
+    Wait(0.1);
+    Keep(p->Move(scrape2->x, scrape2->y));
+    Wait(0.1);
+    Rub(*scrape2, 230);
+    Keep(p->Up());
+    Wait(2.0);
+    ASSERT_TRUE(Flow("towels_mini_game"));
+    EXPECT_TRUE(Sounded("vet_oh"));
+
+    // Four dots on each scrape, the needle brought to each in turn.
+    for (int net = 1; net <= 2; ++net) {
+      std::vector<std::string> dots;
+      for (int d = 1; d <= 4; ++d) dots.push_back("Net " + std::to_string(net) + "/Dot " + std::to_string(d));
+      ASSERT_TRUE(CarryTo("Stitching Page/Needle", dots)) << "net " << net;
+      if (net == 1) Shot("stitching");
+      Wait(1.0);
+    }
+    Wait(1.5);
+    ASSERT_TRUE(Flow("sewing_up_mini_game"));
+
+    for (const char* scrape : {"Scrape 2", "Scrape 1"}) {
+      ASSERT_TRUE(CarryTo("Plaster Page/Plaster", {scrape})) << scrape;
+      Wait(1.0);
+    }
+    Shot("plasters");
+    Wait(1.5);
+    ASSERT_TRUE(Flow("plaster_mini_game"));
+    for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
+    GiftHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dunmo")"));
+  }
+};
+
+TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCovered) {
   StartInTown("vet-dunmo", 2, "Dunmo");
   EnterClinic();
   Wait(14.0);
   ASSERT_TRUE(Flow("reception"));
-
-  // A slow approach: the pliers creep onto the first splinter a pixel at a time, and Dunmo hides.
-  auto pliers = Where("Splinters Page/Pliers");
-  auto first = Where("Splinter 1");
-  ASSERT_TRUE(pliers && first);
-  Keep(p->Down(pliers->x, pliers->y));
-  Keep(p->Move(pliers->x - 20.0f, pliers->y - 10.0f));
-  Wait(0.1);
-  glm::vec2 near{first->x + 140.0f, first->y};
-  Keep(p->Move(near.x, near.y));
-  Wait(0.2);
-  // Dunmo's hiding is heard: the whoosh of its shell.
-  auto whooshes = [this] { return std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) { return s.find("whoosh") != std::string::npos; }); };
-  const auto before = whooshes();
-  for (int i = 0; i < 80 && whooshes() == before; ++i) {
-    Keep(p->Move(near.x - static_cast<float>(i + 1), near.y));
-    Keep(p->Wait(1.0 / 60.0));
-  }
-  EXPECT_GT(whooshes(), before) << "Dunmo hides from the slow pliers";
-  Shot("hiding");
-  Keep(p->Up());
-  Wait(5.0);
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
-    Wait(2.0);
-  }
-  Wait(1.0);
-  ASSERT_TRUE(Flow("bruise_mini_game"));
-
-  // The towel rubs the first scrape clean, is used up on the second, goes in the bin and finishes.
-  auto towel = Where("Towels Page/Towel");
-  auto scrape1 = Where("Scrape 1");
-  auto scrape2 = Where("Scrape 2");
-  ASSERT_TRUE(towel && scrape1 && scrape2);
-  Keep(p->Down(towel->x, towel->y));
-  Keep(p->Move(towel->x - 20.0f, towel->y - 10.0f));
-  Wait(0.1);
-  Keep(p->Move(scrape1->x, scrape1->y));
-  Wait(0.1);
-  Shot("towels");
-  Rub(*scrape1, 270);
-  Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
-  Wait(0.1);
-  Keep(p->Move(scrape2->x, scrape2->y));
-  Wait(0.1);
-  Rub(*scrape2, 60);
-  Wait(1.5);
-  auto bin = Where("Trash Can");
-  ASSERT_TRUE(bin) << "the trash can comes for the used towel";
-  Keep(p->Move(bin->x, bin->y - 40.0f));
-  Wait(0.2);
-  Keep(p->Move(bin->x, bin->y));
-  Wait(0.6);
-  Keep(p->Move(scrape2->x, scrape2->y - 150.0f));
-  Wait(0.1);
-  Keep(p->Move(scrape2->x, scrape2->y));
-  Wait(0.1);
-  Rub(*scrape2, 230);
-  Keep(p->Up());
-  Wait(2.0);
-  ASSERT_TRUE(Flow("towels_mini_game"));
-  EXPECT_TRUE(Sounded("vet_oh"));
-
-  // Four dots on each scrape, the needle brought to each in turn.
-  for (int net = 1; net <= 2; ++net) {
-    std::vector<std::string> dots;
-    for (int d = 1; d <= 4; ++d) dots.push_back("Net " + std::to_string(net) + "/Dot " + std::to_string(d));
-    ASSERT_TRUE(CarryTo("Stitching Page/Needle", dots)) << "net " << net;
-    if (net == 1) Shot("stitching");
-    Wait(1.0);
-  }
-  Wait(1.5);
-  ASSERT_TRUE(Flow("sewing_up_mini_game"));
-
-  for (const char* scrape : {"Scrape 2", "Scrape 1"}) {
-    ASSERT_TRUE(CarryTo("Plaster Page/Plaster", {scrape})) << scrape;
-    Wait(1.0);
-  }
-  Shot("plasters");
-  Wait(1.5);
-  ASSERT_TRUE(Flow("plaster_mini_game"));
-  for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
-  GiftHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dunmo")"));
+  Treat();
 }
+
+// The waiting room, the cabinet, each of Dunmo's bag pages in use and the gift in each window.
+class VetDunmoLook : public VetDunmoRoute, public ::testing::WithParamInterface<looks::Window> {};
+
+TEST_P(VetDunmoLook, EveryScreenOfTheVisitFitsTheWindow) {
+  StartInClinic(std::string("vet-look-") + GetParam().name, 2, "Dunmo", GetParam().width, GetParam().height);
+  Wait(2.0);
+  Shot("waiting_room");
+  for (int i = 0; i < 40 && !Flow("reception"); ++i) Wait(0.5);
+  ASSERT_TRUE(Flow("reception"));
+  // The patient sits down and the bag opens on its first page.
+  Wait(11.0);
+  Shot("cabinet");
+  Treat();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, VetDunmoLook, ::testing::ValuesIn(looks::kWindows),
+                         [](const ::testing::TestParamInfo<looks::Window>& w) { return std::string(w.param.name); });
+
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "engine/render/screen.h"
 #include "foundation/audio/audio_service.h"
 #include "minigames/framework/helper.h"
 #include "minigames/framework/interaction/action_item_base.h"
@@ -84,7 +85,9 @@ void BruiseMiniGame::ShowHelper(bool state) {
 void BruiseMiniGame::CheckForCompletionDefault(ActionPointBase& point, ActionItemBase& item) { Pull(point, item, false); }
 
 void BruiseMiniGame::CheckForCompletionScary(ActionPointBase& point, ActionItemBase& item) {
-  glm::vec2 d = item.DragDelta();
+  // The shy friend's rule counts the finger's last step in the window's own pixels: on the logical
+  // screen a one-pixel creep in a small window is already too long a step to scare.
+  glm::vec2 d = item.DragDelta() * engine::Screen::layout().scale;
   float s = d.x * d.x + d.y * d.y;
   auto* wound = dynamic_cast<WoundBase*>(&point);
   if (s <= parts.changableValues.dragDeltaForDunmo && scares < parts.maxScaryTimes && wound) {
@@ -162,8 +165,10 @@ void BruiseMiniGame::SetPlierAnimation(ActionPointBase& point, ActionItemBase& i
         if (!self || !pliersRef) return;
         if (auto* puff = pliersRef->Particles()) puff->SetActive(false);
         if (auto* anim = pliersRef->Animator()) anim->SetBool(self->parts.animations.plierAnimation, false);
-        pliersRef->SetInteractable(true);
-        engine::tween::MoveTo(pliersRef->transform(), pliersRef->DefaultPosition(), pliersRef->settings().snapTime).OnComplete([self] {
+        // The pliers fly home out of reach: on the way they pass over the other splinters, which
+        // the shy friend opens all at once when it comes out of hiding, and pull none.
+        engine::tween::MoveTo(pliersRef->transform(), pliersRef->DefaultPosition(), pliersRef->settings().snapTime).OnComplete([self, pliersRef] {
+          if (pliersRef) pliersRef->SetInteractable(true);
           // Once the step is over the splinters belong to the next one: the return opens none.
           if (!self || self->ended) return;
           bool open = false;

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/audio/audio_service.h"
@@ -18,6 +19,23 @@
 #include "minigames/vet/wounds.h"
 
 namespace vet {
+
+namespace {
+
+/// How far the bin's middle stays inside the screen's right edge: half its width and a margin.
+constexpr float kBinInside = 1.3f;
+
+/// The bin's place beside the bag, drawn in from the right edge on a screen narrower than the
+/// room (4:3 shows less of it), so the child always sees where the used towel goes.
+glm::vec3 InView(glm::vec3 place) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return place;
+  float right = cam->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).x;
+  place.x = std::min(place.x, right - kBinInside);
+  return place;
+}
+
+}  // namespace
 
 using minigames::ActionItemBase;
 using minigames::ActionPointBase;
@@ -186,7 +204,7 @@ void TowelsMiniGame::CheckForCompletion(CottonTowel& towel) {
     if (auto* can = parts.references.trashcan.get(); can && parts.references.trashPoint) {
       engine::Ref<TowelsMiniGame> self = *this;
       engine::Ref<ActionPointBase> canRef = *can;
-      engine::tween::MoveTo(can->transform(), parts.references.trashPoint->transform().position(), v.trashcanTime)
+      engine::tween::MoveTo(can->transform(), InView(parts.references.trashPoint->transform().position()), v.trashcanTime)
           .Ease(engine::Ease::InElastic)
           .OnComplete([self, canRef] {
             if (!self || !canRef) return;

@@ -361,7 +361,8 @@ FormCreator& AddShapeRow(minigames::Kit& kit, Object& seat, Object& kitchen) {
   // The old purse beside the row, for the shapes that cost coins.
   auto& purse = engine::MakeImage(row, "ui/counter_coins", "Shape Coins");
   purse.rect().SetSizeDelta({200.0f, 80.0f});
-  purse.rect().CentreOn(engine::Anchor::Centre, {-720.0f, kTopRow - 150.0f});
+  // Held off the left edge, which on a 4:3 screen comes in to where it stands on a 16:9 one.
+  purse.rect().CentreOn(engine::Anchor::Left, {240.0f, kTopRow - 150.0f});
   auto& coins = engine::MakeLabel(purse.object(), "0", {.size = 40.0f, .color = engine::Color::Hex(0x6B3E1E)});
   row.SetActive(false);
   return row.Add<FormCreator>(

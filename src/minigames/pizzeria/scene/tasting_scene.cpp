@@ -196,11 +196,12 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
   Object& rightSide = Child(corner, "Right Side", {-9.5f, 0.0f, 0.0f});
   Object& machines = Child(rightSide, "Drink Machines", {14.4f, -4.9f, 0.0f});
   std::vector<engine::Ref<BottleAutomat>> machineList;
-  float x = -1.7f;
+  // Close together and a little small, so the last stands whole on a 4:3 screen.
+  float x = -1.65f;
   for (const Machine& m : Machines()) {
     Object& o = Child(machines, m.name, {x, 0.0f, 0.0f});
-    x += 1.65f;
-    o.transform().SetLocalScale(0.5f);
+    x += 1.5f;
+    o.transform().SetLocalScale(0.47f);
     Picture(o, m.sprite, "Props", 2);
     Press(o, {3.2f, 7.4f}, 3.7f);
     engine::Object* title = nullptr;
