@@ -118,11 +118,7 @@ class GarageRouteBase : public PlayedGame {
   }
 
   /// The coins in the saved player record, as written so far.
-  int SavedCoins() const {
-    engine::PreferenceStore prefs(dir);
-    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
-    return user.is_object() ? user.value("coins", -1) : -1;
-  }
+  int SavedCoins() const { return routes::SavedCoins(dir); }
 
   std::string who = "Torvik";
   std::filesystem::path dir;

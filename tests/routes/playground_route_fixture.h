@@ -132,14 +132,8 @@ class PlaygroundRouteBase : public PlayedGame {
     engine::PreferenceStore prefs(dir);
     return nlohmann::json::parse(prefs.GetString(key, "{}"), nullptr, false);
   }
-  int SavedCoins() const {
-    auto user = Record("UserSaver");
-    return user.is_object() ? user.value("coins", -1) : -1;
-  }
-  bool Saved(const std::string& key) const {
-    engine::PreferenceStore prefs(dir);
-    return !prefs.GetString(key, "").empty();
-  }
+  int SavedCoins() const { return routes::SavedCoins(dir); }
+  bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
 
   std::string who;
   std::filesystem::path dir;

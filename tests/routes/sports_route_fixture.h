@@ -73,15 +73,8 @@ class SportsRouteBase : public PlayedGame {
     EXPECT_EQ(scene, "TownScene");
   }
 
-  int SavedCoins() const {
-    engine::PreferenceStore prefs(dir);
-    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
-    return user.is_object() ? user.value("coins", -1) : -1;
-  }
-  bool Saved(const std::string& key) const {
-    engine::PreferenceStore prefs(dir);
-    return !prefs.GetString(key, "").empty();
-  }
+  int SavedCoins() const { return routes::SavedCoins(dir); }
+  bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
   /// The target the friend last reached in the building, as the score record keeps it.
   int ReachedTarget(int building, int character) const {
     engine::PreferenceStore prefs(dir);

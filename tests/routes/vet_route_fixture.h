@@ -156,15 +156,8 @@ class VetRouteBase : public PlayedGame {
     EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";
   }
 
-  int SavedCoins() const {
-    engine::PreferenceStore prefs(dir);
-    auto user = nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
-    return user.is_object() ? user.value("coins", -1) : -1;
-  }
-  bool Saved(const std::string& key) const {
-    engine::PreferenceStore prefs(dir);
-    return !prefs.GetString(key, "").empty();
-  }
+  int SavedCoins() const { return routes::SavedCoins(dir); }
+  bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
 
   std::string who;
   std::filesystem::path dir;
