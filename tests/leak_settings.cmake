@@ -9,11 +9,3 @@ set_tests_properties(
   RaceRoute.OneLapSteeredByTheButtonsPaysTheRacesCoinsAndReturnsToTown
   PROPERTIES ENVIRONMENT_MODIFICATION
   "LSAN_OPTIONS=set:suppressions=${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.txt:print_suppressions=0")
-
-# The pizza ride's route from the map to the town: at its end, with only the main thread left, the
-# leak checker's own thread crashed (a read near zero) in about half the runs, with or without the
-# suppressions list. The ride's pieces are leak-checked by its tests in tests/minigames/pizzeria,
-# which open the same scene; this route keeps every other sanitizer check.
-set_tests_properties(
-  PizzaGrizzetRoute.ARouteTheLaneButtonsACrashAndTheDoorEndInTheTownWithTheNeedsRunning
-  PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")

@@ -19,3 +19,10 @@ const bool kQuietDevices = [] {
 }();
 
 }  // namespace
+
+// The address sanitizer's default settings for the test program (ASAN_OPTIONS still overrides
+// them). It does not follow the dynamic thread-local blocks handed out through __tls_get_addr:
+// once the graphics driver's libraries have come and gone, its record of them points at freed
+// memory and the leak check at exit crashed reading it. Thread-local memory is still scanned
+// where the threads keep it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/asset_store.h"
 #include "engine/render/atlas.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -165,6 +168,65 @@ TEST_F(BakeTest, ASheetSeenOnlyAtItsSizeHasPagesWithoutSmallerCopies) {
     ASSERT_FALSE(atlas->pages().empty());
     EXPECT_EQ(atlas->pages()[0]->options().mipmaps, mipmaps);
   }
+}
+
+TEST_F(BakeTest, TheSmallSetDrawsEverySpriteAtTheSameSizeFromTwoThirdsThePixels) {
+  const double scale = 1.5;
+  Json full = BakeTiny(scale);
+  std::ifstream in(dir / "out" / "tiny.small.atlas.json");
+  ASSERT_TRUE(in) << "no small set";
+  Json small = Json::parse(in);
+  EXPECT_DOUBLE_EQ(small["scale"].get<double>(), scale * 2.0 / 3.0);
+  EXPECT_EQ(small["pages"], Json::parse(R"(["tiny_small_0.png"])"));
+  EXPECT_TRUE(Page(dir / "out" / "tiny_small_0.png").Loaded());
+
+  auto bigAtlas = engine::Atlas::Load(dir / "out" / "tiny.atlas.json");
+  auto smallAtlas = engine::Atlas::Load(dir / "out" / "tiny.small.atlas.json");
+  ASSERT_TRUE(bigAtlas && smallAtlas);
+  for (const auto& [id, entry] : full["sprites"].items()) {
+    engine::SpriteRef a = bigAtlas->Find(id);
+    engine::SpriteRef b = smallAtlas->Find(id);
+    ASSERT_TRUE(a && b) << id;
+    // Rounding up to whole pixels may add up to one baked pixel on a side.
+    const float slack = 1.0f / b->pixelsPerUnit + 1e-4f;
+    for (int axis : {0, 1}) {
+      EXPECT_NEAR(a->size()[axis], b->size()[axis], slack) << id;
+      EXPECT_NEAR(a->min()[axis], b->min()[axis], slack) << id;
+      EXPECT_NEAR(a->sheetSize()[axis], b->sheetSize()[axis], 1.5f) << id;
+    }
+    EXPECT_LT(b->rect.w, a->rect.w) << id;
+    EXPECT_EQ(a->anchors, b->anchors) << id;
+  }
+}
+
+TEST_F(BakeTest, ASmallScreenLoadsTheSmallSetAndASheetWithoutOneFallsBackToItsFull) {
+  BakeTiny(1.0);
+  fs::create_directories(dir / "store" / "art");
+  for (const char* file : {"tiny.atlas.json", "tiny_0.png", "tiny.small.atlas.json", "tiny_small_0.png"}) {
+    fs::copy_file(dir / "out" / file, dir / "store" / "art" / file);
+  }
+  fs::copy_file(dir / "out" / "tiny.atlas.json", dir / "store" / "art" / "bare.atlas.json");
+  fs::copy_file(dir / "out" / "tiny_0.png", dir / "store" / "art" / "bare_0.png");
+  struct Case {
+    glm::ivec2 output;
+    const char* sprite;
+    float bakeScale;
+  };
+  for (const Case& c : {Case{{1280, 720}, "tiny/crate", 2.0f / 3.0f}, Case{{1920, 1080}, "tiny/crate", 1.0f},
+                        Case{{1024, 768}, "tiny/crate", 1.0f}, Case{{1280, 720}, "bare/crate", 1.0f}}) {
+    engine::Screen::SetOutputSize(c.output);
+    engine::AssetStore store(dir / "store");
+    engine::SpriteRef sprite = store.FindSprite(c.sprite);
+    ASSERT_TRUE(sprite) << c.sprite;
+    EXPECT_NEAR(sprite->bakeScale, c.bakeScale, 1e-4f) << c.sprite << " at " << c.output.x << "x" << c.output.y;
+  }
+  // One store follows the screen when it changes size.
+  engine::AssetStore store(dir / "store");
+  engine::Screen::SetOutputSize({1920, 1080});
+  EXPECT_NEAR(store.FindSprite("tiny/crate")->bakeScale, 1.0f, 1e-4f);
+  engine::Screen::SetOutputSize({1280, 720});
+  EXPECT_NEAR(store.FindSprite("tiny/crate")->bakeScale, 2.0f / 3.0f, 1e-4f);
+  engine::Screen::SetOutputSize({1920, 1080});
 }
 
 TEST_F(BakeTest, SpritesLandInTheirRectsWithThePivotWhereTheBoxSays) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <future>
 #include <iterator>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "pack.h"
@@ -145,7 +146,15 @@ void ApplyTileSettings(Sheet& sheet, const SheetSettings& settings) {
   }
 }
 
-std::string PageName(const Sheet& sheet, size_t page) { return fmt::format("{}_{}.png", sheet.name, page); }
+// A set is the sheet at one scale: "" for the full pictures, "small" for the copy drawn on small
+// screens. A set's files carry its name: NAME_small_0.png and NAME.small.atlas.json.
+std::string PageName(const Sheet& sheet, std::string_view set, size_t page) {
+  return set.empty() ? fmt::format("{}_{}.png", sheet.name, page) : fmt::format("{}_{}_{}.png", sheet.name, set, page);
+}
+
+std::string ManifestName(const Sheet& sheet, std::string_view set) {
+  return set.empty() ? sheet.name + ".atlas.json" : fmt::format("{}.{}.atlas.json", sheet.name, set);
+}
 
 Json SpriteEntry(const Sprite& s, int page, const PixelRect& r) {
   Json entry;
@@ -167,18 +176,49 @@ Json SpriteEntry(const Sprite& s, int page, const PixelRect& r) {
 }
 
 // One line a sprite keeps the manifest short to read and its changes short to review.
-std::string ManifestText(const Sheet& sheet, const SheetSettings& settings, const Layout& layout) {
+std::string ManifestText(const Sheet& sheet, const SheetSettings& settings, std::string_view set, double scale,
+                         const Layout& layout) {
   Json pages = Json::array();
-  for (size_t page = 0; page < layout.pages.size(); ++page) pages.push_back(PageName(sheet, page));
+  for (size_t page = 0; page < layout.pages.size(); ++page) pages.push_back(PageName(sheet, set, page));
   std::string text = fmt::format(
       "{{\n \"sheet\": {},\n \"scale\": {},\n \"pixelsPerUnit\": {},\n{} \"pages\": {},\n \"sprites\": {{",
-      Json(sheet.name).dump(), Json(settings.scale).dump(), Number(settings.pixelsPerUnit).dump(),
+      Json(sheet.name).dump(), Json(scale).dump(), Number(settings.pixelsPerUnit).dump(),
       settings.mipmaps ? "" : " \"mipmaps\": false,\n", pages.dump());
   for (size_t i = 0; i < sheet.sprites.size(); ++i) {
     text += fmt::format("{}\n  {}: {}", i ? "," : "", Json(sheet.sprites[i].id).dump(),
                         SpriteEntry(sheet.sprites[i], layout.pageOf[i], layout.rects[i]).dump());
   }
   return text + "\n }\n}\n";
+}
+
+// Writes one set's pages, then its manifest, and returns the sprites that render empty.
+std::vector<std::string> BakeSet(const Sheet& sheet, const SheetSettings& settings, std::string_view set, double scale,
+                                 const std::filesystem::path& outDir) {
+  Layout layout = LayOut(sheet, scale, 0, kPadding);
+  std::string manifest = ManifestText(sheet, settings, set, scale, layout);
+  // The manifest goes last, so it only ever describes pages that were all written.
+  const std::filesystem::path manifestFile = outDir / ManifestName(sheet, set);
+  std::filesystem::remove(manifestFile);
+  std::vector<std::future<std::vector<std::string>>> pages;
+  for (size_t page = 0; page < layout.pages.size(); ++page) {
+    pages.push_back(std::async(std::launch::async, [&, page] {
+      std::vector<std::string> empty;
+      Image image = RenderPage(sheet, layout, page, scale);
+      for (size_t i : layout.onPage[page]) {
+        if (image.IsClear(layout.rects[i])) empty.push_back(fmt::format("{}/{}: renders empty", sheet.name, sheet.sprites[i].id));
+        image.Extrude(layout.rects[i], kPadding, sheet.sprites[i].tile);
+      }
+      std::move(image).WritePng(outDir / PageName(sheet, set, page));
+      return empty;
+    }));
+  }
+  std::vector<std::string> warnings;
+  for (auto& page : pages) {
+    for (std::string& w : page.get()) warnings.push_back(std::move(w));
+  }
+  for (size_t stale = layout.pages.size(); std::filesystem::remove(outDir / PageName(sheet, set, stale));) ++stale;
+  WriteText(manifestFile, manifest);
+  return warnings;
 }
 
 }  // namespace
@@ -188,34 +228,13 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& svg, const std::
   Sheet sheet = LoadSheet(svg);
   SheetSettings settings = LoadSettings(settingsFile, sheet.name);
   ApplyTileSettings(sheet, settings);
-  Layout layout = LayOut(sheet, settings.scale, 0, kPadding);
-  std::string manifest = ManifestText(sheet, settings, layout);
-
-  // The manifest goes last, so it only ever describes pages that were all written.
-  const std::filesystem::path manifestFile = outDir / (sheet.name + ".atlas.json");
   std::filesystem::create_directories(outDir);
-  std::filesystem::remove(manifestFile);
   auto spills = std::async(std::launch::async, [&] { return FindSpills(sheet); });
-  std::vector<std::future<std::vector<std::string>>> pages;
-  for (size_t page = 0; page < layout.pages.size(); ++page) {
-    pages.push_back(std::async(std::launch::async, [&, page] {
-      std::vector<std::string> empty;
-      Image image = RenderPage(sheet, layout, page, settings.scale);
-      for (size_t i : layout.onPage[page]) {
-        if (image.IsClear(layout.rects[i])) empty.push_back(fmt::format("{}/{}: renders empty", sheet.name, sheet.sprites[i].id));
-        image.Extrude(layout.rects[i], kPadding, sheet.sprites[i].tile);
-      }
-      std::move(image).WritePng(outDir / PageName(sheet, page));
-      return empty;
-    }));
-  }
   std::vector<std::string> warnings = sheet.warnings;
-  for (auto& page : pages) {
-    for (std::string& w : page.get()) warnings.push_back(std::move(w));
-  }
+  for (std::string& w : BakeSet(sheet, settings, "", settings.scale, outDir)) warnings.push_back(std::move(w));
+  // The small copy's empty sprites are the full set's again; only the full set's are told.
+  BakeSet(sheet, settings, kSmallSet, settings.scale * kSmallScale, outDir);
   for (std::string& w : spills.get()) warnings.push_back(std::move(w));
-  for (size_t stale = layout.pages.size(); std::filesystem::remove(outDir / PageName(sheet, stale));) ++stale;
-  WriteText(manifestFile, manifest);
   return warnings;
 }
 

@@ -1,7 +1,9 @@
 // bake: turns an SVG art sheet into texture atlas pages and a manifest, or a colouring page into
 // the pictures the colouring screen scales at run time.
 //
-//   bake [--settings sheets.json] --out DIR SHEET.svg    writes DIR/NAME_0.png ... and DIR/NAME.atlas.json
+//   bake [--settings sheets.json] --out DIR SHEET.svg    writes DIR/NAME_0.png ... and DIR/NAME.atlas.json,
+//                                                        and the small set: NAME_small_0.png ... and
+//                                                        NAME.small.atlas.json at two thirds the scale
 //   bake --preview OUT.png [--scale S] SHEET.svg         draws the sheet's composition, for checking
 //   bake --colouring --out DIR PAGE.svg                  writes DIR/NAME_outline.png, NAME_reg.png,
 //                                                        NAME_icon.png and NAME.page.json

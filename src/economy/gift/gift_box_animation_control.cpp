@@ -21,7 +21,7 @@ namespace {
 glm::vec2 SpriteSize(const std::string& name) {
   if (name.empty()) return glm::vec2(0.0f);
   engine::SpriteRef sprite = engine::Assets().FindSprite(name);
-  return sprite ? glm::vec2(sprite->rect.w, sprite->rect.h) : glm::vec2(0.0f);
+  return sprite ? sprite->sheetSize() : glm::vec2(0.0f);
 }
 
 }  // namespace

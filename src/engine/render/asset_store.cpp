@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/font.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -69,11 +70,28 @@ std::vector<std::string> AssetStore::List(std::string_view folder, std::string_v
 
 bool AssetStore::FirstReport(const std::string& what) { return reported.insert(what).second; }
 
+bool AssetStore::WantsSmallSet() { return Screen::layout().scale <= kSmallSetScale + 0.01f; }
+
 std::shared_ptr<const Atlas> AssetStore::FindSheet(std::string_view sheet) {
+  // A screen that changed size since the sheets were loaded takes the other set from now on; what
+  // is already on the screen keeps its pictures until it goes.
+  if (const bool small = WantsSmallSet(); small != smallSet) {
+    sheets.clear();
+    smallSet = small;
+  }
   auto it = sheets.find(sheet);
   if (it != sheets.end()) return it->second;
   auto path = Resolve("art/" + std::string(sheet) + ".atlas.json");
-  auto atlas = Atlas::Load(path);
+  std::shared_ptr<const Atlas> atlas;
+  if (smallSet) {
+    auto smallPath = Resolve("art/" + std::string(sheet) + ".small.atlas.json");
+    if (std::filesystem::exists(smallPath)) {
+      atlas = Atlas::Load(smallPath);
+    } else if (std::filesystem::exists(path) && FirstReport("small:" + std::string(sheet))) {
+      log::Info("sheet {} has no small set; its full pictures are drawn", sheet);
+    }
+  }
+  if (!atlas) atlas = Atlas::Load(path);
   if (!atlas && FirstReport("sheet:" + std::string(sheet))) log::Warning("missing sheet {} ({})", sheet, path.string());
   sheets.emplace(std::string(sheet), atlas);
   return atlas;

@@ -21,6 +21,10 @@ class Atlas;
 class Font;
 
 inline constexpr std::string_view kDefaultFont = "fonts/Quicksand-Bold.ttf";
+/// Every sheet is also baked at two thirds of its size (art/NAME.small.atlas.json): a screen that
+/// draws the logical screen at that scale or less (1280x720 and below) loads those, drawn at about
+/// their baked size and a little over half the memory.
+inline constexpr float kSmallSetScale = 2.0f / 3.0f;
 
 class AssetStore {
  public:
@@ -42,7 +46,8 @@ class AssetStore {
 
   /// A sprite by sheet and id, "town/cloud_1". Null when missing (logged once per name).
   SpriteRef FindSprite(std::string_view name);
-  /// A sheet from art/NAME.atlas.json, loaded on first ask. Null when missing (logged once).
+  /// A sheet from art/NAME.atlas.json, or its small set on a small screen, loaded on first ask.
+  /// Null when missing (logged once); a sheet without a small set is drawn from its full one.
   std::shared_ptr<const Atlas> FindSheet(std::string_view sheet);
   /// Decodes and uploads a sheet's pages now (a loading screen's work), rather than at first draw.
   void PreloadSheet(std::string_view sheet);
@@ -58,9 +63,11 @@ class AssetStore {
 
  private:
   bool FirstReport(const std::string& what);
+  static bool WantsSmallSet();
 
   std::filesystem::path rootFolder;
   std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> sheets;
+  bool smallSet = false;  // which set `sheets` holds
   std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
   std::set<std::string, std::less<>> reported;

@@ -49,6 +49,7 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) 
       sprite->name = atlas->sheetName + "/" + id;
       sprite->texture = atlas->pageTextures[page];
       sprite->pixelsPerUnit = texelsPerUnit;
+      sprite->bakeScale = scale;
       const auto& r = s.at("rect");
       PixelRect rect{static_cast<int>(Number(r, 0)), static_cast<int>(Number(r, 1)), static_cast<int>(Number(r, 2)),
                      static_cast<int>(Number(r, 3))};

@@ -27,6 +27,9 @@ struct Sprite {
   glm::vec2 pivot{0.0f};
   /// Texture pixels to one world unit.
   float pixelsPerUnit = 100.0f;
+  /// Texture pixels per pixel of the sheet it was drawn in: a sheet baked small for a small screen
+  /// has fewer texture pixels for the same picture.
+  float bakeScale = 1.0f;
   /// Slice margins in texture pixels: left, bottom, right, top. All zero: not sliced.
   glm::vec4 border{0.0f};
   /// World offsets from the pivot, y up.
@@ -34,6 +37,8 @@ struct Sprite {
 
   /// Width and height in world units.
   glm::vec2 size() const { return glm::vec2(rect.w, rect.h) / pixelsPerUnit; }
+  /// Width and height in the pixels it was drawn at, whatever scale its texture was baked at.
+  glm::vec2 sheetSize() const { return glm::vec2(rect.w, rect.h) / bakeScale; }
   /// The bottom-left and top-right corners in world units around the pivot.
   glm::vec2 min() const { return -pivot / pixelsPerUnit; }
   glm::vec2 max() const { return min() + size(); }

@@ -17,9 +17,10 @@
 namespace engine {
 namespace {
 
-// Overlay units are logical screen pixels; a sheet sprite's world unit is its pixelsPerUnit pixels.
+// Overlay units are logical screen pixels; a sheet sprite's world unit is its pixelsPerUnit pixels
+// of the sheet as drawn, however small its pages were baked.
 glm::mat4 Place(glm::vec2 at, const Sprite& s, float scale = 1.0f) {
-  return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(at, 0.0f)), glm::vec3(s.pixelsPerUnit * scale));
+  return glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(at, 0.0f)), glm::vec3(s.pixelsPerUnit / s.bakeScale * scale));
 }
 
 void DrawSprite(DrawList& list, const char* name, glm::vec2 at, float scale = 1.0f, Color color = Color::White()) {

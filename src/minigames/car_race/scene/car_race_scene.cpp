@@ -60,7 +60,7 @@ std::vector<engine::ClipRef> Clips(std::initializer_list<const char*> names) {
 engine::Image& Picture(Object& parent, const std::string& sprite, const std::string& name, Anchor at, glm::vec2 offset, float scale = 1.0f) {
   auto& image = engine::MakeImage(parent, sprite, name);
   image.rect().CentreOn(at, offset);
-  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->size() * drawn->pixelsPerUnit * scale);
+  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->sheetSize() * scale);
   image.SetRaycastTarget(false);
   return image;
 }
