@@ -10,8 +10,8 @@
 
 #include "../support/street_fixture.h"
 #include "characters/bubbles/character_reward_bubble.h"
-#include "characters/creators/room_character_creator.h"
-#include "characters/creators/street_character_creator.h"
+#include "town/apartment/room_character_creator.h"
+#include "town/street/street_character_creator.h"
 #include "characters/needs/characters_needs_controller.h"
 #include "characters/street/room_character_controller.h"
 #include "characters/views/blueprint_spawner.h"
@@ -21,9 +21,9 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/session/session_data.h"
-#include "town/camera/camera_assistant.h"
-#include "town/camera/camera_controller.h"
-#include "town/street/sidewalk.h"
+#include "characters/camera/camera_assistant.h"
+#include "characters/camera/camera_controller.h"
+#include "characters/street/sidewalk.h"
 
 namespace characters::testing {
 

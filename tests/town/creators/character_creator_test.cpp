@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "creators_fixture.h"
+#include "../../characters/creators/creators_fixture.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters::testing {
 namespace {

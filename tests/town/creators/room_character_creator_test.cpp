@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "creators_fixture.h"
+#include "../../characters/creators/creators_fixture.h"
 #include "engine/core/log.h"
 #include "engine/render/asset_store.h"
 #include "engine/render/particle_emitter.h"
