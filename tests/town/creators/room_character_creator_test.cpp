@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/asset_store.h"
 #include "engine/render/particle_emitter.h"
+#include "town/apartment/room_character_creator.h"
 #include "town/apartment/draggable_object.h"
 
 namespace characters::testing {
