@@ -2,13 +2,12 @@
 # a check that fails the build when one of its files includes a layer it may not lean on.
 set(PUDDLEWICK_SRC ${CMAKE_SOURCE_DIR}/src)
 
-# A layer is one folder (DIR) or, for parts of the game that lean on each other both ways, several
-# folders built as one library (DIRS); each folder may include the others of its layer. A sub-folder
-# with its own CMakeLists.txt is a layer of its own (a place's scenes beside the layer that owns the
-# place) and is left out of its parent.
+# A layer is one folder (DIR); includes between layers run one way, so no two layers share a
+# library. A sub-folder with its own CMakeLists.txt is a layer of its own (a place's scenes beside
+# the layer that owns the place) and is left out of its parent.
 function(puddlewick_layer name)
-  cmake_parse_arguments(L "" "DIR" "DIRS;ALLOW;LIBS;PUBLIC_LIBS" ${ARGN})
-  set(dirs ${L_DIR} ${L_DIRS})
+  cmake_parse_arguments(L "" "DIR" "ALLOW;LIBS;PUBLIC_LIBS" ${ARGN})
+  set(dirs ${L_DIR})
   set(sources)
   set(headers)
   set(own)
@@ -39,7 +38,7 @@ function(puddlewick_layer name)
   foreach(d ${dirs})
     set(allowed_list ${L_ALLOW} ${own})
     string(REPLACE ";" "," allowed "${allowed_list}")
-    list(APPEND checks COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${d} ${PUDDLEWICK_SRC} "${allowed}")
+    list(APPEND checks COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py --layer ${d} ${PUDDLEWICK_SRC} "${allowed}")
   endforeach()
   add_custom_command(
     OUTPUT ${stamp}
@@ -66,22 +65,24 @@ function(puddlewick_game name)
   endif()
   puddlewick_layer(${name} DIR ${G_DIR}
     ALLOW "${PUDDLEWICK_GAME_ALLOW}"
-    PUBLIC_LIBS engine foundation world economy minigames
+    PUBLIC_LIBS engine foundation characters town economy minigames
     LIBS nlohmann_json::nlohmann_json ${G_LIBS})
 endfunction()
 
 # A folder that is not a layer of the game (the app, the tests, the benchmarks, the tools) has its
 # includes checked the same way, before `target` builds: it may lean only on the folders allowed.
+# The sub-folders named in EXCEPT have rules of their own and are left to them.
 function(puddlewick_include_check target)
-  cmake_parse_arguments(C "" "DIR" "ALLOW" ${ARGN})
+  cmake_parse_arguments(C "" "DIR" "ALLOW;EXCEPT" ${ARGN})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${C_DIR}/*.cpp ${C_DIR}/*.h)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${C_DIR})
   string(MAKE_C_IDENTIFIER "${rel}" id)
   string(REPLACE ";" "," allowed "${C_ALLOW}")
+  string(REPLACE ";" "," except "${C_EXCEPT}")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${id}.includes.ok)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${C_DIR} ${PUDDLEWICK_SRC} "${allowed}"
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${C_DIR} ${PUDDLEWICK_SRC} "${allowed}" "${except}"
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/tools/check_layers.py
     COMMENT "Checking the includes of ${rel}"

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "foundation/save/save_system.h"
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 
 namespace town::testing {
 

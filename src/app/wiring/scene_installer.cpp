@@ -3,7 +3,7 @@
 #include "economy/generators/prizes_generator_service.h"
 #include "economy/wheels/ferris_player.h"
 #include "characters/views/friend_view.h"
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 #include "characters/bubbles/character_bubble.h"
 #include "characters/bubbles/character_reward_bubble.h"
 #include "characters/drag/drag_drop_tracker.h"

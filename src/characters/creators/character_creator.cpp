@@ -17,7 +17,7 @@
 #include "foundation/session/session_data.h"
 #include "foundation/ui/rewards/animation_collection.h"
 #include "engine/render/sprite_renderer.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters {
 namespace {

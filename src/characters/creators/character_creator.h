@@ -22,7 +22,7 @@
 #include "foundation/catalogues/spawn_settings.h"
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 namespace town {
 class Interaction;
@@ -208,4 +208,4 @@ class CharacterCreator : public engine::Component {
 }  // namespace characters
 
 // The settings hold the place's things, so whoever makes a creator needs them whole.
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"

@@ -5,7 +5,7 @@
 #include "characters/card/card_layout.h"
 #include "characters/dressing/coin_counter.h"
 #include "characters/dressing/dress_layout.h"
-#include "characters/dressing/template_installer.h"
+#include "characters/scene/template_installer.h"
 #include "characters/dressing/dressing_scene_controller.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/audio_scene_data.h"

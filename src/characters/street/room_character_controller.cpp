@@ -5,7 +5,7 @@
 #include "characters/drag/drag_drop_tracker.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite_renderer.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters {
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/services/analytics_logger.h"
-#include "town/interactions/interaction.h"
-#include "town/street/pass.h"
-#include "town/street/road.h"
-#include "town/street/sidewalk.h"
+#include "characters/interactions/interaction.h"
+#include "characters/street/pass.h"
+#include "characters/street/road.h"
+#include "characters/street/sidewalk.h"
 
 namespace characters {
 

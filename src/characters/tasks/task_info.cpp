@@ -1,7 +1,7 @@
 #include "characters/tasks/task_info.h"
 
 #include "foundation/save/save_system.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters {
 

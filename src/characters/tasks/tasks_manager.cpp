@@ -11,7 +11,7 @@
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/random_extensions.h"
 #include "foundation/save/save_system.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters {
 namespace {

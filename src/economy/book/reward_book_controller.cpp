@@ -9,7 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/save/user_data.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 #include "town/hud/game_currency_panel.h"
 
 namespace economy {

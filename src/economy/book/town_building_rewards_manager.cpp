@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "town/buildings/game_building.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 namespace economy {
 namespace {

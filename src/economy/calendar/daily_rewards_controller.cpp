@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "characters/creators/room_character_creator.h"
+#include "town/apartment/room_character_creator.h"
 #include "economy/calendar/post_office_calendar.h"
 #include "economy/gift/gift_box_animation_control.h"
 #include "engine/core/log.h"
@@ -15,7 +15,7 @@
 #include "foundation/session/session_data.h"
 #include "foundation/ui/rewards/animation_collection.h"
 #include "town/apartment/draggable_object.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 namespace economy {
 

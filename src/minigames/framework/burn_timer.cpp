@@ -24,7 +24,7 @@ void BurnTimer::AddTime(int amount) {
 }
 
 void BurnTimer::UpdateTime() {
-  if (auto* label = text.get()) label->SetText(std::to_string(time));
+  text->SetText(std::to_string(time));
 }
 
 engine::Routine BurnTimer::Countdown() {

@@ -9,20 +9,18 @@
 namespace minigames {
 
 void ExitPopup::OnSceneStart() {
-  if (engine::Button* exit = settings.exitGame.get()) exit->OnClick.Add(*this, [this] {
-      // The way home runs on the game's clock.
-      ReleaseGame();
-      ExitGame();
-    });
-  for (engine::Button* close : {settings.background.get(), settings.continueGame.get()})
-    if (close) close->OnClick.Add(*this, [this] { object().SetActive(false); });
+  settings.exitGame->OnClick.Add(*this, [this] {
+    // The way home runs on the game's clock.
+    ReleaseGame();
+    ExitGame();
+  });
+  for (const engine::Ref<engine::Button>& close : {settings.background, settings.continueGame})
+    close->OnClick.Add(*this, [this] { object().SetActive(false); });
 }
 
 void ExitPopup::OnActivated() {
   HoldGame();
-  engine::Button* exit = settings.exitGame.get();
-  if (!exit || !exit->object().parent()) return;
-  engine::Transform& window = exit->object().parent()->transform();
+  engine::Transform& window = settings.exitGame->object().parent()->transform();
   engine::tween::Cancel(popIn);
   window.SetLocalScale(0.0f);
   popIn = engine::tween::ScaleTo(window, 1.0f, kPopInSeconds).Ease(engine::Ease::OutBack).Unscaled().id();

@@ -7,16 +7,12 @@
 namespace minigames {
 
 void GameView::OnSceneStart() {
-  ExitPopup* popup = settings.exitPopup.get();
-  if (!popup) return;
-  engine::Ref<ExitPopup> exitPopup = *popup;
-  if (engine::Button* home = settings.home.get()) home->OnClick.Add(*this, [this, exitPopup] {
-      if (!exitPopup) return;
-      // The question comes in front of the buttons and the hand the game built after this view.
-      object().SetAsLastSibling();
-      exitPopup->Show();
-    });
-  popup->ExitGame.Add(*this, [this] { ExitGame(); });
+  settings.home->OnClick.Add(*this, [this, exitPopup = settings.exitPopup] {
+    // The question comes in front of the buttons and the hand the game built after this view.
+    object().SetAsLastSibling();
+    exitPopup->Show();
+  });
+  settings.exitPopup->ExitGame.Add(*this, [this] { ExitGame(); });
 }
 
 GameView& MakeGameView(engine::Object& parent, std::string name) {

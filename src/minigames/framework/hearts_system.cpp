@@ -16,8 +16,7 @@ void HeartsSystem::Hide() { object().SetActive(false); }
 bool HeartsSystem::LoseHeart() {
   if (currentHeartsCount <= 0) return true;
   size_t leftmostFull = static_cast<size_t>(settings.countHearts - currentHeartsCount);
-  if (leftmostFull < settings.hearts.size())
-    if (engine::Image* heart = settings.hearts[leftmostFull].get()) heart->SetSprite(settings.notActiveHeart);
+  if (leftmostFull < settings.hearts.size()) settings.hearts[leftmostFull]->SetSprite(settings.notActiveHeart);
   --currentHeartsCount;
   if (currentHeartsCount == 0) LoseGame();
   return currentHeartsCount == 0;

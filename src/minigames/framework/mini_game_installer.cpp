@@ -10,7 +10,7 @@ void MiniGameInstaller::InstallBindings(engine::Container& container) {
   container.BindFromTree<InputController>();
   // Looked up now rather than on first use, so every component gets the one found at build time.
   container.TryResolve<InputController>();
-  if (CoinFrame* frame = coinFrame.get()) container.BindInstance(*frame);
+  container.BindInstance(*coinFrame);
 }
 
 }  // namespace minigames

@@ -60,6 +60,7 @@ void Gameplay::CarMoveOut() {
   glm::vec3 out = settings.outPoint->transform().position();
   StartRoutine([](Gameplay& self, engine::Ref<GarageCar> car, glm::vec3 out) -> engine::Routine {
     co_await engine::Seconds{kWaitBeforeLeaving};
+    // The car may have gone with the scene during the wait.
     if (GarageCar* c = car.get()) c->MoveTo(out, [&self] { self.Complete(); });
   }(*this, car, out));
 }
@@ -69,7 +70,7 @@ void Gameplay::ShowActionButton(minigames::Button2D& button2D) {
   engine::Ref<minigames::Button2D> button = button2D;
   button2D.onClick.push_back([this, button] {
     HandlePressedActionButton();
-    if (auto* b = button.get()) b->Hide();
+    button->Hide();
   });
 }
 
@@ -85,6 +86,7 @@ void Gameplay::ShowHint(engine::Object& obj, glm::vec3 targetPos, minigames::Hel
 }
 
 void Gameplay::HideHint() {
+  // A station may be built without the pointing hand (see ShowHint).
   if (auto* helper = settings.pointerHelper.get()) helper->Show(false);
 }
 

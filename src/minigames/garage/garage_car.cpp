@@ -8,7 +8,7 @@
 namespace garage {
 
 void GarageCar::PlayAnimation(const std::string& name, bool looping) {
-  if (auto* armature = settings.armature.get()) armature->Play(name, looping ? -1 : 1);
+  settings.armature->Play(name, looping ? -1 : 1);
 }
 
 void GarageCar::SetPosition(glm::vec3 position) { transform().SetPosition(position); }
@@ -21,7 +21,7 @@ void GarageCar::MoveTo(glm::vec3 position, std::function<void()> callback) {
 }
 
 void GarageCar::Stop() {
-  if (auto* armature = settings.armature.get()) armature->Stop();
+  settings.armature->Stop();
 }
 
 }  // namespace garage

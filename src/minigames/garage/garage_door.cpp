@@ -9,18 +9,16 @@
 namespace garage {
 
 void GarageDoor::OnCreated() {
-  if (auto* up = settings.closePosition.get()) yStartPos = up->anchoredPosition().y;
+  yStartPos = settings.closePosition->anchoredPosition().y;
   // The workshop opens behind a closed door.
-  if (auto* door = settings.door.get(); door && settings.openPosition) {
-    door->SetAnchoredPosition({door->anchoredPosition().x, settings.openPosition->anchoredPosition().y});
-  }
+  engine::RectTransform& door = *settings.door;
+  door.SetAnchoredPosition({door.anchoredPosition().x, settings.openPosition->anchoredPosition().y});
   SetBorders(true);
 }
 
 void GarageDoor::Show(std::function<void()> callback) {
   Garage::PlaySound("ClosegGarage");
-  float down = settings.openPosition ? settings.openPosition->anchoredPosition().y : 0.0f;
-  MoveY(down, [this, callback = std::move(callback)] {
+  MoveY(settings.openPosition->anchoredPosition().y, [this, callback = std::move(callback)] {
     Hide(nullptr);
     if (callback) callback();
   });
@@ -37,11 +35,7 @@ void GarageDoor::Hide(std::function<void()> callback) {
 
 void GarageDoor::MoveY(float value, std::function<void()> callback) {
   SetBorders(true);
-  engine::RectTransform* door = settings.door.get();
-  if (!door) {
-    if (callback) callback();
-    return;
-  }
+  engine::Ref<engine::RectTransform> door = settings.door;
   engine::tween::To(
       *this, [door] { return door->anchoredPosition().y; },
       [door](float y) { door->SetAnchoredPosition({door->anchoredPosition().x, y}); }, value, settings.timeMovement).Owner(object())
@@ -51,11 +45,10 @@ void GarageDoor::MoveY(float value, std::function<void()> callback) {
 }
 
 void GarageDoor::SetBorders(bool shown) {
-  auto* borders = settings.borders.get();
-  if (!borders) return;
-  borders->SetAlpha(shown ? 1.0f : 0.0f);
-  borders->SetInteractable(shown);
-  borders->SetBlocksRaycasts(shown);
+  engine::CanvasGroup& borders = *settings.borders;
+  borders.SetAlpha(shown ? 1.0f : 0.0f);
+  borders.SetInteractable(shown);
+  borders.SetBlocksRaycasts(shown);
 }
 
 }  // namespace garage

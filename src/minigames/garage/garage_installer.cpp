@@ -12,11 +12,11 @@ namespace garage {
 
 void GarageInstaller::InstallBindings(engine::Container& container) {
   MiniGameInstaller::InstallBindings(container);
-  if (auto* door = parts.garageDoor.get()) container.BindInstance(*door);
-  if (auto* bin = parts.trashBin.get()) container.BindInstance(*bin);
-  if (auto* panel = parts.panel.get()) container.BindInstance(*panel);
-  if (auto* helper = parts.pointerHelper.get()) container.BindInstance(*helper);
-  if (auto* sounds = parts.soundController.get()) container.BindInstance(*sounds);
+  container.BindInstance(*parts.garageDoor);
+  container.BindInstance(*parts.trashBin);
+  container.BindInstance(*parts.panel);
+  container.BindInstance(*parts.pointerHelper);
+  container.BindInstance(*parts.soundController);
 }
 
 void GarageCarInstaller::InstallBindings(engine::Container& container) {

@@ -13,14 +13,14 @@ void DraggableUIItem::Destroy() { object().Destroy(); }
 void DraggableUIItem::DroppedToTarget(engine::Transform& target) { InteractableElement::DroppedToTarget(target); }
 
 void DraggableUIItem::HandleBeginDrag() {
-  if (auto* sprite = parts.spriteItem.get()) sprite->Show();
-  if (auto* picture = parts.picture.get()) picture->SetEnabled(false);
+  parts.spriteItem->Show();
+  parts.picture->SetEnabled(false);
 }
 
 void DraggableUIItem::HandPointerUp() {
   InteractableElement::HandPointerUp();
-  if (auto* sprite = parts.spriteItem.get()) sprite->Hide();
-  if (auto* picture = parts.picture.get()) picture->SetEnabled(true);
+  parts.spriteItem->Hide();
+  parts.picture->SetEnabled(true);
 }
 
 void Panel::Show(const std::vector<CardTemplate>& draggableUIItems, bool active) {
@@ -37,12 +37,14 @@ void Panel::Show(const std::vector<CardTemplate>& draggableUIItems, bool active)
 
 void Panel::Hide() {
   object().SetActive(false);
+  // A card put on its target has gone already.
   for (auto& card : items)
     if (auto* c = card.get()) c->object().Destroy();
   items.clear();
 }
 
 void Panel::OnActivated() {
+  // A strip without a pivot stays where its scene put it.
   auto* pivot = settings.pivot.get();
   engine::Camera* camera = engine::Camera::main();
   if (!pivot || !camera) return;

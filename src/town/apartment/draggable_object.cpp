@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "characters/creators/room_character_creator.h"
+#include "town/apartment/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/street/street_character_controller.h"
 #include "engine/ui/canvas.h"

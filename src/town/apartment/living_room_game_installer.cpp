@@ -1,8 +1,8 @@
 #include "town/apartment/living_room_game_installer.h"
 
-#include "characters/creators/room_character_creator.h"
-#include "town/camera/camera_assistant.h"
-#include "town/camera/camera_controller.h"
+#include "town/apartment/room_character_creator.h"
+#include "characters/camera/camera_assistant.h"
+#include "characters/camera/camera_controller.h"
 
 namespace town {
 

@@ -1,6 +1,6 @@
 #include "town/buildings/base_building.h"
 
-#include "characters/creators/street_character_creator.h"
+#include "town/street/street_character_creator.h"
 #include "engine/core/tween.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/catalogues/buildings_repository.h"

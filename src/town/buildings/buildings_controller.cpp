@@ -11,7 +11,7 @@
 #include "foundation/config/app_config.h"
 #include "foundation/save/save_system.h"
 #include "town/buildings/base_building.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 #include "town/hud/hud.h"
 
 namespace town {

@@ -11,7 +11,7 @@
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/names.h"
 #include "foundation/save/save_system.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 #include "town/hud/hud.h"
 
 namespace town {

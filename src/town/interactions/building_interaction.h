@@ -9,7 +9,7 @@
 #include "foundation/save/score_manager.h"
 #include "town/buildings/base_building.h"
 #include "town/buildings/buildings_controller.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 #include "town/hud/alert_pop_up.h"
 
 namespace town {

@@ -2,7 +2,7 @@
 // A thing that takes a friend into another place: a building's game, the dressing room, the
 // apartment's memory game and race track. The friend dropped on it goes there a moment later.
 #include "foundation/names.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace town {
 

@@ -3,7 +3,7 @@
 // on it plays its creak.
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace town {
 

@@ -6,7 +6,7 @@
 #include "foundation/ui/i_clicable.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace town {
 

@@ -8,7 +8,7 @@
 
 #include "economy/scene/fortune_wheel_scene.h"
 #include "foundation/scene/scene_pieces.h"
-#include "characters/creators/room_character_creator.h"
+#include "town/apartment/room_character_creator.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "characters/navigator/character_navigator.h"
 #include "characters/needs/characters_needs_controller.h"
@@ -39,7 +39,7 @@
 #include "town/apartment/draggable_object.h"
 #include "town/apartment/living_room_game_installer.h"
 #include "town/apartment/sight_reach.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 #include "town/interactions/clickable_scene_loader.h"
 #include "town/interactions/closet_interaction.h"
 #include "town/interactions/interaction_builders.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "town/buildings/game_building.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 namespace town {
 

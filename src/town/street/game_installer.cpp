@@ -1,6 +1,6 @@
 #include "town/street/game_installer.h"
 
-#include "characters/creators/street_character_creator.h"
+#include "town/street/street_character_creator.h"
 #include "town/buildings/apartment_building.h"
 #include "town/hud/game_currency_panel.h"
 #include "town/hud/hud.h"

@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 #include "town/traffic/car_animation.h"
 
 namespace town {

@@ -2,7 +2,7 @@
 // A ride in a street car: the car stops for the friend dropped on it, the friend takes the wheel,
 // and once its time is up it gets out when the car is in the middle of the view, where the child
 // sees it.
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 #include "town/traffic/car.h"
 
 namespace town {

@@ -10,8 +10,7 @@
 
 #include "../support/street_fixture.h"
 #include "characters/bubbles/character_reward_bubble.h"
-#include "characters/creators/room_character_creator.h"
-#include "characters/creators/street_character_creator.h"
+#include "characters/creators/character_creator.h"
 #include "characters/needs/characters_needs_controller.h"
 #include "characters/street/room_character_controller.h"
 #include "characters/views/blueprint_spawner.h"
@@ -21,9 +20,8 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/session/session_data.h"
-#include "town/camera/camera_assistant.h"
-#include "town/camera/camera_controller.h"
-#include "town/street/sidewalk.h"
+#include "characters/camera/camera_assistant.h"
+#include "characters/camera/camera_controller.h"
 
 namespace characters::testing {
 
@@ -131,25 +129,6 @@ class CreatorsTest : public StreetTest {
   /// Owns the friends (the save is made with the first scene, so call it after a start).
   void Own(std::initializer_list<CharactersName> friends) {
     for (CharactersName f : friends) save->OpenCharacter(f);
-  }
-
-  /// The street: sidewalks at heights 1 (far, scale 0.8) and -2 (near, scale 1) from x -10 to 10.
-  StreetCharacterCreator& AddStreet(engine::Scene& s, std::vector<engine::Ref<town::Interaction>> interactions = {}) {
-    auto sidewalk = [&s](const char* name, float y, float scale) -> town::Sidewalk& {
-      engine::Object& o = s.Create(name);
-      engine::Object& a = s.Create(std::string(name) + " Start", &o);
-      a.transform().SetPosition({-10.0f, y, 0.0f});
-      engine::Object& b = s.Create(std::string(name) + " End", &o);
-      b.transform().SetPosition({10.0f, y, 0.0f});
-      return o.Add<town::Sidewalk>(town::Sidewalk::Settings{.startPoint = a, .endPoint = b, .scaleFactor = scale});
-    };
-    auto& upper = sidewalk("Upper", 1.0f, 0.8f);
-    auto& lower = sidewalk("Lower", -2.0f, 1.0f);
-    StreetCharacterCreator::Settings settings;
-    settings.base.interactions = std::move(interactions);
-    settings.UpperSidewalk = upper;
-    settings.LowerSidewalk = lower;
-    return s.Create("Characters").Add<StreetCharacterCreator>(std::move(settings));
   }
 
   std::vector<CharactersName> Names(const CharacterCreator& creator) const {

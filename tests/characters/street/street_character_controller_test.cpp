@@ -7,10 +7,10 @@
 #include "characters/street/basic_street_character_controller.h"
 #include "characters/tasks/task_info.h"
 #include "friend_fixture.h"
-#include "town/interactions/interaction.h"
-#include "town/street/pass.h"
-#include "town/street/road.h"
-#include "town/street/sidewalk.h"
+#include "characters/interactions/interaction.h"
+#include "characters/street/pass.h"
+#include "characters/street/road.h"
+#include "characters/street/sidewalk.h"
 
 namespace characters {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "foundation/catalogues/buildings_repository.h"
 #include "foundation/services/ads_service.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace characters {
 namespace {

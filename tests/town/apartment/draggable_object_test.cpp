@@ -8,6 +8,7 @@
 #include "../../characters/creators/creators_fixture.h"
 #include "characters/drag/drag_drop_tracker.h"
 #include "engine/storage/prefs.h"
+#include "town/apartment/room_character_creator.h"
 #include "town/apartment/draggable_object.h"
 
 namespace town {

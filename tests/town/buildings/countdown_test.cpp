@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "town/buildings/game_building.h"
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 
 namespace town {
 namespace {

@@ -1,6 +1,6 @@
 // The town camera under a finger: taps against drags, the scroll range, the glide after a flick,
 // scripted scrolls, the lock while a popup is open and a carried friend near a screen edge.
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 #include "../town_fixture.h"
 #include "characters/drag/drag_drop_tracker.h"

@@ -28,7 +28,7 @@
 #include "foundation/catalogues/prizes_info.h"
 #include "foundation/save/score_manager.h"
 #include "foundation/services/ads_service.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 namespace town::testing {
 

@@ -1,9 +1,9 @@
 // The street's passive pieces: the background strip that wraps round the camera, a crossing's
 // colliders while a friend crosses, and the walking points of a sidewalk.
 #include "../town_fixture.h"
-#include "town/street/road.h"
+#include "characters/street/road.h"
 #include "town/street/scrolling.h"
-#include "town/street/sidewalk.h"
+#include "characters/street/sidewalk.h"
 
 namespace town {
 namespace {

@@ -15,8 +15,7 @@ void Show(const engine::Ref<engine::Object>& o, bool shown) {
 }  // namespace
 
 bool Achievement::IsActive() const {
-  engine::Object* holder = achievementHolder.get();
-  return holder && holder->activeInHierarchy();
+  return achievementHolder->activeInHierarchy();
 }
 
 void Achievement::InitAchievement(std::string_view iconSprite) {
@@ -49,7 +48,7 @@ void ProgressAchievement::CheckComplete(int progressCount, std::function<void(bo
     if (onGoalAchieved) onGoalAchieved(true);
   });
   // The wait ends with the banner when the scene goes first.
-  if (engine::Object* holder = achievementHolder.get()) call.Owner(*holder);
+  call.Owner(*achievementHolder);
 }
 
 }  // namespace minigames

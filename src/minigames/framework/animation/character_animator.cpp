@@ -8,6 +8,8 @@ namespace minigames {
 
 void CharacterAnimator::InitAnimations() {
   FlipX(false);
+  // A character drawn for one facing only may have no skeleton for the other, or none at all when
+  // it plays on an armature.
   engine::Armature* view = settings.skeletonAnimation.get();
   if (!view || listened.get() == view) return;
   listened = *view;
@@ -15,6 +17,7 @@ void CharacterAnimator::InitAnimations() {
 }
 
 void CharacterAnimator::FlipX(bool x) {
+  // Either facing's view may be missing (see InitAnimations).
   for (auto* view : {settings.leftView.get(), settings.rightView.get()}) {
     if (view) view->SetEnabled(false);
   }
@@ -34,6 +37,7 @@ void CharacterAnimator::PlayAnimationByType(FarmAnimation animation, bool loopin
 
 void CharacterAnimator::PlayAnimationByName(const std::string& name, bool looping) {
   if (settings.animationType == AnimationType::Skeletal) {
+    // The facing shown may have no skeleton (see InitAnimations).
     if (engine::Armature* view = settings.skeletonAnimation.get()) view->Play(prefix + name, looping ? 0 : 1);
     return;
   }

@@ -299,15 +299,14 @@ void ActivityProgressBar::OnRewardGiven() {
 }
 
 std::string ActivityProgressBar::GetReward(BuildingName buildingName) {
-  economy::RewardManager* manager = rewardManager.get();
-  if (!manager) return {};
-  if (manager->IsNextBuildingOpen(buildingName)) {
-    economy::GameReward* unlocked = manager->UnlockNextReward(buildingName, foundation::RevicedByType::In_game);
+  economy::RewardManager& manager = *rewardManager;
+  if (manager.IsNextBuildingOpen(buildingName)) {
+    economy::GameReward* unlocked = manager.UnlockNextReward(buildingName, foundation::RevicedByType::In_game);
     return unlocked ? unlocked->RewardSprite() : std::string();
   }
-  BuildingName next = manager->NextBuilding(buildingName);
+  BuildingName next = manager.NextBuilding(buildingName);
   engine::Prefs::SetInt(kBuildingToUnlockKey, static_cast<int>(next));
-  economy::BuildingRewards* book = manager->GetBuildingRewards(next);
+  economy::BuildingRewards* book = manager.GetBuildingRewards(next);
   return book ? book->buildingSpriteBig : std::string();
 }
 

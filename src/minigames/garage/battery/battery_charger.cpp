@@ -12,13 +12,10 @@ namespace garage {
 void BatteryCharger::StartCharge() {
   object().SetActive(true);
   std::vector<engine::Ref<Clamp>> all = settings.clamps;
-  for (auto& ref : all) {
-    Clamp* clamp = ref.get();
-    if (!clamp) continue;
+  for (const engine::Ref<Clamp>& clamp : all) {
     clamp->Show();
     clamp->OnMove.Add(*this, [this] { HideHint(); });
-    engine::Ref<Clamp> attached = *clamp;
-    clamp->Complete.Add(*this, [this, attached] {
+    clamp->Complete.Add(*this, [this, attached = clamp] {
       auto& list = settings.clamps;
       auto at = std::find(list.begin(), list.end(), attached);
       if (at == list.end()) return;
@@ -29,20 +26,21 @@ void BatteryCharger::StartCharge() {
     });
   }
   CallLater(*this, kClampHintDelay, [this] {
+    // A station may be built without the pointing hand; the clamps may all be on already.
     auto* helper = settings.pointerHelper.get();
-    PedalCharger* charger = settings.pedalCharger.get();
-    if (!helper || !charger || settings.clamps.empty() || !settings.clamps.front()) return;
+    if (!helper || settings.clamps.empty()) return;
     // The hand slides from the first clamp towards where the charger stands.
-    helper->SetHint(ScreenPointOf(settings.clamps.front()->transform().position()), ScreenPointOf(charger->transform().position()),
-                    kClampHint, minigames::Helper::LoopType::Restart);
+    helper->SetHint(ScreenPointOf(settings.clamps.front()->transform().position()),
+                    ScreenPointOf(settings.pedalCharger->transform().position()), kClampHint, minigames::Helper::LoopType::Restart);
   });
 }
 
 void BatteryCharger::ReadyToCharging() {
-  if (auto* charger = settings.pedalCharger.get()) charger->Show();
+  settings.pedalCharger->Show();
 }
 
 void BatteryCharger::HideHint() {
+  // See StartCharge: the hand may be missing.
   if (auto* helper = settings.pointerHelper.get()) helper->Show(false);
 }
 

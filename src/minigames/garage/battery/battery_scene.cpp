@@ -20,17 +20,13 @@ void BatteryScene::Show() {
   object().SetActive(true);
   Garage::PlaySound("Puzzle");
   CallLater(*this, kElectricitySoundDelay, [] { Garage::PlaySound("ButtriesElectricity"); });
-  if (auto* bar = settings.progressBar.get()) {
-    bar->CompleteCharging.Add(*this, [this] { CompleteScene(); });
-    bar->CompleteCharging.Add(*this, [this] { OnStepFinished(); });
-  }
-  for (auto& cableRef : settings.cables) {
-    Cable* cable = cableRef.get();
-    if (!cable) continue;
-    BatteryLamp* lamp = nullptr;
-    for (auto& l : settings.batteryLamps) {
-      if (l && l->CableType() == cable->CableType()) {
-        lamp = l.get();
+  settings.progressBar->CompleteCharging.Add(*this, [this] { CompleteScene(); });
+  settings.progressBar->CompleteCharging.Add(*this, [this] { OnStepFinished(); });
+  for (const engine::Ref<Cable>& cable : settings.cables) {
+    engine::Ref<BatteryLamp> lamp;
+    for (const engine::Ref<BatteryLamp>& l : settings.batteryLamps) {
+      if (l->CableType() == cable->CableType()) {
+        lamp = l;
         break;
       }
     }
@@ -38,56 +34,40 @@ void BatteryScene::Show() {
       engine::log::Error("the socket {} has no lamp of its colour", cable->object().name());
       continue;
     }
-    engine::Ref<BatteryLamp> lampRef = *lamp;
-    cable->Fix.Add(*this, [this, lampRef] {
-      if (auto* l = lampRef.get()) l->ActivateLamp([this] { CountCable(); });
-    });
+    cable->Fix.Add(*this, [this, lamp] { lamp->ActivateLamp([this] { CountCable(); }); });
   }
 }
 
 void BatteryScene::ShowPanelWithCabels() {
-  Panel* strip = panel.get();
-  if (!strip) return;
   auto once = std::make_shared<engine::ListenerId>();
-  *once = strip->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
-    if (auto* s = panel.get()) s->OnShowPanel.Remove(*once);
+  *once = panel->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
+    panel->OnShowPanel.Remove(*once);
     if (cards.empty()) return;
     std::vector<engine::Ref<DraggableUIItem>> shown = cards;
     CallLater(*this, kCableHintDelay, [this, shown] {
-      auto* helper = settings.pointerHelper.get();
-      DraggableUIItem* first = shown.front().get();
-      Cable* socket = settings.cables.empty() ? nullptr : settings.cables.front().get();
-      if (helper && first && socket) {
-        helper->SetHint(first->object(), minigames::Helper::HelperType::DragNDrop, ScreenPointOf(socket->transform().position()),
-                        kCableHint, true, false);
-      }
-      for (const auto& card : shown) {
-        if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] {
-          if (auto* h = settings.pointerHelper.get()) h->Show(false);
-        });
-      }
+      // A station built without the pointer hint shows none.
+      minigames::Helper* helper = settings.pointerHelper.get();
+      if (!helper) return;
+      helper->SetHint(shown.front()->object(), minigames::Helper::HelperType::DragNDrop,
+                      ScreenPointOf(settings.cables.front()->transform().position()), kCableHint, true, false);
+      for (const auto& card : shown) card->BeginDrag.Add(*this, [this] { settings.pointerHelper->Show(false); });
     });
   });
-  strip->Show(settings.draggableUIItems, true);
+  panel->Show(settings.draggableUIItems, true);
 }
 
 void BatteryScene::CountCable() {
   ++cablesFixed;
   if (cablesFixed != static_cast<int>(settings.cables.size())) return;
   Garage::PlaySound("Lamp");
-  if (auto* strip = panel.get()) strip->Hide();
+  panel->Hide();
   HandleFixComplete();
 }
 
 void BatteryScene::HandleFixComplete() {
   OnStepFinished();
-  engine::Object* cover = settings.frontPanel.get();
-  if (!cover) {
-    if (auto* charger = settings.batteryCharger.get()) charger->StartCharge();
-    return;
-  }
-  engine::tween::LocalMoveX(cover->transform(), settings.frontX, kCoverSeconds).OnComplete([this] {
-    if (auto* charger = settings.batteryCharger.get()) charger->StartCharge();
+  engine::tween::LocalMoveX(settings.frontPanel->transform(), settings.frontX, kCoverSeconds).OnComplete([this] {
+    settings.batteryCharger->StartCharge();
   });
 }
 

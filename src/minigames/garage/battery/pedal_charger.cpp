@@ -13,23 +13,18 @@ void PedalCharger::Show() {
   // The pedal is wired once, however often the charger is shown.
   if (shown) return;
   shown = true;
-  if (auto* pedal = settings.pedal.get()) {
-    pedal->Pressed.Add(*this, [this] {
-      if (auto* h = settings.pointerHelper.get()) h->Show(false);
-      if (auto* bar = settings.progressBar.get()) bar->CompleteStage();
-      if (auto* gauge = settings.sensor.get()) gauge->GasPressed();
-    });
-  }
-  if (auto* bar = settings.progressBar.get()) {
-    bar->CompleteCharging.Add(*this, [this] {
-      if (auto* pedal = settings.pedal.get()) pedal->SetState(PedalState::Complete);
-    });
-  }
+  // A station may be built without the pointing hand; then no hint shows.
+  settings.pedal->Pressed.Add(*this, [this] {
+    if (auto* h = settings.pointerHelper.get()) h->Show(false);
+    settings.progressBar->CompleteStage();
+    settings.sensor->GasPressed();
+  });
+  settings.progressBar->CompleteCharging.Add(*this, [this] { settings.pedal->SetState(PedalState::Complete); });
   CallLater(*this, kPedalHintDelay, [this] {
     auto* helper = settings.pointerHelper.get();
-    Pedal* pedal = settings.pedal.get();
-    if (!helper || !pedal) return;
-    helper->SetHint(pedal->object(), minigames::Helper::HelperType::Scale, ScreenPointOf(pedal->transform().position()), kPedalHint,
+    if (!helper) return;
+    Pedal& pedal = *settings.pedal;
+    helper->SetHint(pedal.object(), minigames::Helper::HelperType::Scale, ScreenPointOf(pedal.transform().position()), kPedalHint,
                     true, false);
   });
 }

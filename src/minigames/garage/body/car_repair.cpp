@@ -25,12 +25,10 @@ void CarRepair::Construct(GarageDoor& door, TrashBin& bin, minigames::Helper& he
 }
 
 void CarRepair::OnSceneStart() {
-  if (auto* door = garageDoor.get()) {
-    door->OnCompleteLoading.Add(*this, [this] {
-      if (!donePressed) HandleCompleteLoading();
-    });
-  }
-  if (auto* button = settings.done.get()) button->onClick.push_back([this] { HandlePressedDoneButton(); });
+  garageDoor->OnCompleteLoading.Add(*this, [this] {
+    if (!donePressed) HandleCompleteLoading();
+  });
+  settings.done->onClick.push_back([this] { HandlePressedDoneButton(); });
 }
 
 void CarRepair::StartGame(std::vector<engine::Ref<Dent>>& dents) {
@@ -42,9 +40,7 @@ void CarRepair::HandleCompleteLoading() {
   // The door also opens when the car first arrives; the items wait for the fix button.
   if (listening || currentDents->empty()) return;
   listening = true;
-  for (auto& ref : *currentDents) {
-    Dent* dent = ref.get();
-    if (!dent) continue;
+  for (auto& dent : *currentDents) {
     dent->SetActiveItem(true);
     dent->FixedItem.Add(*this, [this] { HandleFixedDent(); });
     dent->RemoveItem.Add(*this, [this] { HandleRemovedItem(); });
@@ -53,12 +49,12 @@ void CarRepair::HandleCompleteLoading() {
 }
 
 void CarRepair::HandleRemovedItem() {
-  if (auto* bin = trashBin.get()) bin->Close();
+  trashBin->Close();
   ++countClearDentComplete;
   if (countClearDentComplete < settings.countDents) {
     ShowHelper(kNextHintDelay);
   } else if (countClearDentComplete == settings.countDents) {
-    if (auto* bin = trashBin.get()) bin->Hide();
+    trashBin->Hide();
     DoneButtonSetActive(true);
   }
 }
@@ -73,14 +69,10 @@ void CarRepair::ShowHelper(float showDelay) {
   if (helperTween) StopRoutine(helperTween);
   helperTween = StartRoutine(After(showDelay, [this] {
     helperTween = {};
-    auto* helper = pointerHelper.get();
-    auto* bin = trashBin.get();
-    if (!helper || !bin) return;
-    for (auto& ref : *currentDents) {
-      Dent* dent = ref.get();
-      if (!dent || !dent->IsActive()) continue;
-      helper->SetHint(ScreenPointOf(dent->transform().position()), ScreenPointOf(bin->transform().position()), "remove_car_dent",
-                      minigames::Helper::LoopType::Restart);
+    for (auto& dent : *currentDents) {
+      if (!dent->IsActive()) continue;
+      pointerHelper->SetHint(ScreenPointOf(dent->transform().position()), ScreenPointOf(trashBin->transform().position()),
+                             "remove_car_dent", minigames::Helper::LoopType::Restart);
       return;
     }
   }));
@@ -89,7 +81,7 @@ void CarRepair::ShowHelper(float showDelay) {
 void CarRepair::HideHelper() {
   if (helperTween) StopRoutine(helperTween);
   helperTween = {};
-  if (auto* helper = pointerHelper.get()) helper->Show(false);
+  pointerHelper->Show(false);
 }
 
 void CarRepair::HandlePressedDoneButton() {
@@ -101,12 +93,10 @@ void CarRepair::HandlePressedDoneButton() {
 }
 
 void CarRepair::DoneButtonSetActive(bool active) {
-  if (auto* button = settings.done.get()) {
-    if (active) {
-      button->Show();
-    } else {
-      button->Hide();
-    }
+  if (active) {
+    settings.done->Show();
+  } else {
+    settings.done->Hide();
   }
 }
 

@@ -48,6 +48,7 @@ void Dent::Show(const DentData& dentData, TrashBin& bin) {
 bool Dent::IsActive() const { return settings.dentItem.get() != nullptr && !settings.dentItem->object().destroyRequested(); }
 
 void Dent::SetActiveItem(bool active) {
+  // The item is gone once it has been dropped in the bin.
   if (auto* item = settings.dentItem.get()) item->SetActiveMove(active);
 }
 

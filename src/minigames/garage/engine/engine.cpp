@@ -20,23 +20,18 @@ void Engine::Init(int detailCount) {
     activeEngineDetails.push_back(pool[static_cast<size_t>(pick)]);
     pool.erase(pool.begin() + pick);
   }
-  for (auto& detail : activeEngineDetails)
-    if (auto* d = detail.get()) d->Show(true);
+  for (auto& detail : activeEngineDetails) detail->Show(true);
   if (!object().activeSelf()) object().SetActive(true);
 }
 
 void Engine::Show(std::function<void()> onComplete) {
-  float wait = 0.0f;
-  if (auto* a = settings.armature.get()) {
-    a->Play(settings.showAnimation, 1);
-    wait = a->Duration(settings.showAnimation);
-  }
-  CallLater(*this, wait, std::move(onComplete));
+  settings.armature->Play(settings.showAnimation, 1);
+  CallLater(*this, settings.armature->Duration(settings.showAnimation), std::move(onComplete));
 }
 
 void Engine::Complete() {
   Garage::PlaySound("EngineStartUp");
-  if (auto* a = settings.armature.get()) a->Play(settings.finishAnimation);
+  settings.armature->Play(settings.finishAnimation);
 }
 
 }  // namespace garage

@@ -8,11 +8,11 @@
 namespace garage {
 
 void EngineDirt::OnSceneStart() {
-  if (auto* r = settings.spriteRenderer.get()) color = r->color();
+  color = settings.spriteRenderer->color();
 }
 
 void EngineDirt::Enable() {
-  if (auto* c = settings.boxCollider2D.get()) c->SetEnabled(true);
+  settings.boxCollider2D->SetEnabled(true);
 }
 
 engine::Routine EngineDirt::Cleaning(float value) {
@@ -22,12 +22,12 @@ engine::Routine EngineDirt::Cleaning(float value) {
       co_return;
     }
     color.a = std::clamp(color.a - value, 0.0f, 1.0f);
-    if (auto* r = settings.spriteRenderer.get()) r->SetColor(color);
+    settings.spriteRenderer->SetColor(color);
     if (color.a <= 0.0f) {
       // Switching the collider off tells the nozzle it left; the routine is ending by itself, so
       // that must not stop it from inside.
       cleaningRoutine = engine::RoutineHandle{};
-      if (auto* c = settings.boxCollider2D.get()) c->SetEnabled(false);
+      settings.boxCollider2D->SetEnabled(false);
       OnClean(*this);
     }
     co_await engine::NextFrame{};

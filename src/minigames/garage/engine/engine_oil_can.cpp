@@ -21,20 +21,20 @@ void EngineOilCan::MoveTo(glm::vec3 point, std::function<void()> onComplete) {
 
 void EngineOilCan::OnActionPointReached(minigames::ActionPointBase& point) {
   point.object().SetActive(false);
-  if (auto* r = parts.spriteRenderer.get()) r->SetSprite(parts.canOpen);
+  parts.spriteRenderer->SetSprite(parts.canOpen);
   ActionItemBase::OnActionPointReached(point);
 }
 
 void EngineOilCan::PlayParticles(float duration) {
-  if (auto* p = parts.particles.get()) p->SetActive(true);
+  parts.particles->SetActive(true);
   CallLater(*this, duration, [this] { CompleteParticlesHandler(); });
 }
 
 void EngineOilCan::CompleteParticlesHandler() {
-  if (auto* p = parts.particles.get()) p->SetActive(false);
+  parts.particles->SetActive(false);
   // The pouring sound comes as the can closes, after the oil has run.
   Garage::PlaySound("OilPouring");
-  if (auto* r = parts.spriteRenderer.get()) r->SetSprite(parts.canClose);
+  parts.spriteRenderer->SetSprite(parts.canClose);
   CallLater(*this, kWaitBeforeLeaving, [this] {
     MoveTo(startPoint, [this] {
       object().SetActive(false);

@@ -11,41 +11,29 @@
 namespace garage {
 
 void EngineRefill::Init() {
-  EngineOilCan* can = settings.engineOilCan.get();
-  if (!can || subscribed) return;
+  if (subscribed) return;
   subscribed = true;
-  can->OnPointReached.Add(*this, [this](minigames::ActionPointBase& point, minigames::ActionItemBase& item) {
+  settings.engineOilCan->OnPointReached.Add(*this, [this](minigames::ActionPointBase& point, minigames::ActionItemBase& item) {
     EngineOilCanPointReached(point, item);
   });
-  can->OnComplete.Add(*this, [this] { CompleteActionHandler(); });
+  settings.engineOilCan->OnComplete.Add(*this, [this] { CompleteActionHandler(); });
 }
 
 void EngineRefill::StartAction() {
   Init();
-  if (auto* a = settings.armature.get()) a->Play(settings.openEngineAnimation, 1);
-  if (auto* point = settings.reachCanPoint.get()) point->SetActive(true);
-  EngineOilCan* can = settings.engineOilCan.get();
-  if (!can) return;
-  glm::vec3 waitAt = settings.oilCanPoint ? settings.oilCanPoint->transform().position() : can->transform().position();
-  can->MoveTo(waitAt, [this] {
-    auto* hint = settings.pointerHelper.get();
-    EngineOilCan* c = settings.engineOilCan.get();
-    if (!hint || !c || !settings.reachCanPoint) return;
-    hint->SetHint(c->object(), minigames::Helper::HelperType::DragNDrop,
-                  ScreenPointOf(settings.reachCanPoint->transform().position()), "drag_oil_to_engine", true, false);
+  settings.armature->Play(settings.openEngineAnimation, 1);
+  settings.reachCanPoint->SetActive(true);
+  EngineOilCan& can = *settings.engineOilCan;
+  can.MoveTo(settings.oilCanPoint->transform().position(), [this] {
+    settings.pointerHelper->SetHint(settings.engineOilCan->object(), minigames::Helper::HelperType::DragNDrop,
+                                    ScreenPointOf(settings.reachCanPoint->transform().position()), "drag_oil_to_engine", true, false);
   });
-  can->OnStartDrag.Add(*this, [this](minigames::ActionItemBase&) {
-    if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
-  });
+  can.OnStartDrag.Add(*this, [this](minigames::ActionItemBase&) { settings.pointerHelper->Show(false); });
 }
 
 void EngineRefill::EngineOilCanPointReached(minigames::ActionPointBase&, minigames::ActionItemBase&) {
-  float duration = 0.0f;
-  if (auto* a = settings.armature.get()) {
-    a->Play(settings.fillingAnimation, 1);
-    duration = a->Duration(settings.fillingAnimation);
-  }
-  if (auto* can = settings.engineOilCan.get()) can->PlayParticles(duration);
+  settings.armature->Play(settings.fillingAnimation, 1);
+  settings.engineOilCan->PlayParticles(settings.armature->Duration(settings.fillingAnimation));
 }
 
 void EngineRefill::CompleteActionHandler() {

@@ -16,14 +16,14 @@
 namespace garage {
 
 void JackArm::Init() {
-  if (auto* arm = settings.jackArm.get(); arm && settings.jackArmHolder) arm->SetParent(settings.jackArmHolder.get(), true);
+  // The holders, and the head, belong to a jack drawn in more pieces than the garage's.
+  if (settings.jackArmHolder) settings.jackArm->SetParent(settings.jackArmHolder.get(), true);
   if (auto* head = settings.jackHead.get(); head && settings.jackHeadHolder) head->SetParent(settings.jackHeadHolder.get(), true);
-  if (auto* hand = settings.jackHand.get()) hand->OnClicked.Add(*this, [this] { Rotate(); });
+  settings.jackHand->OnClicked.Add(*this, [this] { Rotate(); });
 }
 
 void JackArm::Rotate() {
-  engine::Object* arm = settings.jackArm.get();
-  engine::Transform& lever = arm ? arm->transform() : transform();
+  engine::Transform& lever = settings.jackArm->transform();
   glm::vec3 angles = lever.localEuler();
   engine::tween::LocalRotateTo(lever, {angles.x, angles.y, angles.z - settings.stepAngleRotation}, kTurnSeconds).Owner(object());
 }
@@ -49,20 +49,18 @@ void JackController::Activate(GarageCar& car) {
     engine::tween::MoveX(transform(), xShowPosition, kSlideSeconds).Owner(object()).OnComplete([this] {
       active = true;
       CallLater(*this, kHintDelay, [this] {
-        auto* hint = settings.pointer.get();
-        if (!hint) return;
-        engine::Object& lever = settings.jackArm ? settings.jackArm->object() : object();
-        glm::vec3 at = settings.pointerPositioner ? settings.pointerPositioner->transform().position() : transform().position();
-        hint->SetHint(lever, minigames::Helper::HelperType::UpNDown, ScreenPointOf(at), "click_on_jack", true, false);
+        glm::vec3 at = settings.pointerPositioner->transform().position();
+        settings.pointer->SetHint(settings.jackArm->object(), minigames::Helper::HelperType::UpNDown, ScreenPointOf(at),
+                                  "click_on_jack", true, false);
       });
     });
   }
-  if (auto* hand = settings.jackHand.get()) hand->OnClicked.Add(*this, [this] { JackHand_OnClicked(); });
-  if (auto* arm = settings.jackArm.get()) arm->Init();
+  settings.jackHand->OnClicked.Add(*this, [this] { JackHand_OnClicked(); });
+  settings.jackArm->Init();
 }
 
 void JackController::Hide() {
-  if (auto* hint = settings.pointer.get()) hint->Show(false);
+  settings.pointer->Show(false);
   object().SetActive(false);
 }
 
@@ -74,17 +72,13 @@ void JackController::FlipX(bool state) {
 }
 
 void JackController::PlayAnimation(const std::string& name, bool looping, std::function<void()> callback) {
-  float duration = 0.0f;
-  if (auto* armature = settings.armature.get()) {
-    armature->Play(name, looping ? -1 : 1);
-    duration = armature->Duration(name);
-  }
-  CallLater(*this, duration, std::move(callback));
+  settings.armature->Play(name, looping ? -1 : 1);
+  CallLater(*this, settings.armature->Duration(name), std::move(callback));
 }
 
 void JackController::JackHand_OnClicked() {
   if (!active) return;
-  if (auto* hint = settings.pointer.get()) hint->Show(false);
+  settings.pointer->Show(false);
   Garage::PlaySound("JackPress");
   active = false;
   PlayAnimation("hand_down", false, [this] { HandleEndHandDown(); });
@@ -103,11 +97,10 @@ void JackController::HandleEndHandDown() {
 }
 
 void JackController::MoveCarUp(int stage) {
-  GarageCar* car = garageCar.get();
-  if (!car) return;
-  float z0 = car->transform().position().z;
+  engine::Transform& car = garageCar->transform();
+  float z0 = car.position().z;
   float angle = z0 - settings.upAngle * static_cast<float>(stage - settings.upAfterStage) * static_cast<float>(direction);
-  engine::tween::RotateTo(car->transform(), {0.0f, 0.0f, angle}, kTiltSeconds).Owner(object());
+  engine::tween::RotateTo(car, {0.0f, 0.0f, angle}, kTiltSeconds).Owner(object());
 }
 
 }  // namespace garage

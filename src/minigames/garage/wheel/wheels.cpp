@@ -49,7 +49,7 @@ void Wrench::Unscrew() {
   float z = transform().euler().z;
   engine::tween::RotateTo(transform(), {0.0f, 0.0f, z - kTurnDegrees}, kTurnSeconds).Owner(object()).OnComplete([this, z] {
     engine::tween::RotateTo(transform(), {0.0f, 0.0f, z}, kTurnSeconds).Owner(object()).OnComplete([this] {
-      if (auto* s = screw.get()) s->HandlePressed();
+      screw->HandlePressed();
       active = true;
     });
   });
@@ -81,18 +81,16 @@ void Wheels::Init() {
 void Wheels::ActiveScrewObjects() {
   const Wheel& wheel = CurrentWheel();
   for (size_t i = 0; i < settings.screws.size(); ++i) {
-    Screw* screw = settings.screws[i].get();
-    engine::Object* picture = i < wheel.screwsInAnimation.size() ? wheel.screwsInAnimation[i].get() : nullptr;
-    if (!screw) continue;
-    if (picture) {
-      screw->transform().SetPosition(picture->transform().position());
-      picture->SetActive(false);
+    Screw& screw = *settings.screws[i];
+    // A tappable screw takes the place of the one drawn on the wheel.
+    if (i < wheel.screwsInAnimation.size()) {
+      engine::Object& picture = *wheel.screwsInAnimation[i];
+      screw.transform().SetPosition(picture.transform().position());
+      picture.SetActive(false);
     }
-    screw->Show();
+    screw.Show();
   }
-  if (screwIndex < settings.screws.size()) {
-    if (auto* first = settings.screws[screwIndex].get()) InstantiateWrenchScrew(*first);
-  }
+  if (screwIndex < settings.screws.size()) InstantiateWrenchScrew(*settings.screws[screwIndex]);
 }
 
 void Wheels::InstantiateWrenchScrew(Screw& screw) {
@@ -100,6 +98,7 @@ void Wheels::InstantiateWrenchScrew(Screw& screw) {
   currentWrench = wrench;
   wrench.SetCurrentScrew(screw);
   screw.Unscrew.Add(*this, [this] { HandleUnscrew(); });
+  // The pointing hand is looked up by its name (see Init); a scene may have none.
   screw.Unscrew.Add(*this, [this] {
     if (auto* helper = handHelper.get()) helper->Show(false);
   });
@@ -111,15 +110,15 @@ void Wheels::InstantiateWrenchScrew(Screw& screw) {
 void Wheels::HandleUnscrew() {
   if (screwIndex + 1 < settings.screws.size()) {
     ++screwIndex;
-    if (auto* next = settings.screws[screwIndex].get()) InstantiateWrenchScrew(*next);
+    InstantiateWrenchScrew(*settings.screws[screwIndex]);
     return;
   }
   PlaySceneSound("BouncingTire");
   Unscrew();
   const Wheel& wheel = CurrentWheel();
-  glm::vec3 at = wheel.wheelModel ? wheel.wheelModel->transform().position() : transform().position();
-  if (auto* tyre = wheel.wheelModel.get()) tyre->SetActive(false);
-  if (auto* rim = wheel.jantModel.get()) rim->SetActive(false);
+  glm::vec3 at = wheel.wheelModel->transform().position();
+  wheel.wheelModel->SetActive(false);
+  wheel.jantModel->SetActive(false);
   if (!settings.brokenWheel) return;
   engine::Object& parent = object().parent() ? *object().parent() : object();
   BrokenWheel& broken = settings.brokenWheel(parent);
@@ -129,18 +128,15 @@ void Wheels::HandleUnscrew() {
 }
 
 void Wheels::SetTyre(const std::string& sprite) {
-  if (auto* tyre = CurrentWheel().wheelModel.get()) {
-    if (auto* r = tyre->Get<engine::SpriteRenderer>()) r->SetSprite(sprite);
-  }
+  if (auto* r = CurrentWheel().wheelModel->Get<engine::SpriteRenderer>()) r->SetSprite(sprite);
 }
 
 void Wheels::ResetBrokenWheel() {
   SetTyre(settings.roundTyre);
   const Wheel& wheel = CurrentWheel();
-  if (auto* tyre = wheel.wheelModel.get()) tyre->SetActive(true);
-  if (auto* rim = wheel.jantModel.get()) rim->SetActive(true);
-  for (const auto& picture : wheel.screwsInAnimation)
-    if (auto* p = picture.get()) p->SetActive(true);
+  wheel.wheelModel->SetActive(true);
+  wheel.jantModel->SetActive(true);
+  for (const auto& picture : wheel.screwsInAnimation) picture->SetActive(true);
 }
 
 }  // namespace garage

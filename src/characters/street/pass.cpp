@@ -1,4 +1,4 @@
-#include "town/street/pass.h"
+#include "characters/street/pass.h"
 
 #include "characters/street/street_character_controller.h"
 

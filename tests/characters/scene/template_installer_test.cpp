@@ -1,6 +1,6 @@
 // The templates a place hands out: the street car as it is, and a new wardrobe item at every
 // request, each under the holder until a list takes it.
-#include "characters/dressing/template_installer.h"
+#include "characters/scene/template_installer.h"
 
 #include "../../engine/core/test_support.h"
 #include "characters/dressing/dress.h"

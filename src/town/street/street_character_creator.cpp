@@ -1,4 +1,4 @@
-#include "characters/creators/street_character_creator.h"
+#include "town/street/street_character_creator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,10 @@
 #include "foundation/ui/rewards/animation_collection.h"
 #include "town/buildings/apartment_building.h"
 #include "town/buildings/buildings_controller.h"
-#include "town/camera/camera_controller.h"
-#include "town/street/pass.h"
-#include "town/street/road.h"
-#include "town/street/sidewalk.h"
+#include "characters/camera/camera_controller.h"
+#include "characters/street/pass.h"
+#include "characters/street/road.h"
+#include "characters/street/sidewalk.h"
 
 namespace characters {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "characters/creators/character_creator.h"
 #include "town/buildings/apartment_building.h"
-#include "town/street/road.h"
-#include "town/street/sidewalk.h"
+#include "characters/street/road.h"
+#include "characters/street/sidewalk.h"
 
 namespace characters {
 

@@ -4,7 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "town/street/sidewalk.h"
+#include "characters/street/sidewalk.h"
 
 namespace town {
 

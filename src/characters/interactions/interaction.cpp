@@ -1,4 +1,4 @@
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
 
 #include <algorithm>
 #include <cmath>

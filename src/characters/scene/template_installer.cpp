@@ -1,4 +1,4 @@
-#include "characters/dressing/template_installer.h"
+#include "characters/scene/template_installer.h"
 
 #include "characters/dressing/dress.h"
 #include "town/traffic/car.h"

@@ -1,4 +1,4 @@
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 
 namespace town {
 

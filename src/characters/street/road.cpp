@@ -1,6 +1,6 @@
-#include "town/street/road.h"
+#include "characters/street/road.h"
 
-#include "town/street/pass.h"
+#include "characters/street/pass.h"
 
 namespace town {
 

@@ -1,4 +1,4 @@
-#include "characters/creators/room_character_creator.h"
+#include "town/apartment/room_character_creator.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@
 #include "foundation/save/save_system.h"
 #include "foundation/services/analytics_logger.h"
 #include "foundation/services/in_app_review.h"
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 namespace characters {
 namespace {

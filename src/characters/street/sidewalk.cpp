@@ -1,4 +1,4 @@
-#include "town/street/sidewalk.h"
+#include "characters/street/sidewalk.h"
 
 #include "engine/core/time.h"
 

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <set>
 
-#include "creators_fixture.h"
+#include "../../characters/creators/creators_fixture.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
-#include "town/interactions/interaction.h"
+#include "characters/interactions/interaction.h"
+#include "characters/street/sidewalk.h"
+#include "town/apartment/room_character_creator.h"
+#include "town/street/street_character_creator.h"
 
 namespace characters::testing {
 namespace {
@@ -16,7 +19,27 @@ namespace {
 using enum foundation::CharactersName;
 using foundation::SessionData;
 
-class CharacterCreatorTest : public CreatorsTest {};
+class CharacterCreatorTest : public CreatorsTest {
+ protected:
+  /// The street: sidewalks at heights 1 (far, scale 0.8) and -2 (near, scale 1) from x -10 to 10.
+  StreetCharacterCreator& AddStreet(engine::Scene& s, std::vector<engine::Ref<town::Interaction>> interactions = {}) {
+    auto sidewalk = [&s](const char* name, float y, float scale) -> town::Sidewalk& {
+      engine::Object& o = s.Create(name);
+      engine::Object& a = s.Create(std::string(name) + " Start", &o);
+      a.transform().SetPosition({-10.0f, y, 0.0f});
+      engine::Object& b = s.Create(std::string(name) + " End", &o);
+      b.transform().SetPosition({10.0f, y, 0.0f});
+      return o.Add<town::Sidewalk>(town::Sidewalk::Settings{.startPoint = a, .endPoint = b, .scaleFactor = scale});
+    };
+    auto& upper = sidewalk("Upper", 1.0f, 0.8f);
+    auto& lower = sidewalk("Lower", -2.0f, 1.0f);
+    StreetCharacterCreator::Settings settings;
+    settings.base.interactions = std::move(interactions);
+    settings.UpperSidewalk = upper;
+    settings.LowerSidewalk = lower;
+    return s.Create("Characters").Add<StreetCharacterCreator>(std::move(settings));
+  }
+};
 
 TEST_F(CharacterCreatorTest, FriendsComeAfterTheSceneStartsThenTheTripEndsThenTheBubblesShow) {
   StreetCharacterCreator* creator = nullptr;

@@ -1,4 +1,4 @@
-#include "town/camera/camera_controller.h"
+#include "characters/camera/camera_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/save/save_system.h"
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 #include "foundation/ui/i_clicable.h"
 
 namespace town {

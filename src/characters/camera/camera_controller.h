@@ -15,7 +15,7 @@
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
 #include "foundation/save/save_system.h"
-#include "town/camera/camera_assistant.h"
+#include "characters/camera/camera_assistant.h"
 
 namespace town {
 

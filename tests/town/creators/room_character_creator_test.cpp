@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "creators_fixture.h"
+#include "../../characters/creators/creators_fixture.h"
 #include "engine/core/log.h"
 #include "engine/render/asset_store.h"
 #include "engine/render/particle_emitter.h"
+#include "town/apartment/room_character_creator.h"
 #include "town/apartment/draggable_object.h"
 
 namespace characters::testing {

@@ -3,7 +3,7 @@
 // crosses, the passes are off (one friend at a time) and the box is on, so cars stop before it.
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "town/street/pass.h"
+#include "characters/street/pass.h"
 
 namespace town {
 
