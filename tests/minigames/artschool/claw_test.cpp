@@ -228,7 +228,7 @@ TEST_F(ClawTest, GrizzetsOneMissEndsTheClawAndLetsThePageOpen) {
   EXPECT_FALSE(Find("Claw Hearts").activeInHierarchy()) << "Grizzet has no hearts";
   MissAtTheDeadLine();
   EXPECT_TRUE(gameplay->objectBeenCought());
-  EXPECT_EQ(catches, 0);
+  EXPECT_EQ(catches, 1) << "the classroom points at the easel, as after a grab";
   Run(1.0);
   EXPECT_NEAR(claw().transform().localPosition().y, 2.0f * kTop, 1e-3);
   EXPECT_FALSE(Find("Claw Button").activeSelf());

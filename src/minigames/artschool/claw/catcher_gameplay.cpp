@@ -146,6 +146,8 @@ void CatcherGameplay::OnFailToCatch() {
   claw->PullOutCatcher(mainObject.get(), settings.pullOutShare * claw->GetMaxY(), true);
   DisableObjs(true);
   caught = true;
+  // Grizzet's one try is over: the classroom points at the easel as after a grab.
+  OnCatch();
 }
 
 void CatcherGameplay::DecreaseLives(int /*decreaseAmount*/) {

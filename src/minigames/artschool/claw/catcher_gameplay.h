@@ -50,7 +50,7 @@ class CatcherGameplay : public engine::Component {
   CatcherGameplay() = default;
   explicit CatcherGameplay(Settings s) : settings(std::move(s)) {}
 
-  /// An object was grabbed.
+  /// The page can be opened now: an object was grabbed, or Grizzet's one try is over.
   engine::Event<> OnCatch;
   /// The last heart is gone.
   engine::Event<> OnLose;
