@@ -59,13 +59,13 @@ endfunction()
 set(PUDDLEWICK_GAME_ALLOW
     "engine/core;engine/storage;engine/render;engine/physics;engine/audio;engine/input;engine/ui;engine/animation;foundation;characters;town;economy;minigames/framework")
 function(puddlewick_game name)
-  cmake_parse_arguments(G "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(G "" "DIR" "LIBS;ALLOW" ${ARGN})
   if(NOT G_DIR)
     set(G_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY PUDDLEWICK_GAMES ${name})
   endif()
   puddlewick_layer(${name} DIR ${G_DIR}
-    ALLOW "${PUDDLEWICK_GAME_ALLOW}"
+    ALLOW "${PUDDLEWICK_GAME_ALLOW};${G_ALLOW}"
     PUBLIC_LIBS engine foundation world economy minigames
     LIBS nlohmann_json::nlohmann_json ${G_LIBS})
 endfunction()
