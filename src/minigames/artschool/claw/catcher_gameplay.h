@@ -43,6 +43,8 @@ class CatcherGameplay : public engine::Component {
     /// How far the claw is pulled up after a miss or a grab, and out for good, as shares of its top.
     float pullUpShare = 0.8f;
     float pullOutShare = 2.0f;
+    /// The game's pieces on the overlay (the hearts and the bar), shown while the game is.
+    engine::Ref<engine::Object> hud{};
   };
 
   CatcherGameplay() = default;
@@ -79,6 +81,8 @@ class CatcherGameplay : public engine::Component {
 
  private:
   void OnSceneStart() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
   Settings settings;
   int livesLeft = 3;

@@ -61,15 +61,15 @@ class ReplaceObjectGameplay : public engine::Component {
  private:
   void OnSceneStart() override;
   void Walk(glm::vec3 to, float seconds, std::function<void()> then);
-  void WalkBackToEasel();
+  void SwapAtTable();
   void SitDown();
+  engine::Object* Waypoint(size_t i) const;
   void EnableBumping(bool enabled);
 
   Settings settings;
   engine::Ref<characters::MultiViewCharacterBlueprint> walker{};
   bool swapped = false;
   bool walking = false;
-  bool cancelled = false;
   glm::vec3 originalPos{0.0f};
   engine::ListenerId bumpListener = 0;
 };
