@@ -30,6 +30,7 @@
 #include "minigames/artschool/table_object.h"
 #include "minigames/artschool/wall/after_coloring_gameplay.h"
 #include "minigames/artschool/wall/character_hanging_picture.h"
+#include "minigames/coloring/album/coloring_book_controller.h"
 #include "minigames/coloring/album/scroll_image.h"
 #include "minigames/coloring/records/coloring_pages_handler.h"
 #include "minigames/framework/achievements/achievements_controller.h"
@@ -67,7 +68,7 @@ constexpr float kSnapSettleSeconds = 0.1f;
 constexpr float kFramePortrait = 1.0f;
 constexpr float kFrameWide = 1.33f;
 
-std::string Name(CharactersName c) { return std::string(foundation::Name(c)); }
+std::string NameOf(CharactersName c) { return std::string(foundation::Name(c)); }
 
 MultiViewCharacterBlueprint* ViewOf(engine::Object* o) { return o ? o->Get<MultiViewCharacterBlueprint>() : nullptr; }
 
@@ -109,6 +110,8 @@ void ArtSchool::StartGame(CharactersName character) {
   coloringPagesHandler = Get<coloring::ColoringPagesHandler>() ? engine::Ref<coloring::ColoringPagesHandler>(*Get<coloring::ColoringPagesHandler>())
                                                                : engine::Ref<coloring::ColoringPagesHandler>();
   characterPages.clear();
+  // A page opened here is coloured as this friend's.
+  if (auto* book = scene().FindObjectOfType<coloring::ColoringBookController>(true)) book->charactersName = character;
   MiniGame::StartGame(character);
   ChooseGameplay(character);
   StartRoutine(InitUserColoringProgress());
@@ -139,7 +142,7 @@ void ArtSchool::ChooseGameplay(CharactersName character) {
       if (auto* table = parts.tableObjectScript.get()) table->DrawHalfWidth();
       mode = GameMode::Normal;
       SetHintOnBoard();
-      foundation::AnalyticsLogger::LogEvent(kFlows, "single_object_" + Name(character), "start");
+      foundation::AnalyticsLogger::LogEvent(kFlows, "single_object_" + NameOf(character), "start");
       break;
   }
 }
@@ -150,7 +153,7 @@ void ArtSchool::SetHintOnBoard() {
   if (!helper || !board) return;
   helper->FlipPointer();
   glm::vec3 at = minigames::ScreenPointOf(board->transform().position());
-  helper->SetHint(*board, minigames::Helper::HelperType::Scale, {at.x, at.y, 0.0f}, "click_on_coloring_board_" + Name(playingChar), true, false);
+  helper->SetHint(*board, minigames::Helper::HelperType::Scale, {at.x, at.y, 0.0f}, "click_on_coloring_board_" + NameOf(playingChar), true, false);
 }
 
 bool ArtSchool::PageFinished(const std::string& pageId) const {
@@ -166,7 +169,7 @@ const ColoringPage* ArtSchool::FirstPageContaining(const std::string& pageId) co
 
 void ArtSchool::InitCharacterColoringPageData(CharactersName character) {
   std::string picked;
-  if (coloringPagesHandler) picked = coloringPagesHandler->GetPickedPageByOwner(Name(character)).value_or("");
+  if (coloringPagesHandler) picked = coloringPagesHandler->GetPickedPageByOwner(NameOf(character)).value_or("");
   characterPages.clear();
   for (const auto& row : parts.charactersColoringData) {
     if (row.character == character) {
@@ -178,7 +181,7 @@ void ArtSchool::InitCharacterColoringPageData(CharactersName character) {
     // A friend the school has no pages for paints Tibbet's.
     for (const auto& row : parts.charactersColoringData) {
       if (row.character == CharactersName::Tibbet) {
-        engine::log::Info("{} has no colouring pages of its own; Tibbet's are offered", Name(character));
+        engine::log::Info("{} has no colouring pages of its own; Tibbet's are offered", NameOf(character));
         characterPages = row.pages;
         break;
       }
@@ -264,7 +267,7 @@ void ArtSchool::PickPage(coloring::ScrollImage* entry, float delay) {
   if (finishing || lost) return;
   if (mode == GameMode::CatchObject && !FinishedCatcherGameplay()) return;
   if (!entry || !coloringPagesHandler) return;
-  coloringPagesHandler->SavePickedPageWithOwner(Name(playingChar), entry->pageId(), true);
+  coloringPagesHandler->SavePickedPageWithOwner(NameOf(playingChar), entry->pageId(), true);
   engine::Ref<coloring::ScrollImage> page(*entry);
   LoadColoringSceneAfterBlackScreen([page] { page.IfAlive([](coloring::ScrollImage& p) { p.OnClick(); }); }, delay);
 }
@@ -314,8 +317,17 @@ void ArtSchool::LoadColoringSceneAfterBlackScreen(std::function<void()> onAnimat
       });
     }
     if (auto* controller = black->Get<minigames::AnimationController>()) controller->onComplete.Add(*this, [onAnimationComplete] { onAnimationComplete(); });
-    if (auto* clip = black->Get<engine::Armature>()) clip->Play(kBlackScreenClip, 1);
-    if (playingChar == CharactersName::Tibbet) foundation::AnalyticsLogger::LogEvent(kFlows, "single_object_" + Name(playingChar), "complete");
+    if (auto* clip = black->Get<engine::Armature>()) {
+      clip->Play(kBlackScreenClip, 1);
+      if (auto* shade = black->Get<engine::Image>()) {
+        engine::Ref<engine::Image> live(*shade);
+        engine::Color ink = shade->color();
+        engine::tween::Value<float>(0.0f, 1.0f, clip->Duration(kBlackScreenClip), [live, ink](float a) {
+          if (auto* s = live.get()) s->SetColor(engine::Color{ink.r, ink.g, ink.b, a});
+        });
+      }
+    }
+    if (playingChar == CharactersName::Tibbet) foundation::AnalyticsLogger::LogEvent(kFlows, "single_object_" + NameOf(playingChar), "complete");
   });
 }
 

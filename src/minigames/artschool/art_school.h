@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "minigames/coloring/records/coloring_pages_data.h"
 #include "minigames/framework/characters_installer.h"
@@ -133,6 +134,8 @@ class ArtSchool : public minigames::MiniGame {
   /// The picture of a page as the classroom shows it: the child's own thumbnail, else the stock one.
   static engine::SpriteRef PagePicture(const std::string& pageId);
 
+  /// The thumbnails are read and the records' page entries made.
+  bool recordsReady() const { return RecordsReady(); }
   GameMode gameMode() const { return mode; }
   bool finishingGame() const { return finishing; }
   float coloredPercentage() const { return coloredShare; }

@@ -4,10 +4,11 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace artschool {
 
-class Board : public engine::Component {
+class Board : public engine::Component, public engine::PressListener {
  public:
   /// Replaces whatever an earlier call set.
   void SetOnMouseClick(std::function<void()> callback);

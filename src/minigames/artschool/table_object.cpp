@@ -26,7 +26,10 @@ void TableObject::ShowObject(const std::string& sprite) {
 
 void TableObject::DrawHalfWidth() {
   // The sheet draws the narrow table itself, so its legs and rim keep their shape.
+  if (narrow) return;
+  narrow = true;
   if (auto* top = settings.tableSprite.get(); top && !settings.halfWidthSprite.empty()) top->SetSprite(settings.halfWidthSprite);
+  transform().Translate({settings.halfWidthShift, 0.0f, 0.0f});
 }
 
 }  // namespace artschool

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,7 +15,7 @@ class SpriteRenderer;
 
 namespace artschool {
 
-class TableObject : public engine::Component {
+class TableObject : public engine::Component, public engine::PressListener {
  public:
   struct Settings {
     /// The table top.
@@ -25,6 +26,8 @@ class TableObject : public engine::Component {
     engine::Ref<engine::Object> tableObject{};
     /// The same table drawn half as wide, top at the same height.
     std::string halfWidthSprite{};
+    /// The narrow table stands this far right, under the same spot on the floor as the wide one's right end.
+    float halfWidthShift = 0.0f;
   };
 
   explicit TableObject(Settings s) : settings(std::move(s)) {}
@@ -35,6 +38,7 @@ class TableObject : public engine::Component {
   void ShowObject(const std::string& sprite);
   /// Draws the table top at half its width, to leave room for the claw machine.
   void DrawHalfWidth();
+  bool halfWidth() const { return narrow; }
 
   engine::Object* tableObject() const { return settings.tableObject.get(); }
   engine::Object* tablePlaceHolder() const { return settings.tablePlaceHolder.get(); }
@@ -48,6 +52,7 @@ class TableObject : public engine::Component {
   void MousePressed() override;
 
   Settings settings;
+  bool narrow = false;
 };
 
 }  // namespace artschool
