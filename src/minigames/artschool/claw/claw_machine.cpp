@@ -100,7 +100,7 @@ CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, colori
   engine::Object& scowlox = AddPageObjects(frame, "scowloxObjects");
   engine::Object& lunabel = AddPageObjects(frame, "lunabelObjects");
 
-  engine::Object& deadLine = foundation::Child(frame, Catcher::kDeadLine, InFrame(At(560.0f, kTableTop - 12.0f)));
+  engine::Object& deadLine = foundation::Child(frame, Catcher::kDeadLine, InFrame(At(560.0f, kTableTop + 14.0f)));
   deadLine.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {4.3f, 0.25f}, .isTrigger = true});
 
   engine::Object& glass = foundation::Child(game, "Claw Glass", At(560.0f, kTableTop), kObjectScale);
