@@ -39,7 +39,8 @@ TEST_F(ArtSchoolRoute, TibbetColoursTheEaselsPageAndHangsItOnTheWall) {
   EXPECT_GE(ShareOf("page_garage_car"), 0.85f) << "the page and its share are in the records";
   {
     engine::PreferenceStore prefs(dir);
-    EXPECT_EQ(prefs.GetString("currentColoringPage", "gone"), "gone") << "the pending page is cleared";
+    EXPECT_EQ(prefs.GetString("currentColoringPage", "gone"), "") << "the pending page is cleared";
+    EXPECT_EQ(prefs.GetFloat("currentColoringPagePercentage", 0.0f), -1.0f);
   }
   Wait(1.5);
   Shot("walk");
@@ -48,7 +49,7 @@ TEST_F(ArtSchoolRoute, TibbetColoursTheEaselsPageAndHangsItOnTheWall) {
   const auto* take = AwaitTarget("/GetCoins", 8.0);
   Shot("picture_on_wall");
   ASSERT_NE(take, nullptr) << "the result popup follows the hung picture";
-  EXPECT_TRUE(Logged(R"("name":"game_completed")") == false);
+  EXPECT_FALSE(Logged(R"("name":"game_completed")")) << "the game ends when the popup is closed";
   Tap(*take);
   AwaitScene("TownScene", 12.0);
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"ArtSchool","value":"Tibbet")"));

@@ -97,6 +97,7 @@ void ArtSchool::Init() {
   if (auto* exit = parts.exitPopup.get()) exit->ExitGame.Add(*this, [this] { ExitGame(false); });
   if (auto* after = parts.afterColoringGameplay.get()) {
     after->OnPutPicOnWall.Add(*this, [this](engine::SpriteRef) {
+      scoreChanged(1, nullptr);
       engine::tween::DelayedCall(kResultDelay, [this] {
         if (auto* achievements = parts.achievementsController.get()) achievements->CompleteAgentAchievement();
         if (auto* result = parts.resultView.get()) result->Show(parts.coinFrame ? parts.coinFrame->Coins() : 0, true);

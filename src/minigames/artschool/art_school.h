@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "minigames/coloring/records/coloring_pages_data.h"
+#include "minigames/framework/achievements/i_scorable.h"
 #include "minigames/framework/characters_installer.h"
 #include "minigames/framework/mini_game.h"
 
@@ -51,7 +52,8 @@ class TableObject;
 using coloring::ColoringPage;
 using foundation::CharactersName;
 
-class ArtSchool : public minigames::MiniGame {
+/// Its score for the banner is the pictures hung on the wall in this visit.
+class ArtSchool : public minigames::MiniGame, public minigames::IScorable {
  public:
   using ConstructBase = minigames::MiniGame;
 
@@ -148,6 +150,9 @@ class ArtSchool : public minigames::MiniGame {
 
   float coloringSuccessPercentage = 0.85f;
 
+  engine::Event<int, OnComplete>& OnScoreValueChanged() override { return scoreChanged; }
+  bool IsActive() const override { return true; }
+
  private:
   void Init() override;
   void StartGame(CharactersName character) override;
@@ -190,6 +195,7 @@ class ArtSchool : public minigames::MiniGame {
   std::string finishedPageId;
   /// Whether a popup over the classroom switched the colliders off.
   bool heldByPopup = false;
+  engine::Event<int, OnComplete> scoreChanged;
 };
 
 }  // namespace artschool

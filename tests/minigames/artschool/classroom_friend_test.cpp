@@ -32,6 +32,7 @@ class ClassroomFriendTest : public engine::testing::ServicesWorldTest {
     EngineTest::SetUp();
     MakeEngine({.render = true, .ui = true, .rigs = Assets() + "/rigs"});
     engine->SetApplicationInstaller(app::InstallApplication);
+    engine->appContext();
     engine->RegisterScene("Classroom", [this](engine::Scene& s) {
       engine::Object& cam = s.Create("Main Camera");
       cam.SetTag("MainCamera");

@@ -96,6 +96,8 @@ constexpr glm::vec2 kTableAt{460.0f, 110.0f};
 constexpr float kHalfTableShift = 1.0f;
 constexpr float kTableTop = 2.26f;
 constexpr glm::vec2 kTableBox{6.0f, 2.4f};
+// The page object lies left of the middle, clear of the book at the table's right end.
+constexpr float kObjectOnTableX = -0.8f;
 constexpr glm::vec2 kBookAt{615.0f, 343.0f};
 constexpr glm::vec2 kBookBox{3.1f, 2.2f};
 constexpr glm::vec2 kShelfAt{-520.0f, 600.0f};
@@ -180,7 +182,8 @@ void AddWallFrame(Scene& s, Room& room) {
   picture.rect().SetSizeDelta(kFrameOpening);
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
-  picture.object().Add<engine::AspectFitter>(engine::AspectFitter::Settings{.mode = engine::AspectFitter::Mode::FitInParent, .ratio = 4.0f / 3.0f});
+  // The opening's height holds; a square page is framed narrower than a wide one.
+  picture.object().Add<engine::AspectFitter>(engine::AspectFitter::Settings{.mode = engine::AspectFitter::Mode::HeightControlsWidth, .ratio = 4.0f / 3.0f});
   room.frame = &frame;
 }
 
@@ -208,7 +211,7 @@ void AddTable(Room& room) {
   Object& r = *room.root;
   Object& table = Child(r, "Table", At(kTableAt.x, kTableAt.y), kTableScale);
   auto& top = Picture(table, Sheet("as_table"), "Props", 3);
-  Object& place = Child(table, "On The Table", {0.0f, kTableTop});
+  Object& place = Child(table, "On The Table", {kObjectOnTableX, kTableTop});
   Object& lying = Child(place, "Page Object", {0.0f, 0.0f}, kObjectScale / kTableScale);
   Picture(lying, "", "Props", 5);
   lying.SetActive(false);

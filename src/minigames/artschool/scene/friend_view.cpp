@@ -31,7 +31,7 @@ constexpr float kCastScale = 0.5f;
 constexpr glm::vec2 kHandBack{0.0f, 3.1f};
 constexpr glm::vec2 kHandFront{0.0f, 3.1f};
 constexpr glm::vec2 kHandSide{0.35f, 3.0f};
-constexpr float kCarriedScale = 0.3f;
+constexpr float kCarriedScale = 0.22f;
 constexpr int kHandOrder = 40;
 
 const foundation::CharactersName kCast[] = {

@@ -1,5 +1,7 @@
 #include "minigames/artschool/wall/character_hanging_picture.h"
 
+#include <cmath>
+
 #include "engine/animation/bone_follower.h"
 #include "engine/core/tween.h"
 #include "engine/render/sprite_renderer.h"
@@ -50,7 +52,11 @@ void CharacterHangingPicture::PutPicutreOnWall() {
     if (auto* follower = settings.boneFollower.get()) follower->SetEnabled(false);
     engine::Transform& t = h->transform();
     engine::tween::RotateTo(t, frame->transform().euler(), settings.flightSeconds);
-    engine::tween::ScaleTo(t, glm::vec3(settings.wallScale, settings.wallScale, 0.0f), settings.flightSeconds);
+    // Whatever size the child's thumbnail was saved at, it arrives filling the frame's opening.
+    float scale = settings.wallScale;
+    float parentScale = h->parent() ? std::abs(h->parent()->transform().lossyScale().x) : 1.0f;
+    if (picture && picture->size().x > 0.0f && parentScale > 0.0f) scale = settings.wallWidth / (picture->size().x * parentScale);
+    engine::tween::ScaleTo(t, glm::vec3(scale, scale, 0.0f), settings.flightSeconds);
     engine::Ref<engine::Object> target(*frame);
     glm::vec3 from = t.position();
     engine::tween::Value<float>(0.0f, 1.0f, settings.flightSeconds, [flying, target, from](float f) {

@@ -28,7 +28,9 @@ class CharacterHangingPicture : public engine::Component {
     std::vector<engine::Ref<engine::Object>> handTransforms{};
     float flightSeconds = 1.0f;
     float liftDelay = 0.2f;
-    /// The picture's size on the wall, against its size in the hand.
+    /// How wide the picture arrives on the wall, in world units (the frame's opening); without a
+    /// picture of known size it grows to this many times its size in the hand.
+    float wallWidth = 3.26f;
     float wallScale = 2.5f;
     float handScale = 0.5f;
   };
