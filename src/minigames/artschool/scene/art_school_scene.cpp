@@ -110,9 +110,10 @@ constexpr float kRailY = 920.0f;
 // The teacher walks at the back of the room, in front of the wall.
 constexpr float kTeacherY = 320.0f;
 constexpr float kTeacherEnd = 6.0f;
-// The walk to the wall: out to the aisle left of the easels, then to below the frame.
+// The walk to the wall: out to the aisle left of the easels, then to the front of the room below
+// the frame, where every child sees the picture lifted up to it.
 constexpr glm::vec2 kAisle{-760.0f, 95.0f};
-constexpr glm::vec2 kBelowFrame{-40.0f, 330.0f};
+constexpr glm::vec2 kBelowFrame{35.0f, 40.0f};
 // The open book over the room, and its two places a spread.
 constexpr float kOpenBookScale = 0.75f;
 constexpr glm::vec2 kSpreadSize{1184.0f, 420.0f};
