@@ -13,6 +13,7 @@
 #include "foundation/startup/pre_splash.h"
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
+#include "minigames/artschool/scene/art_school_scene.h"
 #include "minigames/car_race/scene/car_race_scene.h"
 #include "minigames/farm/scene/farm_scene.h"
 #include "minigames/coloring/scene/coloring_scenes.h"
@@ -82,6 +83,7 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             farm::RegisterScenes(e);
             playground::RegisterScenes(e);
             coloring::RegisterScenes(e);
+            artschool::RegisterScenes(e);
             QuoppleGame::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 #include "garage_entry.h"
 #include "pond/pond_game.h"
@@ -17,8 +18,9 @@ namespace {
 
 // The buildings' numbers, as the player record keeps them.
 constexpr int kPizza = 5;
-// A building whose game is not in the game yet.
+// A building whose game this build is made to lack, by its name registered without a builder.
 constexpr int kArtSchool = 8;
+void LeaveOutTheArtSchool(engine::Engine& e) { e.RegisterScene("ArtSchool", nullptr); }
 // The first friend both buildings offer.
 constexpr int kTibbet = 1;
 
@@ -64,7 +66,7 @@ class GameListRoute : public ::testing::Test {
 };
 
 TEST_F(GameListRoute, ABuildingWhoseGameIsMissingSaysSoOnceAndLeavesTheChildFreeInTheTown) {
-  StartInTown("missing-game", kArtSchool);
+  StartInTown("missing-game", kArtSchool, LeaveOutTheArtSchool);
   ASSERT_EQ(routes::EnterBuilding(*p, Keeper(), "ArtSchool", "TownScene"), "TownScene");
   // Long enough for the loading panel to have shown, had it been put up.
   Keep(p->Wait(3.0));

@@ -317,7 +317,11 @@ bool Engine::Exists() { return currentEngine != nullptr; }
 
 void Engine::RegisterScene(std::string name, SceneBuilder build) { builders[std::move(name)] = std::move(build); }
 
-bool Engine::HasScene(const std::string& name) const { return builders.count(name) > 0; }
+// A name registered without a builder is no scene: a game can be left out by name.
+bool Engine::HasScene(const std::string& name) const {
+  auto it = builders.find(name);
+  return it != builders.end() && it->second;
+}
 
 void Engine::SetApplicationInstaller(std::function<void(Container&, Scene&)> install) { appInstaller = std::move(install); }
 
