@@ -82,7 +82,7 @@ std::vector<Ref<DayInfo>> AddDayCards(engine::Popup& panel) {
 struct Wheel {
   Object& panel;
   Object& turning;
-  Object& sector;
+  engine::Template sector;
 };
 
 // The wheel of eight coloured pieces under its rim and pegs, the needle at the top pointing at
@@ -100,10 +100,12 @@ Wheel AddWheel(Object& canvas) {
     const float a = glm::radians(90.0f - 45.0f * static_cast<float>(i));
     PivotedPicture(turning, "wheels/fw_peg", "Peg " + std::to_string(i), {363.0f * std::cos(a), 363.0f * std::sin(a)}, 1.3f);
   }
-  Object& sector = engine::MakeRect(turning, "Sector").object();
-  PivotedPicture(sector, "ui/icon_coin", "Coin", {0.0f, kCoinRadius}, 1.1f);
-  engine::Label& value = engine::MakeLabel(sector, "0", Numbers(64), "Value");
-  value.rect().Place(Anchor::Centre, {0.0f, kValueRadius}, glm::vec2{170.0f, 80.0f});
+  engine::Template sector = [](Object& root) {
+    root.Add<engine::RectTransform>().Stretch();
+    PivotedPicture(root, "ui/icon_coin", "Coin", {0.0f, kCoinRadius}, 1.1f);
+    engine::Label& value = engine::MakeLabel(root, "0", Numbers(64), "Value");
+    value.rect().Place(Anchor::Centre, {0.0f, kValueRadius}, glm::vec2{170.0f, 80.0f});
+  };
   PivotedPicture(holder, "wheels/fw_hub", "Hub", {0, 0});
   PivotedPicture(holder, "wheels/fw_needle", "Needle", {0.0f, kNeedleAbove}, 1.2f);
   return {panel, turning, sector};
@@ -177,7 +179,7 @@ void BuildBonus(engine::Scene& s) {
   auto& spinner = logic.Add<SpinnerManager>(SpinnerManager::Settings{.spinButton = Ref(controls.spin),
                                                                       .tickClip = engine::AudioClip::Load("wheel_tick"),
                                                                       .spinnerWheel = Ref(wheel.turning),
-                                                                      .wheelSectorContent = Ref(wheel.sector),
+                                                                      .wheelSectorContent = wheel.sector,
                                                                       .coinAnimator = Ref(purse.animator),
                                                                       .grantedCoinValues = kWheelValues,
                                                                       .buttonsAnimator = Ref(looks),

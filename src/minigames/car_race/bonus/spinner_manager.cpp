@@ -44,16 +44,11 @@ void SpinnerManager::OnCreated() {
   // Whole degrees per sector: seven values give 51, not 51.43.
   sectorAngleSize_ = count > 0 ? static_cast<float>(360 / count) : 0.0f;
   if (settings.wheelSectorContent && settings.spinnerWheel) {
-    engine::Object& content = *settings.wheelSectorContent;
     for (int i = 0; i < count; ++i) {
-      engine::Object& sector = scene().Clone(content, settings.spinnerWheel.get());
-      sector.SetName("Sector " + std::to_string(i));
+      engine::Object& sector = scene().Instantiate(settings.wheelSectorContent, "Sector " + std::to_string(i), settings.spinnerWheel.get());
       if (auto* label = sector.GetInChildren<engine::Label>(true)) label->SetText(std::to_string(settings.grantedCoinValues[static_cast<size_t>(i)]));
-      sector.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
       sector.transform().SetLocalAngle((static_cast<float>(i) + 0.5f) * sectorAngleSize_);
-      sector.SetActive(true);
     }
-    content.SetActive(false);
   }
   timeToNextSpin_ = kNoCooldown;
 }

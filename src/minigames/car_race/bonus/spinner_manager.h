@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 class Button;
@@ -53,8 +54,8 @@ class SpinnerManager : public engine::Component {
     engine::ClipRef tickClip{};
     /// Turns; the sector labels are made under it.
     engine::Ref<engine::Object> spinnerWheel{};
-    /// One sector's label, copied for every value; its child "Value" holds the number.
-    engine::Ref<engine::Object> wheelSectorContent{};
+    /// One sector's label, made for every value; its text holds the number.
+    engine::Template wheelSectorContent{};
     engine::Ref<CoinAnimator> coinAnimator{};
     /// Coins per sector, in sector order counter-clockwise from the top.
     std::vector<int> grantedCoinValues{};

@@ -64,7 +64,7 @@ engine::Template PageTemplate(const std::string& sprite) {
 engine::Template LevelButtonTemplate() {
   return [](Object& root) {
     auto& picture = root.Add<engine::Image>(engine::Image::Settings{.sprite = "carrace/cr_map_marker"});
-    auto& rect = *root.Get<engine::RectTransform>();
+    auto& rect = picture.rect();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     glm::vec2 numberAt{0.0f, 66.0f};
     if (const engine::Sprite* drawn = picture.sprite()) {
@@ -82,6 +82,14 @@ engine::Template LevelButtonTemplate() {
   };
 }
 
+// A tap beside the popup's window closes it, as it does every popup's.
+class BesideTheWindow : public engine::Component, public engine::PointerClickHandler {
+ private:
+  void OnPointerClick(engine::PointerEventData&) override {
+    if (auto* map = scene().FindObjectOfType<WorldMapManager>()) map->NextLevelExitButtonOnClick();
+  }
+};
+
 // The popup of a level: its number on a big marker, play, and the cross. The dimmed screen
 // behind the window takes every press meant for the map.
 struct NextLevelPanel {
@@ -95,6 +103,7 @@ NextLevelPanel AddNextLevelPanel(Object& canvas) {
   auto& dim = engine::MakeBox(canvas, engine::Color::Hex(0x3B2C4A, 0.35f), {0.0f, 0.0f}, "NextLevelPanel");
   dim.rect().Stretch();
   Object& panel = dim.object();
+  panel.Add<BesideTheWindow>();
   engine::Image& window = engine::MakePanel(panel, "ui/panel_popup", {820.0f, 560.0f}, "Window");
   window.rect().CentreOn(Anchor::Centre);
   window.object().Add<PanelAnimator>();
@@ -196,13 +205,14 @@ void BuildLevelMap(engine::Scene& s) {
       .comingSoonPanel = Ref(soon)});
   Ref<WorldMapManager> mapRef(map);
   Ref<engine::Label> popupNumber(popup.number);
-  map.SetLevelButtonHook([mapRef](Object& button, int level) {
+  map.SetLevelButtonHook([mapRef, popupNumber](Object& button, int level) {
     const int open = std::max(WorldMapManager::CurrentLevel(), 1);
     auto* picture = button.Get<engine::Image>();
     if (level == open && picture) picture->SetSprite("carrace/cr_map_marker_current");
     if (level > open && picture) picture->SetGreyscale(true);
     if (level == open) mapRef.IfAlive([&](WorldMapManager& m) { m.SetTarget(*button.Get<engine::RectTransform>()); });
     auto* press = button.Get<engine::Button>();
+    if (press && level > open) press->SetInteractable(false);
     if (!press || level > open) return;
     press->OnClick.Add(*press, [mapRef, popupNumber, level] {
       popupNumber.IfAlive([level](engine::Label& n) { n.SetText(std::to_string(level)); });

@@ -315,7 +315,8 @@ void WorldMapManager::LevelsPagesController(int i) {
   }
   SetPageActive(i, true);
   SetPageActive(i + 1, true);
-  if (i <= 26) SetPageActive(i + 2, true);
+  // Near the top the window would never reach the last page again: it is kept in.
+  if (i <= 26 || i + 2 == mapCount_ - 1) SetPageActive(i + 2, true);
   if (i <= 24) SetPageActive(i + 3, true);
   if (i >= 7 || i > 24) {
     for (int k = i - 6; k <= i - 4; ++k) SetPageActive(k, false);
