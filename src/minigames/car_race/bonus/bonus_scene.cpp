@@ -93,6 +93,8 @@ Wheel AddWheel(Object& canvas) {
   holder.Get<engine::RectTransform>()->CentreOn(Anchor::Centre, kWheelAt);
   holder.Get<engine::RectTransform>()->SetSizeDelta({778.0f, 778.0f});
   holder.transform().SetLocalScale(kWheelScale);
+  // The wheel hangs on its stand by the hub.
+  PivotedPicture(holder, "wheels/fw_stand", "Stand Picture", {0.0f, -496.0f});
   Object& turning = engine::MakeRect(holder, "Spinner Wheel").object();
   for (int i = 0; i < kPieces; ++i) PivotedPicture(turning, "wheels/fw_piece_" + std::to_string(i), "Piece " + std::to_string(i), {0, 0});
   PivotedPicture(turning, "wheels/fw_rim", "Rim", {0, 0});
@@ -117,6 +119,7 @@ struct Controls {
   Object& cooldown;
   engine::Label& spinsLeft;
   engine::Label& timeLeft;
+  engine::Image& bar;
 };
 
 Controls AddControls(Object& panel) {
@@ -142,8 +145,18 @@ Controls AddControls(Object& panel) {
   // While no spin is left: how long until one comes back, as a bar filling up and the time.
   Object& cooldown = engine::MakeRect(side, "Cooldown").object();
   engine::Label& timeLeft = engine::MakeLabel(cooldown, "00h 01m 00s", Numbers(44), "Time");
-  timeLeft.rect().Place(Anchor::Centre, kControlsAt + glm::vec2(0.0f, 150.0f), glm::vec2{420.0f, 60.0f});
-  return {spin, video.object(), cooldown, spinsLeft, timeLeft};
+  timeLeft.rect().Place(Anchor::Centre, kControlsAt + glm::vec2(0.0f, 135.0f), glm::vec2{420.0f, 60.0f});
+  engine::Image& frame = PlacedPicture(cooldown, "ui/loading_bar_frame", "Bar", Anchor::Centre, kControlsAt + glm::vec2(0.0f, 175.0f), 0.6f);
+  engine::Image& bar = engine::MakeImage(frame.object(), "ui/loading_bar_fill", "Fill");
+  bar.rect().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  bar.rect().SetPivot({0.0f, 0.5f});
+  bar.rect().SetAnchoredPosition({0.6f * 14.5f, 0.0f});
+  bar.rect().SetSizeDelta(glm::vec2{581.0f, 41.0f} * 0.6f);
+  bar.SetType(engine::ImageType::Filled);
+  bar.SetFill(engine::FillMethod::Horizontal);
+  bar.SetFillAmount(0.0f);
+  bar.SetRaycastTarget(false);
+  return {spin, video.object(), cooldown, spinsLeft, timeLeft, bar};
 }
 
 // Opens the wheel as the screen starts.
@@ -169,7 +182,7 @@ void BuildBonus(engine::Scene& s) {
 
   Wheel wheel = AddWheel(canvas.object());
   Controls controls = AddControls(wheel.panel);
-  auto& bonusPanel = engine::MakePopup(canvas.object(), "Daily Bonus", engine::PopupLook{.size = {1480.0f, 560.0f}});
+  auto& bonusPanel = engine::MakePopup(canvas.object(), "Daily Bonus", engine::PopupLook{.size = {1480.0f, 440.0f}});
   std::vector<Ref<DayInfo>> cards = AddDayCards(bonusPanel);
   PurseCounter purse = AddPurseCounter(canvas.object(), Anchor::TopRight, {-230.0f, -100.0f});
 
@@ -184,6 +197,7 @@ void BuildBonus(engine::Scene& s) {
                                                                       .grantedCoinValues = kWheelValues,
                                                                       .buttonsAnimator = Ref(looks),
                                                                       .timeToNextSpinText = Ref(controls.timeLeft),
+                                                                      .cooldownBar = Ref(controls.bar),
                                                                       .spinCountText = Ref(controls.spinsLeft),
                                                                       .panel = Ref(wheel.panel)});
   auto& bonus = logic.Add<DailyBonus>(DailyBonus::Settings{.coinAnimator = Ref(purse.animator), .daysInfo = cards, .panel = Ref(bonusPanel)});

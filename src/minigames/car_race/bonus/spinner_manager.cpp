@@ -152,6 +152,10 @@ void SpinnerManager::UpdateTimeToNextSpinText() {
   if (settings.timeToNextSpinText) {
     settings.timeToNextSpinText->SetText(fmt::format("{:02}h {:02}m {:02}s", (left / 3600) % 24, (left / 60) % 60, left % 60));
   }
+  if (settings.cooldownBar && settings.totalTimeToNextSpinInMins > 0.0f) {
+    const double total = settings.totalTimeToNextSpinInMins * 60.0;
+    settings.cooldownBar->SetFillAmount(static_cast<float>(std::clamp(1.0 - timeToNextSpin_ / total, 0.0, 1.0)));
+  }
   if (timeToNextSpin_ <= 0.0) {
     timeToNextSpin_ = kNoCooldown;
     engine::Prefs::SetString(kLastSpinKey, kNoSpinPending);

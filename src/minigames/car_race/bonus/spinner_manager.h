@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -61,6 +62,8 @@ class SpinnerManager : public engine::Component {
     std::vector<int> grantedCoinValues{};
     engine::Ref<SpinButtonsAnimator> buttonsAnimator{};
     engine::Ref<engine::Label> timeToNextSpinText{};
+    /// Fills up as the cooldown runs, for a child who cannot read the time.
+    engine::Ref<engine::Image> cooldownBar{};
     float totalTimeToNextSpinInMins = 1.0f;
     engine::Ref<engine::Label> spinCountText{};
     /// What is shown and hidden by ShowSpinner and Close.

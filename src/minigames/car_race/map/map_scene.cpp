@@ -57,6 +57,8 @@ engine::Template PageTemplate(const std::string& sprite) {
         if (auto a = drawn->Anchor("marker_" + std::to_string(m))) at = *a * k;
       }
       loc.SetAnchoredPosition(at);
+      // Where the balloon ties on when the child's level is here; the level's button comes after it.
+      engine::MakeRect(loc.object(), "Spot");
     }
   };
 }
@@ -171,7 +173,7 @@ void BuildLevelMap(engine::Scene& s) {
   // The balloon that floats over the child's level once the map has glided there.
   Object& balloon = engine::MakeRect(canvas.object(), "BalloonCanvas").object();
   balloon.Get<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  balloon.Get<engine::RectTransform>()->SetAnchoredPosition({80.0f, 150.0f});
+  balloon.Get<engine::RectTransform>()->SetAnchoredPosition({-150.0f, -30.0f});
   engine::Image& string = PlacedPicture(balloon, "toys/balloon_red", "Balloon", Anchor::Centre, {0.0f, 0.0f}, 1.1f);
   engine::tween::LocalMoveY(string.transform(), 18.0f, 1.2f).Relative().Loops(-1, engine::Loop::PingPong);
   balloon.SetActive(true);
