@@ -15,6 +15,10 @@
 
 namespace car_race {
 
+engine::Label::Settings NumberLook(float size) {
+  return {.size = size, .color = engine::Color::White(), .outline = 6.0f, .outlineColor = engine::Color::Hex(0x3B2C4A)};
+}
+
 void AddLegacyServices(engine::Scene& s) {
   s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
   foundation::MakeSoundManager(s);
@@ -66,7 +70,7 @@ PurseCounter AddPurseCounter(engine::Object& canvas, engine::Anchor at, glm::vec
   box.CentreOn(engine::Anchor::Centre, numberAt);
   box.SetSizeDelta({190.0f, 80.0f});
   const int stored = engine::Prefs::GetInt(Vantrosk::CoinsCounter::COINS_COUNT_PREFERENCE_NAME, 0);
-  engine::Label& count = engine::MakeLabel(box.object(), std::to_string(stored), {.size = 56.0f, .color = engine::Color::White(), .outline = 6.0f}, "Count");
+  engine::Label& count = engine::MakeLabel(box.object(), std::to_string(stored), NumberLook(56.0f), "Count");
   engine::Object& target = frame.object().CreateChild("Coin Target");
   target.Add<engine::RectTransform>().CentreOn(engine::Anchor::Centre, iconAt);
   engine::Image& flying = PlacedPicture(canvas, "ui/icon_coin", "Flying Coin", engine::Anchor::Centre, {0, 0}, 1.2f);

@@ -7,17 +7,20 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Button;
 class Image;
-class Label;
 }  // namespace engine
 
 namespace car_race {
 
 class CoinAnimator;
+
+/// White numbers with a dark outline, readable on any picture.
+engine::Label::Settings NumberLook(float size);
 
 /// The services of the older screens; the copies the splash made win and these remove themselves.
 void AddLegacyServices(engine::Scene& s);

@@ -30,7 +30,6 @@ using engine::Anchor;
 using engine::Object;
 using engine::Ref;
 
-constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
 // A week of cards, each day of the streak worth more.
 constexpr std::array<int, 7> kDayRewards{10, 20, 30, 40, 50, 75, 100};
 // The wheel's sectors counter-clockwise from the top, big and small taking turns.
@@ -45,8 +44,6 @@ constexpr float kValueRadius = 210.0f;
 constexpr float kCoinRadius = 300.0f;
 constexpr float kNeedleAbove = 392.0f;
 constexpr glm::vec2 kControlsAt{380.0f, -40.0f};
-
-engine::Label::Settings Numbers(float size) { return {.size = size, .color = engine::Color::White(), .outline = 6.0f, .outlineColor = kInk}; }
 
 // The row of day cards on their panel; today's has a glow behind it and beats.
 std::vector<Ref<DayInfo>> AddDayCards(engine::Popup& panel) {
@@ -67,7 +64,7 @@ std::vector<Ref<DayInfo>> AddDayCards(engine::Popup& panel) {
     // The day's place in the week as pips, its coins as a coin and a number.
     PlacedPicture(cell.object(), "economy/calendar_pip_" + std::to_string(i + 1), "Pips", Anchor::Centre, pipsAt, kCardScale);
     Object& coins = PlacedPicture(cell.object(), "ui/icon_coin", "Coin", Anchor::Centre, {0.0f, 8.0f}, 1.3f).object();
-    engine::Label& amount = engine::MakeLabel(cell.object(), std::to_string(kDayRewards[static_cast<size_t>(i)]), Numbers(48), "Amount");
+    engine::Label& amount = engine::MakeLabel(cell.object(), std::to_string(kDayRewards[static_cast<size_t>(i)]), NumberLook(48), "Amount");
     amount.rect().Place(Anchor::Centre, giftAt + glm::vec2(0.0f, 16.0f), glm::vec2{160.0f, 64.0f});
     auto& button = cell.object().Add<engine::Button>(engine::Button::Settings{.greyWhenDisabled = false});
     cell.object().Add<Pulse>();
@@ -105,7 +102,7 @@ Wheel AddWheel(Object& canvas) {
   engine::Template sector = [](Object& root) {
     root.Add<engine::RectTransform>().Stretch();
     PivotedPicture(root, "ui/icon_coin", "Coin", {0.0f, kCoinRadius}, 1.1f);
-    engine::Label& value = engine::MakeLabel(root, "0", Numbers(64), "Value");
+    engine::Label& value = engine::MakeLabel(root, "0", NumberLook(64), "Value");
     value.rect().Place(Anchor::Centre, {0.0f, kValueRadius}, glm::vec2{170.0f, 80.0f});
   };
   PivotedPicture(holder, "wheels/fw_hub", "Hub", {0, 0});
@@ -129,7 +126,7 @@ Controls AddControls(Object& panel) {
   if (const engine::Sprite* look = counter.sprite()) {
     if (auto a = look->Anchor("number")) numberAt = *a * engine::CanvasPixelsPerUnit(*look) * 1.3f;
   }
-  engine::Label& spinsLeft = engine::MakeLabel(counter.object(), "1", Numbers(56), "Count");
+  engine::Label& spinsLeft = engine::MakeLabel(counter.object(), "1", NumberLook(56), "Count");
   spinsLeft.rect().Place(Anchor::Centre, numberAt, glm::vec2{160.0f, 80.0f});
 
   engine::Button& spin = engine::MakeButton(side, "ui/button_play", nullptr, "Spin");
@@ -144,7 +141,7 @@ Controls AddControls(Object& panel) {
 
   // While no spin is left: how long until one comes back, as a bar filling up and the time.
   Object& cooldown = engine::MakeRect(side, "Cooldown").object();
-  engine::Label& timeLeft = engine::MakeLabel(cooldown, "00h 01m 00s", Numbers(44), "Time");
+  engine::Label& timeLeft = engine::MakeLabel(cooldown, "00h 01m 00s", NumberLook(44), "Time");
   timeLeft.rect().Place(Anchor::Centre, kControlsAt + glm::vec2(0.0f, 135.0f), glm::vec2{420.0f, 60.0f});
   engine::Image& frame = PlacedPicture(cooldown, "ui/loading_bar_frame", "Bar", Anchor::Centre, kControlsAt + glm::vec2(0.0f, 175.0f), 0.6f);
   engine::Image& bar = engine::MakeImage(frame.object(), "ui/loading_bar_fill", "Fill");

@@ -23,14 +23,11 @@ using engine::Anchor;
 using engine::Object;
 using engine::Ref;
 
-constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
 constexpr engine::Color kSky = engine::Color::Hex(0xBFE8F7);
 constexpr float kPageHeight = 1080.0f;
 constexpr float kMarkerScale = 1.35f;
 // Thirty pages of seven, the last few slots past the last level left empty.
 constexpr int kLevelCount = 203;
-
-engine::Label::Settings Numbers(float size) { return {.size = size, .color = engine::Color::White(), .outline = 6.0f, .outlineColor = kInk}; }
 
 glm::vec2 Normalised(const engine::Sprite& s) { return s.pivot / glm::vec2(static_cast<float>(s.rect.w), static_cast<float>(s.rect.h)); }
 
@@ -80,7 +77,7 @@ engine::Template LevelButtonTemplate() {
     holder.SetAnchors(rect.pivot(), rect.pivot());
     holder.SetSizeDelta({120.0f, 70.0f});
     holder.SetAnchoredPosition(numberAt);
-    engine::MakeLabel(holder.object(), "1", Numbers(50), "LevelText");
+    engine::MakeLabel(holder.object(), "1", NumberLook(50), "LevelText");
   };
 }
 
@@ -109,10 +106,10 @@ NextLevelPanel AddNextLevelPanel(Object& canvas) {
   engine::Image& window = engine::MakePanel(panel, "ui/panel_popup", {820.0f, 560.0f}, "Window");
   window.rect().CentreOn(Anchor::Centre);
   window.object().Add<PanelAnimator>();
-  engine::Label& text = engine::MakeLabel(window.object(), "Level 1", Numbers(60), "NextLevelText");
+  engine::Label& text = engine::MakeLabel(window.object(), "Level 1", NumberLook(60), "NextLevelText");
   text.rect().Place(Anchor::Top, {0.0f, -90.0f}, glm::vec2{600.0f, 90.0f});
   engine::Image& marker = PlacedPicture(window.object(), "carrace/cr_map_marker_current", "Marker", Anchor::Centre, {-160.0f, -20.0f}, 1.8f);
-  engine::Label& number = engine::MakeLabel(marker.object(), "1", Numbers(72), "Number");
+  engine::Label& number = engine::MakeLabel(marker.object(), "1", NumberLook(72), "Number");
   number.rect().Place(Anchor::Centre, {0.0f, 40.0f}, glm::vec2{160.0f, 100.0f});
   engine::Button& play = engine::MakeButton(window.object(), "ui/button_play", nullptr, "Play");
   play.rect().CentreOn(Anchor::Centre, {170.0f, -40.0f});
