@@ -48,7 +48,13 @@ TEST_F(CarBonusRoute, EachDaysCardPaysOnceAndTheNextDayOffersTheNext) {
 
   OpenOn("car_bonus", "2027-02-01T08:30:00+01:00");
   ASSERT_NE(AwaitTarget("Days/Day 1", 2.0), nullptr) << "the second day offers the second card";
-  TapAndWait("Days/Day 1", 2.5);
+  const engine::PlaytestTarget second = *Target("Days/Day 1");
+  Tap(second);
+  Wait(2.5);
+  EXPECT_EQ(Purse(), 30);
+  // A streak carried on from yesterday is stored as today's at once: a second tap pays nothing.
+  Tap(second);
+  Wait(2.5);
   EXPECT_EQ(Purse(), 30);
   TapAndWait("Daily Bonus/Window/Close", 1.0);
   Close();
