@@ -1,5 +1,7 @@
 #include "minigames/car_race/scene/car_race_scene.h"
 
+#include "minigames/car_race/scene/menu_scenes.h"
+
 #include <string>
 #include <vector>
 
@@ -55,21 +57,6 @@ std::vector<engine::ClipRef> Clips(std::initializer_list<const char*> names) {
     if (auto clip = engine::AudioClip::Load(name)) out.push_back(std::move(clip));
   }
   return out;
-}
-
-engine::Image& Picture(Object& parent, const std::string& sprite, const std::string& name, Anchor at, glm::vec2 offset, float scale = 1.0f) {
-  auto& image = engine::MakeImage(parent, sprite, name);
-  image.rect().CentreOn(at, offset);
-  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->size() * drawn->pixelsPerUnit * scale);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-// The old scenes' sound and advert services, for a run started straight in this scene; the
-// copies the splash made win and these remove themselves.
-void AddLegacyServices(Scene& s) {
-  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
-  foundation::MakeSoundManager(s);
 }
 
 engine::Camera& AddCamera(Scene& s) {
@@ -219,6 +206,19 @@ void WireDriving(const Hud& hud, GameController& controller) {
 
 }  // namespace
 
+engine::Image& Picture(Object& parent, const std::string& sprite, const std::string& name, Anchor at, glm::vec2 offset, float scale) {
+  auto& image = engine::MakeImage(parent, sprite, name);
+  image.rect().CentreOn(at, offset);
+  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->size() * drawn->pixelsPerUnit * scale);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+void AddLegacyServices(Scene& s) {
+  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
+  foundation::MakeSoundManager(s);
+}
+
 void BuildCarRace(Scene& s) {
   AddRecords(s);
   AddLegacyServices(s);
@@ -278,6 +278,7 @@ void BuildCarRace(Scene& s) {
 void RegisterScenes(engine::Engine& e) {
   e.RegisterScene(kCarRaceScene, BuildCarRace);
   e.RegisterScene(kPlayScene, BuildCarRace);
+  RegisterMenuScenes(e);
 }
 
 }  // namespace car_race
