@@ -40,6 +40,10 @@ class LauncherTest : public minigames::testing::MiniGameTest {
     cam.SetTag("MainCamera");
     cam.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 5.4f});
     engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas");
+    // The game's services, as every game scene's installer brings them.
+    minigames::CoinFrame& frame = minigames::MakeCoinFrame(canvas.object());
+    s.Create("Installer").Add<minigames::MiniGameInstaller>(frame);
+    s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = canvas});
     game = &s.Create("Game").Add<StandInGame>(minigames::MiniGame::Settings{
         .gameName = foundation::BuildingName::Garage, .posibleAnimals = {CharactersName::Torvik, CharactersName::Dunmo}});
     auto& listPanel = engine::MakeRect(canvas.object(), "List");
