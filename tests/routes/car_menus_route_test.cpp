@@ -50,7 +50,7 @@ TEST_F(CarMenusRoute, ACarIsUpgradedBoughtWithAVideosCoinsAndAMapAndLevelStartTh
   // The second car costs 1500: too dear, so the get-coins popup comes, and a video pays 200.
   Press("Cars/Next");
   Wait(0.8);
-  Press("Pages/lilac_racer");
+  Press("Content/lilac_racer");
   Wait(1.5);
   EXPECT_TRUE(Logged(R"("name":"locked_car","parameter":"click","value":"lilac_racer")"));
   EXPECT_EQ(Pref("lilac_racer_locked"), 1) << "nothing is bought without the coins";
@@ -61,18 +61,18 @@ TEST_F(CarMenusRoute, ACarIsUpgradedBoughtWithAVideosCoinsAndAMapAndLevelStartTh
   Press("Get Coins/Window/Close");
   Wait(0.8);
 
-  Press("Pages/lilac_racer");
+  Press("Content/lilac_racer");
   Wait(0.6);
   EXPECT_TRUE(Logged(R"("name":"car_unlock","parameter":"id","value":"lilac_racer")"));
   EXPECT_EQ(Pref("lilac_racer_locked"), 0);
   EXPECT_EQ(Pref("total_coins"), 100);
-  Press("Pages/lilac_racer");
+  Press("Content/lilac_racer");
   AwaitScene("car_maps");
   ASSERT_EQ(scene, "car_maps") << "an open car is chosen and the maps follow";
   EXPECT_EQ(engine::PreferenceStore(dir).GetString("selected_car", ""), "lilac_racer");
   Wait(0.6);
 
-  Press("Pages/city");
+  Press("Content/city");
   Wait(0.5);
   EXPECT_EQ(Pref("selected_level"), 1);
   Press("Level Panel/1");
@@ -100,11 +100,27 @@ TEST_F(CarMenusRoute, TheRiverSplashesAndTheSettingsKeepTheirSwitchesAndLeadToTh
     glm::vec2 logical = glm::vec2(corners[0]) + glm::vec2(u, v) * (glm::vec2(corners[2]) - glm::vec2(corners[0]));
     return engine::Screen::ScreenToWindow(logical);
   };
-  glm::vec2 grass = onWindow(0.08f, 0.5f);
+  // A spot of water and a spot of grass along the picture's middle row, as its pixels show them.
+  const engine::PixelImage& pixels = map->pixels();
+  ASSERT_FALSE(pixels.empty()) << "the map's pixels are kept";
+  int water = -1, land = -1;
+  const int row = pixels.height() / 2;
+  for (int x = 20; x < pixels.width() - 20 && (water < 0 || land < 0); x += 10) {
+    bool wet = car_race::MapController::IsWater(pixels.Get(x, row)) && car_race::MapController::IsWater(pixels.Get(x + 4, row + 4)) &&
+               car_race::MapController::IsWater(pixels.Get(x - 4, row - 4));
+    bool dry = !car_race::MapController::IsWater(pixels.Get(x, row)) && !car_race::MapController::IsWater(pixels.Get(x + 4, row + 4)) &&
+               !car_race::MapController::IsWater(pixels.Get(x - 4, row - 4));
+    if (wet && water < 0) water = x;
+    if (dry && land < 0) land = x;
+  }
+  ASSERT_GE(water, 0) << "a river crosses the middle";
+  ASSERT_GE(land, 0);
+  const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(pixels.height());
+  glm::vec2 grass = onWindow((static_cast<float>(land) + 0.5f) / static_cast<float>(pixels.width()), v);
   Keep(p->Tap(grass.x, grass.y));
   Wait(0.3);
   EXPECT_EQ(map->splashes(), 0) << "the grass does not splash";
-  glm::vec2 river = onWindow(0.5f, 0.58f);
+  glm::vec2 river = onWindow((static_cast<float>(water) + 0.5f) / static_cast<float>(pixels.width()), v);
   Keep(p->Tap(river.x, river.y));
   Wait(0.2);
   EXPECT_EQ(map->splashes(), 1) << "the river splashes";

@@ -89,6 +89,7 @@ class MapController : public engine::Component, public engine::PointerClickHandl
 
   glm::vec2 mousePosInImage{0.0f};
   int splashes() const { return splashCount; }
+  const engine::PixelImage& pixels() const { return parts.pixels; }
 
  private:
   void OnSceneStart() override {}

@@ -65,6 +65,13 @@ void OnClick(engine::Button& button, C& component, F f) {
   button.OnClick.Add(component, [ref = engine::Ref<C>(component), f] { ref.IfAlive([&f](C& c) { f(c); }); });
 }
 
+/// An empty rectangle of a size, centred `at` from the middle of its parent.
+engine::RectTransform& Box(Object& parent, const std::string& name, glm::vec2 size, glm::vec2 at = {0.0f, 0.0f}) {
+  auto& rect = engine::MakeRect(parent, name);
+  rect.Set({.anchoredPosition = at, .sizeDelta = size});
+  return rect;
+}
+
 void Backdrop(Object& canvas) { Picture(canvas, "carrace/cr_menu_back", "Backdrop", Anchor::Centre, {0.0f, 0.0f}); }
 
 engine::Canvas& MenuScene(Scene& s, const char* canvasName) {
@@ -94,8 +101,7 @@ engine::Label& Purse(Object& canvas) {
 Object& CarPicture(Object& parent, const std::string& look, float scale) {
   const bool sunny = look == "sunny";
   const std::string parts = "carrace/cr_car_" + std::string(sunny ? "zq" : look);
-  auto& root = engine::MakeRect(parent, "Car");
-  root.SetSizeDelta({380.0f, 200.0f});
+  auto& root = Box(parent, "Car", {380.0f, 200.0f});
   root.transform().SetLocalScale(scale);
   // Offsets are from the body's ground line to the middle of each part as drawn.
   Picture(root.object(), parts + "_seat", "Seat", Anchor::Centre, {-33, 141});
@@ -115,9 +121,7 @@ std::string CarLook(const std::string& carName) {
 
 /// The lock along a card's foot while it is not bought, with its price in coins.
 Object& Lock(Object& card, float y) {
-  auto& lock = engine::MakeRect(card, "Lock");
-  lock.SetSizeDelta({320.0f, 70.0f});
-  lock.SetAnchoredPosition({0.0f, y});
+  auto& lock = Box(card, "Lock", {320.0f, 70.0f}, {0.0f, y});
   Picture(lock.object(), "ui/icon_lock", "Padlock", Anchor::Centre, {-110, 0}, 0.95f);
   Picture(lock.object(), "ui/icon_coin", "Coin", Anchor::Centre, {-30, 0}, 0.8f);
   auto& price = engine::MakeLabel(lock.object(), "", Numbers(46), "Price");
@@ -186,15 +190,14 @@ void BuildIntroScene(Scene& s) {
   auto& panel = engine::MakeRect(canvas.object(), "Main Menu");
   panel.Stretch();
   panel.object().Add<MainMenu>();
-  Object& car = CarPicture(panel.object(), "zq", 1.7f);
-  car.Get<engine::RectTransform>()->CentreOn(Anchor::Centre, {0, 60});
-  engine::tween::LocalMoveY(car.transform(), car.transform().localPosition().y + 14.0f, 0.9f)
-      .Ease(engine::Ease::InOutSine)
-      .Loops(-1, engine::Loop::PingPong)
-      .Relative();
-  Picture(panel.object(), "carrace/cr_flag", "Flag", Anchor::Centre, {430, 120});
-  auto& play = QuietButton(panel.object(), "ui/button_play", "Play", Anchor::Centre, {0, -300});
-  play.transform().SetLocalScale(1.8f);
+  // The little car waits on the road by the finish flag.
+  Object& car = CarPicture(panel.object(), "zq", 1.5f);
+  car.Get<engine::RectTransform>()->CentreOn(Anchor::Bottom, {-260, 62});
+  engine::tween::LocalMoveY(car.transform(), 6.0f, 0.45f).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::PingPong).Relative();
+  Picture(panel.object(), "carrace/cr_flag", "Flag", Anchor::Bottom, {330, 250}, 1.2f);
+  auto& play = QuietButton(panel.object(), "ui/button_play", "Play", Anchor::Centre, {0, 150});
+  play.transform().SetLocalScale(2.2f);
+  engine::tween::ScaleTo(play.transform(), 2.35f, 0.6f).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::PingPong);
   play.object().Add<foundation::PlayButton>();
   BackTo(canvas.object());
   s.Create("Scene Controller")
@@ -206,9 +209,7 @@ void BuildIntroScene(Scene& s) {
 
 CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::string& icon, float y, CarSelectionMenu*& menu,
                                  std::vector<engine::Button*>& buyButtons) {
-  auto& row = engine::MakeRect(parent, name);
-  row.SetSizeDelta({1100.0f, 130.0f});
-  row.SetAnchoredPosition({0.0f, y});
+  auto& row = Box(parent, name, {1100.0f, 130.0f}, {0.0f, y});
   Picture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, 0.55f);
   for (int i = 0; i < kCapabilityPips; ++i) {
     auto& slot = Picture(row.object(), "carrace/cr_cap_pip_off", "Slot " + std::to_string(i + 1), Anchor::Left, {190.0f + 66.0f * i, 0.0f});
@@ -372,9 +373,7 @@ void BuildMapSplashScene(Scene& s) {
   picture.object().Add<MapController>(std::move(map));
 
   auto& gear = QuietButton(canvas.object(), "ui/button_settings", "Settings", Anchor::TopRight, {-110, -110});
-  auto& panel = engine::MakeRect(canvas.object(), "Settings Panel");
-  panel.SetSizeDelta({760.0f, 300.0f});
-  panel.SetAnchoredPosition({0.0f, 330.0f});
+  auto& panel = Box(canvas.object(), "Settings Panel", {760.0f, 300.0f}, {0.0f, 330.0f});
   auto& opening = panel.object().Add<PanelOpening>();
   opening.SetEnabled(false);
   auto& plate = engine::MakePanel(panel.object(), "ui/panel_popup", {760.0f, 300.0f}, "Plate");
