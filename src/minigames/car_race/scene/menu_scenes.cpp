@@ -210,7 +210,8 @@ void BuildIntroScene(Scene& s) {
 CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::string& icon, float y, CarSelectionMenu*& menu,
                                  std::vector<engine::Button*>& buyButtons) {
   auto& row = Box(parent, name, {1100.0f, 130.0f}, {0.0f, y});
-  Picture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, 0.55f);
+  // The drawn buttons are twice a wheel's size.
+  Picture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, icon.find("wheel") != std::string::npos ? 1.05f : 0.55f);
   for (int i = 0; i < kCapabilityPips; ++i) {
     auto& slot = Picture(row.object(), "carrace/cr_cap_pip_off", "Slot " + std::to_string(i + 1), Anchor::Left, {190.0f + 66.0f * i, 0.0f});
     auto& pip = Picture(slot.object(), "carrace/cr_cap_pip_on", "Level", Anchor::Centre, {0, 0});
@@ -232,7 +233,7 @@ void BuildCarGarageScene(Scene& s) {
 
   auto& root = engine::MakeRect(canvas.object(), "Cars");
   root.Stretch();
-  engine::ScrollView& pages = CardPages(root.object(), kCardSize, {0.0f, 230.0f});
+  engine::ScrollView& pages = CardPages(root.object(), kCardSize, {0.0f, 250.0f});
   for (const CarInfo& car : AuthoredCars()) {
     auto& card = Card(pages, "carrace/cr_car_card", car.name, kCardSize);
     Object& picture = CarPicture(card.object(), CarLook(car.name), 0.8f);
@@ -244,9 +245,9 @@ void BuildCarGarageScene(Scene& s) {
   std::vector<engine::Button*> buy;
   auto& rows = engine::MakeRect(root.object(), "Capabilities");
   rows.Stretch();
-  CapabilityControl& speed = CapabilityRow(rows.object(), "speed", "carrace/cr_button_forward", -150.0f, menu, buy);
-  CapabilityControl& stability = CapabilityRow(rows.object(), "stability", "carrace/cr_car_zq_wheel_back", -290.0f, menu, buy);
-  CapabilityControl& jump = CapabilityRow(rows.object(), "jump", "carrace/cr_button_jump", -430.0f, menu, buy);
+  CapabilityControl& speed = CapabilityRow(rows.object(), "speed", "carrace/cr_button_forward", -90.0f, menu, buy);
+  CapabilityControl& stability = CapabilityRow(rows.object(), "stability", "carrace/cr_car_zq_wheel_back", -215.0f, menu, buy);
+  CapabilityControl& jump = CapabilityRow(rows.object(), "jump", "carrace/cr_button_jump", -340.0f, menu, buy);
 
   auto& cars = root.object().Add<CarSelectionMenu>(CarSelectionMenu::Settings{
       .itemsRoot = engine::Ref(pages.content()->object()),
