@@ -14,6 +14,8 @@
 #include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/scene/splash_scene.h"
 #include "minigames/car_race/scene/car_race_scene.h"
+#include "minigames/car_race/bonus/bonus_scene.h"
+#include "minigames/car_race/map/map_scene.h"
 #include "minigames/farm/scene/farm_scene.h"
 #include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/firestation/scene/firestation_builder.h"
@@ -77,6 +79,8 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             pizzeria::RegisterRunnerScene(e);
             vet::RegisterScenes(e);
             car_race::RegisterScenes(e);
+            car_race::RegisterBonusScenes(e);
+            car_race::RegisterMapScenes(e);
             soccer::RegisterScenes(e);
             basketball::RegisterScenes(e);
             farm::RegisterScenes(e);

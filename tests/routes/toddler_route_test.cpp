@@ -303,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"Playground", "Scowlox"}, Place{"Playground", "Fennaby"}, Place{"ColoringAlbum", "Tibbet"},
                                            Place{"ColoringScene", "Tibbet"},
                                            Place{"MemoryGame", "Lunabel"},
-                                           Place{"CarRace", "Lunabel"}, Place{"CarRace", "Torvik"}, Place{"intro", "Lunabel"}),
+                                           Place{"CarRace", "Lunabel"}, Place{"CarRace", "Torvik"}, Place{"intro", "Lunabel"},
+                                           Place{"car_bonus", "Lunabel"}, Place{"car_level_map", "Lunabel"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;
                            std::replace(name.begin(), name.end(), '.', '_');

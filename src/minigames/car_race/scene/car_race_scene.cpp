@@ -59,6 +59,21 @@ std::vector<engine::ClipRef> Clips(std::initializer_list<const char*> names) {
   return out;
 }
 
+engine::Image& Picture(Object& parent, const std::string& sprite, const std::string& name, Anchor at, glm::vec2 offset, float scale = 1.0f) {
+  auto& image = engine::MakeImage(parent, sprite, name);
+  image.rect().CentreOn(at, offset);
+  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->size() * drawn->pixelsPerUnit * scale);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+// The old scenes' sound and advert services, for a run started straight in this scene; the
+// copies the splash made win and these remove themselves.
+void AddLegacyServices(Scene& s) {
+  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
+  foundation::MakeSoundManager(s);
+}
+
 engine::Camera& AddCamera(Scene& s) {
   engine::Camera& camera = foundation::AddCamera(s, 0.0f, Color::Hex(0xBFE8F7));
   camera.object().Add<CameraFollow>(CameraFollow::Settings{.position = {0.3f, 0.5f}});
@@ -205,19 +220,6 @@ void WireDriving(const Hud& hud, GameController& controller) {
 }
 
 }  // namespace
-
-engine::Image& Picture(Object& parent, const std::string& sprite, const std::string& name, Anchor at, glm::vec2 offset, float scale) {
-  auto& image = engine::MakeImage(parent, sprite, name);
-  image.rect().CentreOn(at, offset);
-  if (const engine::Sprite* drawn = image.sprite()) image.rect().SetSizeDelta(drawn->size() * drawn->pixelsPerUnit * scale);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-void AddLegacyServices(Scene& s) {
-  s.Create("Ad Wrapper").Add<foundation::AdWrapper>();
-  foundation::MakeSoundManager(s);
-}
 
 void BuildCarRace(Scene& s) {
   AddRecords(s);

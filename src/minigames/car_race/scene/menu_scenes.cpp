@@ -29,7 +29,7 @@
 #include "minigames/car_race/menus/car_menus.h"
 #include "minigames/car_race/menus/old_settings.h"
 #include "minigames/car_race/records/records.h"
-#include "minigames/car_race/scene/car_race_scene.h"
+#include "minigames/car_race/old_screens.h"
 
 namespace car_race {
 namespace {
@@ -72,14 +72,12 @@ engine::RectTransform& Box(Object& parent, const std::string& name, glm::vec2 si
   return rect;
 }
 
-void Backdrop(Object& canvas) { Picture(canvas, "carrace/cr_menu_back", "Backdrop", Anchor::Centre, {0.0f, 0.0f}); }
-
 engine::Canvas& MenuScene(Scene& s, const char* canvasName) {
   AddRecords(s);
   AddLegacyServices(s);
   foundation::AddCamera(s, 0.0f, kSky);
   engine::Canvas& canvas = engine::MakeCanvas(s, canvasName);
-  Backdrop(canvas.object());
+  AddBackdrop(canvas.object(), "carrace/cr_menu_back");
   return canvas;
 }
 
@@ -91,7 +89,7 @@ engine::Button& BackTo(Object& canvas) {
 
 /// The car purse at the top right; its number is the label returned.
 engine::Label& Purse(Object& canvas) {
-  auto& counter = Picture(canvas, "ui/counter_coins", "Coins", Anchor::TopRight, {-230, -100});
+  auto& counter = PlacedPicture(canvas, "ui/counter_coins", "Coins", Anchor::TopRight, {-230, -100});
   auto& count = engine::MakeLabel(counter.object(), "0", Numbers(52), "Count");
   count.rect().Place(Anchor::Right, {-30, 0}, glm::vec2{170, 80});
   return count;
@@ -104,12 +102,12 @@ Object& CarPicture(Object& parent, const std::string& look, float scale) {
   auto& root = Box(parent, "Car", {380.0f, 200.0f});
   root.transform().SetLocalScale(scale);
   // Offsets are from the body's ground line to the middle of each part as drawn.
-  Picture(root.object(), parts + "_seat", "Seat", Anchor::Centre, {-33, 141});
-  Picture(root.object(), sunny ? "carrace/cr_menu_car_sunny_body" : parts + "_body", "Body", Anchor::Centre, {-6, 102});
-  auto& head = Picture(root.object(), parts + "_head", "Head", Anchor::Centre, {106, 168});
-  Picture(head.object(), "carrace/cr_face_happy", "Face", Anchor::Centre, {0, 2});
-  Picture(root.object(), parts + "_wheel_back", "Back Wheel", Anchor::Centre, {-78, 40});
-  Picture(root.object(), parts + "_wheel_front", "Front Wheel", Anchor::Centre, {78, 40});
+  PlacedPicture(root.object(), parts + "_seat", "Seat", Anchor::Centre, {-33, 141});
+  PlacedPicture(root.object(), sunny ? "carrace/cr_menu_car_sunny_body" : parts + "_body", "Body", Anchor::Centre, {-6, 102});
+  auto& head = PlacedPicture(root.object(), parts + "_head", "Head", Anchor::Centre, {106, 168});
+  PlacedPicture(head.object(), "carrace/cr_face_happy", "Face", Anchor::Centre, {0, 2});
+  PlacedPicture(root.object(), parts + "_wheel_back", "Back Wheel", Anchor::Centre, {-78, 40});
+  PlacedPicture(root.object(), parts + "_wheel_front", "Front Wheel", Anchor::Centre, {78, 40});
   return root.object();
 }
 
@@ -122,8 +120,8 @@ std::string CarLook(const std::string& carName) {
 /// The lock along a card's foot while it is not bought, with its price in coins.
 Object& Lock(Object& card, float y) {
   auto& lock = Box(card, "Lock", {320.0f, 70.0f}, {0.0f, y});
-  Picture(lock.object(), "ui/icon_lock", "Padlock", Anchor::Centre, {-110, 0}, 0.95f);
-  Picture(lock.object(), "ui/icon_coin", "Coin", Anchor::Centre, {-30, 0}, 0.8f);
+  PlacedPicture(lock.object(), "ui/icon_lock", "Padlock", Anchor::Centre, {-110, 0}, 0.95f);
+  PlacedPicture(lock.object(), "ui/icon_coin", "Coin", Anchor::Centre, {-30, 0}, 0.8f);
   auto& price = engine::MakeLabel(lock.object(), "", Numbers(46), "Price");
   price.rect().Place(Anchor::Centre, {70, 0}, glm::vec2{150, 64});
   return lock.object();
@@ -165,11 +163,11 @@ engine::Button& Card(engine::ScrollView& pages, const std::string& sprite, const
 engine::Popup& AddGetCoinsPopup(Object& menu) {
   auto& popup = engine::MakePopup(menu, "Get Coins", engine::PopupLook{.size = {860, 620}});
   Object& window = popup.window();
-  auto& pile = Picture(window, "ui/coin_pile", "Pile", Anchor::Centre, {-170, 60}, 1.2f);
-  auto& counter = Picture(window, "ui/counter_coins", "Counter", Anchor::Centre, {170, 60});
+  auto& pile = PlacedPicture(window, "ui/coin_pile", "Pile", Anchor::Centre, {-170, 60}, 1.2f);
+  auto& counter = PlacedPicture(window, "ui/counter_coins", "Counter", Anchor::Centre, {170, 60});
   auto& count = engine::MakeLabel(counter.object(), std::to_string(engine::Prefs::GetInt(kTotalCoinsKey, 0)), Numbers(52), "Count");
   count.rect().Place(Anchor::Right, {-30, 0}, glm::vec2{170, 80});
-  auto& flying = Picture(window, "ui/icon_coin", "Flying Coin", Anchor::Centre, {-170, 60});
+  auto& flying = PlacedPicture(window, "ui/icon_coin", "Flying Coin", Anchor::Centre, {-170, 60});
   flying.object().SetActive(false);
   auto& animator = popup.object().Add<CoinAnimator>(CoinAnimator::Settings{
       .totalCoinsText = engine::Ref(count),
@@ -194,7 +192,7 @@ void BuildIntroScene(Scene& s) {
   Object& car = CarPicture(panel.object(), "zq", 1.5f);
   car.Get<engine::RectTransform>()->CentreOn(Anchor::Bottom, {-260, 62});
   engine::tween::LocalMoveY(car.transform(), 6.0f, 0.45f).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::PingPong).Relative();
-  Picture(panel.object(), "carrace/cr_flag", "Flag", Anchor::Bottom, {330, 250}, 1.2f);
+  PlacedPicture(panel.object(), "carrace/cr_flag", "Flag", Anchor::Bottom, {330, 250}, 1.2f);
   auto& play = QuietButton(panel.object(), "ui/button_play", "Play", Anchor::Centre, {0, 150});
   play.transform().SetLocalScale(2.2f);
   engine::tween::ScaleTo(play.transform(), 2.35f, 0.6f).Ease(engine::Ease::InOutSine).Loops(-1, engine::Loop::PingPong);
@@ -211,14 +209,14 @@ CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::st
                                  std::vector<engine::Button*>& buyButtons) {
   auto& row = Box(parent, name, {1100.0f, 130.0f}, {0.0f, y});
   // The drawn buttons are twice a wheel's size.
-  Picture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, icon.find("wheel") != std::string::npos ? 1.05f : 0.55f);
+  PlacedPicture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, icon.find("wheel") != std::string::npos ? 1.05f : 0.55f);
   for (int i = 0; i < kCapabilityPips; ++i) {
-    auto& slot = Picture(row.object(), "carrace/cr_cap_pip_off", "Slot " + std::to_string(i + 1), Anchor::Left, {190.0f + 66.0f * i, 0.0f});
-    auto& pip = Picture(slot.object(), "carrace/cr_cap_pip_on", "Level", Anchor::Centre, {0, 0});
+    auto& slot = PlacedPicture(row.object(), "carrace/cr_cap_pip_off", "Slot " + std::to_string(i + 1), Anchor::Left, {190.0f + 66.0f * i, 0.0f});
+    auto& pip = PlacedPicture(slot.object(), "carrace/cr_cap_pip_on", "Level", Anchor::Centre, {0, 0});
     pip.object().SetTag(kCapLevelTag);
   }
   auto& buy = QuietButton(row.object(), "ui/button_plus", "Buy", Anchor::Right, {-330, 0});
-  Picture(row.object(), "ui/icon_coin", "Coin", Anchor::Right, {-210, 0});
+  PlacedPicture(row.object(), "ui/icon_coin", "Coin", Anchor::Right, {-210, 0});
   auto& price = engine::MakeLabel(row.object(), "", Numbers(50), "Price");
   price.rect().Place(Anchor::Right, {-20, 0}, glm::vec2{160, 80});
   buyButtons.push_back(&buy);
@@ -287,7 +285,7 @@ void BuildCarMapsScene(Scene& s) {
     auto& card = Card(pages, "carrace/cr_map_card_" + map.name, map.name, kMapCardSize);
     // The lock is a map card's first child.
     Lock(card.object(), -140.0f);
-    Picture(card.object(), "carrace/cr_level_picture_" + map.name, "Badge", Anchor::Centre, {0, 30}, 1.2f);
+    PlacedPicture(card.object(), "carrace/cr_level_picture_" + map.name, "Badge", Anchor::Centre, {0, 30}, 1.2f);
   }
 
   auto& levelPanel = engine::MakeRect(root.object(), "Level Panel");
@@ -298,7 +296,7 @@ void BuildCarMapsScene(Scene& s) {
     const float y = n <= 5 ? 170.0f : -40.0f;
     auto& cell = QuietButton(levelPanel.object(), "carrace/cr_level_cell_done", std::to_string(n), Anchor::Centre, {x, y});
     cell.transform().SetLocalScale(1.15f);
-    Picture(cell.object(), "carrace/cr_num_" + std::to_string(n), "Number", Anchor::Centre, {0, -4}, 0.62f);
+    PlacedPicture(cell.object(), "carrace/cr_num_" + std::to_string(n), "Number", Anchor::Centre, {0, -4}, 0.62f);
     cells.emplace_back(cell);
   }
   auto& grid = levelPanel.object().Add<LevelGrid>(LevelGrid::Settings{.completedLevelSprite = "carrace/cr_level_cell_done",
@@ -367,7 +365,7 @@ void BuildMapSplashScene(Scene& s) {
   picture.rect().Set({.pivot = {0.0f, 0.0f},
                       .anchoredPosition = {-static_cast<float>(map.pixels.width()) * 0.5f, -static_cast<float>(map.pixels.height()) * 0.5f - 30.0f},
                       .sizeDelta = {static_cast<float>(map.pixels.width()), static_cast<float>(map.pixels.height())}});
-  auto& splash = Picture(canvas.object(), "carrace/cr_splash", "Splash Template", Anchor::Centre, {0, 0});
+  auto& splash = PlacedPicture(canvas.object(), "carrace/cr_splash", "Splash Template", Anchor::Centre, {0, 0});
   splash.object().Add<WaterSplash>();
   splash.object().SetActive(false);
   map.waterSplashPref = engine::Ref(splash.object());
