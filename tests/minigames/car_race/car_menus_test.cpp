@@ -117,6 +117,27 @@ TEST_F(CarMenusTest, AMapPastItsLastLevelChoosesItsLastLevel) {
   }
 }
 
+TEST_F(CarMenusTest, ALockedMapIsRefusedUntilThePursePaysThenItsLevelsOpen) {
+  Open("car_maps", {{"total_coins", 300}});
+  MapInfo* nature = MapsInfo::Instance()->GetMapInfo("nature");
+  nature->cost = 500;
+  nature->Locked(true);
+  auto& maps = *Scene().FindObjectOfType<MapSelectionMenu>(true);
+  Select("Maps/Map Screen/Map Panel/Pages/Content/nature");
+  maps.ControlClicked();
+  Wait(0.1);
+  EXPECT_TRUE(Logged(R"("name":"locked_map","parameter":"click","value":"nature")"));
+  EXPECT_EQ(engine::Prefs::GetInt("nature_locked", 0), 1);
+  EXPECT_EQ(Coins(), 300);
+  engine::Prefs::SetInt(kTotalCoinsKey, 500);
+  maps.ControlClicked();
+  Wait(0.1);
+  EXPECT_TRUE(Logged(R"("name":"map_unlock","parameter":"id","value":"nature")"));
+  EXPECT_EQ(engine::Prefs::GetInt("nature_locked", 1), 0);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Scene().FindObjectOfType<foundation::SceneController>(true)->currentMenuIndex(), 0) << "buying does not go on by itself";
+}
+
 TEST_F(CarMenusTest, TheFirstMapNotPlayedThroughIsChosenWhenNoneIs) {
   Open("car_maps", {{"city_level", 10}});
   EXPECT_EQ(engine::Prefs::GetString(kSelectedMapKey, ""), "nature");

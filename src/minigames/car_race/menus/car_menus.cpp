@@ -184,6 +184,19 @@ void PurseMenu::ShowGetCoinsPopup() {
   }
 }
 
+bool PurseMenu::BuyPressed(const std::string& record, int cost, const char* unlockEvent, const char* refusedEvent, size_t lockChild) {
+  engine::Object* card = PressedObject();
+  if (!ChargeCoins(cost)) {
+    LogEvent(refusedEvent, "click", record);
+    PlayMotion(card, UnlockMotion::kFailure);
+    return false;
+  }
+  LogEvent(unlockEvent, "id", record);
+  PlayMotion(card, UnlockMotion::kSuccess);
+  if (auto* button = card ? card->Get<engine::Button>() : nullptr) ShowLock(*button, false, cost, lockChild);
+  return true;
+}
+
 void PurseMenu::PlayClick() { foundation::SoundManager::Instance().PlayClickSound(); }
 
 void PurseMenu::PlayClickSound() {
@@ -263,17 +276,9 @@ void CarSelectionMenu::ControlClicked() {
     if (foundation::SceneController* scenes = Scenes()) scenes->LoadNextScene();
     return;
   }
-  engine::Object* card = PressedObject();
-  if (ChargeCoins(car->cost)) {
-    LogEvent("car_unlock", "id", car->name);
-    PlayMotion(card, UnlockMotion::kSuccess);
-    car->Locked(false);
-    if (auto* button = card ? card->Get<engine::Button>() : nullptr) ShowLock(*button, false, car->cost, 1);
-    RefreshCapabilitiesButtons();
-  } else {
-    LogEvent("locked_car", "click", car->name);
-    PlayMotion(card, UnlockMotion::kFailure);
-  }
+  if (!BuyPressed(car->name, car->cost, "car_unlock", "locked_car", 1)) return;
+  car->Locked(false);
+  RefreshCapabilitiesButtons();
 }
 
 void CarSelectionMenu::Increment(CapabilityControl* row, const char* capability, const char* event) {
@@ -395,17 +400,9 @@ void MapSelectionMenu::ControlClicked() {
     if (foundation::SceneController* scenes = Scenes()) scenes->LoadNextScene();
     return;
   }
-  engine::Object* card = PressedObject();
-  if (ChargeCoins(map->cost)) {
-    LogEvent("map_unlock", "id", map->name);
-    PlayMotion(card, UnlockMotion::kSuccess);
-    map->Locked(false);
-    if (auto* button = card ? card->Get<engine::Button>() : nullptr) ShowLock(*button, false, map->cost, 0);
-    if (levelGrid) levelGrid->RefreshGrid();
-  } else {
-    LogEvent("locked_map", "click", map->name);
-    PlayMotion(card, UnlockMotion::kFailure);
-  }
+  if (!BuyPressed(map->name, map->cost, "map_unlock", "locked_map", 0)) return;
+  map->Locked(false);
+  if (levelGrid) levelGrid->RefreshGrid();
 }
 
 // --- the older carousel -------------------------------------------------------------------------------

@@ -100,6 +100,9 @@ class PurseMenu : public engine::Component {
   PurseMenu(engine::Ref<engine::Label> coinsCountText, engine::ClipRef clickSound)
       : coinsCountText(std::move(coinsCountText)), clickSound(std::move(clickSound)) {}
   void PlayClickSound();
+  /// Buys the record of the card pressed last: paid, the card hops and loses its lock; too dear,
+  /// it shakes. Whether it was paid.
+  bool BuyPressed(const std::string& record, int cost, const char* unlockEvent, const char* refusedEvent, size_t lockChild);
   /// The buttons under `root`, hidden ones too, one per record.
   static std::vector<engine::Ref<engine::Button>> ButtonsUnder(engine::Object* root);
   /// The page-snapping list among this menu's children.
