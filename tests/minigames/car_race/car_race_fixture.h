@@ -55,7 +55,7 @@ class CarRaceTest : public ::testing::Test {
     o.assetsDir = PUDDLEWICK_BUILD_DIR "/assets";
     o.seed = 3;
     o.now = engine::DateTime::Parse("2027-01-31T09:00:00+01:00");
-    o.scene = "CarRace";
+    o.scene = startScene;
     o.width = window.x;
     o.height = window.y;
     o.character = character;
@@ -81,6 +81,8 @@ class CarRaceTest : public ::testing::Test {
 
   std::unique_ptr<engine::Playtest> play;
   std::filesystem::path dir;
+  /// The scene a run starts in.
+  std::string startScene = "CarRace";
   std::vector<std::string> errors;
   std::vector<std::string> events;
   std::vector<std::string> expected;

@@ -1,5 +1,7 @@
 #include "minigames/car_race/scene/car_race_scene.h"
 
+#include "minigames/car_race/scene/menu_scenes.h"
+
 #include <string>
 #include <vector>
 
@@ -278,6 +280,7 @@ void BuildCarRace(Scene& s) {
 void RegisterScenes(engine::Engine& e) {
   e.RegisterScene(kCarRaceScene, BuildCarRace);
   e.RegisterScene(kPlayScene, BuildCarRace);
+  RegisterMenuScenes(e);
 }
 
 }  // namespace car_race
