@@ -24,13 +24,13 @@ class PopupRoute : public ::testing::TestWithParam<Size> {
  protected:
   /// Starts on the street with these coins, by way of the splash when told (which brings the
   /// more-apps button).
-  void Start(int coins, bool throughSplash = false) {
+  void Start(int coins, bool throughSplash = false,
+             const std::string& friends = R"([{"name":0},{"name":1}],"purchasedBuildings":{"buildings":[11]})") {
     const Size size = GetParam();
     auto dir = routes::Fresh(std::string("popups-") + size.name);
     {
       engine::PreferenceStore prefs(dir);
-      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) +
-                                       R"(,"characters":[{"name":0},{"name":1}],"purchasedBuildings":{"buildings":[11]}})");
+      prefs.SetString("UserSaver", R"({"coins":)" + std::to_string(coins) + R"(,"characters":)" + friends + "}");
       prefs.SetString("game_config", R"({"FirstScene":"TownScene"})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
@@ -69,6 +69,30 @@ class PopupRoute : public ::testing::TestWithParam<Size> {
     return t.x - t.w / 2 >= -1 && t.y - t.h / 2 >= -1 && t.x + t.w / 2 <= size.width + 1 && t.y + t.h / 2 <= size.height + 1;
   }
 
+  /// Drags the street by the sky until the building stands well inside the screen.
+  void ScrollTo(const std::string& building) {
+    const Size size = GetParam();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+      const engine::PlaytestTarget* t = Target(building);
+      if (t && t->x > 100 && t->x < size.width - 100) break;
+      float way = attempt < 6 ? 1.0f : -1.0f, middle = size.width / 2.0f;
+      Keep(p->Drag(middle - 300 * way, size.height * 0.3f, middle + 300 * way, size.height * 0.3f, 0.4));
+      Wait(1.5);
+    }
+  }
+
+  /// The popup `popup` is up with its control `control` whole on the screen, and nothing
+  /// outside it answers a press; its picture is kept as `what`.
+  void ExpectAlone(const std::string& popup, const std::string& control, const std::string& what) {
+    const engine::PlaytestTarget* c = Target(popup + "/" + control);
+    ASSERT_NE(c, nullptr) << what << ": its control can be pressed";
+    EXPECT_TRUE(OnScreen(*c)) << what << ": its control lies on the screen at " << c->x << "," << c->y;
+    for (const auto& t : Targets()) {
+      if (t.path.find(popup) == std::string::npos) ADD_FAILURE() << what << ": " << t.path << " answers behind the popup";
+    }
+    Shot(what);
+  }
+
   /// Opens a popup by tapping `opener`; then its close control `close` lies whole on the screen,
   /// nothing outside `popup` answers a press, and the close control puts it away.
   void OpenAndClose(const std::string& opener, const std::string& popup, const std::string& close, const std::string& what) {
@@ -101,16 +125,92 @@ TEST_P(PopupRoute, EveryTownPopupFitsTheScreenAndClosesByItsOwnControl) {
   OpenAndClose("/Shop", "ShopPopUp", "Window/Close", "shop");
   OpenAndClose("BookButton", "RewardBook", "Spread/Close", "book");
   OpenAndClose("More Apps Button", "More Apps/Grid", "Panel/Close", "more_apps");
-  // The street is scrolled until the garage is in view.
-  const Size size = GetParam();
-  for (int attempt = 0; attempt < 12; ++attempt) {
-    const engine::PlaytestTarget* garage = Target("Building Garage");
-    if (garage && garage->x > 100 && garage->x < size.width - 100) break;
-    float way = attempt < 6 ? 1.0f : -1.0f, middle = size.width / 2.0f;
-    Keep(p->Drag(middle - 300 * way, size.height * 0.3f, middle + 300 * way, size.height * 0.3f, 0.4));  // by the sky
-    Wait(1.5);
-  }
+  ScrollTo("Building Garage");
   OpenAndClose("Building Garage", "ChoosingPopUp", "Window/Close", "choose_a_friend");
+}
+
+// A garage resident picked from the popup: the score alert fits, holds the street, and its OK
+// lets the game in.
+TEST_P(PopupRoute, TheScoreAlertFitsAndItsOkLetsTheGameIn) {
+  Start(100, false, R"([{"name":7,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[11]})");
+  ScrollTo("Building Garage");
+  const engine::PlaytestTarget* garage = Target("Building Garage");
+  ASSERT_NE(garage, nullptr);
+  Keep(p->Tap(garage->x, garage->y));
+  Wait(1.0);
+  std::optional<engine::PlaytestTarget> slot;
+  for (const auto& t : Targets())
+    if (t.path.find("ChoosingPopUp") != std::string::npos && t.path.find("/Slot ") != std::string::npos && !slot) slot = t;
+  ASSERT_TRUE(slot) << "Dabbit is offered";
+  Keep(p->Tap(slot->x, slot->y));
+  Wait(1.5);
+  ExpectAlone("Alert", "OK", "score_alert");
+  const engine::PlaytestTarget ok = *Target("Alert/OK");
+  Keep(p->Tap(ok.x, ok.y));
+  for (int i = 0; i < 20 && scene == "TownScene"; ++i) Wait(0.25);
+  EXPECT_EQ(scene, "Garage") << "the alert's OK lets the game in";
+}
+
+// With the shop open, a tap or a drag where the crossing lies reaches nothing: the shop stays up,
+// the street stays where it was and no friend or building answers.
+TEST_P(PopupRoute, WithTheShopOpenATapOrADragOnTheCrossingDoesNothing) {
+  Start(1000);
+  Keep(p->Wait(0.1));
+  engine::Object* crossing = nullptr;
+  for (int i = 0; i < 4 && !crossing; ++i) crossing = p->game().engine().activeScene().FindByName("Crossing " + std::to_string(i));
+  ASSERT_NE(crossing, nullptr);
+  const engine::PlaytestTarget* shop = Target("/Shop");
+  ASSERT_NE(shop, nullptr);
+  Keep(p->Tap(shop->x, shop->y));
+  Wait(1.0);
+  engine::Object* street = p->game().engine().activeScene().FindByName("Main Camera");
+  ASSERT_NE(street, nullptr);
+  const float cameraX = street->transform().position().x;
+  const Size size = GetParam();
+  // The crossing lies on the road, under the shop's shade: its place at every part of the road.
+  for (float x : {0.2f, 0.5f, 0.8f}) {
+    Keep(p->Tap(size.width * x, size.height * 0.86f));
+    Wait(0.5);
+  }
+  // A finger drawn along the road, which scrolls the street when nothing covers it.
+  Keep(p->Drag(size.width * 0.3f, size.height * 0.86f, size.width * 0.7f, size.height * 0.86f, 0.4));
+  Wait(1.0);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_FLOAT_EQ(street->transform().position().x, cameraX) << "the street did not move under the shop";
+  EXPECT_NE(Target("ShopPopUp/Window/Close"), nullptr) << "the shop is still open";
+  EXPECT_EQ(Target("ChoosingPopUp/Window/Close"), nullptr) << "no building answered under the shop";
+}
+
+// The fortune wheel's screen: its back button lies on the screen at every size and takes the
+// child back to the street.
+TEST_P(PopupRoute, TheFortuneWheelFitsAndItsBackLeads) {
+  const Size size = GetParam();
+  auto dir = routes::Fresh(std::string("popups-wheel-") + size.name);
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", R"({"coins":400,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],)"
+                                 R"("freeSpinData":{"spinCount":2,"freeSpinDate":"2027-01-29T09:00:00.0000000+01:00",)"
+                                 R"("spinnerOpenDate":"2027-01-30T09:00:00.0000000+01:00","isReceived":false}})");
+    prefs.SetInt("rc_characters_count", 1);
+    prefs.Save();
+  }
+  engine::RunOptions o = routes::Options(dir, size.width, size.height);
+  o.scene = "TownScene";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Wait(1.5);
+  const engine::PlaytestTarget* button = Target("Fortune Wheel");
+  ASSERT_NE(button, nullptr);
+  Keep(p->Tap(button->x, button->y));
+  Wait(1.5);
+  ASSERT_EQ(scene, "WheelOfFourtune");
+  for (const auto& t : Targets()) EXPECT_TRUE(OnScreen(t)) << t.path << " lies on the screen";
+  Shot("fortune_wheel");
+  const engine::PlaytestTarget* back = Target("Back");
+  ASSERT_NE(back, nullptr);
+  Keep(p->Tap(back->x, back->y));
+  Wait(1.0);
+  EXPECT_EQ(scene, "TownScene");
 }
 
 // A palm and a finger on the shop: nothing behind it answers, and it still closes by its cross.

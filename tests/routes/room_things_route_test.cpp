@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/playtest.h"
@@ -167,6 +168,38 @@ TEST(RoomThingsRoute, CarriedOntoTheBedAFriendSleepsUntilTheBarIsFullAndLiftedOf
     } else {
       EXPECT_GT(after, 0.99f);
     }
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// Dropped on the bed or the toilet, the friend is seen doing it: asleep in the bed, sitting on the
+// toilet, drawn over the thing and not hidden behind it, with the thing's bar filling.
+TEST(RoomThingsRoute, AFriendDroppedOnTheBedOrTheToiletIsSeenSleepingOrSitting) {
+  struct Case {
+    const char* thing;
+    const char* state;
+  };
+  for (const Case& c : {Case{"bed_nap", "sitting_sleeping"}, Case{"toilet_visit", "sitting_toilet"}}) {
+    SCOPED_TRACE(c.thing);
+    auto dir = routes::Fresh(std::string("room-seen-") + c.thing);
+    OwnTorvik(dir);
+    Deplete(dir, std::string(c.thing) == "bed_nap" ? "Energy" : "Bathroom", 0.2f, false);
+    engine::Playtest p(InTheRoom(dir), app::Game());
+    ASSERT_TRUE(p.ok()) << p.error();
+    Room room{p};
+    room.Wait(2.0);
+    ASSERT_TRUE(room.CarryTorvikOnto(c.thing));
+    room.Wait(1.5);
+    EXPECT_EQ(room.SeatedOn(), c.thing);
+    EXPECT_TRUE(room.BarShown(c.thing));
+    engine::Object* torvik = p.game().engine().activeScene().FindByName("Torvik");
+    auto* animator = torvik ? torvik->Get<engine::Animator>() : nullptr;
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->state(), c.state);
+    std::filesystem::create_directories(PUDDLEWICK_BUILD_DIR "/shots");
+    room.Keep(p.Shot(std::string(PUDDLEWICK_BUILD_DIR) + "/shots/room_" + c.thing + ".png"));
+    room.Keep(p.Quit());
+    room.ExpectNoErrors();
     std::filesystem::remove_all(dir);
   }
 }

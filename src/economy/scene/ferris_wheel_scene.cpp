@@ -67,7 +67,8 @@ constexpr glm::vec2 kHandleTouch{1.6f, 2.2f};
 constexpr float kGround = -4.35f;
 constexpr float kFriendStart = 6.4f;
 constexpr float kFriendScale = 0.85f;
-constexpr float kFriendEnd = 4.6f;
+// The friend stops clear of the handle, so that neither covers the other.
+constexpr float kFriendEnd = 5.6f;
 constexpr float kWalkTime = 1.4f;
 // Near enough to the middle to stay whole on a 4:3 screen.
 constexpr glm::vec2 kPanelAt{5.0f, 3.9f};

@@ -1,6 +1,7 @@
 #include "town/hud/decor_demonstrator.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 
 namespace town {
 namespace {
@@ -9,7 +10,32 @@ void Show(const engine::Ref<engine::Object>& o, bool shown) {
   o.IfAlive([shown](engine::Object& x) { x.SetActive(shown); });
 }
 
+bool AnyChildShown(const engine::Ref<engine::Object>& o) {
+  const engine::Object* holder = o.get();
+  if (!holder) return false;
+  for (size_t i = 0; i < holder->childCount(); ++i) {
+    if (holder->child(i).activeSelf()) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool DecorDemonstrator::HasWork() const {
+  if (settings.lockedDecorations && settings.lockedDecorations->activeSelf()) return true;
+  return AnyChildShown(settings.carCreator) || AnyChildShown(settings.charCreator);
+}
+
+void DecorDemonstrator::Tick() {
+  engine::Button* button = settings.showDecorations.get();
+  if (!button) return;
+  auto* group = button->object().Get<engine::CanvasGroup>();
+  if (!group) return;
+  bool shown = HasWork();
+  group->SetAlpha(shown ? 1.0f : 0.0f);
+  group->SetInteractable(shown);
+  group->SetBlocksRaycasts(shown);
+}
 
 void DecorDemonstrator::LetDecorations() {
   if (settings.lockedDecorations && settings.lockedDecorations->activeInHierarchy()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The town's decoration view: traffic and friends step away so the child can see the street's
-// decorations, and come back at the next press.
+// decorations, and come back at the next press. On a street with no car or friend out the button
+// would do nothing, so it is not shown there.
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -25,11 +26,14 @@ class DecorDemonstrator : public engine::Component {
   void LetDecorations();
   void ShowDecoration();
   void HideDecoration();
+  /// Whether a car or a friend is out on the street to be sent away, or the view is up.
+  bool HasWork() const;
   const Settings& parts() const { return settings; }
 
  private:
   void OnSceneStart() override;
   void OnDeactivated() override;
+  void Tick() override;
 
   void Listen();
 

@@ -91,6 +91,8 @@ GameCurrencyPanel& MakeCurrencyPanel(Object& canvas, const TownHudLinks& links, 
   shop.rect().Place(Anchor::TopLeft, {36.0f, -26.0f});
   engine::Button& decorations = engine::MakeButton(root.object(), "ui/button_camera", nullptr, "Decorations");
   decorations.rect().Place(Anchor::TopLeft, {196.0f, -48.0f});
+  // The view shows or hides its button through this group.
+  decorations.object().Add<engine::CanvasGroup>();
   engine::Button& back = engine::MakeButton(root.object(), "ui/button_back", nullptr, "Back");
   back.rect().Place(Anchor::TopLeft, {40.0f, -40.0f});
 

@@ -165,9 +165,19 @@ TrampolineInteraction& AddStreetPlaything(engine::Scene& s, const Placement& whe
   return o->Add<TrampolineInteraction>(std::move(settings));
 }
 
+// In the room, friends and things are drawn in the order of their depth: a seated friend sits a
+// hair nearer than its seat, so that it is drawn on it.
+constexpr float kSeatAhead = 0.1f;
+
+void SeatAhead(engine::Object& seat) {
+  glm::vec3 at = seat.transform().localPosition();
+  seat.transform().SetLocalPosition({at.x, at.y, -kSeatAhead});
+}
+
 TrampolineInteraction& AddRoomPlaything(engine::Scene& s, const Placement& where, const std::string& key, const char* sound) {
   engine::Object* o = nullptr;
   auto settings = Plaything(s, where, key, "room_playthings", "apartment/" + key, "seat", sound, o);
+  SeatAhead(*settings.characterPosition);
   return o->Add<TrampolineInteraction>(std::move(settings));
 }
 
@@ -223,6 +233,7 @@ StereoInteraction& AddStereo(engine::Scene& s, const Placement& where) {
   }
   // The friend dances in front of the stereo, not on it.
   settings.characterPosition->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  SeatAhead(*settings.characterPosition);
   return o->Add<StereoInteraction>(StereoInteraction::Settings{.trampoline = std::move(settings), .audioClipsMap = std::move(tunes)});
 }
 

@@ -1,5 +1,6 @@
 #include "town/scene/apartment_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -27,6 +28,7 @@
 #include "engine/render/asset_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -151,6 +153,71 @@ constexpr std::array<Usable, 7> kUsables = {{
 
 // Where a carried friend meets the things: a layer the camera neither draws nor presses.
 constexpr int kReachLayer = 10;
+
+// A friend seated at the back of the room is drawn a little smaller than one walking at the front,
+// as it sits.
+constexpr float kSeatedSize = 0.8f;
+// A seated friend's height, from its seat to a little over its ears, at its own size.
+constexpr float kSeatedHeight = 3.0f;
+
+// The front row and the movable pieces share one drawing order with the friends on the floor, so
+// that depth alone decides which covers which: a friend walking behind the stereo is hidden by it,
+// one walking in front of the table covers it.
+constexpr const char* kFloorLayer = "Props";
+constexpr int kFloorOrder = 31;
+
+/// A friend seated on a thing at the back of the room keeps the size it has in the room's picture,
+/// as the sheet's furniture does: left at its size of the walking area, the perspective would shrink
+/// it to a doll on the toilet and hide it behind the blanket.
+class SeatedFriendsSize : public engine::Component {
+ public:
+  struct Seat {
+    Ref<Object> seat;
+    float worldScale;
+  };
+  explicit SeatedFriendsSize(std::vector<Seat> seats) : seats(std::move(seats)) {}
+
+ private:
+  void LateTick() override {
+    for (const Seat& s : seats) {
+      Object* seat = s.seat.get();
+      if (!seat) continue;
+      float seatScale = seat->transform().lossyScale().y;
+      if (seatScale <= 0.0f) continue;
+      for (size_t i = 0; i < seat->childCount(); ++i) {
+        Object& seated = seat->child(i);
+        if (!seated.Get<characters::DragDropTracker>() && !seated.GetInChildren<characters::DragDropTracker>(true)) continue;
+        glm::vec3 local = seated.transform().localScale();
+        float wanted = s.worldScale / seatScale;
+        seated.transform().SetLocalScale({local.x < 0.0f ? -wanted : wanted, wanted, wanted});
+      }
+    }
+  }
+
+  std::vector<Seat> seats;
+};
+
+/// Keeps each friend of the room among the floor things by depth; a friend being carried is drawn
+/// over everything, as the finger holds it.
+class FriendsAmongTheFurniture : public engine::Component {
+ private:
+  void LateTick() override {
+    const int floor = engine::SortingLayerIndex(kFloorLayer);
+    const int carried = engine::SortingLayerIndex("Characters");
+    for (size_t i = 0; i < object().childCount(); ++i) {
+      Object& friendObject = object().child(i);
+      auto* group = friendObject.Get<engine::SortingGroup>();
+      if (!group) group = friendObject.GetInChildren<engine::SortingGroup>(true);
+      if (!group) continue;
+      auto* tracker = friendObject.Get<characters::DragDropTracker>();
+      if (!tracker) tracker = friendObject.GetInChildren<characters::DragDropTracker>(true);
+      bool held = tracker && tracker->DragInProgress();
+      int layer = held ? carried : floor;
+      if (group->sortingLayer() != layer) group->SetSortingLayer(held ? "Characters" : kFloorLayer);
+      group->SetSortingOrder(held ? 0 : kFloorOrder);
+    }
+  }
+};
 
 /// What the child can move: each is named once in the room, since its name keys its saved place.
 struct Movable {
@@ -291,6 +358,8 @@ void AddReach(Object& thing, const Usable& u, float depth) {
 /// The furniture friends use, each under a holder standing where its picture stands.
 std::vector<Ref<town::Interaction>> AddUsables(Scene& s, Object& root) {
   std::vector<Ref<town::Interaction>> out;
+  std::vector<SeatedFriendsSize::Seat> farSeats;
+  const float walking = DepthOfFoot((kWalkNear + kWalkFar) * 0.5f);
   for (const Usable& u : kUsables) {
     float depth = u.at.y >= kBackRow ? BackRowDepth(u.at.y, u.order) : FloorDepth(u.at.y, u.order);
     Object& holder = s.Create(std::string(u.sprite).substr(std::string_view(u.sprite).find('/') + 1) + " place", &root);
@@ -302,15 +371,28 @@ std::vector<Ref<town::Interaction>> AddUsables(Scene& s, Object& root) {
     if (depth < DepthOfFoot(kWalkFar)) {
       if (auto* press = thing.Get<engine::BoxCollider2D>()) press->SetEnabled(false);
     }
+    if (Object* seat = thing.object().Find("Seat"); seat && depth > DepthOfFoot(kWalkFar)) {
+      float seated = kSeatedSize * depth / walking;
+      farSeats.push_back({Ref<Object>(*seat), seated});
+      // The bar floats over the seated friend's head, not across its face.
+      float thingScale = thing.transform().lossyScale().y;
+      Object* bar = thing.object().Find("Progress");
+      if (bar && thingScale > 0.0f) {
+        glm::vec3 at = bar->transform().localPosition();
+        float head = seat->transform().localPosition().y + kSeatedHeight * seated / thingScale;
+        bar->transform().SetLocalPosition({at.x, std::max(at.y, head), at.z});
+      }
+    }
     out.emplace_back(thing);
   }
+  root.Add<SeatedFriendsSize>(std::move(farSeats));
   return out;
 }
 
 std::vector<Ref<town::DraggableObject>> AddMovables(Scene& s, Object& root) {
   std::vector<Ref<town::DraggableObject>> out;
   for (const Movable& m : kMovables) {
-    Object& o = AddSprite(s, &root, m.name, m.sprite, "Props", 30, {0, 0});
+    Object& o = AddSprite(s, &root, m.name, m.sprite, kFloorLayer, kFloorOrder, {0, 0});
     Stand(o, m.at, DepthOfFoot(m.at.y), m.scale);
     glm::vec2 lo, hi;
     auto* picture = o.Get<engine::SpriteRenderer>();
@@ -481,7 +563,9 @@ void BuildApartment(Scene& s) {
   settings.draggedObjects = pieces;
   settings.charactersMoveArea = AddArea(s, areas, "Walking Area", kWalkHalfWidth, kWalkNear, kWalkFar);
   settings.charactersDragArea = AddArea(s, areas, "Carrying Area", kCarryHalfWidth, kCarryNear, kCarryFar);
-  auto& creator = s.Create("Characters").Add<characters::RoomCharacterCreator>(std::move(settings));
+  Object& friends = s.Create("Characters");
+  auto& creator = friends.Add<characters::RoomCharacterCreator>(std::move(settings));
+  friends.Add<FriendsAmongTheFurniture>();
   AddCalendar(s, hud, *camera, creator);
 }
 

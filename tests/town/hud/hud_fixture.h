@@ -62,6 +62,9 @@ class HudTest : public engine::testing::ServicesWorldTest {
     sound.Add<foundation::SceneMonoInstaller>(foundation::SceneMonoInstaller::Settings{.audioSceneData = table});
     cars = &s.Create("Cars");
     friends = &s.Create("Friends");
+    // A car and a friend out, so that the decoration view has something to send away.
+    s.Create("Car", cars);
+    s.Create("Friend", friends);
     navigator = &s.Create("Navigator");
     parts = MakeTownHud(s, {.carCreator = *cars, .charCreator = *friends, .characterNavigator = *navigator});
   }

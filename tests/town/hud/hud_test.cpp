@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_builders.h"
 #include "hud_fixture.h"
 #include "town/hud/pop_up_anim.h"
@@ -169,6 +170,7 @@ TEST_F(HudFraming, TheDecorationButtonSendsTrafficAndFriendsAwayAndBack) {
   DecorDemonstrator& view = *hud().parts().decorDemonstrator;
   engine::Object& locked = *view.parts().lockedDecorations;
   engine::Button& button = *view.parts().showDecorations;
+  engine::Object& car = cars->child(0);
   Tap(button.rect());
   EXPECT_FALSE(cars->activeSelf());
   EXPECT_FALSE(friends->activeSelf());
@@ -182,6 +184,18 @@ TEST_F(HudFraming, TheDecorationButtonSendsTrafficAndFriendsAwayAndBack) {
   hud().ShopBookHandler();
   EXPECT_TRUE(cars->activeSelf()) << "a popup closes the decoration view";
   EXPECT_FALSE(locked.activeSelf());
+  hud().CloseShop();
+  Run(0.5);
+  EXPECT_TRUE(engine::CanvasGroup::AllowsInteraction(button.object()));
+  car.SetActive(false);
+  Run(0.1);
+  EXPECT_TRUE(engine::CanvasGroup::AllowsInteraction(button.object())) << "a friend is still out";
+  friends->child(0).SetActive(false);
+  Run(0.1);
+  EXPECT_FALSE(engine::CanvasGroup::AllowsInteraction(button.object())) << "nothing on the street to send away";
+  EXPECT_FALSE(engine::CanvasGroup::AllowsRaycasts(button.object()));
+  Tap(button.rect());
+  EXPECT_FALSE(locked.activeSelf()) << "the hidden button takes no press";
 }
 
 TEST_F(HudFraming, ThePanelHidesAndGrowsBackOnItsHeight) {

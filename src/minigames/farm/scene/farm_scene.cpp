@@ -323,8 +323,9 @@ void BuildFarm(Scene& s) {
   Object& plantOut = At(points, "Sowing Out", {-7.0f, kLaneY});
   Object& harvestIn = At(points, "Harvest In", {-6.2f, -1.6f});
 
-  // The row starts inside a 4:3 screen, under the home button.
-  Object& stageRow = At(outside, "Stage Buttons", {-6.3f, 3.3f});
+  // The row starts inside a 4:3 screen to the right of the home button and under the stage bar,
+  // touching neither.
+  Object& stageRow = At(outside, "Stage Buttons", {-4.9f, 3.0f});
   Object& stages = At(outside, "Stages", {0.0f, 0.0f});
   Object& triggers = At(outside, "Triggers", {0.0f, 0.0f});
   auto& tractorRight = Trigger(triggers, "Tractor Right End", TriggerType::Right, {9.8f, kTopStrip.y + 0.8f}, {6.0f, 2.0f}, {1.0f, 0.0f, 0.0f},

@@ -77,12 +77,15 @@ constexpr float kDressingBottom = -4.3f;
 constexpr float kHallBackdropScale = 1.03f;
 constexpr float kHallWidth = 25.2f;
 constexpr float kFloorY = kBackdropBottom + 1.2f;
-// The friend starts by the bays and walks left along the hall to the phone.
-constexpr glm::vec2 kSpawn{kHallX + 5.8f, kFloorY + 1.0f};
-constexpr glm::vec2 kPhoneOnWall{kHallX - 7.4f, kBackdropBottom + 5.9f};
+// The friend starts by the bays and walks left along the hall to the phone. The phone, and the
+// arrows over the friend, stand inside a 4:3 screen.
+constexpr glm::vec2 kSpawn{kHallX + 5.0f, kFloorY + 1.0f};
+constexpr glm::vec2 kPhoneOnWall{kHallX - 6.3f, kBackdropBottom + 5.9f};
 constexpr glm::vec2 kPhoneCloseUp{kHallX - 1.5f, kHallCameraY};
 constexpr float kPhoneCloseUpScale = 0.95f;
-constexpr glm::vec2 kBell{kHallX + 0.6f, kBackdropBottom + 10.1f};
+// The bell hangs left of the stage bar and right of the home button, clear of both at 4:3.
+constexpr glm::vec2 kBell{kHallX - 4.2f, kBackdropBottom + 10.1f};
+constexpr float kBellScale = 0.7f;
 constexpr glm::vec2 kArrows{kSpawn.x, kSpawn.y + 4.3f};
 constexpr glm::vec2 kShelf{kHallX - 1.2f, kBackdropBottom + 5.6f};
 constexpr float kShelfRise = 2.1f;
@@ -262,7 +265,7 @@ PhoneParts AddPhone(Object& hall, Object& root, Kit& kit) {
 }
 
 Object& AddBell(Object& hall) {
-  Object& bell = Place(hall, "Bell", kBell);
+  Object& bell = Place(hall, "Bell", kBell, kBellScale);
   Picture(bell, "firestation/fs_bell", "Props", 6);
   Object& ring = bell.CreateChild("Ring");
   ring.transform().SetLocalPosition({0.0f, -0.6f, 0.0f});
