@@ -15,13 +15,26 @@
 #include "app/game.h"
 #include "engine/render/pixel_image.h"
 #include "engine/runtime/playtest.h"
+#include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
+#include "minigames/coloring/scene/coloring_scenes.h"
 #include "played_game.h"
 #include "route_support.h"
 
 namespace routes {
 
 constexpr int kColouringStartCoins = 40;
+
+/// The album with its gift card on: the last picture is left out of the order, so a card takes
+/// the first place, with a short wait and the advert service a run through the splash would have.
+constexpr const char* kGiftAlbum = "ColoringAlbumGift";
+constexpr float kGiftSeconds = 20.0f;
+
+inline void RegisterGiftAlbum(engine::Engine& e) {
+  e.RegisterScene(kGiftAlbum, [](engine::Scene& s) {
+    coloring::BuildColoringAlbum(s, coloring::AlbumGift{.imagesOrder = "pic_0 pic_1 pic_2 pic_3 pic_4", .seconds = kGiftSeconds, .adverts = true});
+  });
+}
 
 /// One region of a baked page: its index, its size and a pixel well inside it (page pixels, row 0
 /// the bottom row).
@@ -91,11 +104,11 @@ class ColoringRoute : public PlayedGame {
     prefs.Save();
   }
 
-  void OpenAlbum(int width = 1280, int height = 720) {
+  void OpenAlbum(int width = 1280, int height = 720, const std::string& album = "ColoringAlbum") {
     engine::RunOptions o = Options(dir, width, height);
-    o.scene = "ColoringAlbum";
+    o.scene = album;
     o.character = "Tibbet";
-    p = std::make_unique<engine::Playtest>(o, app::Game());
+    p = std::make_unique<engine::Playtest>(o, app::Game({RegisterGiftAlbum}));
     ASSERT_TRUE(p->ok()) << p->error();
     Wait(2.0);
   }

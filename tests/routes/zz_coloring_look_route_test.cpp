@@ -1,6 +1,6 @@
 // The album and the colouring page as the child sees them at a small 16:9, a 4:3 and a wide 21:9
-// window: the album, the page being coloured, its stickers, the reset question, and the album's
-// result popup, drawn to coloring_look_*.png in the build folder to be held against the art.
+// window: the album, the page being coloured, its stickers, the reset question, the album's
+// result popup, and the album's gift card with its video question, drawn to coloring_look_*.png in the build folder to be held against the art.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +51,17 @@ TEST_P(ColoringLook, EveryScreenAndPopup) {
   Press("GameView/Home");
   Wait(1.0);
   Shoot("result");
+}
+
+TEST_P(ColoringLook, TheGiftCardAndItsQuestion) {
+  const looks::Window w = GetParam();
+  Prepare(std::string("coloring-look-gift-") + w.name);
+  OpenAlbum(w.width, w.height, routes::kGiftAlbum);
+  Wait(3.0);
+  Shoot("gift_card");
+  Press("Pages/Content/page/Gift Card");
+  Shoot("gift_question");
+  Press("Gift Question/Window/Close");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ColoringLook, ::testing::ValuesIn(looks::kWindows),

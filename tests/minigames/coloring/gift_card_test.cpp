@@ -52,6 +52,8 @@ TEST_F(GiftCardTest, AKeptCountdownRunsOnByTheClock) {
   Open();
   EXPECT_EQ(bar->TimerStatus, ImageProgressBar::Status::RUNNING);
   EXPECT_NEAR(bar->currentTime, 69.0f, 1.0f) << "30 s passed while the album was shut, and one tick of its own";
+  Run(5.0);
+  EXPECT_NEAR(bar->currentTime, 64.0f, 1.0f) << "and it goes on a second at a time while open";
   bar->OnClick();
   EXPECT_EQ(journal, std::vector<std::string>{"video"}) << "a running card offers a video and never opens";
 }

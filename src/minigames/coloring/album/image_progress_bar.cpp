@@ -57,7 +57,7 @@ void ImageProgressBar::OnSceneStart() {
 
 void ImageProgressBar::OnActivated() {
   if (TimerStatus == Status::COMPLETE) {
-    if (auto* e = settings.expired.get()) e->SetActive(true);
+    SetTrigger(kTimerExpired);
   } else if (TimerStatus == Status::RUNNING) {
     CheckIfDone();
   }
@@ -66,6 +66,16 @@ void ImageProgressBar::OnActivated() {
 void ImageProgressBar::OnDestroyed() {
   Save();
   if (everySecond) engine::tween::Cancel(everySecond);
+}
+
+void ImageProgressBar::SetTrigger(std::string_view trigger) {
+  if (trigger != kTimerExpired) return;
+  auto* ready = settings.expired.get();
+  if (!ready || ready->activeSelf()) return;
+  // The ready look pops in with a small overshoot.
+  ready->SetActive(true);
+  ready->transform().SetLocalScale(glm::vec3(0.85f, 0.85f, 1.0f));
+  engine::tween::ScaleTo(ready->transform(), 1.0f, 0.35f).Ease(engine::Ease::OutBack);
 }
 
 void ImageProgressBar::ShowLabel(bool on) {
@@ -87,7 +97,7 @@ void ImageProgressBar::RefreshStatus(bool updateProgress) {
   }
   if (currentTime < 0.0f) {
     TimerStatus = Status::COMPLETE;
-    if (auto* e = settings.expired.get()) e->SetActive(true);
+    SetTrigger(kTimerExpired);
     ShowLabel(false);
   } else if (currentTime < settings.totalSeconds) {
     TimerStatus = Status::RUNNING;
@@ -111,13 +121,27 @@ void ImageProgressBar::RefreshStatus(bool updateProgress) {
 
 void ImageProgressBar::StartTimer() {
   TimerStatus = Status::RUNNING;
+  // A new wait: the card shows its waiting look again.
+  if (currentTime > 0.0f) {
+    if (auto* e = settings.expired.get()) e->SetActive(false);
+  }
   if (everySecond) engine::tween::Cancel(everySecond);
   UpdateTimer();
   engine::Ref<ImageProgressBar> self(this);
-  everySecond = engine::tween::DelayedCall(1.0f, [self] { self.IfAlive([](ImageProgressBar& b) { b.UpdateTimer(); }); })
-                    .Loops(-1)
-                    .id();
+  NextSecond();
   engine::tween::DelayedCall(kFirstSave, [self] { self.IfAlive([](ImageProgressBar& b) { b.Save(); }); });
+}
+
+void ImageProgressBar::NextSecond() {
+  // One call a second, each asking for the next while the wait runs.
+  engine::Ref<ImageProgressBar> self(this);
+  everySecond = engine::tween::DelayedCall(1.0f, [self] {
+                  self.IfAlive([](ImageProgressBar& b) {
+                    b.everySecond = 0;
+                    b.UpdateTimer();
+                    if (b.everySecond == 0 && b.TimerStatus == Status::RUNNING) b.NextSecond();
+                  });
+                }).id();
 }
 
 void ImageProgressBar::UpdateTimer() {
@@ -163,7 +187,7 @@ void ImageProgressBar::Expire() {
   everySecond = 0;
   if (!completedOnce && settings.onProgressComplete) settings.onProgressComplete();
   completedOnce = true;
-  if (auto* e = settings.expired.get()) e->SetActive(true);
+  SetTrigger(kTimerExpired);
   ShowLabel(false);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -38,6 +39,8 @@ class ImageProgressBar : public engine::Component {
   };
 
   static constexpr float kProgressSeconds = 0.5f;
+  /// What shows the wait is over: the card's ready look.
+  static constexpr std::string_view kTimerExpired = "TimerExpired";
   static constexpr float kFirstSave = 2.0f;
 
   explicit ImageProgressBar(Settings s) : currentTime(s.totalSeconds), settings(std::move(s)) {}
@@ -50,6 +53,8 @@ class ImageProgressBar : public engine::Component {
   void Save();
   void Stop();
   void OnClick();
+  void SetOnActiveClick(std::function<void()> f) { settings.onActiveClick = std::move(f); }
+  void SetOnInactiveClick(std::function<void()> f) { settings.onInactiveClick = std::move(f); }
   float Progress() const;
   void SetProgress(float value);
   Status TimerStatus = Status::IDLE;
@@ -66,6 +71,8 @@ class ImageProgressBar : public engine::Component {
   void OnActivated() override;
   void OnDestroyed() override;
   void Expire();
+  void SetTrigger(std::string_view trigger);
+  void NextSecond();
   void ShowLabel(bool on);
 
   Settings settings;

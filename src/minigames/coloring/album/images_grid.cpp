@@ -4,6 +4,13 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_tweens.h"
+#include "foundation/audio/sound_manager.h"
+#include "foundation/services/analytics_logger.h"
 #include "engine/render/asset_store.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -14,16 +21,56 @@
 #include "foundation/save/save_system.h"
 #include "foundation/ui/album/album_toggles_handler.h"
 #include "minigames/coloring/album/coloring_book_controller.h"
+#include "minigames/coloring/album/image_progress_bar.h"
 #include "minigames/coloring/album/scroll_image.h"
 
 namespace coloring {
 
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Without(std::string text, const std::string& part) {
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+  return text;
+}
+
+/// The friend's head from the cast sheet, peeking round the book's corner.
+engine::Template FigureOf(std::string who) {
+  std::transform(who.begin(), who.end(), who.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (who.empty()) return {};
+  return [sprite = "cast/" + who + "_head"](engine::Object& root) {
+    root.Add<engine::RectTransform>();
+    root.Add<engine::Image>(engine::Image::Settings{.sprite = sprite, .preserveAspect = true, .raycastTarget = false});
+  };
+}
+
+}  // namespace
+
+std::vector<IconTexture> ColoringIcons(const std::string& folder) {
+  std::vector<IconTexture> out;
+  for (const std::string& file : engine::Assets().List(folder, "*_icon.png")) {
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    name = name.substr(0, name.size() - 4);
+    out.push_back({name, folder + "/" + name + ".png"});
+  }
+  std::sort(out.begin(), out.end(), [](const IconTexture& a, const IconTexture& b) { return a.name < b.name; });
+  return out;
+}
+
 void ImagesGrid::Construct(foundation::SaveSystem& save) { saveSystem = save; }
+
+const ColoringPagesData& ImagesGrid::coloringPagesData() const {
+  return settings.coloringPagesData ? *settings.coloringPagesData : ColoringPagesData::Shipped();
+}
 
 void ImagesGrid::OnSceneStart() { StartRoutine(CreatePages(true)); }
 
 engine::Routine ImagesGrid::GenerateColoringPages() {
   co_await engine::WaitUntil{[] { return foundation::UserIconsInfo::Instance().Loaded(); }};
+  iconsTextures = ColoringIcons("pictures");
   coloringPagesGenerated = true;
 }
 
@@ -33,8 +80,12 @@ void ImagesGrid::SetImageSprite(engine::Image& image, const std::string& imageNa
     return;
   }
   // The stock icon, drawn by the bake as the page's ink on white.
-  if (auto stock = engine::Assets().LoadImage("pictures/" + imageName + "_icon.png")) {
-    image.SetSprite(stock->CutSprite({0, 0, stock->width(), stock->height()}, {stock->width() * 0.5f, stock->height() * 0.5f}));
+  for (const IconTexture& icon : iconsTextures) {
+    if (Without(Without(icon.name, "_outline"), "_icon") != imageName) continue;
+    if (auto stock = engine::Assets().LoadImage(icon.path)) {
+      image.SetSprite(stock->CutSprite({0, 0, stock->width(), stock->height()}, {stock->width() * 0.5f, stock->height() * 0.5f}));
+    }
+    return;
   }
 }
 
@@ -56,18 +107,17 @@ engine::Routine ImagesGrid::CreatePages(bool) {
   co_await engine::WaitUntil{[this] { return coloringPagesGenerated; }};
   if (!saveSystem) saveSystem = scene().FindObjectOfType<foundation::SaveSystem>(true);
   character = saveSystem ? saveSystem->userData.gameData.gameCharacter : foundation::CharactersName::Tibbet;
-  const ArtSchool::CharacterData* row = ColoringPagesData::Shipped().Row(character);
+  const ArtSchool::CharacterData* row = coloringPagesData().Row(character);
   if (!row) {
     engine::log::Error("the colouring album has no pages for {}", foundation::Name(character));
     co_return;
   }
-  if (settings.characterTemplate && settings.characterPosition) {
-    engine::Object& figure = scene().Instantiate(settings.characterTemplate, "Character", nullptr);
-    figure.transform().SetPosition(settings.characterPosition->transform().position());
-  }
+  GenerateCharacter(settings.characterTemplate ? settings.characterTemplate : FigureOf(row->characterTemplate));
   // Pages whose pictures are not in this build cannot be opened; they are left out of the book.
+  std::vector<std::string> shipped = engine::Assets().List(settings.resourcesFolder, "*_outline.png");
   for (const ColoringPage& page : row->pages) {
-    if (engine::Assets().Exists("pictures/" + page.pageId + "_outline.png")) coloringPages.push_back(page);
+    bool drawn = std::any_of(shipped.begin(), shipped.end(), [&](const std::string& f) { return EndsWith(f, "/" + page.pageId + "_outline.png") || f == page.pageId + "_outline.png"; });
+    if (drawn) coloringPages.push_back(page);
   }
   imageCount = static_cast<int>(coloringPages.size());
   images.assign(static_cast<size_t>(imageCount), nullptr);
@@ -103,7 +153,18 @@ void ImagesGrid::OnPagesGenerationComplete() {
       grid->Set(look);
     }
   }
-  if (auto* toggles = settings.toggles.get()) toggles->BuildToggles();
+  if (auto* toggles = settings.toggles.get()) {
+    toggles->BuildToggles();
+    // A tapped page dot turns the book with a click.
+    engine::Ref<ImagesGrid> self(this);
+    for (const auto& t : toggles->toggles()) {
+      if (auto* toggle = t.get()) {
+        toggle->OnValueChanged.Add(*this, [self](bool on) {
+          if (on) self.IfAlive([](ImagesGrid& g) { g.PaginationToggleChanged(true); });
+        });
+      }
+    }
+  }
   std::string who(foundation::Name(character));
   int start = engine::Prefs::GetInt(who + "_page_index", 0);
   view.GoToPage(std::clamp(start, 0, std::max(0, view.pageCount() - 1)), false);
@@ -113,9 +174,49 @@ void ImagesGrid::OnPagesGenerationComplete() {
   if (auto* book = ColoringBookController::Instance()) book->OnGameLoaded(character);
 }
 
+void ImagesGrid::GenerateCharacter(const engine::Template& figure) {
+  if (!figure || !settings.characterPosition) return;
+  engine::Object& copy = scene().Instantiate(figure, "Character", settings.characterPosition->object().parent());
+  if (auto* rect = copy.Get<engine::RectTransform>()) {
+    rect->Set(settings.characterPosition->settings());
+  } else {
+    copy.transform().SetPosition(settings.characterPosition->transform().position());
+  }
+}
+
+void ImagesGrid::PaginationToggleChanged(bool toggleClick) {
+  if (!toggleClick) return;
+  engine::Object* selected = engine::Input::SelectedObject();
+  auto* toggle = selected ? selected->Get<engine::Toggle>() : nullptr;
+  if (!toggle || !toggle->isOn()) return;
+  foundation::SoundManager::Instance().PlaySound(settings.toggleClick, true);
+  settings.scroll->GoToPage(selected->siblingIndex());
+}
+
+void ImagesGrid::CopyRecTransform(engine::Object& from, engine::Object& to) {
+  auto* a = from.Get<engine::RectTransform>();
+  auto* b = to.Get<engine::RectTransform>();
+  if (!a || !b) return;
+  b->Set(a->settings());
+  b->transform().SetLocalPosition(a->transform().localPosition());
+}
+
+std::vector<engine::Object*> ImagesGrid::GridPages() const {
+  std::vector<engine::Object*> out;
+  engine::Object& content = settings.scroll->content()->object();
+  for (size_t i = 0; i < content.childCount(); ++i) {
+    if (content.child(i).Get<engine::GridLayout>()) out.push_back(&content.child(i));
+  }
+  return out;
+}
+
+ImageProgressBar* ImagesGrid::giftCardBar() const {
+  auto* card = settings.giftCardObject.get();
+  return card ? card->GetInChildren<ImageProgressBar>(true) : nullptr;
+}
+
 void ImagesGrid::GenerateImagesOrderList() {
-  std::string text = settings.imagesOrderStr;
-  for (auto at = text.find("pic_"); at != std::string::npos; at = text.find("pic_")) text.erase(at, 4);
+  std::string text = Without(settings.imagesOrderStr, settings.imagesPrefix);
   std::istringstream parts(text);
   std::string part;
   imagesOrder.clear();
@@ -127,10 +228,150 @@ void ImagesGrid::GenerateImagesOrderList() {
 }
 
 void ImagesGrid::InitGiftControls() {
-  if (static_cast<int>(imagesOrder.size()) >= imageCount) {
-    if (auto* b = settings.giftCardControlButton.get()) b->SetActive(false);
-    if (auto* c = settings.giftCardObject.get()) c->SetActive(false);
+  auto* button = settings.giftCardControlButton.get();
+  auto* card = settings.giftCardObject.get();
+  // Every picture has its place in the order: there is nothing to hide behind a card.
+  if (imagesOrder.size() >= images.size()) {
+    if (button) button->SetActive(false);
+    if (card) card->SetActive(false);
+    return;
   }
+  ImageProgressBar* bar = giftCardBar();
+  std::vector<engine::Object*> pages = GridPages();
+  if (!card || !bar || pages.empty() || pages.front()->childCount() == 0) return;
+  engine::Object& first = *pages.front();
+  engine::Object& hidden = first.child(0);
+  if (button) button->SetActive(false);
+  // The card has not started yet (it waits hidden): its kept wait is read here.
+  bar->RefreshStatus(false);
+  if (bar->TimerStatus == ImageProgressBar::Status::IDLE) {
+    engine::Ref<ImagesGrid> self(this);
+    engine::tween::DelayedCall(kGiftButtonDelay, [self] { self.IfAlive([](ImagesGrid& g) { g.GiftButtonClicked(); }); }).Owner(object());
+    card->SetActive(false);
+  } else {
+    card->SetParent(&first);
+    card->SetSiblingIndex(0);
+    // Drawn for its place in the book, as big as the pictures beside it.
+    card->transform().SetLocalScale(glm::vec3(1.0f));
+    card->SetActive(true);
+  }
+  hidden.SetActive(false);
+}
+
+void ImagesGrid::GiftButtonClicked() {
+  foundation::AnalyticsLogger::LogEvent("buttons", "id", "gift");
+  foundation::SoundManager::Instance().PlaySound(settings.giftButtonClickClip, true);
+  engine::ScrollView& view = *settings.scroll;
+  view.GoToPage(0, false);
+  view.SetNormalizedPosition({0.0f, view.normalizedPosition().y});
+  if (auto* button = settings.giftCardControlButton.get()) {
+    if (button->Get<engine::RectTransform>()) {
+      engine::Ref<engine::Object> buttonRef(*button);
+      engine::tween::To(
+          *button, [buttonRef] { return buttonRef ? buttonRef->Get<engine::RectTransform>()->sizeDelta() : glm::vec2(0.0f); },
+          [buttonRef](glm::vec2 v) { buttonRef.IfAlive([v](engine::Object& b) { b.Get<engine::RectTransform>()->SetSizeDelta(v); }); },
+          glm::vec2(0.0f), kGiftButtonShrink)
+          .OnComplete([buttonRef] { buttonRef.IfAlive([](engine::Object& b) { b.SetActive(false); }); });
+    } else {
+      button->SetActive(false);
+    }
+  }
+  engine::Ref<ImagesGrid> self(this);
+  engine::tween::DelayedCall(kGiftButtonDelay, [self] { self.IfAlive([](ImagesGrid& g) { g.MoveImages(); }); }).Owner(object());
+}
+
+void ImagesGrid::MoveImages() {
+  std::vector<engine::Object*> pages = GridPages();
+  if (pages.empty()) return;
+  const int n = settings.colsPerPage * settings.rowsPerPage;
+  // Where the pictures stand now, before any of them changes page.
+  std::vector<engine::Object*> buttons;
+  std::vector<glm::vec2> places;
+  for (auto* entry : object().GetAllInChildren<ScrollImage>(false)) {
+    buttons.push_back(&entry->object());
+    places.push_back(entry->object().Get<engine::RectTransform>()->anchoredPosition());
+  }
+  for (size_t i = 0; i + 1 < pages.size(); ++i) {
+    if (pages[i]->childCount() == 0) continue;
+    engine::Object& last = pages[i]->child(pages[i]->childCount() - 1);
+    last.SetParent(pages[i + 1]);
+    last.SetSiblingIndex(0);
+  }
+  if (auto* grid = pages.front()->Get<engine::GridLayout>()) grid->SetEnabled(false);
+  engine::Object& lastPage = *pages.back();
+  if (static_cast<int>(lastPage.childCount()) > n) {
+    auto* grid = lastPage.Get<engine::GridLayout>();
+    engine::RectTransform& page = CreatePage(*settings.scroll->content(), grid->settings().cellSize, grid->settings().spacing, true);
+    engine::Object& moved = lastPage.child(static_cast<size_t>(n - 1));
+    moved.SetParent(&page.object());
+    moved.SetSiblingIndex(0);
+    settings.scroll->SetEnabled(false);
+    settings.scroll->SetEnabled(true);
+  }
+  // The first page's pictures each move one place on, the first place left for the card.
+  engine::Object& first = *pages.front();
+  for (int j = 0; j + 1 < n && j + 1 < static_cast<int>(buttons.size()); ++j) {
+    engine::Object& button = *buttons[static_cast<size_t>(j)];
+    if (button.parent() != &first) continue;
+    engine::tween::AnchorMove(*button.Get<engine::RectTransform>(), places[static_cast<size_t>(j + 1)], kMoveSeconds);
+  }
+  ShowGiftCard(first);
+}
+
+void ImagesGrid::ShowGiftCard(engine::Object& parent) {
+  auto* card = settings.giftCardObject.get();
+  if (!card || parent.childCount() < 2) return;
+  CopyRecTransform(parent.child(1), *card);
+  card->SetParent(&parent);
+  card->SetSiblingIndex(0);
+  card->SetActive(true);
+  glm::vec3 scale(1.0f);
+  card->transform().SetLocalScale(glm::vec3(0.0f, 0.0f, scale.z));
+  engine::tween::ScaleTo(card->transform(), scale, kCardGrowSeconds).Delay(kCardGrowDelay).Ease(engine::Ease::OutElastic);
+  if (auto* bar = giftCardBar()) {
+    bar->StartTimer();
+    // Kept at once, so the card's own start finds a wait that runs.
+    bar->Save();
+  }
+}
+
+void ImagesGrid::GiftCardClicked() {
+  foundation::AnalyticsLogger::LogEvent("gift_card_clicked");
+  foundation::SoundManager::Instance().PlaySound(settings.giftFlipClip, true);
+  std::vector<engine::Object*> pages = GridPages();
+  auto* card = settings.giftCardObject.get();
+  if (!card || pages.empty() || pages.front()->childCount() < 2) return;
+  engine::Ref<engine::Object> cardRef(*card);
+  engine::Ref<engine::Object> pictureRef(pages.front()->child(1));
+  if (auto* button = card->Get<engine::Button>()) button->SetInteractable(false);
+  // A turn about the upright axis, seen flat: the card narrows to its edge, the picture widens from
+  // its own.
+  engine::tween::ScaleX(card->transform(), 0.0f, kFlipSeconds).OnComplete([cardRef, pictureRef] {
+    if (!cardRef || !pictureRef) return;
+    CopyRecTransform(*cardRef, *pictureRef);
+    cardRef->SetActive(false);
+    pictureRef->SetActive(true);
+    glm::vec3 s = pictureRef->transform().localScale();
+    pictureRef->transform().SetLocalScale({0.0f, s.y, s.z});
+    engine::tween::ScaleX(pictureRef->transform(), 1.0f, kFlipSeconds);
+  });
+  engine::Ref<ImagesGrid> self(this);
+  engine::tween::DelayedCall(kCleanupDelay, [self] { self.IfAlive([](ImagesGrid& g) { g.CardAnimationCleanup(); }); }).Owner(object());
+}
+
+void ImagesGrid::CardAnimationCleanup() {
+  std::vector<engine::Object*> pages = GridPages();
+  auto* card = settings.giftCardObject.get();
+  if (!card || pages.empty() || pages.front()->childCount() < 2) return;
+  engine::Object& picture = pages.front()->child(1);
+  CopyRecTransform(*card, picture);
+  picture.SetActive(true);
+  card->SetActive(false);
+  picture.transform().SetLocalScale(glm::vec3(1.0f));
+  picture.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (auto* bar = giftCardBar()) bar->Reset();
+  int opened = ReadCount("total_opened_images", imageCount + 1);
+  engine::Prefs::SetInt("total_opened_images", opened + 1);
 }
 
 }  // namespace coloring

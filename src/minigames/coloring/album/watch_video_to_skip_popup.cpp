@@ -1,5 +1,6 @@
 #include "minigames/coloring/album/watch_video_to_skip_popup.h"
 
+#include "engine/ui/popup.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/services/ad_wrapper.h"
 #include "foundation/services/analytics_logger.h"
@@ -11,6 +12,7 @@ void WatchVideoToSkipPopup::ShowPopup() {
   foundation::SoundManager::Instance().PlaySound(settings.onShowupClip, true);
   SetProgress();
   object().SetActive(true);
+  if (auto* popup = Get<engine::Popup>()) popup->Open();
 }
 
 void WatchVideoToSkipPopup::SetProgress() {
@@ -37,8 +39,14 @@ void WatchVideoToSkipPopup::RewardedVideoClicked() {
 
 void WatchVideoToSkipPopup::OnReward() {
   foundation::AnalyticsLogger::LogEvent("gift_popup", "video", "complete");
-  object().SetActive(false);
-  if (auto* card = settings.giftCardProgressBar.get(); card && settings.toProgressBar) card->SetProgress(settings.toProgressBar->Progress());
+  if (auto* popup = Get<engine::Popup>()) {
+    popup->Close();
+  } else {
+    object().SetActive(false);
+  }
+  if (auto* card = settings.giftCardProgressBar.get(); card && settings.toProgressBar) {
+    card->SetProgress(settings.toProgressBar->Progress());
+  }
   foundation::SoundManager::Instance().PlaySound(settings.onRewardedClip, true);
 }
 

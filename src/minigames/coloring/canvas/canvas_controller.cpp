@@ -409,6 +409,10 @@ engine::Routine CanvasController::DoPercentageCalaculations(std::function<void(f
   // Each measurement counts its own copy of the mask too, so a reset's new baseline never changes
   // the pixels under a count already running.
   engine::PixelImage mask = coloredBGTexture;
+  for (auto [shown, picture] : {std::pair{settings.rawImage.get(), &mask}, std::pair{settings.rawImage2.get(), &thumbnail}}) {
+    if (!shown || !shown->object().activeInHierarchy()) continue;
+    shown->SetSprite(picture->CutSprite({0, 0, picture->width(), picture->height()}, {picture->width() * 0.5f, picture->height() * 0.5f}));
+  }
   co_await engine::NextFrame{};
   auto pixels = thumbnail.pixels();
   auto maskPixels = mask.pixels();

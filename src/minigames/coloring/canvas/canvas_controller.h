@@ -53,6 +53,10 @@ class CanvasController : public engine::Component {
     engine::Ref<engine::RectTransform> paper{};
     engine::Ref<engine::RectTransform> area{};
     engine::Ref<LineConfig> lineConfig{};
+    /// Show what a measurement counts: the mask of the page's regions and the page's thumbnail.
+    /// Hidden in play; shown, they are refreshed as each count starts.
+    engine::Ref<engine::Image> rawImage{};
+    engine::Ref<engine::Image> rawImage2{};
   };
 
   /// Undo steps kept; older ones are forgotten.

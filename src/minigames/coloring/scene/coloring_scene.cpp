@@ -33,6 +33,7 @@
 #include "minigames/coloring/records/coloring_pages_handler.h"
 #include "minigames/coloring/scene/coloring_scenes.h"
 #include "minigames/coloring/stickers/drag_drop_tracker.h"
+#include "minigames/coloring/stickers/sticker_scroll.h"
 #include "minigames/coloring/stickers/stickers_controller.h"
 #include "minigames/coloring/tools/brush_collection.h"
 #include "minigames/coloring/tools/color_info.h"
@@ -145,8 +146,21 @@ Page AddPage(Object& ui, LineConfig& line) {
   auto& ink = inkObject.Add<engine::Image>(engine::Image::Settings{.raycastTarget = false});
   engine::RectTransform& stickers = engine::MakeRect(paper.object(), "Stickers");
   stickers.Stretch();
-  auto& canvas = area.object().Add<CanvasController>(
-      CanvasController::Settings{.paintImage = paint, .outlineImage = ink, .paper = paper, .area = area, .lineConfig = line});
+  // What a measurement counts, kept out of sight.
+  std::array<engine::Image*, 2> measured{};
+  for (int i = 0; i < 2; ++i) {
+    engine::Image& view = engine::MakeBox(ui, engine::Color::White(), {256.0f, 192.0f}, i == 0 ? "Measured Mask" : "Measured Page");
+    view.SetRaycastTarget(false);
+    view.object().SetActive(false);
+    measured[static_cast<size_t>(i)] = &view;
+  }
+  auto& canvas = area.object().Add<CanvasController>(CanvasController::Settings{.paintImage = paint,
+                                                                                .outlineImage = ink,
+                                                                                .paper = paper,
+                                                                                .area = area,
+                                                                                .lineConfig = line,
+                                                                                .rawImage = *measured[0],
+                                                                                .rawImage2 = *measured[1]});
   auto& input = paintObject.Add<CanvasInputController>(CanvasInputController::Settings{.canvas = canvas, .lineConfig = line});
   area.object().Add<RectToCanvasPosition>(RectToCanvasPosition::Settings{.ScreenCameraController = canvas});
   return {&canvas, &input, &area, &stickers};
@@ -197,6 +211,26 @@ ColorInfo& AddCell(Object& parent, std::string name, std::string sprite, engine:
     infoRef.IfAlive([](ColorInfo& c) { c.SetColor(true); });
   });
   return info;
+}
+
+/// A swatch cell for a palette to make: its first child shows the swatch, its frame shows the choice.
+engine::Template SwatchCell(ColorInfo::ColorType type, float side) {
+  return [type, side](Object& cell) {
+    cell.Add<engine::RectTransform>().SetSizeDelta(glm::vec2(side));
+    cell.Add<engine::Image>(engine::Image::Settings{.color = engine::Color::Clear()});
+    Object& swatch = cell.CreateChild("Colour");
+    swatch.Add<engine::RectTransform>().Stretch();
+    swatch.Add<engine::Image>(engine::Image::Settings{.preserveAspect = true, .raycastTarget = false});
+    Object& ring = cell.CreateChild("Frame");
+    ring.Add<engine::RectTransform>().Stretch({-8.0f, -8.0f, -8.0f, -8.0f});
+    auto& frame = ring.Add<engine::Image>(
+        engine::Image::Settings{.sprite = "coloring/col_palette_frame", .preserveAspect = true, .raycastTarget = false});
+    auto& info = cell.Add<ColorInfo>(ColorInfo::Settings{.type = type, .selectionImage = frame});
+    Ref<ColorInfo> infoRef(info);
+    cell.Add<engine::Button>(engine::Button::Settings{}).OnClick.Add(info, [infoRef] {
+      infoRef.IfAlive([](ColorInfo& c) { c.SetColor(true); });
+    });
+  };
 }
 
 engine::RectTransform& Column(Object& ui, std::string name, float side) {
@@ -272,10 +306,16 @@ Palettes AddPalettes(Object& ui, LineConfig& line, BrushCollection& brushes) {
   engine::RectTransform& glitters = engine::MakeRect(bucket.object(), "Cells");
   glitters.Stretch();
   Grid(glitters.object(), kSwatch, 1);
+  // The glitter and pattern cells are made from their swatches; their pictures paint as drawn, so
+  // their colour is white.
+  ColorPickerController::Settings glitterCells{.gridContent = glitters.object(), .columnsCount = 1, .lineConfig = line,
+                                               .brushCollection = brushes, .extractColorFromTexture = false};
   for (const char* g : kGlitters) {
-    AddCell(glitters.object(), std::string("Glitter ") + g, std::string("coloring/col_swatch_glitter_") + g, {255, 255, 255, 255},
-            ColorInfo::ColorType::SOLID, PaintPicture(std::string("coloring/col_glitter_") + g), brushes, kSwatch);
+    glitterCells.colorSprites.push_back(std::string("coloring/col_swatch_glitter_") + g);
+    glitterCells.colorTextures.push_back(PaintPicture(std::string("coloring/col_glitter_") + g));
   }
+  glitterCells.colorTemplates = {SwatchCell(ColorInfo::ColorType::SOLID, kSwatch)};
+  glitters.object().Add<ColorPickerController>(std::move(glitterCells)).CreateColors();
   out.bucketSelector = &bucket.object();
 
   engine::RectTransform& patternColumn = Column(ui, "Patterns", -1.0f);
@@ -283,13 +323,16 @@ Palettes AddPalettes(Object& ui, LineConfig& line, BrushCollection& brushes) {
   engine::RectTransform& patterns = engine::MakeRect(patternColumn.object(), "Cells");
   patterns.Stretch();
   Grid(patterns.object(), kSwatch, 2);
+  ColorPickerController::Settings patternCells{.colorPicketType = ColorPickerController::ColorPickerType::Pencil,
+                                               .gridContent = patterns.object(), .columnsCount = 2, .lineConfig = line,
+                                               .brushCollection = brushes, .extractColorFromTexture = false};
   for (const char* p : kPatterns) {
-    AddCell(patterns.object(), std::string("Pattern ") + p, std::string("coloring/col_swatch_") + p, {255, 255, 255, 255},
-            ColorInfo::ColorType::PATTERN, PaintPicture(std::string("coloring/col_pattern_") + p), brushes, kSwatch);
+    patternCells.colorSprites.push_back(std::string("coloring/col_swatch_") + p);
+    patternCells.colorTextures.push_back(PaintPicture(std::string("coloring/col_pattern_") + p));
   }
-  out.patterns = &patterns.object().Add<ColorPickerController>(ColorPickerController::Settings{
-      .colorPicketType = ColorPickerController::ColorPickerType::Pencil, .gridContent = patterns.object(), .columnsCount = 2,
-      .lineConfig = line, .brushCollection = brushes});
+  patternCells.colorTemplates = {SwatchCell(ColorInfo::ColorType::PATTERN, kSwatch)};
+  out.patterns = &patterns.object().Add<ColorPickerController>(std::move(patternCells));
+  out.patterns->CreateColors();
   out.patternSelector = &patternColumn.object();
   return out;
 }
@@ -337,12 +380,15 @@ Strip AddStickerStrip(Object& ui) {
   engine::ScrollView& scroll = engine::MakeScrollView(column.object(), {kColumn, kArea.y - 30.0f}, {.horizontal = false, .vertical = true}, "Strip");
   scroll.content()->object().Add<engine::VerticalLayout>(
       engine::RowLayout::Settings{.padding = {.top = 10.0f, .bottom = 10.0f}, .spacing = 10.0f, .childAlignment = Anchor::Top, .fitHeight = true});
+  std::vector<std::string> sprites;
   for (const char* name : kStickers) {
-    engine::Image& sticker = engine::MakeImage(scroll.content()->object(), std::string("coloring/col_sticker_") + name, name);
+    sprites.push_back(std::string("coloring/col_sticker_") + name);
+    engine::Image& sticker = engine::MakeImage(scroll.content()->object(), sprites.back(), name);
     sticker.SetPreserveAspect(true);
     sticker.rect().SetSizeDelta(glm::vec2(kStickerCell));
     sticker.object().Add<Coloring::DragDropTracker>();
   }
+  scroll.object().Add<StickersGenerator>(StickersGenerator::Settings{.sprites = std::move(sprites), .stickersRoot = scroll.content()->object()});
   return {&scroll, &column.object()};
 }
 
@@ -422,7 +468,8 @@ void BuildColoringScene(Scene& s) {
                                                                           .stickersViewId = page->UniqueId,
                                                                           .stickersPanel = *paper.stickers,
                                                                           .trashBin = binToggle,
-                                                                          .parentCanvas = ui});
+                                                                          .parentCanvas = ui,
+                                                                          .stickerSprites = strip.scroll->Get<StickersGenerator>()->sprites()});
 
   Tools toolBar = AddToolBar(ui, ToolsBar::Settings{.pencilSelector = sizes.object(),
                                                    .bucketSelector = *palettes.bucketSelector,

@@ -19,7 +19,12 @@ void StickersController::OnSceneStart() {
     AddDragDropTracker(tracker->object());
     tracker->DisableLocationUpdate = true;
   }
-  if (auto* bin = settings.trashBin.get()) bin->object().SetActive(false);
+  if (auto* bin = settings.trashBin.get()) {
+    trashRect_ = bin->object().Get<engine::RectTransform>();
+    bin->object().SetActive(false);
+  }
+  if (auto* scroll = settings.scroll.get()) scrollRectTransform_ = scroll->object().Get<engine::RectTransform>();
+  gameScale_ = glm::vec2(kGameScale, kGameScale);
   engine::Ref<StickersController> self(this);
   engine::tween::DelayedCall(kLoadDelay, [self] { self.IfAlive([](StickersController& c) { c.LoadStickers(); }); });
 }
@@ -110,7 +115,7 @@ void StickersController::ClearStickers() {
 
 void StickersController::ResetStickerSize(engine::Object& sticker) {
   if (auto* image = sticker.Get<engine::Image>()) image->SetNativeSize();
-  sticker.transform().SetLocalScale(glm::vec3(kGameScale, kGameScale, 1.0f));
+  sticker.transform().SetLocalScale(glm::vec3(gameScale_.x, gameScale_.y, 1.0f));
 }
 
 bool StickersController::IsOnScroll(const engine::Object& sticker) const {
@@ -142,7 +147,7 @@ void StickersController::StickerMoved(DragDropTracker& tracker) {
       ResetStickerSize(sticker);
     }
   } else if (IsOnScroll(sticker)) {
-    auto* scrollRect = settings.scroll->object().Get<engine::RectTransform>();
+    auto* scrollRect = scrollRectTransform_ ? scrollRectTransform_.get() : settings.scroll->object().Get<engine::RectTransform>();
     if (finger.y > tracker.DragStartLocation.y && scrollRect && !InRect(*scrollRect, finger)) {
       tracker.DisableLocationUpdate = false;
       CreateSticker();
@@ -154,7 +159,7 @@ void StickersController::StickerMoved(DragDropTracker& tracker) {
   if (auto* bin = settings.trashBin.get()) {
     bool loose = !IsOnScroll(sticker);
     bin->object().SetActive(loose);
-    auto* binRect = bin->object().Get<engine::RectTransform>();
+    auto* binRect = trashRect_ ? trashRect_.get() : bin->object().Get<engine::RectTransform>();
     bool over = loose && binRect && InRect(*binRect, glm::vec2(sticker.transform().position()));
     if (bin->isOn() != over) bin->SetIsOn(over);
   }

@@ -36,6 +36,8 @@ class StickersController : public engine::Component {
     engine::Ref<engine::Toggle> trashBin{};
     /// The canvas a sticker rides on while it is pulled out of the strip.
     engine::Ref<engine::Object> parentCanvas{};
+    /// The pictures the strip's stickers show ("sheet/id").
+    std::vector<std::string> stickerSprites{};
   };
 
   static constexpr float kLoadDelay = 1.0f;
@@ -71,6 +73,11 @@ class StickersController : public engine::Component {
   bool InRect(const engine::RectTransform& rect, glm::vec2 point) const;
 
   Settings settings;
+  engine::Ref<engine::RectTransform> trashRect_;
+  engine::Ref<engine::RectTransform> scrollRectTransform_;
+  /// Stickers are drawn for the 1280-wide screen seen 1080 high, the same on every screen.
+  glm::vec2 gameScale_{kGameScale, kGameScale};
+  std::vector<engine::Ref<engine::Object>> collectedStickers_;
   engine::Ref<Coloring::DragDropTracker> draggedSticker_;
   bool loaded = false;
 };

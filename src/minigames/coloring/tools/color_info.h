@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/render/color.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene.h"
 #include "engine/core/object.h"
 #include "engine/render/pixel_image.h"
 #include "minigames/coloring/tools/brush_collection.h"
@@ -40,6 +44,9 @@ class ColorInfo : public engine::Component {
   void SetSelected(bool on);
   void ChangeControlColor(engine::Rgba8 newColor);
   engine::Rgba8 color() const { return settings.color; }
+  void SetCellColor(engine::Rgba8 c) { settings.color = c; }
+  void SetBrushCollection(BrushCollection& brushes) { settings.brushCollection = brushes; }
+  void SetTexture(std::shared_ptr<const engine::PixelImage> t) { settings.texture = std::move(t); }
   ColorType type() const { return settings.type; }
   const std::shared_ptr<const engine::PixelImage>& texture() const { return settings.texture; }
   /// The frame round a light cell is grey, so it still shows.
@@ -57,8 +64,17 @@ class ColorPickerController : public engine::Component {
     ColorPickerType colorPicketType = ColorPickerType::Bucket;
     engine::Ref<engine::Object> gridContent{};
     int columnsCount = 8;
+    /// The swatches the cells are made from ("sheet/id"), one cell a swatch and template.
+    std::vector<std::string> colorSprites{};
+    /// The glitter or pattern picture of the cell of the same place.
+    std::vector<std::shared_ptr<const engine::PixelImage>> colorTextures{};
+    /// A cell: a ColorInfo with a Button, its first child the Image that shows the swatch.
+    std::vector<engine::Template> colorTemplates{};
     engine::Ref<LineConfig> lineConfig{};
     engine::Ref<BrushCollection> brushCollection{};
+    /// Whether a cell's colour is read off the middle of its swatch; white otherwise (a picture's
+    /// cell paints the picture as drawn).
+    bool extractColorFromTexture = true;
   };
 
   explicit ColorPickerController(Settings s) : settings(std::move(s)) {}
@@ -69,16 +85,66 @@ class ColorPickerController : public engine::Component {
   void SetColor();
   /// A random cell, never the last (white): the wand's colours.
   void SetRandomToolAndColor();
+  /// Makes the cells anew from the swatches, their pictures and the cell templates.
+  void CreateColors();
+  /// The colour in the middle of a swatch; white when colours are not read off swatches or the
+  /// swatch cannot be read.
+  engine::Color SpriteColor(const std::string& sprite) const;
+  /// A colour of 0..1 channels as the cells keep it (nearest whole step, halves to even).
+  static engine::Rgba8 ToCellColor(engine::Color c);
   int selectedIndex() const { return selectedIndex_; }
   const std::vector<engine::Ref<ColorInfo>>& colors() const { return colors_; }
 
  private:
+  void OnCreated() override;
   void OnSceneStart() override;
   void Collect();
 
   Settings settings;
   std::vector<engine::Ref<ColorInfo>> colors_;
   int selectedIndex_ = 1;
+};
+
+/// The older palette: a row of cells in which the chosen one stands up out of the row; a plain
+/// cell paints its colour, a pattern cell its picture, with the picker's pencil or bucket.
+class ColorPicker : public engine::Component {
+ public:
+  enum class ColorPickerType { Pencil = 0, Bucket = 1 };
+
+  struct Settings {
+    ColorPickerType colorPicketType = ColorPickerType::Bucket;
+    engine::Ref<LineConfig> lineConfig{};
+    engine::Ref<BrushCollection> brushCollection{};
+  };
+
+  static constexpr float kFirstChoiceDelay = 1.0f;
+  static constexpr int kCellsAcross = 6;
+
+  explicit ColorPicker(Settings s) : settings(std::move(s)) {}
+
+  glm::vec2 SELECTED_PIVOT{0.5f, 2.5f};
+  glm::vec2 UN_SELECTED_PIVOT{0.5f, 0.5f};
+
+  /// The cell the interface has selected (the first one without) becomes the chosen one.
+  void ColorSelected();
+  void SetToolColor(const ColorInfo& info);
+  void SetTool(const ColorInfo& info);
+  void SetRandomToolAndColor();
+  ColorInfo* selectedColor() const { return selectedColor_.get(); }
+
+ private:
+  void OnCreated() override;
+  void OnSceneStart() override;
+
+  Settings settings;
+  std::vector<engine::Ref<ColorInfo>> colors_;
+  engine::Ref<ColorInfo> selectedColor_;
+};
+
+/// Where the eye dropper last looked, in spectrum pixels.
+struct ColorPickerEyeDropper {
+  int x = 0;
+  int y = 0;
 };
 
 }  // namespace coloring

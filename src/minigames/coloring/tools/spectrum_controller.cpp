@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/tween.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -42,7 +43,8 @@ void SpectrumController::OnSceneStart() {
 void SpectrumController::Init() {
   auto* image = settings.spectrum.get();
   if (!image) return;
-  glm::vec2 size = image->rect().size();
+  spectrumRectTransform_ = image->rect();
+  glm::vec2 size = spectrumRectTransform_->size();
   spectrumTexture_ = MakeSpectrum(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)));
   image->SetSprite(spectrumTexture_.CutSprite({0, 0, spectrumTexture_.width(), spectrumTexture_.height()},
                                               {spectrumTexture_.width() * 0.5f, spectrumTexture_.height() * 0.5f}));
@@ -50,6 +52,16 @@ void SpectrumController::Init() {
   scaleY_ = static_cast<float>(spectrumTexture_.height()) / size.y;
   UpdateColor(true);
   if (auto* plain = settings.regColorInfo.get()) plain->SetSelected(true);
+}
+
+glm::vec2 SpectrumController::TextureSpaceCoord() const {
+  auto* rect = spectrumRectTransform_.get();
+  auto* image = settings.spectrum.get();
+  if (!rect || !image) return glm::vec2(0.0f);
+  glm::vec2 local(rect->transform().InverseTransformPoint(glm::vec3(engine::Input::PointerPosition(), 0.0f)));
+  const engine::Sprite* drawn = image->sprite();
+  float perUnit = drawn ? drawn->pixelsPerUnit / 100.0f : 1.0f;
+  return local * perUnit * glm::vec2(scaleX_, scaleY_);
 }
 
 glm::ivec2 SpectrumController::TexturePixel(glm::vec2 local) const {
@@ -67,6 +79,7 @@ void SpectrumController::UpdateColor(bool init, glm::vec2 screenPoint) {
   glm::vec2 local = init ? area.centre() : glm::vec2(image->transform().InverseTransformPoint(glm::vec3(screenPoint, 0.0f)));
   local = glm::clamp(local, area.min, area.max());
   glm::ivec2 pixel = TexturePixel(local - area.min);
+  eyeDropper_ = {pixel.x, pixel.y};
   if (!init && settings.lineConfig) settings.lineConfig->color = spectrumTexture_.Get(pixel.x, pixel.y);
   engine::Rgba8 shown = settings.lineConfig ? settings.lineConfig->color : spectrumTexture_.Get(pixel.x, pixel.y);
   if (init) shown = spectrumTexture_.Get(pixel.x, pixel.y);
@@ -84,6 +97,7 @@ void SpectrumController::ColorSelectorClicked(ColorInfo* tapped) {
   chosen->SetColor(false);
   if (plain) plain->SetSelected(chosen == plain);
   if (glitter) glitter->SetSelected(chosen == glitter);
+  if (auto* dropper = settings.eyeDropperToggle.get()) dropper->SetActive(true);
 }
 
 void SpectrumAndColorsController::OnSceneStart() {

@@ -7,6 +7,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/render/pixel_image.h"
 #include "minigames/coloring/tools/brush_collection.h"
+#include "minigames/coloring/tools/color_info.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,7 @@ namespace coloring {
 
 class ColorInfo;
 class ColorPickerController;
+struct ColorPickerEyeDropper;
 
 /// The spectrum's pixels: hues across, from light at the top to deep at the bottom.
 engine::PixelImage MakeSpectrum(int width, int height);
@@ -29,6 +31,8 @@ class SpectrumController : public engine::Component,
   struct Settings {
     engine::Ref<engine::Object> selector{};
     engine::Ref<engine::Image> spectrum{};
+    /// Shown while the spectrum is the colour in use.
+    engine::Ref<engine::Object> eyeDropperToggle{};
     engine::Ref<ColorInfo> regColorInfo{};
     engine::Ref<ColorInfo> glitterColorInfo{};
     engine::Ref<LineConfig> lineConfig{};
@@ -45,6 +49,10 @@ class SpectrumController : public engine::Component,
   void ColorSelectorClicked(ColorInfo* tapped = nullptr);
   /// The texture pixel under a point in the spectrum's own rectangle, kept inside the texture.
   glm::ivec2 TexturePixel(glm::vec2 local) const;
+  /// The pointer over the spectrum, in its picture's pixels from its pivot.
+  glm::vec2 TextureSpaceCoord() const;
+  /// Where the ring last sampled.
+  ColorPickerEyeDropper eyeDropper() const { return eyeDropper_; }
   const engine::PixelImage& spectrumTexture() const { return spectrumTexture_; }
 
  private:
@@ -54,7 +62,9 @@ class SpectrumController : public engine::Component,
   void OnDrag(engine::PointerEventData& e) override { UpdateColor(false, e.position); }
 
   Settings settings;
+  engine::Ref<engine::RectTransform> spectrumRectTransform_;
   engine::PixelImage spectrumTexture_;
+  ColorPickerEyeDropper eyeDropper_;
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
 };

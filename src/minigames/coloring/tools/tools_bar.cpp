@@ -21,13 +21,15 @@ void PencilSizeSelector::OnSceneStart() {
   if (auto* l = settings.leftArrow.get()) l->SetActive(false);
   if (auto* r = settings.rightArrow.get()) r->SetActive(true);
   started = true;
+  // Strokes are as wide on every screen: the pages were planned 1280 wide, seen 1080 high.
+  gameScale_ = kGameScale;
   SetLineSize(1);
 }
 
 void PencilSizeSelector::SetLineSize(int index) {
   if (settings.sizes.empty()) return;
   SelectedSizeIdex = std::clamp(index, 0, static_cast<int>(settings.sizes.size()) - 1);
-  if (auto* line = settings.lineConfig.get()) line->scale = settings.sizes[static_cast<size_t>(SelectedSizeIdex)] * kGameScale;
+  if (auto* line = settings.lineConfig.get()) line->scale = settings.sizes[static_cast<size_t>(SelectedSizeIdex)] * gameScale_;
   SetSelectionOutline();
 }
 

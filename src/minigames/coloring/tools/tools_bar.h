@@ -50,6 +50,7 @@ class PencilSizeSelector : public engine::Component {
   void MoveTo(float y, float tweenTime);
 
   Settings settings;
+  float gameScale_ = kGameScale;
   float openPositionX_ = 0.0f;
   float closePositionX_ = 0.0f;
   bool started = false;
@@ -63,6 +64,8 @@ class ToolsBar : public engine::Component {
     engine::Ref<engine::Object> patternSelector{};
     engine::Ref<engine::Object> stickersScroll{};
     engine::Ref<engine::Object> animatedStickersScroll{};
+    /// The sparkles of the tools' panel.
+    engine::Ref<engine::Object> paintParticles{};
     engine::Ref<LineConfig> lineConfig{};
     engine::Ref<engine::Toggle> defaultToolToggle{};
     engine::Ref<BrushCollection> brushCollection{};
@@ -85,6 +88,8 @@ class ToolsBar : public engine::Component {
   void AnimatedStickersToggleChanged(bool state);
   void SetPencilSizeSelector();
   void HideAllSelectors();
+  /// The bar keeps no palette of its own: the panels beside the page do.
+  ColorPickerController* ActiveColorPicker() const { return nullptr; }
   void SetDefaultTool(engine::Toggle& toggle) { settings.defaultToolToggle = toggle; }
   bool controlEnabled_ = false;
 
