@@ -1,6 +1,8 @@
 // The basketball court played by pointer alone, from the town: Torvik throws by taps timed on the
-// swinging dotted arc until the target, the backboard starting to slide after the second hit; and
-// leaving early by the home button pays nothing.
+// swinging dotted arc until the target, the backboard starting to slide after the second hit;
+// Dabbit catches the fox's passes, walking to them by the arrows and later jumping; and leaving
+// early by the home button pays nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "minigames/basketball/basketball_game.h"
 #include "minigames/basketball/thrower.h"
+#include "minigames/basketball/zindle_fox.h"
 #include "in_sight.h"
 #include "sports_route_fixture.h"
 
@@ -15,6 +18,11 @@ namespace {
 
 constexpr int kTarget = 5;
 constexpr int kCoinsPerHit = 3;
+/// How near the hoop's middle the shown arc must drop for a child to let go: a friend who walked
+/// lets go with the arm a little further on.
+constexpr float kHoopMiddle = 0.3f;
+/// How long before a pass reaches Dabbit a jump lifts him into its way.
+constexpr double kJumpLead = 0.35;
 
 class BasketballRoute : public routes::SportsRouteBase {
  protected:
@@ -32,7 +40,7 @@ class BasketballRoute : public routes::SportsRouteBase {
       glm::vec2 a = path[i - 1], b = path[i];
       if (a.y >= hoop.y && b.y < hoop.y && b.y < a.y) {
         float x = a.x + (b.x - a.x) * (a.y - hoop.y) / (a.y - b.y);
-        if (std::abs(x - hoop.x) < 0.45f) return true;
+        if (std::abs(x - hoop.x) < kHoopMiddle) return true;
       }
     }
     return false;
@@ -56,6 +64,102 @@ class BasketballRoute : public routes::SportsRouteBase {
       pos = next;
     }
     return false;
+  }
+
+
+  /// Where the fox's pass now in the air comes down through the catcher's height, and when; none
+  /// while no pass flies.
+  struct Landing {
+    glm::vec2 at{0.0f};
+    double in = 0.0;
+    /// Its height as it passes over the catcher, above the catcher's middle, and when.
+    float overCatcher = 0.0f;
+    double overIn = 0.0;
+  };
+  std::optional<Landing> PassLanding() {
+    auto* fox = engine::FindObjectOfType<basketball::ZindleFox>();
+    auto* catcher = engine::FindObjectOfType<basketball::Catcher>();
+    basketball::Ball* ball = fox ? fox->thrown() : nullptr;
+    if (!ball || !catcher || !ball->IsPass() || ball->IsCollide() || !ball->Rigidbody() || !ball->Rigidbody()->simulated()) return std::nullopt;
+    glm::vec3 c = catcher->transform().position();
+    glm::vec3 b = ball->transform().position();
+    glm::vec2 pos{b.x, b.y}, v = ball->Rigidbody()->velocity();
+    Landing out;
+    bool over = false;
+    const float dt = 0.02f, g = -9.81f;
+    for (int i = 0; i < 300; ++i) {
+      v.y += g * dt;
+      glm::vec2 next = pos + v * dt;
+      if (!over && (pos.x - c.x) * (next.x - c.x) <= 0.0f) {
+        over = true;
+        out.overCatcher = next.y - c.y;
+        out.overIn = (i + 1) * dt;
+      }
+      if (pos.y >= c.y && next.y < c.y && v.y < 0.0f) {
+        out.at = next;
+        out.in = (i + 1) * dt;
+        return out;
+      }
+      pos = next;
+    }
+    return std::nullopt;
+  }
+
+  float CarrierX() {
+    auto* catcher = engine::FindObjectOfType<basketball::Catcher>();
+    return catcher ? catcher->transform().position().x : 0.0f;
+  }
+  float CarrierY() {
+    auto* carrier = engine::FindObjectOfType<basketball::CharacterController>();
+    return carrier ? carrier->transform().position().y : 0.0f;
+  }
+  bool HoldsBall() {
+    auto* thrower = engine::FindObjectOfType<basketball::CharacterPathController>();
+    return thrower && thrower->ThrowEnabled();
+  }
+
+  /// Plays one pass as a child would: holds an arrow to walk under it when the arrows are out,
+  /// and with the other hand tries the jump arrow once it is out (and on a pass that sails
+  /// over); answers whether Dabbit caught it.
+  bool PlayPass(bool& walked, bool& jumped) {
+    std::optional<Landing> landing;
+    for (double waited = 0.0; waited < 8.0 && !landing && scene == "Basketball"; waited += 1.0 / 30.0) {
+      landing = PassLanding();
+      if (!landing) Wait(1.0 / 30.0);
+    }
+    if (!landing) return false;
+    float gap = landing->at.x - CarrierX();
+    const engine::PlaytestTarget* arrow = nullptr;
+    if (std::abs(gap) > 0.35f) arrow = Target(gap < 0.0f ? "Walking Arrows/Walk Left" : "Walking Arrows/Walk Right");
+    std::optional<engine::PlaytestTarget> jump;
+    if (landing->overCatcher > 0.6f || !jumped) {
+      if (const auto* j = Target("Walking Arrows/Jump")) jump = *j;
+    }
+    float startX = CarrierX(), floor = CarrierY();
+    if (arrow) Keep(p->Down(arrow->x, arrow->y, 0));
+    bool holding = arrow != nullptr;
+    for (double t = 0.0; t < 2.5 && !HoldsBall(); t += 1.0 / 60.0) {
+      std::optional<Landing> now = PassLanding();
+      if (!now) break;
+      if (holding && std::abs(now->at.x - CarrierX()) < 0.25f) {
+        Keep(p->Up(0));
+        holding = false;
+      }
+      if (jump && now->overIn <= kJumpLead) {
+        Keep(p->Down(jump->x, jump->y, 1));
+        Keep(p->Up(1));
+        jump.reset();
+      }
+      Wait(1.0 / 60.0);
+      jumped = jumped || CarrierY() - floor > 0.5f;
+    }
+    if (holding) Keep(p->Up(0));
+    walked = walked || std::abs(CarrierX() - startX) > 0.3f;
+    for (int i = 0; i < 60 && !jumped && CarrierY() - floor > 0.0f; ++i) {
+      Wait(1.0 / 60.0);
+      jumped = CarrierY() - floor > 0.5f;
+    }
+    return HoldsBall();
   }
 
   float BoardHeight() {
@@ -159,6 +263,46 @@ TEST_F(BasketballRoute, JelvyFliesAfterTheSecondHit) {
   }
   EXPECT_TRUE(flew) << "Jelvy flies once two balls went in, after " << balls << " balls";
   LeaveByHome();
+}
+
+TEST_F(BasketballRoute, DabbitCatchesTheFoxsPassesWalksByTheArrowsAndLaterJumps) {
+  StartInTown("basketball-dabbit", routes::kBasketballBuilding, 7, "Dabbit");
+  Enter("Basketball");
+  Wait(0.5);
+  EXPECT_FALSE(HoldsBall()) << "Dabbit waits for the fox's pass";
+  EXPECT_EQ(Target("Walking Arrows/Walk Left"), nullptr) << "no walking before two hits";
+  int caught = 0, passes = 0;
+  bool walked = false, jumped = false, shownWalk = false, shownJump = false;
+  for (; passes < 40 && scene == "Basketball" && !Target("Gift"); ++passes) {
+    if (passes == 0) {
+      Wait(2.3);
+      Shot("pass");
+    }
+    if (!PlayPass(walked, jumped)) continue;
+    ++caught;
+    if (caught == 1) Shot("caught");
+    ThrowWhenAimed(4.0);
+    Wait(1.2);
+    if (!shownWalk && Target("Walking Arrows/Walk Left")) {
+      Shot("walking");
+      shownWalk = true;
+    }
+    if (!shownJump && Target("Walking Arrows/Jump")) {
+      Shot("jumping");
+      shownJump = true;
+    }
+    if (Logged("game_completed")) break;
+  }
+  EXPECT_GE(caught, kTarget) << "Dabbit catches the fox's passes, of " << passes;
+  EXPECT_TRUE(walked) << "the arrows walk Dabbit to a pass once two balls went in";
+  EXPECT_TRUE(jumped) << "and the jump arrow lifts him once four did";
+  Shot("gift");
+  GiftHome();
+  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Basketball","value":"Dabbit")"));
+  Close();
+  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerHit);
+  EXPECT_EQ(ReachedTarget(routes::kBasketballBuilding, 7), kTarget);
+  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
 }
 
 TEST_F(BasketballRoute, LeavingByHomeEarnsNothing) {

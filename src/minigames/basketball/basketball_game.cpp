@@ -21,6 +21,11 @@ void Basket::OnTriggerEnter(engine::Collider& other) {
   OnBallHit();
 }
 
+engine::Routine Basket::ShowAnimation() {
+  co_await engine::Seconds{kNetBeat};
+  co_await engine::Seconds{kNetBeat};
+}
+
 void Boundary::OnCollisionEnter(const engine::Collision& c) {
   if (soundController && collideGround) soundController->PlaySound(collideGround);
   if (!c.collider) return;
@@ -128,7 +133,8 @@ void BasketballGame::StartGame(foundation::CharactersName who) {
   settings.fieldObjects.IfAlive([](engine::Object& o) { o.SetActive(true); });
   ChooseGameplay(who);
   SetCharacter(who);
-  if (thrower && soundController) thrower->StartGame(true, *soundController);
+  // Dabbit's balls all come as the fox's passes.
+  if (thrower && soundController && who != foundation::CharactersName::Dabbit) thrower->StartGame(true, *soundController);
   if (IBasketballGameplay* g = gameplayNow()) g->StartRound(countHit, false);
   int target = settings.achievementsController ? settings.achievementsController->target() : 0;
   settings.progressBar.IfAlive([&](minigames::ActivityProgressBar& bar) { bar.GenerateDuplicateStages(charactersName, gameName, target); });
@@ -142,6 +148,18 @@ void BasketballGame::ChooseGameplay(foundation::CharactersName who) {
     jelvy.Init(settings.pathController.get());
     jelvy.SetCharacter(carrier);
     gameplayComponent = jelvy;
+    return;
+  }
+  if (who == foundation::CharactersName::Dabbit) {
+    auto& dabbit = carrier->object().Add<DabbitGameplay>();
+    carrier->SetDynamicRigidbody();
+    settings.zindleFox.IfAlive([this](ZindleFox& f) {
+      if (soundController) f.Init(*soundController);
+    });
+    dabbit.Init(settings.zindleFox.get());
+    dabbit.SetCharacter(carrier);
+    dabbit.SetBackboard(settings.backboard.get());
+    gameplayComponent = dabbit;
     return;
   }
   if (who == foundation::CharactersName::Dunmo) {
@@ -199,7 +217,10 @@ void BasketballGame::Wire() {
   settings.pathController.IfAlive([this](CharacterPathController& t) {
     t.OnStartRound.Add(*this, &BasketballGame::StartGameplayRound);
     t.DestroyPreviosBall.Add(*this, [this] { HandleThrowDone(false); });
+    t.BallUnresolved.Add(*this, [this] { HandleThrowDone(false); });
   });
+  settings.zindleFox.IfAlive([this](ZindleFox& f) { f.BallUnresolved.Add(*this, [this] { HandleThrowDone(false); }); });
+  settings.catcher.IfAlive([this](Catcher& c) { c.OnBallCatched.Add(*this, &BasketballGame::HandleBallCatched); });
   for (auto& b : settings.boundaries) b.IfAlive([this](Boundary& x) { x.OnCollideGround.Add(*this, [this] { HandleThrowDone(false); }); });
   settings.skipLevel.IfAlive([this](engine::Button& b) {
     b.OnClick.Add(*this, [this] {
@@ -207,6 +228,14 @@ void BasketballGame::Wire() {
       StartGameplayRound();
     });
   });
+}
+
+void BasketballGame::HandleBallCatched(Ball& ball) {
+  CharacterPathController* thrower = settings.pathController.get();
+  if (!thrower) return;
+  thrower->AttachBallToCharacter(&ball);
+  if (engine::Animator* a = CharacterAnimator()) a->SetTrigger("catching");
+  thrower->AddBall(ball);
 }
 
 void BasketballGame::OnDeactivated() {
@@ -241,6 +270,7 @@ void BasketballGame::HandleThrowDone(bool result) {
     a->ResetTrigger("throw");
     a->SetTrigger(result ? "happy" : "sad");
   }
+  settings.characterController.IfAlive([result](CharacterController& c) { c.ShowReactionOnThrow(result); });
   ++countThrows;
   engine::tween::DelayedCall(kVariantDelay, [this, result] {
     if (IBasketballGameplay* g = gameplayNow()) g->Throw(countHit, result);

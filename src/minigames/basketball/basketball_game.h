@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,10 +40,19 @@ namespace basketball {
 class Basket : public engine::Component {
  public:
   static constexpr float kGoneSeconds = 3.0f;
+  static constexpr float kNetBeat = 0.1f;
+
+  Basket() = default;
+  /// `net`: the net hanging under the rim.
+  explicit Basket(engine::Ref<engine::Object> net) : basketAnimation(std::move(net)) {}
   engine::Event<> OnBallHit;
+  /// Two beats of the net; nothing moves in them yet.
+  engine::Routine ShowAnimation();
 
  private:
   void OnTriggerEnter(engine::Collider& other) override;
+
+  engine::Ref<engine::Object> basketAnimation;
 };
 
 /// The floor or a wall: a thrown ball that meets it before the hoop is a miss.
@@ -120,6 +130,9 @@ class BasketballGame : public minigames::MiniGame, public minigames::IScorable {
     engine::Ref<Backboard> backboard{};
     engine::Ref<Basket> basket{};
     engine::Ref<ObstacleController> blockerController{};
+    /// Dabbit's game: the fox who passes, and the catcher in Dabbit's hands.
+    engine::Ref<ZindleFox> zindleFox{};
+    engine::Ref<Catcher> catcher{};
     engine::Ref<engine::Object> fieldObjects{};
     engine::Ref<engine::Object> mainUI{};
     std::vector<engine::Ref<Boundary>> boundaries{};
@@ -147,6 +160,8 @@ class BasketballGame : public minigames::MiniGame, public minigames::IScorable {
   void RestartGame();
   void HandleClick();
   void HandleThrowDone(bool result);
+  /// A pass reached Dabbit's hands: it becomes the ball to aim.
+  void HandleBallCatched(Ball& ball);
 
   int CountHit() const { return countHit; }
   void CountHit(int value);
@@ -164,6 +179,8 @@ class BasketballGame : public minigames::MiniGame, public minigames::IScorable {
   Settings settings;
   engine::Ref<characters::BlueprintSpawner> blueprintSpawner;
   foundation::CharactersName character = foundation::CharactersName::None;
+  /// Rounds are not counted on this court; the results are.
+  int countRounds = 0;
   int countThrows = 0;
   int countHit = 0;
   std::map<int, bool> throwHistory;

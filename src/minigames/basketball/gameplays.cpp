@@ -9,13 +9,6 @@
 
 namespace basketball {
 
-void CharacterController::Character(characters::CharacterBlueprint* c) { character = c; }
-
-engine::Animator* CharacterController::animator() const {
-  characters::CharacterBlueprint* c = character.get();
-  return c ? c->Animator() : nullptr;
-}
-
 void Movement::StartMoveY(float from, float to, float speed, float speedToStartPoint) {
   engine::Ref<Movement> self = *this;
   engine::tween::LocalMoveY(transform(), to, speed * speedToStartPoint).Ease(engine::Ease::InOutSine).OnComplete([self, from, speed] {
@@ -207,6 +200,44 @@ void TorvikGameplay::Throw(int round, bool result) {
 
 void TorvikGameplay::Stop() {
   backboard.IfAlive([](Backboard& b) { b.ResetPosition(); });
+}
+
+void DabbitGameplay::Init(IGameplayItem* item) {
+  zindleFox = dynamic_cast<ZindleFox*>(item);
+  ZindleFox* fox = zindleFox.get();
+  if (!fox) return;
+  fox->Show();
+  fox->StartRound(0);
+  if (minigames::Helper* hint = fox->Pointer()) hint->Show(false);
+}
+
+void DabbitGameplay::Throw(int round, bool result) {
+  engine::log::Info("Throw is done = {}", round);
+  zindleFox.IfAlive([round](ZindleFox& f) { f.StartRound(round); });
+  CharacterController* carrier = character.get();
+  if (carrier) carrier->MoveToStartPosition();
+  if (!result) return;
+  switch (round) {
+    case 2:
+      if (ZindleFox* fox = zindleFox.get(); fox && fox->ZindleBlueprint()) fox->ZindleBlueprint()->SetAnimatorTrigger("Devil", false);
+      if (carrier) carrier->SetActiveMovementButtons(true);
+      break;
+    case 4:
+      backboard.IfAlive([](Backboard& b) { b.StartMoveY(kBoardTop, kBoardBottom, kBoardLeg, 1.0f); });
+      if (carrier) carrier->SetActiveJumpButton(true);
+      break;
+    case 6: backboard.IfAlive([](Backboard& b) { b.SetSpeed(kBoardFastLeg); }); break;
+    default: break;
+  }
+}
+
+void DabbitGameplay::Stop() {
+  zindleFox.IfAlive([](ZindleFox& f) { f.StopGameplay(); });
+  character.IfAlive([](CharacterController& c) {
+    c.MoveToStartPosition();
+    c.SetActiveMovementButtons(false);
+    c.SetActiveJumpButton(false);
+  });
 }
 
 }  // namespace basketball

@@ -1,6 +1,7 @@
 #pragma once
 // How the court grows harder, by the friend who plays: the backboard starts to slide up and down
-// (and faster), blockers float in the way, or the thrower flies round on a path. The game tells
+// (and faster), blockers float in the way, the thrower flies round on a path, or the fox passes
+// the ball and the friend must walk and jump to catch it. The game tells
 // its variant when a round starts, when a ball's result is known, and when the game stops.
 #include <vector>
 
@@ -13,22 +14,13 @@
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
 #include "foundation/audio/audio_service.h"
+#include "minigames/basketball/character_controller.h"
 #include "minigames/basketball/thrower.h"
+#include "minigames/basketball/zindle_fox.h"
 
 namespace basketball {
 
 class Backboard;
-
-/// The object that carries the playing friend's view.
-class CharacterController : public engine::Component {
- public:
-  characters::CharacterBlueprint* Character() const { return character.get(); }
-  void Character(characters::CharacterBlueprint* c);
-  engine::Animator* animator() const;
-
- private:
-  engine::Ref<characters::CharacterBlueprint> character;
-};
 
 class IBasketballGameplay {
  public:
@@ -101,6 +93,8 @@ class ObstacleController : public engine::Component, public IGameplayItem {
     engine::Ref<PhysicsSimulation> physicsSimulation{};
     /// The placement area's extents from the controller's origin.
     glm::vec2 bounds{3.0f, 2.5f};
+    /// Outlines the area while the court is being laid out.
+    bool showBoundsGizmos = false;
   };
 
   explicit ObstacleController(Settings s) : settings(std::move(s)) {}
@@ -161,6 +155,28 @@ class TorvikGameplay : public engine::Component, public IBasketballGameplay {
   void Stop() override;
 
  private:
+  engine::Ref<Backboard> backboard;
+};
+
+/// Dabbit's: the fox passes every ball. After the second hit Dabbit may walk to reach the passes,
+/// after the fourth jump too, and the backboard starts moving; after the sixth it moves faster.
+class DabbitGameplay : public engine::Component, public IBasketballGameplay {
+ public:
+  /// The board's way in this game, in its local heights, and its leg times.
+  static constexpr float kBoardTop = 0.9f;
+  static constexpr float kBoardBottom = -1.0f;
+  static constexpr float kBoardLeg = 1.2f;
+  static constexpr float kBoardFastLeg = 0.6f;
+
+  void Init(IGameplayItem* item) override;
+  void SetCharacter(CharacterController* c) override { character = c; }
+  void SetBackboard(Backboard* b) override { backboard = b; }
+  void Throw(int round, bool result) override;
+  void Stop() override;
+
+ private:
+  engine::Ref<ZindleFox> zindleFox;
+  engine::Ref<CharacterController> character;
   engine::Ref<Backboard> backboard;
 };
 

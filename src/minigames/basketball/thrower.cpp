@@ -81,8 +81,16 @@ void PhysicsSimulation::OnCreated() {
     marker.SetActive(false);
     ballPoints.emplace_back(marker);
   }
-  // The visible court is stepped here, so that the copies' world is stepped only by the aim.
-  if (auto* physics = Physics()) physics->SetAutoSimulation(false);
+  currentScene = &object().scene();
+  if (auto* physics = Physics()) {
+    currentPhysicsScene = &physics->world();
+    // The visible court is stepped here, so that the copies' world is stepped only by the aim.
+    physics->SetAutoSimulation(false);
+  }
+  settings.prediction.IfAlive([this](engine::SeparatePhysicsWorld& w) {
+    predictionScene = w.object();
+    predictionPhysicsScene = &w.world();
+  });
 }
 
 void PhysicsSimulation::OnDestroyed() {
@@ -90,7 +98,11 @@ void PhysicsSimulation::OnDestroyed() {
 }
 
 void PhysicsSimulation::PhysicsTick() {
-  if (auto* physics = Physics()) physics->world().Step(engine::Time::fixedDelta());
+  if (currentPhysicsScene) currentPhysicsScene->Step(engine::Time::fixedDelta());
+}
+
+void PhysicsSimulation::HideLine() {
+  settings.lineRenderer.IfAlive([](engine::LineRenderer& l) { l.points.resize(2); });
 }
 
 void PhysicsSimulation::SetActiveLine(bool) {
@@ -105,18 +117,17 @@ int PhysicsSimulation::shownMarkers() const {
 
 void PhysicsSimulation::SimulatePath(const engine::Template& subject, glm::vec3 currentPosition, glm::vec3 force) {
   points.clear();
-  engine::SeparatePhysicsWorld* prediction = settings.prediction.get();
-  if (!prediction || !Physics() || !subject) return;
-  engine::Object& dummy = engine::Instantiate(subject, "Dummy", &prediction->object());
+  engine::Object* prediction = predictionScene.get();
+  if (!prediction || !predictionPhysicsScene || !currentPhysicsScene || !subject) return;
+  engine::Object& dummy = engine::Instantiate(subject, "Dummy", prediction);
   dummy.transform().SetPosition(currentPosition);
   if (auto* body = dummy.Get<engine::Rigidbody2D>()) {
     body->SetBodyType(engine::BodyType::Dynamic);
     body->SetSimulated(true);
     body->AddForce({force.x, force.y});
   }
-  engine::PhysicsWorld& world = prediction->world();
   for (int i = 0; i < settings.countPoints; ++i) {
-    world.Step(engine::Time::fixedDelta());
+    predictionPhysicsScene->Step(engine::Time::fixedDelta());
     glm::vec3 p = dummy.transform().position();
     points.emplace_back(p.x, p.y);
   }
@@ -131,10 +142,10 @@ void PhysicsSimulation::SimulatePath(const engine::Template& subject, glm::vec3 
 }
 
 engine::Object* PhysicsSimulation::CopyObstacle(engine::Object& obstacle) {
-  engine::SeparatePhysicsWorld* prediction = settings.prediction.get();
+  engine::Object* prediction = predictionScene.get();
   if (!prediction) return nullptr;
   glm::vec3 at = obstacle.transform().position();
-  engine::Object& copy = obstacle.scene().Clone(obstacle, &prediction->object());
+  engine::Object& copy = obstacle.scene().Clone(obstacle, prediction);
   copy.transform().SetPosition(at);
   for (auto* sprite : copy.GetAllInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
   dummyObstacles.emplace_back(copy);
@@ -220,6 +231,16 @@ void Thrower::ThrowAnimationCompleted() {
   thowerBall = *b;
   b->ThrowRigidbody(settings.newParent.get(), velocity, b->IsPass());
   constraint->SetEnabled(false);
+  if (float seconds = UnresolvedAfter(); seconds > 0.0f) StartRoutine(WatchThrown(*b, b->IsPass(), seconds));
+}
+
+engine::Routine Thrower::WatchThrown(engine::Ref<Ball> thrownBall, bool pass, float seconds) {
+  co_await engine::Seconds{seconds};
+  Ball* b = thrownBall.get();
+  // In, down, or (for a pass) caught: the ball has had its result.
+  if (!b || b->IsGoal() || b->IsCollide() || (pass && !b->IsPass())) co_return;
+  BallUnresolved();
+  b->object().Destroy();
 }
 
 void Thrower::CalculatePath() {
@@ -308,6 +329,7 @@ void CharacterPathController::Stop() {
   for (auto& r : movesPath) StopRoutine(r);
   movesPath.clear();
   settings.pathPresenter.IfAlive([](PathPresenter& p) { p.Hide(); });
+  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.HideLine(); });
 }
 
 void CharacterPathController::Clear() {
@@ -333,6 +355,68 @@ void CharacterPathController::TurnOffMovement() {
   engine::log::Info("Turn off movement");
   movePath = false;
   velocity = {aim.currentVelocity.x + kFixedReach, aim.currentVelocity.y};
+}
+
+void PathController::Init(bool autoGenerate) {
+  minY = aim.currentVelocity.y;
+  maxY = aim.currentVelocity.y + CharacterPathController::kSwingRange;
+  if (!autoGenerate) return;
+  InstantiateBall();
+  StartMove();
+  autoGenerateBall = true;
+}
+
+void PathController::StartMove() {
+  velocity = aim.currentVelocity;
+  movesPath.push_back(StartRoutine(StartMovePath()));
+}
+
+engine::Routine PathController::StartMovePath() {
+  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.StartRound(); });
+  for (;;) {
+    engine::RoutineHandle down = StartRoutine(MovePath(minY, {0.0f, -1.0f}));
+    movesPath.push_back(down);
+    co_await down;
+    engine::RoutineHandle up = StartRoutine(MovePath(maxY, {0.0f, 1.0f}));
+    movesPath.push_back(up);
+    co_await up;
+  }
+}
+
+engine::Routine PathController::MovePath(float targetY, glm::vec2 direction) {
+  while (std::nearbyint(velocity.y) != targetY) {
+    float next = velocity.y + aim.speed * direction.y;
+    if ((direction.y > 0.0f && next > targetY) || (direction.y < 0.0f && next < targetY)) next = targetY;
+    velocity.y = next;
+    co_await engine::Seconds{CharacterPathController::kSwingStep};
+  }
+}
+
+void PathController::ThrowBall(bool isPass, float delay) {
+  if (!ThrowEnabled()) return;
+  Thrower::ThrowBall(isPass, delay);
+  if (!ball()) return;
+  Stop();
+  StartRound();
+  if (autoGenerateBall) movesPath.push_back(StartRoutine(WaitStart()));
+}
+
+engine::Routine PathController::WaitStart() {
+  co_await engine::Seconds{kNextBallSeconds};
+  InstantiateBall();
+  StartMove();
+}
+
+void PathController::Stop() {
+  for (auto& r : movesPath) StopRoutine(r);
+  movesPath.clear();
+  settings.pathPresenter.IfAlive([](PathPresenter& p) { p.Hide(); });
+  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.HideLine(); });
+}
+
+void PathController::AddBall(Ball& newBall) {
+  ball_ = newBall;
+  StartMove();
 }
 
 void BasketBallAnimatorEvents::OnCreated() {

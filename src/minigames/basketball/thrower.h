@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "foundation/audio/audio_service.h"
 #include "minigames/basketball/ball.h"
 #include "minigames/framework/helper.h"
@@ -81,13 +82,15 @@ class PhysicsSimulation : public engine::Component {
     /// The world the copies fly in (on an object of its own, "Prediction").
     engine::Ref<engine::SeparatePhysicsWorld> prediction{};
     std::vector<engine::Ref<engine::Object>> obstacles{};
+    /// A line through the flight, when the court draws one.
+    engine::Ref<engine::LineRenderer> lineRenderer{};
   };
 
   explicit PhysicsSimulation(Settings s) : settings(std::move(s)) {}
 
   void SetActiveLine(bool active);
   void SimulatePath(const engine::Template& subject, glm::vec3 currentPosition, glm::vec3 force);
-  void HideLine() {}
+  void HideLine();
   engine::Object* CopyObstacle(engine::Object& obstacle);
   void CopyAllObstacles();
   void MoveObstacle(int index, glm::vec3 position);
@@ -104,6 +107,11 @@ class PhysicsSimulation : public engine::Component {
   void PhysicsTick() override;
 
   Settings settings;
+  /// The court's own world, and the hidden one the copies fly in.
+  engine::Scene* currentScene = nullptr;
+  engine::PhysicsWorld* currentPhysicsScene = nullptr;
+  engine::Ref<engine::Object> predictionScene;
+  engine::PhysicsWorld* predictionPhysicsScene = nullptr;
   std::vector<engine::Ref<engine::Object>> ballPoints;
   std::vector<engine::Ref<engine::Object>> dummyObstacles;
   std::vector<glm::vec2> points;
@@ -123,6 +131,9 @@ class Thrower : public engine::Component {
     engine::Ref<minigames::Helper> pointer{};
     engine::Ref<engine::Object> pointerPos{};
     engine::ClipRef throwClip{};
+    /// Seconds after the release at which a ball still in play (not in, not down, not caught) is
+    /// taken away as a miss; 0 leaves it to the next ball.
+    float unresolvedAfter = 0.0f;
   };
 
   explicit Thrower(Settings s) : settings(std::move(s)) {}
@@ -140,11 +151,17 @@ class Thrower : public engine::Component {
   engine::Object* HandConstaintTarget() const { return hand.get(); }
   void HandConstaintTarget(engine::Object* target) { hand = target; }
   glm::vec2 force() const { return velocity; }
+  minigames::Helper* Pointer() const { return settings.pointer.get(); }
 
   engine::Event<> BallCreated;
   engine::Event<> DestroyPreviosBall;
+  /// A thrown ball stayed in play too long (resting on the backboard) and was taken away.
+  engine::Event<> BallUnresolved;
 
  protected:
+  virtual float UnresolvedAfter() const { return settings.unresolvedAfter; }
+  engine::Routine WatchThrown(engine::Ref<Ball> thrownBall, bool pass, float seconds);
+
   Settings settings;
   engine::Ref<foundation::AudioService> soundController;
   engine::Ref<Ball> ball_;
@@ -172,8 +189,9 @@ class CharacterPathController : public Thrower, public IGameplayItem {
     float waitNextRound = 3.0f;
     engine::Ref<engine::Object> backboard{};
     glm::vec2 currentVelocity{200.0f, 200.0f};
-    /// What carries the thrower round when it flies.
+    /// What carries the thrower round when it flies, and the way it goes.
     engine::Ref<PathMover> pathMover{};
+    std::vector<glm::vec3> waypointPath{};
   };
 
   CharacterPathController(Settings s, Aim a) : Thrower(std::move(s)), aim(std::move(a)) {}
@@ -197,6 +215,8 @@ class CharacterPathController : public Thrower, public IGameplayItem {
 
  private:
   void OnSceneStart() override;
+  /// Without a next ball of its own, a ball left in play is a miss after the usual wait.
+  float UnresolvedAfter() const override { return autoGenerateBall ? 0.0f : aim.waitNextRound; }
   engine::Routine WaitStart();
   engine::Routine StartMovePath();
   engine::Routine MovePath(float targetY, glm::vec2 direction);
@@ -210,6 +230,42 @@ class CharacterPathController : public Thrower, public IGameplayItem {
   bool autoGenerateBall = false;
   bool movePath = true;
   float cachedDistanceToBackboard = 0.0f;
+};
+
+/// The court's first thrower, kept for a plainer court: it swings the push like the child's
+/// thrower but draws no predicted arc, and makes the next ball 2 s after a throw.
+class PathController : public Thrower {
+ public:
+  static constexpr float kNextBallSeconds = 2.0f;
+
+  struct Aim {
+    engine::Ref<PhysicsSimulation> predictionTrajectory{};
+    float speed = 5.0f;
+    glm::vec2 currentVelocity{200.0f, 200.0f};
+  };
+
+  PathController(Settings s, Aim a) : Thrower(std::move(s)), aim(std::move(a)) {}
+
+  void Init(bool autoGenerate);
+  void StartMove();
+  void ThrowBall(bool isPass, float delay) override;
+  void Stop();
+  void AddBall(Ball& newBall);
+  float minYValue() const { return minY; }
+  float maxYValue() const { return maxY; }
+
+  engine::Event<> StartRound;
+
+ private:
+  engine::Routine WaitStart();
+  engine::Routine StartMovePath();
+  engine::Routine MovePath(float targetY, glm::vec2 direction);
+
+  Aim aim;
+  float minY = 0.0f;
+  float maxY = 0.0f;
+  std::vector<engine::RoutineHandle> movesPath;
+  bool autoGenerateBall = false;
 };
 
 /// Hears a thrower's view let go of the ball.

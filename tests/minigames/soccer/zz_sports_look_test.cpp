@@ -9,7 +9,9 @@
 #include "../../look_shots.h"
 #include "../../routes/route_support.h"
 #include "app/game.h"
+#include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
+#include "minigames/basketball/basketball_game.h"
 
 namespace soccer {
 namespace {
@@ -67,6 +69,21 @@ TEST_P(SportsLook, TheCourtWithItsArc) {
   Open("court", "Basketball", "Torvik");
   p->Wait(3.0);
   Shoot("court");
+}
+
+TEST_P(SportsLook, DabbitsCourtWithTheFoxAndTheArrows) {
+  Open("dabbit", "Basketball", "Dabbit");
+  p->Wait(2.62);
+  Shoot("dabbit_pass");
+  // The arrows come out once four balls went in.
+  auto* game = engine::FindObjectOfType<basketball::BasketballGame>();
+  ASSERT_NE(game, nullptr);
+  for (int hit = 0; hit < 4; ++hit) {
+    game->HandleThrowDone(true);
+    p->Wait(2.1);
+  }
+  p->Wait(1.0);
+  Shoot("dabbit_arrows");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SportsLook, ::testing::ValuesIn(looks::kWindows),

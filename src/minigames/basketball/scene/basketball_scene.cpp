@@ -23,6 +23,7 @@
 #include "minigames/framework/achievements/achievements_banner.h"
 #include "minigames/framework/game_view.h"
 #include "minigames/framework/helper.h"
+#include "minigames/framework/panel.h"
 #include "minigames/framework/scene/scene_kit.h"
 
 namespace basketball {
@@ -44,11 +45,25 @@ constexpr glm::vec2 kPoleAt{5.6f, kFloorY};
 constexpr glm::vec2 kBoardAt{kPoleAt.x - 0.44f, kFloorY + 6.4f};
 constexpr glm::vec2 kHoopOnBoard{-1.5f, -1.06f};
 constexpr float kWallX = 7.9f;
+constexpr float kWallFace = 0.62f;
 constexpr int kPanels = 10;
 constexpr int kMarkers = 8;
 constexpr float kBallMass = 0.58f;
 constexpr float kBallScale = 0.8f;
 constexpr int kCoinsPerShot = 3;
+// The balls fly through the friend carrying them, who still stands on the floor.
+constexpr int kCarrierLayer = 11;
+constexpr int kBallLayer = 12;
+constexpr float kWaitNextRound = 3.0f;
+// Dabbit's walk along the floor, the weight his jump lifts, and the fox across from him.
+constexpr float kWalkSpeed = 3.0f;
+constexpr float kWalkLeft = -6.0f;
+constexpr float kWalkRight = -2.0f;
+constexpr float kCarrierMass = 1.8f;
+constexpr glm::vec2 kCarrierFeet{1.0f, 0.4f};
+constexpr glm::vec2 kCatcherAt{0.3f, 2.1f};
+constexpr glm::vec2 kCatcherSize{1.5f, 1.5f};
+constexpr glm::vec2 kFoxAt{1.2f, kFloorY};
 
 engine::ClipRef Clip(const char* name) { return engine::AudioClip::Load(name); }
 
@@ -62,6 +77,7 @@ Boundary& Solid(Object& parent, const std::string& name, glm::vec2 centre, glm::
 engine::Template BallTemplate() {
   return [](Object& o) {
     o.transform().SetLocalScale(kBallScale);
+    o.SetLayer(kBallLayer);
     Picture(o, "toys/ball_basket", "Characters", 30);
     o.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.type = engine::BodyType::Kinematic, .mass = kBallMass, .simulated = false});
     o.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.55f});
@@ -85,7 +101,8 @@ Court AddCourt(Scene& s, Object& field) {
   for (int side : {-1, 1}) {
     Object& wall = Child(field, side < 0 ? "Wall Left" : "Wall Right", {side * kWallX, kFloorY});
     Picture(wall, "basketball/bb_wall", "Props", 2);
-    c.boundaries.emplace_back(Solid(wall, "Face", {side * 0.62f + side * 0.5f, 6.0f}, {1.0f, 12.0f}));
+    // The padded face towards the court is the collider's inner edge.
+    c.boundaries.emplace_back(Solid(wall, "Face", {side * (0.5f - kWallFace), 6.0f}, {1.0f, 12.0f}));
   }
   Object& pole = Child(field, "Pole", kPoleAt);
   Picture(pole, "basketball/bb_pole", "Props", 4);
@@ -97,12 +114,13 @@ Court AddCourt(Scene& s, Object& field) {
   c.backboard = &board.Add<Backboard>(Backboard::Settings{.maxY = 0.9f, .minY = -1.2f, .speed = 2.0f, .backboardClip = Clip("boing")});
   Object& hoop = Child(board, "Hoop", kHoopOnBoard);
   Picture(Child(hoop, "Rim Back", {0.0f, 0.0f}), "basketball/bb_hoop_back", "Props", 8);
-  Picture(Child(hoop, "Net", {0.0f, 0.0f}), "basketball/bb_net", "Foreground", 4);
+  Object& net = Child(hoop, "Net", {0.0f, 0.0f});
+  Picture(net, "basketball/bb_net", "Foreground", 4);
   Picture(Child(hoop, "Rim Front", {0.0f, 0.0f}), "basketball/bb_hoop_front", "Foreground", 6);
   for (int side : {-1, 1}) Child(hoop, side < 0 ? "Rim Edge Left" : "Rim Edge Right", {side * 1.05f, 0.0f}).Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.08f});
   Object& trigger = Child(hoop, "Basket", {0.0f, -0.25f});
   trigger.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.6f, 0.2f}, .isTrigger = true});
-  c.basket = &trigger.Add<Basket>();
+  c.basket = &trigger.Add<Basket>(net);
   return c;
 }
 
@@ -136,6 +154,64 @@ Panels AddPanels(Object& ui) {
   return p;
 }
 
+struct Walking {
+  minigames::Panel* left = nullptr;
+  minigames::Panel* right = nullptr;
+  minigames::Panel* up = nullptr;
+};
+
+// The arrows Dabbit walks and jumps by, above the ball panels, each with its own pointing hand;
+// they wait hidden until the game shows them.
+Walking AddWalking(Object& canvas) {
+  engine::RectTransform& root = engine::MakeRect(canvas, "Walking Arrows");
+  root.Stretch();
+  struct Arrow {
+    const char* sprite;
+    const char* name;
+    engine::Anchor anchor;
+    glm::vec2 at;
+  };
+  const Arrow arrows[] = {{"ui/button_arrow_left", "Walk Left", engine::Anchor::BottomLeft, {150.0f, 340.0f}},
+                          {"ui/button_arrow_right", "Walk Right", engine::Anchor::BottomLeft, {370.0f, 340.0f}},
+                          {"ui/button_arrow_up", "Jump", engine::Anchor::BottomRight, {-160.0f, 340.0f}}};
+  minigames::Panel* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    engine::Image& arrow = engine::MakeImage(root.object(), arrows[i].sprite, arrows[i].name);
+    arrow.rect().SetSizeDelta({190.0f, 190.0f});
+    arrow.SetPreserveAspect(true);
+    arrow.rect().CentreOn(arrows[i].anchor, arrows[i].at);
+    made[i] = &arrow.object().Add<minigames::Panel>();
+    minigames::MakeHelper(arrow.object(), {}, "Pointer");
+    arrow.object().SetActive(false);
+  }
+  return Walking{.left = made[0], .right = made[1], .up = made[2]};
+}
+
+// The bubbles that pop over the thrower's head after a hit.
+std::vector<Ref<Object>> AddEmotions(Object& carrier) {
+  std::vector<Ref<Object>> out;
+  for (const char* feeling : {"happy", "love"}) {
+    Object& bubble = Child(carrier, std::string("Emotion ") + feeling, {0.9f, 3.6f});
+    bubble.transform().SetLocalScale(0.8f);
+    Picture(bubble, std::string("basketball/bb_emotion_") + feeling, "Effects", 20);
+    bubble.SetActive(false);
+    out.emplace_back(bubble);
+  }
+  return out;
+}
+
+// Zindle the fox across the court from Dabbit, facing him, with a ball of his own to pass; he
+// stays away in every other friend's game.
+ZindleFox& AddFox(Object& field, Object& thrown, Object& canvas) {
+  Object& foxAt = Child(field, "Zindle", kFoxAt);
+  auto& fox = foxAt.Add<ZindleFox>(
+      Thrower::Settings{.ballTemplate = BallTemplate(), .ballMass = kBallMass, .newParent = thrown, .pointer = minigames::MakeHelper(canvas, {}, "Zindle Helper"),
+                        .throwClip = Clip("whoosh"), .unresolvedAfter = kWaitNextRound},
+      ZindleFox::Load());
+  foxAt.SetActive(false);
+  return fox;
+}
+
 }  // namespace
 
 void BuildBasketball(Scene& s) {
@@ -158,16 +234,28 @@ void BuildBasketball(Scene& s) {
   auto& presenter = s.Create("Path Presenter").Add<PathPresenter>();
 
   Object& carrier = Child(field, "Character", kThrowerAt);
-  auto& character = carrier.Add<CharacterController>();
+  carrier.SetLayer(kCarrierLayer);
+  auto& carrierBody = carrier.Add<engine::Rigidbody2D>(
+      engine::Rigidbody2D::Settings{.type = engine::BodyType::Kinematic, .mass = kCarrierMass, .freezeRotation = true});
+  carrier.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kCarrierFeet, .offset = {0.0f, kCarrierFeet.y * 0.5f}});
   Object& pointerPos = Child(carrier, "Ball Pointer", {0.6f, 3.6f});
   // Jelvy's flight: up and round over the left of the court and back down to her spot.
-  auto& flight = carrier.Add<PathMover>(PathMover::Settings{
-      .waypoints = {{kThrowerAt.x, kThrowerAt.y, 0.0f}, {-5.9f, -1.0f, 0.0f}, {-4.2f, 0.4f, 0.0f}, {-2.6f, -1.4f, 0.0f}}, .speed = 3.5f});
+  const std::vector<glm::vec3> flightPath{{kThrowerAt.x, kThrowerAt.y, 0.0f}, {-5.9f, -1.0f, 0.0f}, {-4.2f, 0.4f, 0.0f}, {-2.6f, -1.4f, 0.0f}};
+  auto& flight = carrier.Add<PathMover>(PathMover::Settings{.waypoints = flightPath, .speed = 3.5f});
   auto& thrower = carrier.Add<CharacterPathController>(
       Thrower::Settings{.ballTemplate = BallTemplate(), .ballMass = kBallMass, .offset = {0.0f, 0.0f, 0.0f}, .newParent = thrown,
                         .pathPresenter = presenter, .pointer = *kit.helper, .pointerPos = pointerPos, .throwClip = Clip("whoosh")},
-      CharacterPathController::Aim{.predictionTrajectory = simulation, .speed = 5.0f, .waitNextRound = 3.0f, .backboard = court.backboard->object(),
-                                   .currentVelocity = {150.0f, 200.0f}, .pathMover = flight});
+      CharacterPathController::Aim{.predictionTrajectory = simulation, .speed = 5.0f, .waitNextRound = kWaitNextRound, .backboard = court.backboard->object(),
+                                   .currentVelocity = {150.0f, 200.0f}, .pathMover = flight, .waypointPath = flightPath});
+  Walking walking = AddWalking(kit.canvas->object());
+  auto& character = carrier.Add<CharacterController>(CharacterController::Settings{
+      .pathController = thrower, .rigidbody2d = carrierBody, .left = *walking.left, .right = *walking.right, .up = *walking.up,
+      .speed = kWalkSpeed, .maxValueX = Child(field, "Walk Right End", {kWalkRight, kFloorY}), .minValueX = Child(field, "Walk Left End", {kWalkLeft, kFloorY}),
+      .emotions = AddEmotions(carrier), .hitEmotions = {"happy", "love"}, .missEmotions = {"sad"}, .ballLayer = kBallLayer});
+  Object& catching = Child(carrier, "Catcher", kCatcherAt);
+  catching.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kCatcherSize, .isTrigger = true});
+  auto& catcher = catching.Add<Catcher>();
+  ZindleFox& fox = AddFox(field, thrown, kit.canvas->object());
 
   // Dunmo's blockers float in this area between the thrower and the hoop; its origin is at world
   // height 0, so a blocker's local height is its height on the court.
@@ -198,6 +286,8 @@ void BuildBasketball(Scene& s) {
                                                                        .backboard = *court.backboard,
                                                                        .basket = *court.basket,
                                                                        .blockerController = blockerArea,
+                                                                       .zindleFox = fox,
+                                                                       .catcher = catcher,
                                                                        .fieldObjects = field,
                                                                        .mainUI = kit.canvas->object(),
                                                                        .boundaries = court.boundaries,
