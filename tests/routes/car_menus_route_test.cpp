@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "car_race_route_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/car_race/menus/old_settings.h"
@@ -131,9 +132,13 @@ TEST_F(CarMenusRoute, TheRiverSplashesAndTheSettingsKeepTheirSwitchesAndLeadToTh
   Press("Settings Panel/Plate/Sound");
   Wait(0.2);
   EXPECT_EQ(Pref("soundOff"), 1);
+  EXPECT_FLOAT_EQ(Scene().FindByName(car_race::kOtherAudioSourceObject)->Get<engine::AudioSource>()->volume(), 0.0f) << "the sounds are silenced";
+  auto music = [this] { return Scene().FindByName(car_race::kBackgroundMusicObject)->Get<engine::AudioSource>()->volume(); };
+  EXPECT_FLOAT_EQ(music(), car_race::Settings::kMusicOnVolume) << "with nothing stored the music plays";
   Press("Settings Panel/Plate/Music");
   Wait(0.2);
   EXPECT_EQ(Pref("musicOff"), 1);
+  EXPECT_FLOAT_EQ(music(), 0.0f);
   Press("Settings Panel/Plate/Music");
   Wait(0.2);
   EXPECT_EQ(Pref("musicOff"), 0) << "the music is back on";

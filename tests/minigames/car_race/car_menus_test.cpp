@@ -82,6 +82,14 @@ TEST_F(CarMenusTest, ALockedCarsRowsShowNoPriceAndABoughtCarOpensThem) {
   EXPECT_EQ(Price(jump), std::to_string(jump.capLevel * 100 + 100));
 }
 
+TEST_F(CarMenusTest, AChosenCarWithoutARecordShowsTheFirstCar) {
+  Open("car_garage", {}, {{"selected_car", "old_racer"}});
+  Wait(0.3);
+  EXPECT_EQ(engine::Prefs::GetString("selected_car", ""), "coral_racer");
+  EXPECT_EQ(Scene().FindObjectOfType<engine::ScrollView>(true)->page(), 0);
+  EXPECT_EQ(Row("speed").capLevel, 5);
+}
+
 TEST_F(CarMenusTest, TheLevelGridShowsDoneCurrentAndLockedLevels) {
   Open("car_maps", {{"city_level", 4}});
   auto* grid = Scene().FindObjectOfType<LevelGrid>(true);

@@ -205,8 +205,8 @@ void BuildIntroScene(Scene& s) {
 
 // --- the car garage -----------------------------------------------------------------------------------
 
-CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::string& icon, float y, CarSelectionMenu*& menu,
-                                 std::vector<engine::Button*>& buyButtons) {
+/// A capability row: its picture, eight level pips and the button that buys the next level.
+CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::string& icon, float y, std::vector<engine::Button*>& buyButtons) {
   auto& row = Box(parent, name, {1100.0f, 130.0f}, {0.0f, y});
   // The drawn buttons are twice a wheel's size.
   PlacedPicture(row.object(), icon, "Icon", Anchor::Left, {80, 0}, icon.find("wheel") != std::string::npos ? 1.05f : 0.55f);
@@ -220,7 +220,6 @@ CapabilityControl& CapabilityRow(Object& parent, const char* name, const std::st
   auto& price = engine::MakeLabel(row.object(), "", Numbers(50), "Price");
   price.rect().Place(Anchor::Right, {-20, 0}, glm::vec2{160, 80});
   buyButtons.push_back(&buy);
-  (void)menu;
   return row.object().Add<CapabilityControl>();
 }
 
@@ -239,13 +238,12 @@ void BuildCarGarageScene(Scene& s) {
     Lock(card.object(), -93.0f);
   }
 
-  CarSelectionMenu* menu = nullptr;
   std::vector<engine::Button*> buy;
   auto& rows = engine::MakeRect(root.object(), "Capabilities");
   rows.Stretch();
-  CapabilityControl& speed = CapabilityRow(rows.object(), "speed", "carrace/cr_button_forward", -90.0f, menu, buy);
-  CapabilityControl& stability = CapabilityRow(rows.object(), "stability", "carrace/cr_car_zq_wheel_back", -215.0f, menu, buy);
-  CapabilityControl& jump = CapabilityRow(rows.object(), "jump", "carrace/cr_button_jump", -340.0f, menu, buy);
+  CapabilityControl& speed = CapabilityRow(rows.object(), "speed", "carrace/cr_button_forward", -85.0f, buy);
+  CapabilityControl& stability = CapabilityRow(rows.object(), "stability", "carrace/cr_car_zq_wheel_back", -222.0f, buy);
+  CapabilityControl& jump = CapabilityRow(rows.object(), "jump", "carrace/cr_button_jump", -359.0f, buy);
 
   auto& cars = root.object().Add<CarSelectionMenu>(CarSelectionMenu::Settings{
       .itemsRoot = engine::Ref(pages.content()->object()),
