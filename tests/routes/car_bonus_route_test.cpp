@@ -4,6 +4,8 @@
 // by its back button for the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "car_race_route_fixture.h"
 #include "engine/storage/prefs.h"
 #include "minigames/car_race/bonus/spinner_manager.h"
@@ -78,6 +80,7 @@ TEST_F(CarBonusRoute, TheWheelPaysItsPrizeTheLastSpinStartsTheWaitAndAVideoGives
     purse = now;
   }
   EXPECT_EQ(Target("Controls/Spin"), nullptr) << "no spins left";
+  EXPECT_TRUE(Sounded("wheel_tick")) << "the wheel ticks past its sectors";
   EXPECT_NE(engine::Prefs::GetString("last_spin_consume_time", ""), "") << "the last spin starts the wait";
   const engine::PlaytestTarget* video = Target("Controls/Video");
   ASSERT_NE(video, nullptr) << "a video is offered for a spin";
@@ -116,7 +119,9 @@ TEST_F(CarBonusRoute, TheMapGlidesToTheChildsLevelAndATouchStopsTheGlide) {
   // Away and back: the find-me button jumps to the level and glides it in; a drag stops that.
   Keep(p->Drag(640, 200, 640, 600, 0.3));
   Wait(1.0);
+  sounds.clear();
   TapAndWait("Level Map/Find Me", 0.76);
+  EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const std::string& s) { return s.find("click") != std::string::npos; }), 1) << "one click";
   ASSERT_TRUE(map->gliding()) << "the glide is under way";
   Keep(p->Down(300, 400));
   Keep(p->Move(300, 430));

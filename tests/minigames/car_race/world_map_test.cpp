@@ -95,5 +95,42 @@ TEST_F(WorldMapTest, TheMiddleOfTheMapKeepsPagesTwelveToEighteenAndLetsTheirNeig
   EXPECT_TRUE(content.child(29).activeSelf());
 }
 
+// The wheel, the shop and the next level each open alone, the others closing; a treasure being won
+// keeps the next level's popup shut.
+TEST_F(OldScreenTest, EachPopupOfTheMapOpensAloneAndATreasureHoldsTheNextLevelBack) {
+  Prepare();
+  Open("car_level_map");
+  engine::Canvas& canvas = engine::MakeCanvas(Scene(), "Popups");
+  auto panel = [&](const char* name, const char* window) {
+    engine::Object& o = engine::MakeRect(canvas.object(), name).object();
+    engine::MakeRect(o, window);
+    o.SetActive(false);
+    return &o;
+  };
+  engine::Object* wheel = panel("Wheel Panel", "Window");
+  engine::Object* shop = panel("Shop Panel", "ShopBG");
+  engine::Object* lives = panel("Lives Panel", "Window");
+  engine::Object* next = panel("Next Panel", "Window");
+  lives->SetActive(true);
+  auto& map = engine::MakeRect(canvas.object(), "Map").object().Add<WorldMapManager>(WorldMapManager::Settings{
+      .nextLevelPanel = engine::Ref(*next), .spinnerPanel = engine::Ref(*wheel), .shopPanel = engine::Ref(*shop), .moreLivesPanel = engine::Ref(*lives)});
+  map.ShopButtonOnClick();
+  EXPECT_TRUE(shop->activeSelf());
+  EXPECT_FALSE(lives->activeSelf());
+  EXPECT_EQ(shop->FindDeep("ShopBG")->Get<PanelAnimator>()->state(), "PopUpWindowAnim");
+  map.SpinnerButtonOnClick();
+  EXPECT_TRUE(wheel->activeSelf());
+  EXPECT_FALSE(shop->activeSelf());
+  map.SetWinningTreasure(true);
+  map.NextLevelPanelActivator();
+  EXPECT_FALSE(next->activeSelf());
+  map.SetWinningTreasure(false);
+  map.setNextLevelIndex(7);
+  map.NextLevelPanelActivator();
+  EXPECT_TRUE(next->activeSelf());
+  map.NextLevelExitButtonOnClick();
+  EXPECT_FALSE(next->activeSelf());
+}
+
 }  // namespace
 }  // namespace car_race::testing

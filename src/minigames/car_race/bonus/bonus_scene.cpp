@@ -135,6 +135,7 @@ Controls AddControls(Object& panel) {
   spin.object().Add<Pulse>();
 
   engine::Button& video = engine::MakeButton(side, "ui/button_advert", nullptr, "Video");
+  video.SetSound("");  // the wheel clicks for it
   video.rect().CentreOn(Anchor::Centre, kControlsAt + glm::vec2(0.0f, -250.0f));
   video.rect().SetSizeDelta(glm::vec2{129.0f, 141.0f} * 1.3f);
   video.object().Add<Pulse>();

@@ -112,6 +112,7 @@ NextLevelPanel AddNextLevelPanel(Object& canvas) {
   engine::Label& number = engine::MakeLabel(marker.object(), "1", NumberLook(72), "Number");
   number.rect().Place(Anchor::Centre, {0.0f, 40.0f}, glm::vec2{160.0f, 100.0f});
   engine::Button& play = engine::MakeButton(window.object(), "ui/button_play", nullptr, "Play");
+  play.SetSound("");  // the map clicks for it
   play.rect().CentreOn(Anchor::Centre, {170.0f, -40.0f});
   play.rect().SetSizeDelta(glm::vec2{129.0f, 141.0f} * 1.5f);
   engine::Button& cross = engine::MakeCornerButton(window, "ui/button_close", nullptr, "Close");
@@ -185,6 +186,7 @@ void BuildLevelMap(engine::Scene& s) {
   PurseCounter purse = AddPurseCounter(canvas.object(), Anchor::TopRight, {-230.0f, -100.0f});
   purse.frame.object().Add<PanelAnimator>();
   engine::Button& home = engine::MakeButton(canvas.object(), "carmap/cm_find_me", nullptr, "Find Me");
+  home.SetSound("");
   home.rect().CentreOn(Anchor::BottomRight, {-130.0f, 130.0f});
 
   NextLevelPanel popup = AddNextLevelPanel(canvas.object());
