@@ -152,6 +152,7 @@ void CatcherGameplay::OnFailToCatch() {
 
 void CatcherGameplay::DecreaseLives(int /*decreaseAmount*/) {
   AutomatedCatcher* claw = settings.catcher.get();
+  if (!claw || livesLeft <= 0) return;
   --livesLeft;
   if (livesLeft > 0) {
     if (minigames::HeartsSystem* hearts = settings.heartsSystem.get()) hearts->LoseHeart();
