@@ -13,10 +13,9 @@ void Bumbler::Init(FixWheel& w) {
   wheel = w;
   object().SetActive(true);
   CallLater(*this, kHintDelay, [this] {
-    auto* hint = settings.pointerHelper.get();
-    engine::Object* spot = settings.pointerPositioner.get();
-    if (!hint || !spot) return;
-    hint->SetHint(*spot, minigames::Helper::HelperType::UpNDown, ScreenPointOf(spot->transform().position()), "click_on_bumbler", true, false);
+    engine::Object& spot = *settings.pointerPositioner;
+    settings.pointerHelper->SetHint(spot, minigames::Helper::HelperType::UpNDown, ScreenPointOf(spot.transform().position()),
+                                    "click_on_bumbler", true, false);
   });
 }
 
@@ -24,21 +23,17 @@ void Bumbler::MousePressed() {
   if (isClicked) return;
   Garage::PlaySound("InflatingTire");
   isClicked = true;
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  settings.pointerHelper->Show(false);
   ChangeWheelState();
 }
 
 void Bumbler::ChangeWheelState() {
-  float duration = 0.0f;
-  if (auto* armature = settings.armature.get()) {
-    armature->Play(settings.downAnimationName, 1);
-    duration = armature->Duration(settings.downAnimationName);
-  }
+  settings.armature->Play(settings.downAnimationName, 1);
   CallLater(
-      *this, duration,
+      *this, settings.armature->Duration(settings.downAnimationName),
       [this] {
         ++strokes;
-        if (FixWheel* w = wheel.get()) w->ChangeState(strokes);
+        wheel->ChangeState(strokes);
         if (strokes == settings.clickCount) {
           Hide();
         } else {
@@ -49,8 +44,8 @@ void Bumbler::ChangeWheelState() {
 }
 
 void Bumbler::Hide() {
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
-  float x = settings.finishPoint ? settings.finishPoint->transform().position().x : transform().position().x;
+  settings.pointerHelper->Show(false);
+  float x = settings.finishPoint->transform().position().x;
   engine::tween::MoveX(transform(), x, settings.hidingTime).Owner(object()).Ease(engine::Ease::OutQuad).OnComplete([this] { OnComplete(); });
 }
 

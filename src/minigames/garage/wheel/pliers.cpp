@@ -28,31 +28,25 @@ void PliersNailDetect::TriggeredNailHandler(NailHole& nail) {
 void PliersNailDetect::TriggeredTrashBin(TrashBin& bin) {
   trigerredBin = true;
   OnTriggeredTrashBin();
-  engine::Object* flying = settings.nailForAnimation.get();
-  if (!flying) {
+  engine::Object& flying = *settings.nailForAnimation;
+  flying.SetActive(true);
+  flying.transform().SetPosition(transform().position());
+  engine::tween::MoveTo(flying.transform(), bin.transform().position(), kThrowSeconds).Owner(object()).OnComplete([this] {
     OnDroppedNail();
     isTakeNail = false;
     trigerredBin = false;
-    return;
-  }
-  flying->SetActive(true);
-  flying->transform().SetPosition(transform().position());
-  engine::tween::MoveTo(flying->transform(), bin.transform().position(), kThrowSeconds).Owner(object()).OnComplete([this] {
-    OnDroppedNail();
-    isTakeNail = false;
-    trigerredBin = false;
-    if (auto* f = settings.nailForAnimation.get()) f->SetActive(false);
+    settings.nailForAnimation->SetActive(false);
   });
 }
 
 void Pliers::ChangeState(PliersState state) {
   for (const auto& entry : settings.pliersStates) {
     if (entry.State != state) continue;
-    if (auto* r = settings.pliersSpriteRenderer.get()) r->SetSprite(entry.Sprite);
+    settings.pliersSpriteRenderer->SetSprite(entry.Sprite);
     break;
   }
   currentState = state;
-  if (auto* detect = settings.pliersNailDetect.get()) detect->SetEnabled(state == PliersState::Ready);
+  settings.pliersNailDetect->SetEnabled(state == PliersState::Ready);
 }
 
 void Pliers::PointerPressed() {
@@ -89,17 +83,16 @@ glm::vec3 Pliers::GetMousePosition() const {
 }
 
 void Pliers::InitEvents() {
-  auto* detect = settings.pliersNailDetect.get();
-  if (!detect) return;
-  detect->OnTriggeredNail.Add(*this, [this] {
+  PliersNailDetect& detect = *settings.pliersNailDetect;
+  detect.OnTriggeredNail.Add(*this, [this] {
     Garage::PlaySound("RemovingNails");
     ChangeState(PliersState::TakeNail);
   });
-  detect->OnTriggeredTrashBin.Add(*this, [this] {
+  detect.OnTriggeredTrashBin.Add(*this, [this] {
     Garage::PlaySound("NailsToGarbage");
     ChangeState(PliersState::Ready);
   });
-  detect->OnDroppedNail.Add(*this, [this] { OnDropNail(); });
+  detect.OnDroppedNail.Add(*this, [this] { OnDropNail(); });
 }
 
 void Pliers::Init() {

@@ -10,44 +10,36 @@
 namespace garage {
 
 void WheelFixUI::Init(ItemAction onStickerClickAction, std::function<void()> onPliersClickAction) {
-  if (auto* pliers = parts.pliersButton.get()) {
-    pliers->OnClick.Add(*this, [this, onPliersClickAction] {
-      if (onPliersClickAction) onPliersClickAction();
-      if (auto* p = parts.pliersButton.get()) p->object().SetActive(false);
-      HidePliers();
-    });
-  }
+  parts.pliersButton->OnClick.Add(*this, [this, onPliersClickAction] {
+    if (onPliersClickAction) onPliersClickAction();
+    parts.pliersButton->object().SetActive(false);
+    HidePliers();
+  });
   FixUIBase::Init(std::move(onStickerClickAction));
 }
 
 void WheelFixUI::ShowPliers() {
-  auto* hand = parts.handWithPliers.get();
-  if (!hand) return;
-  glm::vec2 at = hand->anchoredPosition();
-  engine::tween::AnchorMove(*hand, {at.x - hand->sizeDelta().x, at.y}, settings.showTime).Owner(object()).OnComplete([this] {
-    if (auto* p = parts.pliersButton.get()) p->SetEnabled(true);
+  engine::RectTransform& hand = *parts.handWithPliers;
+  glm::vec2 at = hand.anchoredPosition();
+  engine::tween::AnchorMove(hand, {at.x - hand.sizeDelta().x, at.y}, settings.showTime).Owner(object()).OnComplete([this] {
+    parts.pliersButton->SetEnabled(true);
   });
 }
 
 void WheelFixUI::HidePliers() {
-  auto* hand = parts.handWithPliers.get();
-  if (!hand) return;
-  glm::vec2 at = hand->anchoredPosition();
-  engine::tween::AnchorMove(*hand, {at.x + hand->sizeDelta().x, at.y}, settings.showTime).Owner(object());
+  engine::RectTransform& hand = *parts.handWithPliers;
+  glm::vec2 at = hand.anchoredPosition();
+  engine::tween::AnchorMove(hand, {at.x + hand.sizeDelta().x, at.y}, settings.showTime).Owner(object());
 }
 
 void WheelFixUI::ShowHint(engine::Object& hole) {
   engine::Ref<engine::Object> target = hole;
   CallLater(*this, kHintDelay, [this, target] {
-    auto* hint = parts.pointerHelper.get();
-    if (!hint || settings.fixButtons.empty() || !settings.fixButtons.front() || !target) return;
-    hint->SetHint(settings.fixButtons.front()->object(), minigames::Helper::HelperType::DragNDrop,
+    // The hole may have gone with the wheel by the time the hint is due.
+    if (settings.fixButtons.empty() || !target) return;
+    parts.pointerHelper->SetHint(settings.fixButtons.front()->object(), minigames::Helper::HelperType::DragNDrop,
                   ScreenPointOf(target->transform().position()), "drag_wheel_sticker", true, false);
-    for (auto& item : settings.fixButtons) {
-      if (auto* b = item.get()) b->OnClick.Add(*this, [this] {
-          if (auto* h = parts.pointerHelper.get()) h->Show(false);
-        });
-    }
+    for (auto& item : settings.fixButtons) item->OnClick.Add(*this, [this] { parts.pointerHelper->Show(false); });
   });
 }
 

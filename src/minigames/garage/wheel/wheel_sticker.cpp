@@ -24,7 +24,8 @@ void WheelSticker::Init() {
 
 void WheelSticker::Show(const std::string& sprite) {
   Init();
-  if (auto* r = settings.spriteRenderer.get()) r->SetSprite(sprite);
+  settings.spriteRenderer->SetSprite(sprite);
+  // The box is looked up on the sticker's object (see Init), not handed in.
   if (auto* c = boxCollider2D.get()) c->SetEnabled(true);
   if (isActive) return;
   object().SetActive(true);
@@ -35,8 +36,7 @@ void WheelSticker::LateTick() {
   if (!isActive) return;
   mousePosition = FollowFinger(transform(), mainCamera);
   if (!engine::Input::MouseButtonUp()) return;
-  WheelRepair* repair = settings.wheelRepair.get();
-  if (repair && repair->movingSticker) {
+  if (settings.wheelRepair->movingSticker) {
     isActive = false;
     object().SetActive(false);
     OnDrop();
@@ -68,14 +68,14 @@ void WheelSticker::MoveToHole() {
   NailHole* hole = target.get();
   if (!hole) return;
   PlaySceneSound("PuttingSticker");
-  if (auto* repair = settings.wheelRepair.get()) repair->movingSticker = true;
+  settings.wheelRepair->movingSticker = true;
   if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
   engine::tween::MoveTo(transform(), hole->transform().position(), settings.moveTime).Owner(object()).OnComplete([this, target] {
-    std::string sprite = settings.spriteRenderer ? settings.spriteRenderer->spriteName() : std::string();
-    if (auto* h = target.get()) h->AddSticker(sprite);
+    // The hole may have gone with its wheel during the flight.
+    if (auto* h = target.get()) h->AddSticker(settings.spriteRenderer->spriteName());
     OnStick();
     object().SetActive(false);
-    if (auto* repair = settings.wheelRepair.get()) repair->movingSticker = false;
+    settings.wheelRepair->movingSticker = false;
   });
 }
 
