@@ -177,6 +177,8 @@ TEST_F(BakeTest, TheSmallSetDrawsEverySpriteAtTheSameSizeFromTwoThirdsThePixels)
   ASSERT_TRUE(in) << "no small set";
   Json small = Json::parse(in);
   EXPECT_DOUBLE_EQ(small["scale"].get<double>(), scale * 2.0 / 3.0);
+  EXPECT_DOUBLE_EQ(small["fullScale"].get<double>(), scale);
+  EXPECT_FALSE(full.contains("fullScale"));
   EXPECT_EQ(small["pages"], Json::parse(R"(["tiny_small_0.png"])"));
   EXPECT_TRUE(Page(dir / "out" / "tiny_small_0.png").Loaded());
 
@@ -187,12 +189,12 @@ TEST_F(BakeTest, TheSmallSetDrawsEverySpriteAtTheSameSizeFromTwoThirdsThePixels)
     engine::SpriteRef a = bigAtlas->Find(id);
     engine::SpriteRef b = smallAtlas->Find(id);
     ASSERT_TRUE(a && b) << id;
-    // Rounding up to whole pixels may add up to one baked pixel on a side.
-    const float slack = 1.0f / b->pixelsPerUnit + 1e-4f;
+    // Sizes are the full set's exactly, so nothing built from them depends on the screen.
+    EXPECT_EQ(a->size(), b->size()) << id;
+    EXPECT_EQ(a->size(), glm::vec2(a->rect.w, a->rect.h) / a->pixelsPerUnit) << id;
     for (int axis : {0, 1}) {
-      EXPECT_NEAR(a->size()[axis], b->size()[axis], slack) << id;
-      EXPECT_NEAR(a->min()[axis], b->min()[axis], slack) << id;
-      EXPECT_NEAR(a->sheetSize()[axis], b->sheetSize()[axis], 1.5f) << id;
+      EXPECT_NEAR(a->min()[axis], b->min()[axis], 1e-4f) << id;
+      EXPECT_NEAR(a->sheetSize()[axis], b->sheetSize()[axis], 1e-3f) << id;
     }
     EXPECT_LT(b->rect.w, a->rect.w) << id;
     EXPECT_EQ(a->anchors, b->anchors) << id;

@@ -181,9 +181,10 @@ std::string ManifestText(const Sheet& sheet, const SheetSettings& settings, std:
   Json pages = Json::array();
   for (size_t page = 0; page < layout.pages.size(); ++page) pages.push_back(PageName(sheet, set, page));
   std::string text = fmt::format(
-      "{{\n \"sheet\": {},\n \"scale\": {},\n \"pixelsPerUnit\": {},\n{} \"pages\": {},\n \"sprites\": {{",
-      Json(sheet.name).dump(), Json(scale).dump(), Number(settings.pixelsPerUnit).dump(),
-      settings.mipmaps ? "" : " \"mipmaps\": false,\n", pages.dump());
+      "{{\n \"sheet\": {},\n \"scale\": {},\n{} \"pixelsPerUnit\": {},\n{} \"pages\": {},\n \"sprites\": {{",
+      Json(sheet.name).dump(), Json(scale).dump(),
+      set.empty() ? "" : fmt::format(" \"fullScale\": {},\n", Json(settings.scale).dump()),
+      Number(settings.pixelsPerUnit).dump(), settings.mipmaps ? "" : " \"mipmaps\": false,\n", pages.dump());
   for (size_t i = 0; i < sheet.sprites.size(); ++i) {
     text += fmt::format("{}\n  {}: {}", i ? "," : "", Json(sheet.sprites[i].id).dump(),
                         SpriteEntry(sheet.sprites[i], layout.pageOf[i], layout.rects[i]).dump());

@@ -3,7 +3,8 @@
 //
 //   bake [--settings sheets.json] --out DIR SHEET.svg    writes DIR/NAME_0.png ... and DIR/NAME.atlas.json,
 //                                                        and the small set: NAME_small_0.png ... and
-//                                                        NAME.small.atlas.json at two thirds the scale
+//                                                        NAME.small.atlas.json at two thirds the scale,
+//                                                        whose "fullScale" gives the full set's scale
 //   bake --preview OUT.png [--scale S] SHEET.svg         draws the sheet's composition, for checking
 //   bake --colouring --out DIR PAGE.svg                  writes DIR/NAME_outline.png, NAME_reg.png,
 //                                                        NAME_icon.png and NAME.page.json

@@ -1,5 +1,8 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +44,12 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) 
     }
     const float scale = atlas->bakeScale;
     const float texelsPerUnit = scale * atlas->svgPixelsPerUnit;
+    // A small set's sizes are its full set's: the full scale's whole pixels round each box.
+    const double fullScale = j.value("fullScale", static_cast<double>(scale));
+    const float fullTexelsPerUnit = static_cast<float>(fullScale) * atlas->svgPixelsPerUnit;
+    auto fullPixels = [&](double length) {
+      return static_cast<float>(std::max(1, static_cast<int>(std::ceil(length * fullScale - 1e-6))));
+    };
     const nlohmann::json spriteList = j.value("sprites", nlohmann::json::object());
     for (auto& [id, s] : spriteList.items()) {
       size_t page = s.value("page", 0u);
@@ -59,6 +68,9 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) 
       if (s.contains("box")) {
         const auto& b = s["box"];
         sprite->pivot = {-Number(b, 0) * scale, static_cast<float>(rect.h) + Number(b, 1) * scale};
+        if (b.size() > 3 && b[2].is_number() && b[3].is_number()) {
+          sprite->extent = glm::vec2(fullPixels(b[2].get<double>()), fullPixels(b[3].get<double>())) / fullTexelsPerUnit;
+        }
       } else {
         sprite->pivot = glm::vec2(rect.w, rect.h) * 0.5f;
       }
