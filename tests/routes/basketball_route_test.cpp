@@ -119,8 +119,8 @@ class BasketballRoute : public routes::SportsRouteBase {
   }
 
   /// Plays one pass as a child would: holds an arrow to walk under it when the arrows are out,
-  /// and with the other hand tries the jump arrow once it is out (and on a pass that sails
-  /// over); answers whether Dabbit caught it.
+  /// and lets go to try the jump arrow once it is out (and on a pass that sails over); answers
+  /// whether Dabbit caught it.
   bool PlayPass(bool& walked, bool& jumped) {
     std::optional<Landing> landing;
     for (double waited = 0.0; waited < 8.0 && !landing && scene == "Basketball"; waited += 1.0 / 30.0) {
@@ -146,8 +146,9 @@ class BasketballRoute : public routes::SportsRouteBase {
         holding = false;
       }
       if (jump && now->overIn <= kJumpLead) {
-        Keep(p->Down(jump->x, jump->y, 1));
-        Keep(p->Up(1));
+        if (holding) Keep(p->Up(0));
+        holding = false;
+        Keep(p->Tap(jump->x, jump->y));
         jump.reset();
       }
       Wait(1.0 / 60.0);
