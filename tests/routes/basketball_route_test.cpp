@@ -292,11 +292,12 @@ TEST_F(BasketballRoute, DabbitCatchesTheFoxsPassesWalksByTheArrowsAndLaterJumps)
       Shot("jumping");
       shownJump = true;
     }
-    if (Logged("game_completed")) break;
+    if (Target("Gift")) break;
   }
   EXPECT_GE(caught, kTarget) << "Dabbit catches the fox's passes, of " << passes;
   EXPECT_TRUE(walked) << "the arrows walk Dabbit to a pass once two balls went in";
   EXPECT_TRUE(jumped) << "and the jump arrow lifts him once four did";
+  AwaitTarget("Gift", 4.0);
   Shot("gift");
   GiftHome();
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Basketball","value":"Dabbit")"));
