@@ -119,8 +119,8 @@ class BasketballRoute : public routes::SportsRouteBase {
   }
 
   /// Plays one pass as a child would: holds an arrow to walk under it when the arrows are out,
-  /// and with the other hand tries the jump arrow once it is out (and on a pass that sails
-  /// over); answers whether Dabbit caught it.
+  /// and lets go to try the jump arrow once it is out (and on a pass that sails over); answers
+  /// whether Dabbit caught it.
   bool PlayPass(bool& walked, bool& jumped) {
     std::optional<Landing> landing;
     for (double waited = 0.0; waited < 8.0 && !landing && scene == "Basketball"; waited += 1.0 / 30.0) {
@@ -146,8 +146,9 @@ class BasketballRoute : public routes::SportsRouteBase {
         holding = false;
       }
       if (jump && now->overIn <= kJumpLead) {
-        Keep(p->Down(jump->x, jump->y, 1));
-        Keep(p->Up(1));
+        if (holding) Keep(p->Up(0));
+        holding = false;
+        Keep(p->Tap(jump->x, jump->y));
         jump.reset();
       }
       Wait(1.0 / 60.0);
@@ -291,11 +292,12 @@ TEST_F(BasketballRoute, DabbitCatchesTheFoxsPassesWalksByTheArrowsAndLaterJumps)
       Shot("jumping");
       shownJump = true;
     }
-    if (Logged("game_completed")) break;
+    if (Target("Gift")) break;
   }
   EXPECT_GE(caught, kTarget) << "Dabbit catches the fox's passes, of " << passes;
   EXPECT_TRUE(walked) << "the arrows walk Dabbit to a pass once two balls went in";
   EXPECT_TRUE(jumped) << "and the jump arrow lifts him once four did";
+  AwaitTarget("Gift", 4.0);
   Shot("gift");
   GiftHome();
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Basketball","value":"Dabbit")"));

@@ -87,6 +87,8 @@ class BasketballGameView : public engine::Component {
  public:
   struct Settings {
     std::vector<engine::Ref<StatePanelView>> ballsResultList{};
+    /// A label for the coins counted; the coin counter shows them instead.
+    engine::Ref<engine::Label> coinsLabel{};
     engine::Color hitThrow = engine::Color::Hex(0x8CCB52);
     engine::Color hitMiss = engine::Color::Hex(0x7C8AA5);
     engine::Ref<engine::Button> exit{};

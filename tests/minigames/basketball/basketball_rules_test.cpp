@@ -201,6 +201,60 @@ TEST_F(DabbitCourtTest, APassIsDrawnFromTheRowOfTheHitsSoFar) {
   EXPECT_EQ(fox->force(), glm::vec2(1.0f, 2.0f)) << "up to two hits the push stays as it was";
 }
 
+TEST_F(DabbitCourtTest, TheCarrierStopsAtItsWalkingEndsAndComesBackWithItsArrowsAway) {
+  auto* carrier = engine::FindObjectOfType<CharacterController>();
+  ASSERT_NE(carrier, nullptr);
+  glm::vec3 start = carrier->transform().position();
+  for (int i = 0; i < 400; ++i) carrier->HandleMove({-1.0f, 0.0f});
+  float leftEnd = carrier->transform().position().x;
+  EXPECT_LT(leftEnd, start.x);
+  carrier->HandleMove({-1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(carrier->transform().position().x, leftEnd) << "no further past the left end";
+  carrier->HandleMove({0.0f, 1.0f});
+  EXPECT_FLOAT_EQ(carrier->transform().position().y, start.y) << "only left and right walk";
+  carrier->SetActiveMovementButtons(true);
+  carrier->SetActiveJumpButton(true);
+  p->Targets();
+  EXPECT_NE(p->FindTarget("Walking Arrows/Walk Left"), nullptr);
+  EXPECT_NE(p->FindTarget("Walking Arrows/Jump"), nullptr);
+  carrier->ResetCharacterPosition();
+  p->Wait(0.1);
+  EXPECT_NEAR(carrier->transform().position().x, start.x, 0.01f);
+  p->Targets();
+  EXPECT_EQ(p->FindTarget("Walking Arrows/Walk Left"), nullptr);
+  EXPECT_EQ(p->FindTarget("Walking Arrows/Jump"), nullptr);
+
+  engine::Template figure = [](engine::Object& o) { o.Add<engine::BoxCollider2D>(); };
+  carrier->SetCharacter(figure);
+  engine::Object* made = nullptr;
+  for (size_t i = 0; i < carrier->object().childCount(); ++i)
+    if (carrier->object().child(i).name() == "Character") made = &carrier->object().child(i);
+  ASSERT_NE(made, nullptr);
+  engine::Ref<engine::Object> copy = *made;
+  carrier->ClearCharacter();
+  p->Wait(0.05);
+  EXPECT_FALSE(copy) << "the copy is taken away";
+}
+
+TEST_F(DabbitCourtTest, AHitPopsOneBubbleForASecondAndAMissNone) {
+  auto* carrier = engine::FindObjectOfType<CharacterController>();
+  ASSERT_NE(carrier, nullptr);
+  auto shown = [&] {
+    int n = 0;
+    for (size_t i = 0; i < carrier->object().childCount(); ++i) {
+      const engine::Object& c = carrier->object().child(i);
+      n += c.name().rfind("Emotion", 0) == 0 && c.activeSelf() ? 1 : 0;
+    }
+    return n;
+  };
+  carrier->ShowReactionOnThrow(false);
+  EXPECT_EQ(shown(), 0);
+  carrier->ShowReactionOnThrow(true);
+  EXPECT_EQ(shown(), 1);
+  p->Wait(CharacterController::kEmotionSeconds + 0.1);
+  EXPECT_EQ(shown(), 0);
+}
+
 TEST(DabbitPasses, TheTableHasAPassForEveryHitAnyLadderAsks) {
   engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(PUDDLEWICK_BUILD_DIR "/assets"));
   ZindleFox::Passes table = ZindleFox::Load();

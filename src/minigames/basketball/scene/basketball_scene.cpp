@@ -160,8 +160,9 @@ struct Walking {
   minigames::Panel* up = nullptr;
 };
 
-// The arrows Dabbit walks and jumps by, above the ball panels, each with its own pointing hand;
-// they wait hidden until the game shows them.
+// The arrows Dabbit walks and jumps by, each with its own pointing hand beside it; they wait
+// hidden until the game shows them. The walking pair sits under the home button, clear of Dabbit
+// and of his passes on a narrow screen; the jump arrow in the corner beside the ball panels.
 Walking AddWalking(Object& canvas) {
   engine::RectTransform& root = engine::MakeRect(canvas, "Walking Arrows");
   root.Stretch();
@@ -170,18 +171,24 @@ Walking AddWalking(Object& canvas) {
     const char* name;
     engine::Anchor anchor;
     glm::vec2 at;
+    float size;
+    glm::vec2 hand;
+    bool handLeft;
   };
-  const Arrow arrows[] = {{"ui/button_arrow_left", "Walk Left", engine::Anchor::BottomLeft, {150.0f, 340.0f}},
-                          {"ui/button_arrow_right", "Walk Right", engine::Anchor::BottomLeft, {370.0f, 340.0f}},
-                          {"ui/button_arrow_up", "Jump", engine::Anchor::BottomRight, {-160.0f, 340.0f}}};
+  const Arrow arrows[] = {{"ui/button_arrow_left", "Walk Left", engine::Anchor::TopLeft, {120.0f, -330.0f}, 180.0f, {50.0f, -50.0f}, false},
+                          {"ui/button_arrow_right", "Walk Right", engine::Anchor::TopLeft, {370.0f, -330.0f}, 180.0f, {50.0f, -50.0f}, false},
+                          {"ui/button_arrow_up", "Jump", engine::Anchor::BottomRight, {-84.0f, 110.0f}, 150.0f, {-40.0f, 45.0f}, true}};
   minigames::Panel* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    engine::Image& arrow = engine::MakeImage(root.object(), arrows[i].sprite, arrows[i].name);
-    arrow.rect().SetSizeDelta({190.0f, 190.0f});
+    const Arrow& a = arrows[i];
+    engine::Image& arrow = engine::MakeImage(root.object(), a.sprite, a.name);
+    arrow.rect().SetSizeDelta({a.size, a.size});
     arrow.SetPreserveAspect(true);
-    arrow.rect().CentreOn(arrows[i].anchor, arrows[i].at);
+    arrow.rect().CentreOn(a.anchor, a.at);
     made[i] = &arrow.object().Add<minigames::Panel>();
-    minigames::MakeHelper(arrow.object(), {}, "Pointer");
+    minigames::Helper& hint = minigames::MakeHelper(arrow.object(), {}, "Pointer");
+    if (auto* rect = hint.object().Get<engine::RectTransform>()) rect->SetAnchoredPosition(a.hand);
+    if (a.handLeft) hint.FlipPointer();
     arrow.object().SetActive(false);
   }
   return Walking{.left = made[0], .right = made[1], .up = made[2]};
