@@ -141,6 +141,8 @@ Gift AddGift(Object& ui, Object& book, float seconds) {
   engine::Button& gift = engine::MakeButton(book, "coloring/col_button_gift", nullptr, "Gift");
   gift.rect().CentreOn(Anchor::TopRight, {-70.0f, -70.0f});
   out.button = &gift.object();
+  // Hidden until the book is built and knows whether a card is to come.
+  gift.object().SetActive(false);
 
   // The question: the wait now, an arrow, the wait after a video; the video button under them.
   auto& popup = engine::MakePopup(ui, "Gift Question", engine::PopupLook{.size = {620.0f, 560.0f}});
