@@ -54,6 +54,19 @@ TEST_F(ColoringGiftRoute, TheCardWaitsTakesAVideoRunsOnWhileShutAndTurnsOverWhen
   Wait(0.8);
   EXPECT_EQ(Target("Gift Question/Window/Video"), nullptr);
   EXPECT_FALSE(Logged("gift_card_clicked")) << "a waiting card never turns over";
+
+  // The page dots turn the book with a click, and back.
+  const auto* second = Target("PageDots/Page1");
+  ASSERT_NE(second, nullptr);
+  Tap(*second);
+  Wait(0.8);
+  EXPECT_TRUE(Sounded("toggle_click"));
+  EXPECT_EQ(Target(std::string(kFirstPlace) + "Gift Card"), nullptr) << "the second spread shows";
+  const auto* first = Target("PageDots/Page0");
+  ASSERT_NE(first, nullptr);
+  Tap(*first);
+  Wait(0.8);
+  EXPECT_NE(Target(std::string(kFirstPlace) + "Gift Card"), nullptr);
   Close();
   float left = KeptWait();
   EXPECT_GT(left, 0.0f);

@@ -37,6 +37,8 @@ TEST_P(ColoringLook, EveryScreenAndPopup) {
   Shoot("coloured");
   Press("ToolBar/Pencil");
   Shoot("pencil_sizes");
+  Press("ToolBar/Pattern Bucket");
+  Shoot("patterns");
   Press("ToolBar/Stickers");
   Press("Strip/Content/rainbow");
   Shoot("stickers");

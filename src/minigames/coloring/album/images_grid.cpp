@@ -241,6 +241,11 @@ void ImagesGrid::InitGiftControls() {
   if (!card || !bar || pages.empty() || pages.front()->childCount() == 0) return;
   engine::Object& first = *pages.front();
   engine::Object& hidden = first.child(0);
+  // The places of the first page, as its pictures stand before the first one is hidden.
+  firstPagePlaces_.clear();
+  for (size_t i = 0; i < first.childCount(); ++i) {
+    if (auto* rect = first.child(i).Get<engine::RectTransform>()) firstPagePlaces_.push_back(rect->anchoredPosition());
+  }
   if (button) button->SetActive(false);
   // The card has not started yet (it waits hidden): its kept wait is read here.
   bar->RefreshStatus(false);
@@ -284,36 +289,43 @@ void ImagesGrid::MoveImages() {
   std::vector<engine::Object*> pages = GridPages();
   if (pages.empty()) return;
   const int n = settings.colsPerPage * settings.rowsPerPage;
-  // Where the pictures stand now, before any of them changes page.
-  std::vector<engine::Object*> buttons;
-  std::vector<glm::vec2> places;
-  for (auto* entry : object().GetAllInChildren<ScrollImage>(false)) {
-    buttons.push_back(&entry->object());
-    places.push_back(entry->object().Get<engine::RectTransform>()->anchoredPosition());
-  }
+  auto shown = [](const engine::Object& page) {
+    int count = 0;
+    for (size_t i = 0; i < page.childCount(); ++i) count += page.child(i).activeSelf() ? 1 : 0;
+    return count;
+  };
+  // The card takes a place of the first page: a page left with more pictures than places hands
+  // its last one on to the next.
   for (size_t i = 0; i + 1 < pages.size(); ++i) {
-    if (pages[i]->childCount() == 0) continue;
-    engine::Object& last = pages[i]->child(pages[i]->childCount() - 1);
-    last.SetParent(pages[i + 1]);
-    last.SetSiblingIndex(0);
+    int over = shown(*pages[i]) + (i == 0 ? 1 : 0) - n;
+    for (; over > 0 && pages[i]->childCount() > 0; --over) {
+      engine::Object& last = pages[i]->child(pages[i]->childCount() - 1);
+      last.SetParent(pages[i + 1]);
+      last.SetSiblingIndex(0);
+    }
   }
-  if (auto* grid = pages.front()->Get<engine::GridLayout>()) grid->SetEnabled(false);
+  engine::Object& first = *pages.front();
+  if (auto* grid = first.Get<engine::GridLayout>()) grid->SetEnabled(false);
   engine::Object& lastPage = *pages.back();
-  if (static_cast<int>(lastPage.childCount()) > n) {
+  if (shown(lastPage) > n) {
     auto* grid = lastPage.Get<engine::GridLayout>();
     engine::RectTransform& page = CreatePage(*settings.scroll->content(), grid->settings().cellSize, grid->settings().spacing, true);
-    engine::Object& moved = lastPage.child(static_cast<size_t>(n - 1));
+    engine::Object& moved = lastPage.child(lastPage.childCount() - 1);
     moved.SetParent(&page.object());
     moved.SetSiblingIndex(0);
     settings.scroll->SetEnabled(false);
     settings.scroll->SetEnabled(true);
   }
   // The first page's pictures each move one place on, the first place left for the card.
-  engine::Object& first = *pages.front();
-  for (int j = 0; j + 1 < n && j + 1 < static_cast<int>(buttons.size()); ++j) {
-    engine::Object& button = *buttons[static_cast<size_t>(j)];
-    if (button.parent() != &first) continue;
-    engine::tween::AnchorMove(*button.Get<engine::RectTransform>(), places[static_cast<size_t>(j + 1)], kMoveSeconds);
+  int j = 0;
+  for (size_t i = 0; i < first.childCount(); ++i) {
+    engine::Object& button = first.child(i);
+    if (!button.activeSelf() || !button.Get<ScrollImage>()) continue;
+    size_t place = static_cast<size_t>(j + 1);
+    if (place < firstPagePlaces_.size() && j + 1 < n) {
+      engine::tween::AnchorMove(*button.Get<engine::RectTransform>(), firstPagePlaces_[place], kMoveSeconds);
+    }
+    ++j;
   }
   ShowGiftCard(first);
 }
@@ -321,7 +333,9 @@ void ImagesGrid::MoveImages() {
 void ImagesGrid::ShowGiftCard(engine::Object& parent) {
   auto* card = settings.giftCardObject.get();
   if (!card || parent.childCount() < 2) return;
+  // The card takes the first place, the one the first shown picture is leaving.
   CopyRecTransform(parent.child(1), *card);
+  if (auto* rect = card->Get<engine::RectTransform>(); rect && !firstPagePlaces_.empty()) rect->SetAnchoredPosition(firstPagePlaces_.front());
   card->SetParent(&parent);
   card->SetSiblingIndex(0);
   card->SetActive(true);

@@ -121,6 +121,7 @@ class ImagesGrid : public engine::Component {
 
   Settings settings;
   engine::Ref<foundation::SaveSystem> saveSystem;
+  std::vector<glm::vec2> firstPagePlaces_;
   bool done = false;
 };
 

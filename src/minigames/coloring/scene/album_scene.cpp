@@ -59,7 +59,7 @@ constexpr glm::vec2 kSlotPicture{500.0f, 300.0f};
 constexpr glm::vec2 kPlace{0.45f * kGridSize.x, 0.45f * kGridSize.y};
 // The gift card drawn 403 high, seen at the place's height.
 constexpr float kCardScale = kPlace.y / 403.0f;
-constexpr glm::vec2 kFriendAt{150.0f, 150.0f};
+constexpr glm::vec2 kFriendAt{115.0f, 105.0f};
 // Every picture of the book has its place in the order, so in play no gift card hides one.
 constexpr const char* kFullOrder = "pic_0 pic_1 pic_2 pic_3 pic_4 pic_5";
 constexpr float kGiftWait = 3600.0f;
@@ -141,6 +141,8 @@ Gift AddGift(Object& ui, Object& book, float seconds) {
   engine::Button& gift = engine::MakeButton(book, "coloring/col_button_gift", nullptr, "Gift");
   gift.rect().CentreOn(Anchor::TopRight, {-70.0f, -70.0f});
   out.button = &gift.object();
+  // Hidden until the book is built and knows whether a card is to come.
+  gift.object().SetActive(false);
 
   // The question: the wait now, an arrow, the wait after a video; the video button under them.
   auto& popup = engine::MakePopup(ui, "Gift Question", engine::PopupLook{.size = {620.0f, 560.0f}});
@@ -241,7 +243,7 @@ void BuildColoringAlbum(Scene& s, const AlbumGift& giftCard) {
   Gift gift = AddGift(ui, book.pages->object().parent() ? *book.pages->object().parent() : ui, giftCard.seconds);
   engine::RectTransform& friendPlace = engine::MakeRect(ui, "Friend Place");
   friendPlace.CentreOn(Anchor::BottomLeft, kFriendAt);
-  friendPlace.SetSizeDelta({220.0f, 220.0f});
+  friendPlace.SetSizeDelta({180.0f, 180.0f});
   AddLoadingCover(ui);
   s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = canvas});
   s.Create("Installer").Add<minigames::MiniGameInstaller>(coins);

@@ -309,7 +309,9 @@ Palettes AddPalettes(Object& ui, LineConfig& line, BrushCollection& brushes) {
   // The glitter and pattern cells are made from their swatches; their pictures paint as drawn, so
   // their colour is white.
   ColorPickerController::Settings glitterCells{.gridContent = glitters.object(), .columnsCount = 1, .lineConfig = line,
-                                               .brushCollection = brushes, .extractColorFromTexture = false};
+                                               .brushCollection = brushes, .extractColorFromTexture = false,
+                                               // The plain palette holds the colour at the start.
+                                               .selectedIndex = -1};
   for (const char* g : kGlitters) {
     glitterCells.colorSprites.push_back(std::string("coloring/col_swatch_glitter_") + g);
     glitterCells.colorTextures.push_back(PaintPicture(std::string("coloring/col_glitter_") + g));

@@ -148,6 +148,7 @@ void ColorPickerController::RefreshSelectedColor(const ColorInfo& cell) {
   for (size_t i = 0; i < colors_.size(); ++i) {
     if (colors_[i].get() == &cell) selectedIndex_ = static_cast<int>(i);
   }
+  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(colors_.size())) return;
   if (auto* now = colors_[static_cast<size_t>(selectedIndex_)].get()) now->SetSelected(true);
 }
 

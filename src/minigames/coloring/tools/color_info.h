@@ -75,9 +75,11 @@ class ColorPickerController : public engine::Component {
     /// Whether a cell's colour is read off the middle of its swatch; white otherwise (a picture's
     /// cell paints the picture as drawn).
     bool extractColorFromTexture = true;
+    /// The cell chosen at the start; -1: none until one is tapped.
+    int selectedIndex = 1;
   };
 
-  explicit ColorPickerController(Settings s) : settings(std::move(s)) {}
+  explicit ColorPickerController(Settings s) : settings(std::move(s)), selectedIndex_(settings.selectedIndex) {}
 
   /// Moves the choice to `cell` (a tapped cell).
   void RefreshSelectedColor(const ColorInfo& cell);
