@@ -97,8 +97,9 @@ constexpr float kHalfTableShift = 1.0f;
 constexpr float kTableTop = 2.26f;
 constexpr glm::vec2 kTableBox{6.0f, 2.4f};
 // The page object lies left of the middle, clear of the book at the table's right end.
-constexpr float kObjectOnTableX = -0.8f;
-constexpr glm::vec2 kBookAt{615.0f, 343.0f};
+constexpr float kObjectOnTableX = 0.0f;
+// The book lies on the rug in front of the table, where the claw machine leaves it room.
+constexpr glm::vec2 kBookAt{630.0f, 80.0f};
 constexpr glm::vec2 kBookBox{3.1f, 2.2f};
 constexpr glm::vec2 kShelfAt{-520.0f, 600.0f};
 constexpr glm::vec2 kShelfBox{4.9f, 4.9f};
@@ -222,7 +223,7 @@ void AddTable(Room& room) {
                                                             .tableObject = lying,
                                                             .halfWidthSprite = Sheet("as_table_half"),
                                                             .halfWidthShift = kHalfTableShift});
-  Object& book = Sprite(r, "Colouring Book", "as_book_shut", At(kBookAt.x, kBookAt.y), kBookScale, "Props", 6);
+  Object& book = Sprite(r, "Colouring Book", "as_book_shut", At(kBookAt.x, kBookAt.y), kBookScale, "Foreground", 1);
   room.clickable.emplace_back(Tappable(book, kBookBox, {0.0f, 0.0f}));
   room.book = &book;
   Object& shelf = Sprite(r, "Shelf", "as_shelf", At(kShelfAt.x, kShelfAt.y), kShelfScale, "Far", 1);
@@ -433,6 +434,7 @@ void BuildClassroom(Scene& s, bool withStrip) {
   room.book->Add<ColoringBookHandler>(ColoringBookHandler::Settings{.coloringAlbum = *album.root,
                                                                    .coloringAlbumBook = *album.book,
                                                                    .scrollRect = *album.pages,
+                                                                   .snapScroller = *album.pages,
                                                                    .albumTogglesHandler = *album.toggles,
                                                                    .charactersColoringData = catalogue,
                                                                    .coloringPagesHandler = records,
