@@ -9,6 +9,7 @@
 
 #include "claw_room_fixture.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "minigames/artschool/claw/real_time_progress_bar.h"
@@ -228,7 +229,7 @@ TEST_F(ClawTest, GrizzetsOneMissEndsTheClawAndLetsThePageOpen) {
   EXPECT_FALSE(Find("Claw Hearts").activeInHierarchy()) << "Grizzet has no hearts";
   MissAtTheDeadLine();
   EXPECT_TRUE(gameplay->objectBeenCought());
-  EXPECT_EQ(catches, 0);
+  EXPECT_EQ(catches, 1) << "the classroom points at the easel, as after a grab";
   Run(1.0);
   EXPECT_NEAR(claw().transform().localPosition().y, 2.0f * kTop, 1e-3);
   EXPECT_FALSE(Find("Claw Button").activeSelf());
@@ -236,6 +237,89 @@ TEST_F(ClawTest, GrizzetsOneMissEndsTheClawAndLetsThePageOpen) {
   EXPECT_EQ(gameplay->mainObj(), &group.child(0));
   EXPECT_EQ(group.child(1).transform().localScale(), glm::vec3(0.0f));
   EXPECT_EQ(group.child(2).transform().localScale(), glm::vec3(0.0f));
+}
+
+// The claw steered by hand, which no friend plays in the classroom: it carries an object of its
+// own, swaps it with the one lying on the table, and gives up when it meets the teacher.
+TEST_F(ClawTest, AHandSteeredClawSwapsWhatItCarriesWithTheTableAndGivesUpAtTheTeacher) {
+  struct Parts {
+    Catcher* claw;
+    engine::Object* carried;
+    engine::Object* lying;
+    engine::Object* spot;
+    engine::Object* hang;
+  };
+  auto lay = [this]() {
+    engine::Scene& s = engine->activeScene();
+    engine::Object& frame = s.Create("Hand Claw Frame");
+    frame.transform().SetPosition({-3.0f, -2.0f, 0.0f});
+    engine::Object& table = frame.CreateChild("Craft Table");
+    table.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+    table.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.0f, 0.4f}, .isTrigger = true});
+    engine::Object& spot = table.CreateChild("Spot");
+    engine::Object& lying = spot.CreateChild("Lying");
+    foundation::Picture(lying, "artschool/as_obj_house", "Props", 60);
+    engine::Object& clawObject = frame.CreateChild("Hand Claw");
+    clawObject.transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+    clawObject.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.4f, 0.4f}, .isTrigger = true});
+    engine::Object& controls = s.Create("Hand Controls");
+    engine::Object& hang = foundation::Child(clawObject, "Hang", {0.0f, -0.3f});
+    engine::Object& carried = hang.CreateChild("Carried");
+    foundation::Picture(carried, "artschool/as_obj_car", "Props", 61);
+    Catcher::Settings settings;
+    settings.placeHolder = hang;
+    settings.uiControls = controls;
+    settings.table = ClawTable{.tablePlaceHolder = spot, .tableObject = lying, .name = "Craft Table"};
+    settings.attachedObject = carried;
+    settings.height = 2.0f;
+    Catcher& claw = clawObject.Add<Catcher>(std::move(settings));
+    return Parts{&claw, &carried, &lying, &spot, &hang};
+  };
+
+  Open();
+  ParkTeacher();
+  Parts p = lay();
+  Run(1.1);
+  ASSERT_TRUE(p.claw->prepared()) << "a hand-steered claw comes in by itself";
+  EXPECT_NEAR(p.claw->transform().localPosition().y, 2.0f, 1e-3);
+  int catches = 0, finals = 0;
+  p.claw->OnCatch.Add([&](engine::Object* o) {
+    ++catches;
+    EXPECT_EQ(o, nullptr);
+  });
+  p.claw->OnCatcherFinalReset.Add([&] { ++finals; });
+  Played();
+  p.claw->MoveYAxis(-0.05f);
+  EXPECT_EQ(Count(Played(), "artschool_claw_down"), 1);
+  Run(0.6);
+  ASSERT_EQ(catches, 1);
+  EXPECT_EQ(p.lying->parent(), p.hang) << "the table's object goes up with the claw";
+  EXPECT_EQ(p.carried->parent(), p.spot) << "and the carried one lies on the table";
+  EXPECT_TRUE(p.claw->beenCought());
+  Run(1.7);
+  EXPECT_EQ(finals, 1);
+  EXPECT_NEAR(p.claw->transform().localPosition().y, 4.0f, 1e-3);
+
+  Open();
+  p = lay();
+  Run(1.1);
+  p.claw->MoveYAxis(-0.05f);
+  Run(0.2);
+  p.claw->onRelease();
+  Run(0.2);
+  EXPECT_NEAR(p.claw->transform().localPosition().y, 2.0f, 1e-3) << "let go, it springs back up";
+  EXPECT_FALSE(p.claw->beenCought());
+  glm::vec3 under = p.claw->transform().position();
+  teacher->GameEnd();
+  teacher->transform().SetPosition({under.x, under.y - 2.6f, 0.0f});
+  p.claw->MoveYAxis(-0.05f);
+  Run(0.6);
+  EXPECT_TRUE(teacher->disableMove());
+  EXPECT_TRUE(p.claw->beenCought());
+  EXPECT_EQ(p.lying->parent(), p.spot) << "nothing was swapped";
+  EXPECT_FALSE(engine->activeScene().FindByName("Hand Controls")->activeSelf());
+  Run(1.2);
+  EXPECT_NEAR(p.claw->transform().localPosition().y, 4.0f, 1e-3) << "out for good";
 }
 
 }  // namespace

@@ -167,11 +167,11 @@ TEST_F(ReplaceTest, TheFourSidedFriendShowsOneSideAndTellsWhenItTouchesTheTeache
 
   using View = MultiAnimatorHandler::View;
   for (View v : {View::Back, View::Front, View::Left, View::Right}) {
-    handler.SetCurrentView(v);
+    handler.currentView(v);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sides[i]->activeSelf(), i == static_cast<int>(v));
     EXPECT_EQ(handler.animator(), sides[static_cast<int>(v)]->Get<engine::Animator>());
   }
-  handler.SetCurrentView(static_cast<View>(7));
+  handler.currentView(static_cast<View>(7));
   for (engine::Object* side : sides) EXPECT_FALSE(side->activeSelf());
 
   engine::Object& easel = s.Create("Easel");

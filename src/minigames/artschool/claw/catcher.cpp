@@ -35,6 +35,11 @@ RealTimeProgressBar* Catcher::progressBar() const { return settings.realTimeProg
 
 void Catcher::HideControlsOn(engine::Event<>& leaving) { leaving.Add(*this, [this] { DisableCatcherUI(); }); }
 
+void Catcher::OnSceneStart() {
+  OnBeenCought.Add(*this, [this](engine::Collider& teacher) { BeenCoughtByTeacher(teacher); });
+  Init();
+}
+
 void Catcher::Init() {
   engine::Object* controls = settings.uiControls.get();
   if (controls) controls->SetActive(false);

@@ -109,6 +109,8 @@ class Catcher : public engine::Component {
   const Settings& config() const { return settings; }
 
  protected:
+  /// A hand-steered claw comes in by itself and gives up when it meets the teacher.
+  void OnSceneStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
   virtual void TriggerEntered(engine::Collider& other);
   virtual void BeenCoughtByTeacher(engine::Collider& teacher);

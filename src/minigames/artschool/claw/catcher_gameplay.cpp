@@ -146,10 +146,13 @@ void CatcherGameplay::OnFailToCatch() {
   claw->PullOutCatcher(mainObject.get(), settings.pullOutShare * claw->GetMaxY(), true);
   DisableObjs(true);
   caught = true;
+  // Grizzet's one try is over: the classroom points at the easel as after a grab.
+  OnCatch();
 }
 
 void CatcherGameplay::DecreaseLives(int /*decreaseAmount*/) {
   AutomatedCatcher* claw = settings.catcher.get();
+  if (!claw || livesLeft <= 0) return;
   --livesLeft;
   if (livesLeft > 0) {
     if (minigames::HeartsSystem* hearts = settings.heartsSystem.get()) hearts->LoseHeart();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -50,7 +52,7 @@ class CatcherGameplay : public engine::Component {
   CatcherGameplay() = default;
   explicit CatcherGameplay(Settings s) : settings(std::move(s)) {}
 
-  /// An object was grabbed.
+  /// The page can be opened now: an object was grabbed, or Grizzet's one try is over.
   engine::Event<> OnCatch;
   /// The last heart is gone.
   engine::Event<> OnLose;
@@ -94,10 +96,21 @@ class CatcherGameplay : public engine::Component {
   int missedDrop = -1;
 };
 
+/// Where the machine's own pieces go; the machine itself stands over the half table.
+struct ClawLayout {
+  /// The button's foot, a local point of the room (world units).
+  glm::vec2 buttonAt{3.3f, -4.3f};
+  /// The hearts' and the bar's top left corners on the overlay, from its top left (reference pixels):
+  /// beside the home button, clear of the banner and the coin counter at the top.
+  glm::vec2 heartsAt{180.0f, -30.0f};
+  glm::vec2 barAt{190.0f, -140.0f};
+};
+
 /// The claw machine on the right of the classroom, in `room` (local x from the middle, y up from
 /// the floor's bottom edge at -5.4): the rail, the claw, the three friends' objects under the glass,
 /// the dead line, the button "Claw Button" and, on the overlay `ui`, the hearts and the bar. Its
 /// root "Claw Game" starts inactive.
-CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, coloring::ColoringPagesHandler& records);
+CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, coloring::ColoringPagesHandler& records,
+                                const ClawLayout& layout = {});
 
 }  // namespace artschool

@@ -60,11 +60,11 @@ engine::Object& AddPageObjects(engine::Object& frame, std::string group) {
   return root;
 }
 
-RealTimeProgressBar& AddBar(engine::Object& hud) {
+RealTimeProgressBar& AddBar(engine::Object& hud, glm::vec2 at) {
   constexpr glm::vec2 kBarSize{300.0f, 56.0f};
   constexpr glm::vec2 kFillInset{12.0f, 10.0f};
   engine::Image& frame = engine::MakePanel(hud, "ui/loading_bar_frame", kBarSize, "Claw Bar");
-  frame.rect().Place(engine::Anchor::Top, {0.0f, -190.0f}, kBarSize);
+  frame.rect().Place(engine::Anchor::TopLeft, at, kBarSize);
   frame.SetRaycastTarget(false);
   engine::Image& fill = engine::MakePanel(frame.object(), "ui/loading_bar_fill", kBarSize - 2.0f * kFillInset, "Fill");
   fill.SetType(engine::ImageType::Filled);
@@ -76,7 +76,8 @@ RealTimeProgressBar& AddBar(engine::Object& hud) {
 
 }  // namespace
 
-CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, coloring::ColoringPagesHandler& records) {
+CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, coloring::ColoringPagesHandler& records,
+                                const ClawLayout& layout) {
   engine::Object& game = room.CreateChild("Claw Game");
 
   engine::Object& rail = foundation::Child(game, "Claw Rail", At(560.0f, kRailY), kClawScale);
@@ -106,16 +107,18 @@ CatcherGameplay& AddClawMachine(engine::Object& room, engine::Object& ui, colori
   engine::Object& glass = foundation::Child(game, "Claw Glass", At(560.0f, kTableTop), kObjectScale);
   foundation::Picture(glass, "artschool/as_claw_glass", kLayer, kOrder + 4);
 
-  engine::Object& button = foundation::Child(game, "Claw Button", At(330.0f, 110.0f), 0.8f);
-  engine::SpriteRenderer& buttonPicture = foundation::Picture(button, "artschool/as_claw_button", kLayer, kOrder + 5);
+  engine::Object& button = foundation::Child(game, "Claw Button", layout.buttonAt, 0.8f);
+  // On the floor in front of the room, where nothing stands before it.
+  engine::SpriteRenderer& buttonPicture = foundation::Picture(button, "artschool/as_claw_button", "Foreground", kOrder);
   button.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {2.28f, 1.3f}, .offset = {0.0f, 0.61f}});
   minigames::Button2D& press = button.Add<minigames::Button2D>();
 
   engine::RectTransform& hud = engine::MakeRect(ui, "Claw HUD");
   hud.Stretch();
   minigames::HeartsSystem& hearts = minigames::MakeHeartsSystem(hud.object(), 3, "Claw Hearts");
+  if (auto* row = hearts.object().Get<engine::RectTransform>()) row->Place(engine::Anchor::TopLeft, layout.heartsAt, row->sizeDelta());
   hearts.object().SetActive(false);
-  RealTimeProgressBar& bar = AddBar(hud.object());
+  RealTimeProgressBar& bar = AddBar(hud.object(), layout.barAt);
   hud.object().SetActive(false);
 
   AutomatedCatcher::Settings clawSettings;

@@ -29,7 +29,7 @@ void MultiAnimatorHandler::DisableAll() {
     if (engine::Object* o = ViewObject(v)) o->SetActive(false);
 }
 
-void MultiAnimatorHandler::SetCurrentView(View view) {
+void MultiAnimatorHandler::currentView(View view) {
   DisableAll();
   engine::Object* shown = ViewObject(view);
   if (!shown) return;

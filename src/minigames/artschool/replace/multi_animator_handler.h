@@ -33,7 +33,7 @@ class MultiAnimatorHandler : public minigames::CharacterAnimator {
   engine::Event<> OnTriggerEntered;
 
   /// Hides every view, then shows the chosen one and takes its animator; any other value hides all.
-  void SetCurrentView(View view);
+  void currentView(View view);
   void DisableAll();
   void TriggerEntered(engine::Collider& other);
 
