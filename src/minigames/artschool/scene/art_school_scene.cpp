@@ -83,9 +83,10 @@ constexpr float kObjectScale = 0.6f;
 constexpr float kEaselX[] = {-400.0f, -150.0f, 100.0f};
 constexpr float kEaselY = 130.0f;
 constexpr float kStoolY = 60.0f;
-// A friend stands between its easel and its stool; two more classmates stand at the room's ends.
+// A friend stands between its easel and its stool; two more classmates sit at the room's left, the
+// second seen on wide screens only, clear of the claw machine's button on the right.
 constexpr float kSeatY = 95.0f;
-constexpr float kMoreSeatsX[] = {-620.0f, 300.0f};
+constexpr float kMoreSeatsX[] = {-620.0f, -840.0f};
 constexpr float kSeatFromEasel = 30.0f;
 // The easel's page slot, 256 x 192, round its anchor 402 up from the floor.
 constexpr glm::vec2 kEaselPage{0.0f, 4.02f};
@@ -113,7 +114,7 @@ constexpr float kTeacherY = 320.0f;
 constexpr float kTeacherEnd = 6.0f;
 // The walk to the wall: out to the aisle left of the easels, then to the front of the room below
 // the frame, where every child sees the picture lifted up to it.
-constexpr glm::vec2 kAisle{-760.0f, 95.0f};
+constexpr glm::vec2 kAisle{-730.0f, 60.0f};
 constexpr glm::vec2 kBelowFrame{35.0f, 40.0f};
 // The open book over the room, and its two places a spread.
 constexpr float kOpenBookScale = 0.75f;
