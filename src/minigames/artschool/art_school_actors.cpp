@@ -26,6 +26,8 @@ void ArtSchool::PrepareCatcherGamePlay() {
   if (!claw) return;
   claw->object().SetActive(true);
   mode = GameMode::CatchObject;
+  // The machine stands on the table's right half.
+  if (TableObject* table = parts.tableObjectScript.get()) table->DrawHalfWidth();
   engine::tween::DelayedCall(kClawHintDelay, [this] {
     CatcherGameplay* live = parts.catcherGameplay.get();
     minigames::Helper* helper = parts.pointerHelper.get();

@@ -1,5 +1,6 @@
 #include "minigames/artschool/table_object.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace artschool {
@@ -30,6 +31,8 @@ void TableObject::DrawHalfWidth() {
   narrow = true;
   if (auto* top = settings.tableSprite.get(); top && !settings.halfWidthSprite.empty()) top->SetSprite(settings.halfWidthSprite);
   transform().Translate({settings.halfWidthShift, 0.0f, 0.0f});
+  // A tap reaches the narrow table only.
+  if (auto* box = Get<engine::BoxCollider2D>()) box->SetSize({box->size().x * 0.5f, box->size().y});
 }
 
 }  // namespace artschool

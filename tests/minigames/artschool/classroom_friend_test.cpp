@@ -129,3 +129,21 @@ TEST_F(ClassroomFriendTest, TheWalkToTheWallRunsOnceAndThePictureEndsInTheFrame)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClassroomFriendTest, EachFacingPlaysItsOwnWayRound) {
+  auto* multi = views.front()->Get<MultiViewCharacterBlueprint>();
+  multi->Turn(Orientation::Back);
+  Run(0.5);
+  std::vector<std::string> states;
+  for (const auto& facing : multi->bluePrints()) states.push_back(facing->Animator()->state());
+  EXPECT_EQ(states, (std::vector<std::string>{"idle_back", "idle", "idle_side"}));
+  multi->Play("Painting", true);
+  Run(0.5);
+  states.clear();
+  for (const auto& facing : multi->bluePrints()) states.push_back(facing->Animator()->state());
+  EXPECT_EQ(states, (std::vector<std::string>{"class_paint_back", "class_paint", "class_paint_side"}));
+}
+
+}  // namespace

@@ -91,9 +91,9 @@ void ColoringBookHandler::InitBook(foundation::CharactersName who) {
 }
 
 engine::Routine ColoringBookHandler::RefreshLayout() {
-  if (auto* view = settings.scrollRect.get()) view->SetEnabled(false);
+  if (auto* snap = settings.snapScroller.get()) snap->SetEnabled(false);
   co_await engine::EndOfFrame{};
-  if (auto* view = settings.scrollRect.get()) view->SetEnabled(true);
+  if (auto* snap = settings.snapScroller.get()) snap->SetEnabled(true);
   for (auto& ref : spreads) {
     if (auto* grid = ref.get()) grid->SetEnabled(false);
     co_await engine::EndOfFrame{};

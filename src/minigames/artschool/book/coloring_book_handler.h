@@ -46,6 +46,8 @@ class ColoringBookHandler : public engine::Component, public engine::PressListen
     engine::Ref<engine::Image> coloringAlbumBook{};
     /// The spreads, one page of the view each.
     engine::Ref<engine::ScrollView> scrollRect{};
+    /// What snaps the spreads into place: the paged scroll view itself.
+    engine::Ref<engine::ScrollView> snapScroller{};
     engine::Ref<foundation::AlbumTogglesHandler> albumTogglesHandler{};
     std::vector<coloring::ArtSchool::CharacterData> charactersColoringData{};
     engine::Ref<coloring::ColoringPagesHandler> coloringPagesHandler{};

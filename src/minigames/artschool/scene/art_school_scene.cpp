@@ -83,9 +83,10 @@ constexpr float kObjectScale = 0.6f;
 constexpr float kEaselX[] = {-400.0f, -150.0f, 100.0f};
 constexpr float kEaselY = 130.0f;
 constexpr float kStoolY = 60.0f;
-// A friend stands between its easel and its stool; two more classmates stand at the room's ends.
+// A friend stands between its easel and its stool; two more classmates sit at the room's left, the
+// second seen on wide screens only, clear of the claw machine's button on the right.
 constexpr float kSeatY = 95.0f;
-constexpr float kMoreSeatsX[] = {-620.0f, 300.0f};
+constexpr float kMoreSeatsX[] = {-620.0f, -840.0f};
 constexpr float kSeatFromEasel = 30.0f;
 // The easel's page slot, 256 x 192, round its anchor 402 up from the floor.
 constexpr glm::vec2 kEaselPage{0.0f, 4.02f};
@@ -97,8 +98,9 @@ constexpr float kHalfTableShift = 1.0f;
 constexpr float kTableTop = 2.26f;
 constexpr glm::vec2 kTableBox{6.0f, 2.4f};
 // The page object lies left of the middle, clear of the book at the table's right end.
-constexpr float kObjectOnTableX = -0.8f;
-constexpr glm::vec2 kBookAt{615.0f, 343.0f};
+constexpr float kObjectOnTableX = 0.0f;
+// The book lies on the rug in front of the table, where the claw machine leaves it room.
+constexpr glm::vec2 kBookAt{630.0f, 80.0f};
 constexpr glm::vec2 kBookBox{3.1f, 2.2f};
 constexpr glm::vec2 kShelfAt{-520.0f, 600.0f};
 constexpr glm::vec2 kShelfBox{4.9f, 4.9f};
@@ -112,7 +114,7 @@ constexpr float kTeacherY = 320.0f;
 constexpr float kTeacherEnd = 6.0f;
 // The walk to the wall: out to the aisle left of the easels, then to the front of the room below
 // the frame, where every child sees the picture lifted up to it.
-constexpr glm::vec2 kAisle{-760.0f, 95.0f};
+constexpr glm::vec2 kAisle{-730.0f, 60.0f};
 constexpr glm::vec2 kBelowFrame{35.0f, 40.0f};
 // The open book over the room, and its two places a spread.
 constexpr float kOpenBookScale = 0.75f;
@@ -222,7 +224,7 @@ void AddTable(Room& room) {
                                                             .tableObject = lying,
                                                             .halfWidthSprite = Sheet("as_table_half"),
                                                             .halfWidthShift = kHalfTableShift});
-  Object& book = Sprite(r, "Colouring Book", "as_book_shut", At(kBookAt.x, kBookAt.y), kBookScale, "Props", 6);
+  Object& book = Sprite(r, "Colouring Book", "as_book_shut", At(kBookAt.x, kBookAt.y), kBookScale, "Foreground", 1);
   room.clickable.emplace_back(Tappable(book, kBookBox, {0.0f, 0.0f}));
   room.book = &book;
   Object& shelf = Sprite(r, "Shelf", "as_shelf", At(kShelfAt.x, kShelfAt.y), kShelfScale, "Far", 1);
@@ -433,6 +435,7 @@ void BuildClassroom(Scene& s, bool withStrip) {
   room.book->Add<ColoringBookHandler>(ColoringBookHandler::Settings{.coloringAlbum = *album.root,
                                                                    .coloringAlbumBook = *album.book,
                                                                    .scrollRect = *album.pages,
+                                                                   .snapScroller = *album.pages,
                                                                    .albumTogglesHandler = *album.toggles,
                                                                    .charactersColoringData = catalogue,
                                                                    .coloringPagesHandler = records,
