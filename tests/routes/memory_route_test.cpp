@@ -1,4 +1,4 @@
-// The memory game played by pointer alone: in the apartment, Lunabel carried onto
+// The memory game played by pointer alone: from the town into the apartment, Lunabel carried onto
 // the toy box, her face on the card backs, pairs found by turning cards and remembering them, the
 // time-out popup's coins collected and back in the apartment; and the pause panel's home button.
 #include <gtest/gtest.h>
@@ -41,6 +41,47 @@ class MemoryRoute : public routes::PlaygroundRouteBase {
     ASSERT_TRUE(p->ok()) << p->error();
     Wait(2.0);
     ASSERT_EQ(scene, "ApartmentScene");
+  }
+
+  /// Starts on the street owning Lunabel, the day's gift already taken, and walks into the
+  /// apartment by its building; only the friend owned is in the room.
+  void StartFromTheTown(const std::string& name) {
+    who = "Lunabel";
+    dir = routes::Fresh(name);
+    nlohmann::json user = {{"coins", routes::kPlaygroundStartCoins},
+                           {"characters", nlohmann::json::array({{{"name", 9}, {"clothers", nlohmann::json::array()},
+                                                                  {"carriedPrizes", nlohmann::json::array()}}})}};
+    auto tomorrow = routes::Options(dir).now->AddSeconds(24.0 * 3600.0);
+    user["dailyGiftsData"] = {{"lastDayNumber", 1}, {"nextPrizeDate", tomorrow.ToIso()}, {"dailyGifts", nlohmann::json::array()}};
+    {
+      engine::PreferenceStore prefs(dir);
+      prefs.SetString("UserSaver", user.dump());
+      prefs.SetInt("rc_characters_count", 1);
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Wait(2.0);
+    ASSERT_EQ(scene, "TownScene");
+    const engine::PlaytestTarget* home = nullptr;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+      home = Target("Building ApartmentScene");
+      if (home && home->x > 150 && home->x < 1130) break;
+      // By the sky, one way and then the other.
+      float way = attempt < 6 ? 1.0f : -1.0f;
+      Keep(p->Drag(640 - 300 * way, 200, 640 + 300 * way, 200, 0.4));
+      Wait(1.5);
+    }
+    ASSERT_NE(home, nullptr) << "the apartment building comes into view";
+    Tap(*home);
+    for (int i = 0; i < 16 && scene != "ApartmentScene"; ++i) Wait(0.5);
+    ASSERT_EQ(scene, "ApartmentScene");
+    Wait(1.5);
+    for (const char* other : {"Torvik", "Tibbet", "Dunmo", "Jelvy", "Grizzet", "Scowlox", "Dabbit", "Fennaby"}) {
+      EXPECT_EQ(Target(std::string("Characters/") + other), nullptr) << other << " is not the child's and not in the room";
+    }
   }
 
   /// Where the toy box's reach shows, in window pixels.
@@ -115,6 +156,8 @@ class MemoryRoute : public routes::PlaygroundRouteBase {
   int MatchPairs(double seconds) {
     std::map<std::string, glm::vec2> seen;
     int found = 0;
+    // Unknown cards are turned in the order they lie, so that every card is seen in turn.
+    size_t next = 0;
     for (double t = 0.0; t < seconds;) {
       std::vector<Card> cards = Cards();
       if (cards.size() < 2) {
@@ -128,18 +171,36 @@ class MemoryRoute : public routes::PlaygroundRouteBase {
         t += 0.3;
         return ShownAt(at);
       };
-      std::string first = turn(cards[0].at);
-      glm::vec2 second = cards[1].at;
-      if (auto it = seen.find(first); it != seen.end() && glm::length(it->second - cards[0].at) > 1.0f) second = it->second;
-      seen[first] = cards[0].at;
-      std::string other = turn(second);
-      if (!other.empty()) {
-        if (other == first) {
-          ++found;
-          seen.erase(first);
-        } else {
-          seen[other] = second;
+      auto known = [&](glm::vec2 at) {
+        for (const auto& [picture, place] : seen)
+          if (glm::length(place - at) < 1.0f) return true;
+        return false;
+      };
+      auto nextUnknown = [&](glm::vec2 other) {
+        for (size_t i = 0; i < cards.size(); ++i) {
+          glm::vec2 at = cards[(next + i) % cards.size()].at;
+          if (!known(at) && glm::length(at - other) > 1.0f) {
+            next = (next + i + 1) % cards.size();
+            return at;
+          }
         }
+        return cards[0].at == other ? cards[1].at : cards[0].at;
+      };
+      glm::vec2 a = nextUnknown({-1e6f, -1e6f});
+      std::string first = turn(a);
+      glm::vec2 b{};
+      if (auto it = seen.find(first); it != seen.end() && glm::length(it->second - a) > 1.0f) {
+        b = it->second;
+      } else {
+        b = nextUnknown(a);
+      }
+      std::string other = turn(b);
+      if (!first.empty() && other == first) {
+        ++found;
+        seen.erase(first);
+      } else {
+        if (!first.empty()) seen[first] = a;
+        if (!other.empty()) seen[other] = b;
       }
       Wait(0.6);
       t += 0.6;
@@ -155,7 +216,7 @@ class MemoryRoute : public routes::PlaygroundRouteBase {
 };
 
 TEST_F(MemoryRoute, LunabelOpensTheToyBoxMatchesPairsAndIsPaidAtTheTimeOut) {
-  StartInTheApartment("memory-lunabel");
+  StartFromTheTown("memory-lunabel");
   CarryLunabelToTheToyBox();
   ASSERT_EQ(scene, "MemoryGame");
   Wait(0.5);

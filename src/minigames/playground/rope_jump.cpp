@@ -14,6 +14,7 @@
 #include "minigames/framework/achievements/achievements_controller.h"
 #include "minigames/framework/helper.h"
 #include "minigames/framework/result_view.h"
+#include "minigames/framework/screen_flash.h"
 #include "minigames/playground/displays.h"
 #include "minigames/playground/jumping_character.h"
 #include "minigames/playground/playground.h"
@@ -180,20 +181,7 @@ void RopeJumpControllerBase::CheckGameComplete() {
 }
 
 void RopeJumpControllerBase::ShowRedScreen() {
-  auto* panel = settings.redPanel.get();
-  if (!panel) return;
-  engine::Ref<engine::Image> ref = *panel;
-  const float peak = settings.redScreenAlpha, half = settings.timeRedBlink * 0.5f;
-  auto alpha = [ref](float a) {
-    ref.IfAlive([a](engine::Image& i) {
-      engine::Color c = i.color();
-      c.a = a;
-      i.SetColor(c);
-    });
-  };
-  engine::tween::Sequence()
-      .Append(engine::tween::Value<float>(0.0f, peak, half, alpha))
-      .Append(engine::tween::Value<float>(peak, 0.0f, half, alpha));
+  minigames::FlashPanel(settings.redPanel.get(), settings.redScreenAlpha, settings.timeRedBlink);
 }
 
 void RopeJumpControllerBase::CompleteGame(bool completeGame) {

@@ -22,6 +22,7 @@
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/helper.h"
 #include "minigames/framework/result_view.h"
+#include "minigames/framework/screen_flash.h"
 #include "minigames/playground/displays.h"
 #include "minigames/playground/playground.h"
 
@@ -35,22 +36,6 @@ constexpr float kUpright = 0.999999f;
 constexpr float kFlyOffAfter = 0.5f;
 constexpr float kLandAfter = 1.0f;
 constexpr float kFallSeconds = 2.0f;
-
-// The red flash over the screen: up to its peak in half the time, back out in the other half.
-void Flash(engine::Image* panel, float peak, float seconds) {
-  if (!panel) return;
-  engine::Ref<engine::Image> ref = *panel;
-  auto alpha = [ref](float a) {
-    ref.IfAlive([a](engine::Image& i) {
-      engine::Color c = i.color();
-      c.a = a;
-      i.SetColor(c);
-    });
-  };
-  engine::tween::Sequence()
-      .Append(engine::tween::Value<float>(0.0f, peak, seconds * 0.5f, alpha))
-      .Append(engine::tween::Value<float>(peak, 0.0f, seconds * 0.5f, alpha));
-}
 
 }  // namespace
 
@@ -364,7 +349,7 @@ void SwingController::CompleteGame() {
   gameAlreadyCompleted = true;
 }
 
-void SwingController::ShowRedScreen() { Flash(settings.redPanel.get(), settings.redScreenAlpha, settings.timeRedBlink); }
+void SwingController::ShowRedScreen() { minigames::FlashPanel(settings.redPanel.get(), settings.redScreenAlpha, settings.timeRedBlink); }
 
 void SwingController::ResetGame() {
   settings.pointsController.IfAlive([](PointsController& p) { p.ResetPoints(); });

@@ -48,7 +48,7 @@ constexpr float kTruckScale = 0.55f;
 constexpr float kTruckSpeed = 5.0f;
 constexpr float kBuildingGap = 15.0f;
 // Near enough the middle of the view to stand whole on a 4:3 screen.
-constexpr float kFirstBuilding = kFinishViewX + 2.2f;
+constexpr float kFirstBuilding = kFinishViewX + 3.5f;
 constexpr float kLookScale = 0.42f;
 constexpr float kBarLift = 1.4f;
 constexpr float kStreetLength = 80.0f;
