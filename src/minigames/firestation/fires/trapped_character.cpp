@@ -1,7 +1,6 @@
 #include "minigames/firestation/fires/trapped_character.h"
 
 #include "engine/animation/animator.h"
-#include "engine/animation/rig.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -86,28 +85,9 @@ engine::Routine NotSaveCharacterInFire::ComeDown() {
   }
   if (animator) animator->SetTrigger(getDownTrigger);
   if (getDownTrigger == "GetDown") FirestationRunner::PlaySound("CharacterGoDownOfLadder", 0.0f, false);
-  engine::Object* hinge = getDownTrigger == "GetDown" ? LadderFoot() : nullptr;
-  if (hinge) {
-    // Down the rungs to the ladder's foot on the deck, then off the truck to the ground.
-    glm::vec3 foot = hinge->transform().position();
-    const float along = step * kAlongTheLadder;
-    engine::tween::MoveTo(transform(), glm::vec3(foot.x, foot.y, transform().position().z), along);
-    co_await engine::Seconds(along);
-    engine::tween::LocalMoveY(transform(), settings.savePosY, step - along);
-    co_await engine::Seconds(step - along);
-  } else {
-    engine::tween::LocalMoveY(transform(), settings.savePosY, step);
-    co_await engine::Seconds(step);
-  }
+  engine::tween::LocalMoveY(transform(), settings.savePosY, step);
+  co_await engine::Seconds(step);
   Land();
-}
-
-engine::Object* NotSaveCharacterInFire::LadderFoot() const {
-  FireCar* car = fireCar.get();
-  if (!car) return nullptr;
-  engine::Rig* rig = car->object().Get<engine::Rig>();
-  if (!rig) rig = car->object().GetInChildren<engine::Rig>(true);
-  return rig ? rig->Bone("ladder") : nullptr;
 }
 
 void NotSaveCharacterInFire::Land() {

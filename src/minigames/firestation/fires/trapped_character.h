@@ -42,8 +42,6 @@ class NotSaveCharacterInFire : public engine::Component, public engine::PressLis
   static constexpr float kHintSeconds = 4.0f;
   static constexpr float kRunDistance = 15.0f;
   static constexpr float kRunSeconds = 3.0f;
-  // The share of the way down spent on the ladder's rungs; the rest is the step off the deck.
-  static constexpr float kAlongTheLadder = 0.8f;
   static constexpr float kFirstCallMaxSeconds = 5.0f;
   static constexpr int kCallGapMin = 3;
   static constexpr int kCallGapMax = 7;
@@ -75,9 +73,6 @@ class NotSaveCharacterInFire : public engine::Component, public engine::PressLis
   void OnDestroyed() override { OnHideHint(); }
   void TruckArrived();
   engine::Routine ComeDown();
-  /// The hinge of the truck's raised ladder, where its rungs meet the deck; null for a truck
-  /// without one.
-  engine::Object* LadderFoot() const;
   void Land();
   void RanOff();
 
