@@ -192,10 +192,9 @@ TEST_F(BakeTest, TheSmallSetDrawsEverySpriteAtTheSameSizeFromTwoThirdsThePixels)
     // Sizes are the full set's exactly, so nothing built from them depends on the screen.
     EXPECT_EQ(a->size(), b->size()) << id;
     EXPECT_EQ(a->size(), glm::vec2(a->rect.w, a->rect.h) / a->pixelsPerUnit) << id;
-    for (int axis : {0, 1}) {
-      EXPECT_NEAR(a->min()[axis], b->min()[axis], 1e-4f) << id;
-      EXPECT_NEAR(a->sheetSize()[axis], b->sheetSize()[axis], 1e-3f) << id;
-    }
+    EXPECT_EQ(a->min(), b->min()) << id;
+    EXPECT_EQ(a->min(), -a->pivot / a->pixelsPerUnit) << id;
+    for (int axis : {0, 1}) EXPECT_NEAR(a->sheetSize()[axis], b->sheetSize()[axis], 1e-3f) << id;
     EXPECT_LT(b->rect.w, a->rect.w) << id;
     EXPECT_EQ(a->anchors, b->anchors) << id;
   }

@@ -69,7 +69,10 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& manifest) 
         const auto& b = s["box"];
         sprite->pivot = {-Number(b, 0) * scale, static_cast<float>(rect.h) + Number(b, 1) * scale};
         if (b.size() > 3 && b[2].is_number() && b[3].is_number()) {
-          sprite->extent = glm::vec2(fullPixels(b[2].get<double>()), fullPixels(b[3].get<double>())) / fullTexelsPerUnit;
+          const float fullHeight = fullPixels(b[3].get<double>());
+          const float fs = static_cast<float>(fullScale);
+          sprite->extent = glm::vec2(fullPixels(b[2].get<double>()), fullHeight) / fullTexelsPerUnit;
+          sprite->origin = -glm::vec2(-Number(b, 0) * fs, fullHeight + Number(b, 1) * fs) / fullTexelsPerUnit;
         }
       } else {
         sprite->pivot = glm::vec2(rect.w, rect.h) * 0.5f;

@@ -30,9 +30,11 @@ struct Sprite {
   /// Texture pixels per pixel of the sheet it was drawn in: a sheet baked small for a small screen
   /// has fewer texture pixels for the same picture.
   float bakeScale = 1.0f;
-  /// Width and height in world units as the sheet's own scale rounds them, the same in its small
-  /// set, so that nothing built from a picture's size depends on the screen. Zero: from rect.
+  /// Width and height in world units as the sheet's own scale rounds them, and the bottom-left
+  /// corner round the pivot, the same in its small set, so that nothing built from a picture's
+  /// size depends on the screen. A zero extent: both from rect and pivot.
   glm::vec2 extent{0.0f};
+  glm::vec2 origin{0.0f};
   /// Slice margins in texture pixels: left, bottom, right, top. All zero: not sliced.
   glm::vec4 border{0.0f};
   /// World offsets from the pivot, y up.
@@ -43,7 +45,7 @@ struct Sprite {
   /// Width and height in the pixels it was drawn at, whatever scale its texture was baked at.
   glm::vec2 sheetSize() const { return size() * (pixelsPerUnit / bakeScale); }
   /// The bottom-left and top-right corners in world units around the pivot.
-  glm::vec2 min() const { return -pivot / pixelsPerUnit; }
+  glm::vec2 min() const { return extent != glm::vec2(0.0f) ? origin : -pivot / pixelsPerUnit; }
   glm::vec2 max() const { return min() + size(); }
   /// The slice margins in world units (left, bottom, right, top).
   glm::vec4 worldBorder() const { return border / pixelsPerUnit; }
