@@ -25,23 +25,7 @@ inline const std::vector<std::string> kArtSchoolResidents = {"Tibbet", "Grizzet"
 class ArtSchoolRoute : public ColoringRoute {
  protected:
   /// A folder that owns the art school and Tibbet, Grizzet, Scowlox and Lunabel.
-  void PrepareSchool(const std::string& name) {
-    dir = Fresh(name);
-    nlohmann::json user;
-    user["coins"] = kColouringStartCoins;
-    user["characters"] = nlohmann::json::array();
-    for (int who : {1, 4, 5, 9}) {
-      user["characters"].push_back({{"name", who}, {"clothers", nlohmann::json::array()}, {"carriedPrizes", nlohmann::json::array()}});
-    }
-    std::vector<int> slots(15, -1);
-    slots[0] = 8;  // the art school
-    slots[1] = 6;  // the fire station, next in the order
-    user["purchasedBuildings"] = {{"buildings", slots}};
-    engine::PreferenceStore prefs(dir);
-    prefs.SetString("UserSaver", user.dump());
-    prefs.SetInt("rc_characters_count", 4);
-    prefs.Save();
-  }
+  void PrepareSchool(const std::string& name) { Prepare(name, {1, 4, 5, 9}); }
 
   /// The game on the prepared folder, in the town.
   void OpenTown(int width = 1280, int height = 720) {

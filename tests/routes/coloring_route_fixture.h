@@ -89,18 +89,21 @@ inline bool SameArea(const std::string& a, const std::string& b, const engine::P
 class ColoringRoute : public PlayedGame {
  protected:
   /// A folder where Tibbet is owned with the art school and the building after it.
-  void Prepare(const std::string& name) {
+  void Prepare(const std::string& name, const std::vector<int>& friends = {1}) {
     dir = Fresh(name);
     nlohmann::json user;
     user["coins"] = kColouringStartCoins;
-    user["characters"] = nlohmann::json::array({{{"name", 1}, {"clothers", nlohmann::json::array()}, {"carriedPrizes", nlohmann::json::array()}}});
+    user["characters"] = nlohmann::json::array();
+    for (int who : friends) {
+      user["characters"].push_back({{"name", who}, {"clothers", nlohmann::json::array()}, {"carriedPrizes", nlohmann::json::array()}});
+    }
     std::vector<int> slots(15, -1);
     slots[0] = 8;  // the art school
     slots[1] = 6;  // the fire station, next in the order
     user["purchasedBuildings"] = {{"buildings", slots}};
     engine::PreferenceStore prefs(dir);
     prefs.SetString("UserSaver", user.dump());
-    prefs.SetInt("rc_characters_count", 1);
+    prefs.SetInt("rc_characters_count", static_cast<int>(friends.size()));
     prefs.Save();
   }
 

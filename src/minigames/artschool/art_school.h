@@ -14,6 +14,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
+#include "minigames/artschool/coloured_enough.h"
 #include "minigames/coloring/records/coloring_pages_data.h"
 #include "minigames/framework/achievements/i_scorable.h"
 #include "minigames/framework/characters_installer.h"
@@ -148,7 +149,7 @@ class ArtSchool : public minigames::MiniGame, public minigames::IScorable {
   bool scrollViewLoaded() const { return stripLoaded; }
   engine::Object* latestColoringPage() const { return latestFrame.get(); }
 
-  float coloringSuccessPercentage = 0.85f;
+  float coloringSuccessPercentage = kColouredEnough;
 
   engine::Event<int, OnComplete>& OnScoreValueChanged() override { return scoreChanged; }
   bool IsActive() const override { return true; }

@@ -325,12 +325,14 @@ engine::Routine CharacterPathController::WaitStart() {
   StartMove();
 }
 
-void CharacterPathController::Stop() {
-  for (auto& r : movesPath) StopRoutine(r);
-  movesPath.clear();
+void Thrower::StopAiming(std::vector<engine::RoutineHandle>& moves, const engine::Ref<PhysicsSimulation>& prediction) {
+  for (auto& r : moves) StopRoutine(r);
+  moves.clear();
   settings.pathPresenter.IfAlive([](PathPresenter& p) { p.Hide(); });
-  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.HideLine(); });
+  prediction.IfAlive([](PhysicsSimulation& p) { p.HideLine(); });
 }
+
+void CharacterPathController::Stop() { StopAiming(movesPath, aim.predictionTrajectory); }
 
 void CharacterPathController::Clear() {
   ball_.IfAlive([](Ball& b) { b.object().Destroy(); });
@@ -407,12 +409,7 @@ engine::Routine PathController::WaitStart() {
   StartMove();
 }
 
-void PathController::Stop() {
-  for (auto& r : movesPath) StopRoutine(r);
-  movesPath.clear();
-  settings.pathPresenter.IfAlive([](PathPresenter& p) { p.Hide(); });
-  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.HideLine(); });
-}
+void PathController::Stop() { StopAiming(movesPath, aim.predictionTrajectory); }
 
 void PathController::AddBall(Ball& newBall) {
   ball_ = newBall;

@@ -161,6 +161,8 @@ class Thrower : public engine::Component {
  protected:
   virtual float UnresolvedAfter() const { return settings.unresolvedAfter; }
   engine::Routine WatchThrown(engine::Ref<Ball> thrownBall, bool pass, float seconds);
+  /// Ends the aiming walk: its routines stop and the path and the predicted arc are hidden.
+  void StopAiming(std::vector<engine::RoutineHandle>& moves, const engine::Ref<PhysicsSimulation>& prediction);
 
   Settings settings;
   engine::Ref<foundation::AudioService> soundController;

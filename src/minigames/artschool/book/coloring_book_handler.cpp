@@ -7,13 +7,13 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/ui/album/album_toggles_handler.h"
 #include "minigames/artschool/art_school.h"
+#include "minigames/artschool/coloured_enough.h"
 #include "minigames/coloring/album/scroll_image.h"
 #include "minigames/coloring/records/coloring_pages_handler.h"
 
 namespace artschool {
 
 namespace {
-constexpr float kFinished = 0.85f;
 constexpr int kPicturesASpread = 2;
 constexpr double kTogglesDelay = 0.05;
 }  // namespace
@@ -62,7 +62,7 @@ void ColoringBookHandler::InitBook(foundation::CharactersName who) {
   engine::Object* spread = nullptr;
   for (size_t i = 0; i < characterColoringPagesData.size(); ++i) {
     const std::string& pageId = characterColoringPagesData[i].pageId;
-    coloring::ScrollImage* entry = records->GetColoringPageByName(pageId, true, kFinished);
+    coloring::ScrollImage* entry = records->GetColoringPageByName(pageId, true, kColouredEnough);
     if (i % kPicturesASpread == 0) {
       spread = &scene().Instantiate(settings.imagesContainerPref, "Spread " + std::to_string(i / kPicturesASpread + 1), &content);
       spread->SetActive(true);
@@ -76,7 +76,7 @@ void ColoringBookHandler::InitBook(foundation::CharactersName who) {
     }
     auto* button = picture.Get<engine::Button>();
     if (!button) continue;
-    if (entry && ownBook && records->IsColoringPageCompleted(pageId, kFinished)) {
+    if (entry && ownBook && records->IsColoringPageCompleted(pageId, kColouredEnough)) {
       engine::Ref<coloring::ScrollImage> page(*entry);
       button->OnClick.Add(*this, [this, page] {
         ShowAlbum(false);

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/services/analytics_logger.h"
 #include "minigames/artschool/claw/automated_catcher.h"
+#include "minigames/artschool/coloured_enough.h"
 #include "minigames/coloring/records/coloring_pages_handler.h"
 #include "minigames/framework/hearts_system.h"
 
@@ -16,7 +17,6 @@ namespace artschool {
 namespace {
 
 constexpr const char* kFlows = "art_school_flows";
-constexpr float kFinished = 0.85f;
 constexpr size_t kDealt = 3;
 constexpr float kShrinkDelay = 0.2f;
 constexpr float kShrinkTime = 0.25f;
@@ -74,7 +74,7 @@ void CatcherGameplay::InitCatcherGameplay(foundation::CharactersName who, const 
 std::vector<coloring::ColoringPage> CatcherGameplay::DealPages(const std::vector<coloring::ColoringPage>& pages,
                                                                const coloring::ColoringPage& currentPage) const {
   const coloring::ColoringPagesHandler* records = settings.coloringPagesHandler.get();
-  auto finished = [records](const coloring::ColoringPage& p) { return records && records->IsColoringPageCompleted(p.pageId, kFinished); };
+  auto finished = [records](const coloring::ColoringPage& p) { return records && records->IsColoringPageCompleted(p.pageId, kColouredEnough); };
   std::vector<coloring::ColoringPage> deal{currentPage};
   for (const auto& page : pages) {
     if (deal.size() >= kDealt) break;

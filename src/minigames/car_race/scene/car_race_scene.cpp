@@ -31,6 +31,7 @@
 #include "minigames/car_race/game_controller.h"
 #include "minigames/car_race/level_popup.h"
 #include "minigames/car_race/records/records.h"
+#include "minigames/car_race/scene/car_colours.h"
 #include "minigames/framework/panel.h"
 #include "minigames/framework/result_view.h"
 
@@ -42,8 +43,6 @@ using engine::Color;
 using engine::Object;
 using engine::Scene;
 
-constexpr Color kInk = Color::Hex(0x4A3D5C);
-constexpr Color kCream = Color::Hex(0xFFF6E5);
 // The driving buttons as drawn, at 0.9: 176 across, far over what a finger needs.
 constexpr glm::vec2 kDriveButton{187.0f, 194.0f};
 constexpr int kFuelPips = 5;

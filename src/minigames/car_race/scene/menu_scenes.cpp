@@ -29,6 +29,7 @@
 #include "minigames/car_race/menus/car_menus.h"
 #include "minigames/car_race/menus/old_settings.h"
 #include "minigames/car_race/records/records.h"
+#include "minigames/car_race/scene/car_colours.h"
 #include "minigames/car_race/old_screens.h"
 
 namespace car_race {
@@ -39,8 +40,6 @@ using engine::Color;
 using engine::Object;
 using engine::Scene;
 
-constexpr Color kInk = Color::Hex(0x4A3D5C);
-constexpr Color kCream = Color::Hex(0xFFF6E5);
 constexpr Color kSky = Color::Hex(0xBFE8F7);
 constexpr int kCapabilityPips = 8;
 constexpr glm::vec2 kCardSize{416.0f, 316.0f};
