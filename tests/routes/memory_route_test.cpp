@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "minigames/framework/result_view.h"
 #include "playground_route_fixture.h"
 
 namespace {
@@ -207,6 +208,13 @@ class MemoryRoute : public routes::PlaygroundRouteBase {
     }
     return found;
   }
+  /// The line the popup writes over its ribbon.
+  std::string TitleLine() {
+    for (engine::Label* l : engine::FindObjectsOfType<engine::Label>()) {
+      if (l->object().path().ends_with("Window/TitleLine") && l->object().activeInHierarchy()) return l->text();
+    }
+    return {};
+  }
   std::string CardBack() {
     for (engine::Image* image : engine::FindObjectsOfType<engine::Image>()) {
       if (image->object().path().ends_with("CardBack/Background")) return image->spriteName();
@@ -228,12 +236,13 @@ TEST_F(MemoryRoute, LunabelOpensTheToyBoxMatchesPairsAndIsPaidAtTheTimeOut) {
   const engine::PlaytestTarget* take = AwaitTarget("Window/GetCoins", 12.0);
   ASSERT_NE(take, nullptr) << "the time runs out";
   Shot("memory_timeout");
+  EXPECT_EQ(TitleLine(), minigames::ResultView::kTimeoutTitle);
   const int offered = Offered();
   EXPECT_GE(offered, pairs) << "a point for every pair of the first round";
   Tap(*take);
   for (int i = 0; i < 12 && scene != "ApartmentScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "ApartmentScene");
-  EXPECT_TRUE(Logged(R"("name":"memory_game","parameter":"max_level")"));
+  EXPECT_TRUE(Logged(R"("name":"memory_game","parameter":"max_level","value":")")) << "the round reached, as text";
   EXPECT_FALSE(Logged("game_started"));
   Close();
   EXPECT_EQ(SavedCoins(), routes::kPlaygroundStartCoins + offered);

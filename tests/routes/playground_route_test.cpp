@@ -39,7 +39,7 @@ TEST_F(PlaygroundRoute, TibbetJumpsTheRopeToTheTargetAndIsPaid) {
   EXPECT_TRUE(Flow("jump_rope_Tibbet", "completed"));
   const int offered = Offered();
   EXPECT_GE(offered, 300) << "30 coins for every turn cleared";
-  EXPECT_EQ(offered % 30, 0);
+  EXPECT_EQ(offered, 30 * PointsShown());
 
   ASSERT_TRUE(CollectAndGoHome());
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Playground","value":"Tibbet")"));

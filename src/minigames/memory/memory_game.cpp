@@ -198,7 +198,8 @@ void QPLGameController::UpdateLevel() {
   const foundation::CharactersName who = foundation::SessionData::Instance().ActiveCharacter;
   if (auto it = settings.characterCardsMap.find(who); it != settings.characterCardsMap.end()) {
     settings.cardBackground.IfAlive([&](engine::Image& back) { back.SetSprite(it->second); });
-  } else {
+  } else if (!backMissingSaid) {
+    backMissingSaid = true;
     engine::log::Warning("the memory cards have no back for {}; they keep the plain one", foundation::Name(who));
   }
   int made = 0;

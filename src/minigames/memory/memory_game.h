@@ -174,6 +174,7 @@ class QPLGameController : public engine::Component {
   engine::Ref<engine::Object> soundSource{};
   bool gameOver = false;
   bool paused = false;
+  bool backMissingSaid = false;
   engine::Ref<engine::Object> buttonBeforePause{};
   std::vector<engine::Ref<engine::Object>> matched{};
   glm::vec2 baseCell{0.0f};

@@ -107,6 +107,7 @@ void Playground::StartGame(CharactersName character) {
     parts.swingController.IfAlive([character](SwingController& swing) { swing.StartAction(character); });
   } else if (RopeJumpControllerBase* rope = RopeFor(character)) {
     rope->StartAction(character);
+    if (!rope->jumper()) return;
   } else {
     engine::log::Error("the playground has no rope game for {}", foundation::Name(character));
     return;

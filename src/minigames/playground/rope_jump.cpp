@@ -44,6 +44,8 @@ void RopeJumpControllerBase::StartAction(CharactersName who) {
   SetEnabled(true);
   ropeYard.IfAlive([](engine::Object& yard) { yard.SetActive(true); });
   InitCharacter(who);
+  // Nobody to jump: the rope stays still, no countdown runs, and only the home button leaves.
+  if (!character) return;
   InitUI();
   InitController();
   settings.startTimer.IfAlive([](StartTimer& t) { t.ShowTimer(); });

@@ -3,9 +3,11 @@
 // popups, the memory grid and its pause and victory panels, drawn to playground_look_*.png in the
 // build folder to be held against the art standard.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../../look_shots.h"
 #include "../../routes/played_game.h"
@@ -42,6 +44,23 @@ class PlaygroundLook : public routes::PlayedGame, public ::testing::WithParamInt
     if (!t) throw std::runtime_error("no such piece");
     return *t;
   }
+  /// Turns every pair of the grid, one pair after the other.
+  void ClearTheGrid(QuoppleGame::QPLGameController& game) {
+    std::map<std::string, std::vector<engine::Object*>> pairs;
+    engine::Object* grid = p->game().engine().activeScene().FindByName("Cards");
+    ASSERT_NE(grid, nullptr);
+    for (size_t i = 0; i < grid->childCount(); ++i) {
+      engine::Object& card = grid->child(i);
+      if (card.name() != "Template" && card.activeSelf()) pairs[card.name()].push_back(&card);
+    }
+    for (auto& [name, cards] : pairs) {
+      ASSERT_EQ(cards.size(), 2u) << name;
+      game.SelectObject(*cards[0]);
+      Wait(0.05);
+      game.SelectObject(*cards[1]);
+      Wait(0.8);
+    }
+  }
   std::filesystem::path dir;
 };
 
@@ -51,6 +70,11 @@ TEST_P(PlaygroundLook, TheRopeGames) {
   Shoot("countdown");
   Wait(1.5);
   Shoot("rope_tibbet");
+  const auto* home = Target("GameView/Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.6);
+  Shoot("exit_popup");
   Close();
   Open("Playground", "Grizzet");
   Wait(3.4);
@@ -85,8 +109,15 @@ TEST_P(PlaygroundLook, TheSwingUprightTippingAndLost) {
 TEST_P(PlaygroundLook, TheMemoryGridPauseTimeOutAndVictory) {
   Open("MemoryGame", "Lunabel");
   Wait(0.6);
-  Shoot("memory_grid");
+  Shoot("memory_grid_4");
   auto& game = Find<QuoppleGame::QPLGameController>();
+  // Each cleared grid deals the next, two pairs larger.
+  for (int pairs : {6, 8}) {
+    ClearTheGrid(game);
+    Wait(1.0);
+    ASSERT_EQ(game.pairsLeft(), pairs);
+    Shoot("memory_grid_" + std::to_string(pairs));
+  }
   game.Pause(true);
   Wait(0.2);
   Shoot("memory_pause");
