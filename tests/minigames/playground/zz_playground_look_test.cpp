@@ -85,8 +85,9 @@ TEST_P(PlaygroundLook, TheRopeGames) {
   Find<RopeJumpWithRewardsController>().GetRandomReward();
   Wait(0.3);
   Shoot("bubble");
-  Find<RopeJumpWithRewardsController>().CompleteGame(true);
-  Wait(1.0);
+  // Ten turns at once: the target is reached and the banner ends the game a second later.
+  Find<RopeJumpWithRewardsController>().AddPoints(10);
+  Wait(2.0);
   Shoot("rope_won");
 }
 

@@ -150,7 +150,8 @@ void BuildMemoryGame(engine::Scene& s) {
   minigames::CoinFrame& coins = minigames::MakeCoinFrame(ui);
 
   // The pause button lies under the result popup; the pause and victory panels over everything.
-  engine::Button& pause = CornerButton(ui, "ui/button_settings", "Pause Button", Anchor::Top, {560.0f, -72.0f});
+  // Beside the coin counter, whatever the width of the screen.
+  engine::Button& pause = CornerButton(ui, "ui/button_settings", "Pause Button", Anchor::TopRight, {-370.0f, -72.0f});
   pause.transform().SetLocalScale(0.8f);
   minigames::ResultView& result = minigames::MakeResultView(ui, &coins, nullptr);
 
@@ -161,6 +162,8 @@ void BuildMemoryGame(engine::Scene& s) {
   pausePanel.rect().CentreOn(Anchor::Centre);
   engine::Button& resume = CornerButton(pausePanel.object(), "ui/button_play", "Continue", Anchor::Centre, {-220.0f, 0.0f});
   engine::Button& soundSwitch = CornerButton(pausePanel.object(), "ui/button_sound_on", "Sound", Anchor::Centre, {0.0f, 0.0f});
+  // The switch's picture is drawn smaller than the round buttons beside it.
+  soundSwitch.transform().SetLocalScale(1.45f);
   auto& toggle = soundSwitch.object().Add<QPLToggleSound>(QPLToggleSound::Settings{});
   engine::Button& home = CornerButton(pausePanel.object(), "ui/button_home", "Home", Anchor::Centre, {220.0f, 0.0f});
   auto& homeLoad = home.object().Add<QPLLoadLevel>(QPLLoadLevel::Settings{.loadDelay = 0.3f, .levelName = QPLGameController::kApartment});

@@ -76,6 +76,9 @@ constexpr glm::vec2 kRopeSensor{0.8f, 0.3f};
 constexpr glm::vec2 kBubbleHolderAt{0.0f, -0.6f};
 constexpr float kBubbleHolderScale = 0.32f;
 constexpr float kBubbleRadius = 1.0f;
+// Grizzet's cloud: the leg it asks for sits in the middle of the cloud's round top, not on its tail.
+constexpr glm::vec2 kCloudIconAt{0.30f, 1.02f};
+constexpr glm::vec2 kCloudIconSize{1.2f, 0.92f};
 // The swing: the seat hangs from the frame's hinge, and its weight sits at the seat.
 constexpr float kHingeHeight = 6.48f;
 constexpr float kSeatDrop = 4.7f;
@@ -186,6 +189,33 @@ engine::Label& Count(Object& canvas, const char* name, const char* icon, engine:
   return label;
 }
 
+// The swing's counts share the top row: the rope games' target banner does not show on the swing,
+// and the frame's beam fills the row below. Set as the swing game wakes.
+class SwingHudLayout : public engine::Component {
+ public:
+  struct Settings {
+    Ref<engine::RectTransform> hearts{};
+    Ref<engine::RectTransform> timeBar{};
+    Ref<engine::RectTransform> clock{};
+    int lives = 3;
+  };
+  explicit SwingHudLayout(Settings s) : settings(std::move(s)) {}
+
+ private:
+  void OnActivated() override {
+    settings.hearts.IfAlive([this](engine::RectTransform& r) {
+      r.Place(engine::Anchor::Top, {-215.0f, -30.0f}, glm::vec2{110.0f * static_cast<float>(settings.lives), 100.0f});
+    });
+    settings.timeBar.IfAlive([](engine::RectTransform& r) {
+      r.CentreOn(engine::Anchor::Top, {130.0f, -80.0f});
+      r.transform().SetLocalScale(0.7f);
+    });
+    settings.clock.IfAlive([](engine::RectTransform& r) { r.CentreOn(engine::Anchor::Right, {75.0f, 0.0f}); });
+  }
+
+  Settings settings;
+};
+
 struct Hud {
   StartTimer* timer = nullptr;
   PointsController* points = nullptr;
@@ -199,6 +229,7 @@ struct Hud {
   engine::Button* arrowRight = nullptr;
   SwingGameUI* balance = nullptr;
   minigames::AchievementsController* banner = nullptr;
+  SwingHudLayout::Settings swingLayout{};
 };
 
 Hud AddHud(Scene& s, int lives) {
@@ -230,6 +261,7 @@ Hud AddHud(Scene& s, int lives) {
   timeBar.object().SetActive(false);
   engine::Label& clock = engine::MakeLabel(timeBar.object(), "01:00", {.size = 48.0f, .color = foundation::kInk}, "Clock");
   clock.rect().CentreOn(engine::Anchor::Bottom, {0.0f, -40.0f});
+  hud.swingLayout = {.hearts = *hearts.object().Get<engine::RectTransform>(), .timeBar = timeBar.rect(), .clock = clock.rect(), .lives = lives};
   hud.ropeUI = &ui.CreateChild("Rope UI").Add<RopeJumpUI>(RopeJumpUI::Settings{.timerBar = timeBar, .timerText = clock, .heartsSystem = hearts});
 
   // The banner waits asleep: it looks for the rope's score only once a rope game has begun.
@@ -385,9 +417,9 @@ void JumperParts(Object& view, foundation::BuildingName, CharactersName name) {
   if (name == CharactersName::Grizzet) {
     Object& cloud = Child(view, "Leg Cloud", {1.3f, 3.4f});
     Picture(cloud, "ui/bubble_need", "Effects", 40);
-    Object& icon = Child(cloud, "Icon", {0.0f, 0.1f});
+    Object& icon = Child(cloud, "Icon", kCloudIconAt);
     auto& iconPicture = Picture(icon, "playground/pg_leg_left", "Effects", 41);
-    auto& dialogue = cloud.Add<foundation::DialogueCloud>(foundation::DialogueCloud::Settings{.icon = iconPicture, .defaultSize = {1.5f, 1.15f}});
+    auto& dialogue = cloud.Add<foundation::DialogueCloud>(foundation::DialogueCloud::Settings{.icon = iconPicture, .defaultSize = kCloudIconSize});
     cloud.SetActive(false);
     view.Add<JumpingGrizzet>(moves, dialogue);
   } else if (name == CharactersName::Fennaby) {
@@ -412,6 +444,9 @@ void BuildPlayground(Scene& s) {
   auto& bubbleHint = minigames::MakeHelper(kit.canvas->object(), {.type = minigames::Helper::HelperType::Scale}, "Bubble Pointer");
   for (auto* image : bubbleHint.object().GetAllInChildren<engine::Image>(true)) image->SetRaycastTarget(false);
   for (auto* image : kit.helper->object().GetAllInChildren<engine::Image>(true)) image->SetRaycastTarget(false);
+  // The hands point at the game's own buttons and bubble, so they lie under the popups: a popup
+  // that opens while one still points covers it with the rest of the game.
+  for (Object* hint : {&bubbleHint.object(), &kit.helper->object()}) hint->SetSiblingIndex(1);
 
   auto base = [&] { return RopeSettings(hud, kit, t, *yard.spawn, *yard.trigger, *yard.animator); };
   auto asleep = [&s](const char* name) -> Object& {
@@ -437,6 +472,7 @@ void BuildPlayground(Scene& s) {
 
   SwingYard swing = AddSwing(s, t);
   Object& swingGame = asleep("Swing Game");
+  swingGame.Add<SwingHudLayout>(hud.swingLayout);
   swing.root->SetParent(&swingGame, false);
   auto& swingController = swingGame.Add<SwingController>(SwingController::Settings{.achievementsController = *hud.banner,
                                                                                    .resultView = *kit.result,
