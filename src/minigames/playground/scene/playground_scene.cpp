@@ -204,11 +204,13 @@ class SwingHudLayout : public engine::Component {
  private:
   void OnActivated() override {
     settings.hearts.IfAlive([this](engine::RectTransform& r) {
-      r.Place(engine::Anchor::Top, {-215.0f, -30.0f}, glm::vec2{110.0f * static_cast<float>(settings.lives), 100.0f});
+      r.Place(engine::Anchor::Top, {-145.0f, -30.0f}, glm::vec2{110.0f * static_cast<float>(settings.lives), 100.0f});
+      r.transform().SetLocalScale(0.8f);
     });
+    // Small enough that the row fits between the counts of a 4:3 screen.
     settings.timeBar.IfAlive([](engine::RectTransform& r) {
-      r.CentreOn(engine::Anchor::Top, {130.0f, -80.0f});
-      r.transform().SetLocalScale(0.7f);
+      r.CentreOn(engine::Anchor::Top, {127.0f, -80.0f});
+      r.transform().SetLocalScale(0.6f);
     });
     settings.clock.IfAlive([](engine::RectTransform& r) { r.CentreOn(engine::Anchor::Right, {75.0f, 0.0f}); });
   }
