@@ -235,10 +235,13 @@ TEST_F(MemoryRoute, LunabelOpensTheToyBoxMatchesPairsAndIsPaidAtTheTimeOut) {
   EXPECT_GE(pairs, 1);
   const engine::PlaytestTarget* take = AwaitTarget("Window/GetCoins", 12.0);
   ASSERT_NE(take, nullptr) << "the time runs out";
+  Wait(0.6);  // the popup has grown to its size
   Shot("memory_timeout");
   EXPECT_EQ(TitleLine(), minigames::ResultView::kTimeoutTitle);
   const int offered = Offered();
   EXPECT_GE(offered, pairs) << "a point for every pair of the first round";
+  take = Target("Window/GetCoins");
+  ASSERT_NE(take, nullptr);
   Tap(*take);
   for (int i = 0; i < 12 && scene != "ApartmentScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "ApartmentScene");

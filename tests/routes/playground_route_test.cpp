@@ -35,6 +35,7 @@ TEST_F(PlaygroundRoute, TibbetJumpsTheRopeToTheTargetAndIsPaid) {
   int jumps = JumpTheRope(45.0, [this] { JumpButton(); }, [this] { return PopupUp(); });
   EXPECT_GE(jumps, 10) << "the target is ten turns";
   ASSERT_TRUE(PopupUp()) << "the popup comes once the target is reached";
+  Wait(0.6);  // the popup has grown to its size
   Shot("won");
   EXPECT_TRUE(Flow("jump_rope_Tibbet", "completed"));
   const int offered = Offered();
@@ -224,6 +225,7 @@ TEST_F(PlaygroundSwing, ScowloxBalancesForAMinuteAndIsPaidTheLastRidesPoints) {
   Shot("upright");
   Balance(75.0);
   ASSERT_TRUE(PopupUp()) << "a minute upright ends the game";
+  Wait(0.6);  // the popup has grown to its size
   Shot("won");
   EXPECT_TRUE(Flow("swinging", "complete"));
   const int offered = Offered();
