@@ -231,6 +231,7 @@ TEST_F(PlaygroundSwing, ScowloxBalancesForAMinuteAndIsPaidTheLastRidesPoints) {
   const int offered = Offered();
   EXPECT_GT(offered, 0);
   EXPECT_EQ(offered % 10, 0) << "ten points every two seconds of the last ride";
+  EXPECT_EQ(offered, Label("/Points/Count")) << "the points of the ride, as the counter shows them";
   ASSERT_TRUE(CollectAndGoHome());
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Playground","value":"Scowlox")"));
   Close();
