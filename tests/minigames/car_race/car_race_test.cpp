@@ -188,11 +188,45 @@ TEST_F(CarRaceTest, AJumpIsRefusedInTheAir) {
   EXPECT_LT(Car().body()->velocity().y, rising) << "a second press in the air gives no lift";
 }
 
-TEST_F(CarRaceTest, AStoredLevelPastTheMapsLastPlaysTheLastAndTheStoreIsKept) {
+TEST_F(CarRaceTest, AStoredLevelOutsideTheMapPlaysTheNearestAndTheStoreIsKept) {
   expected = {"is not one of its levels"};
-  Start("Lunabel", {{"city_level", 14}});
-  EXPECT_EQ(Controller().levelIndex(), 10);
-  EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), 14);
+  for (auto [stored, played] : {std::pair{14, 10}, std::pair{0, 1}, std::pair{-3, 1}}) {
+    SCOPED_TRACE(stored);
+    Start("Lunabel", {{"city_level", stored}});
+    EXPECT_EQ(Controller().levelIndex(), played);
+    EXPECT_TRUE(Logged(R"("name":"city","parameter":"start","value":"level_)" + std::to_string(played) + "\""));
+    EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), stored);
+    Note(play->Quit());
+    play.reset();
+    events.clear();
+  }
+}
+
+// Without its level, backdrop or car the run is not set up, and the back button still leads home.
+TEST_F(CarRaceTest, AMissingLevelBackdropOrCarStopsTheSetUpAndBackStillLeadsHome) {
+  struct Case {
+    const char* friendName;
+    const char* hidden;
+  };
+  for (const Case c : {Case{"Lunabel", "data/car_race/city/level_1.json"}, Case{"Torvik", "data/car_race/nature/background.json"},
+                       Case{"Lunabel", "data/car_race/cars.json"}}) {
+    SCOPED_TRACE(c.hidden);
+    expected = {"no resource", "stops setting up", "no map or car records", "cannot be read", "not JSON records"};
+    HideAsset(c.hidden);
+    Start(c.friendName);
+    EXPECT_EQ(Controller().carController(), nullptr) << "no car drives";
+    EXPECT_FALSE(Logged(R"("parameter":"start")")) << "no run starts";
+    Note(play->Targets());
+    const engine::PlaytestTarget* back = play->FindTarget("HUD/Back");
+    ASSERT_NE(back, nullptr);
+    Note(play->Tap(back->x, back->y));
+    for (int i = 0; i < 8 && scene != "ApartmentScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "ApartmentScene");
+    Note(play->Quit());
+    play.reset();
+    events.clear();
+    std::filesystem::remove_all(mirror);
+  }
 }
 
 TEST_F(CarRaceTest, AMissingResourceIsLoggedAndGivesNoTemplate) {
