@@ -127,6 +127,12 @@ TEST_F(CarMenusRoute, TheRiverSplashesAndTheSettingsKeepTheirSwitchesAndLeadToTh
   EXPECT_EQ(map->splashes(), 1) << "the river splashes";
   EXPECT_TRUE(Sounded("water_splash"));
 
+  // The panel opens and shuts again by its cross, and opens once more.
+  Press("Map/Settings");
+  Wait(0.6);
+  Press("Settings Panel/Plate/Close");
+  Wait(0.3);
+  EXPECT_EQ(Target("Settings Panel/Plate/Sound"), nullptr) << "the cross shuts the panel";
   Press("Map/Settings");
   Wait(0.6);
   Press("Settings Panel/Plate/Sound");

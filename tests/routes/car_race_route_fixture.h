@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -153,6 +154,7 @@ class CarRaceRouteBase : public PlayedGame {
           }
           if (CarX() + 1.8f > marks[next] - 1.2f || !Controller()->carController()->isGrounded()) ++next;
         }
+        if (watch) watch();
         if (ResultShown()) {
           Keep(p->Up(0));
           return true;
@@ -183,6 +185,8 @@ class CarRaceRouteBase : public PlayedGame {
   int width = 1280;
   int height = 720;
   std::map<std::string, engine::PlaytestTarget> buttons;
+  /// Looks at the scene after every step of a drive.
+  std::function<void()> watch;
 };
 
 }  // namespace routes

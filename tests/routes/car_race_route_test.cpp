@@ -43,6 +43,35 @@ TEST_F(CarRaceRoute, LunabelDrivesTheCityFromTheRugToTheFlagAndTheCoinsReachTheP
   EXPECT_EQ(User().value("coins", -1), kStartCoins + earned);
   EXPECT_EQ(Pref("city_level"), 2);
   EXPECT_EQ(Pref("coral_racer_speed"), 5) << "the car's levels are stored";
+  EXPECT_EQ(User()["freeSpinData"].value("spinCount", -1), 1) << "the bubble on the road brought a spin";
+}
+
+// Torvik, carried to the rug, drives the countryside; at the flag a video doubles what reaches
+// the purse.
+TEST_F(CarRaceRoute, TorvikDrivesTheCountrysideFromTheRugAndAVideoDoublesTheCoins) {
+  Prepare("torvik", kTorvik, kStartCoins);
+  Open("TownScene");
+  RugFromTheTown("Torvik");
+  ASSERT_EQ(scene, "CarRace");
+  Wait(0.5);
+  EXPECT_TRUE(Logged(R"("name":"play","parameter":"map","value":"nature")"));
+  EXPECT_TRUE(Logged(R"("name":"nature","parameter":"start","value":"level_1")"));
+  auto* controller = Controller();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(controller->driver(), nullptr) << "Torvik sits in the car";
+  EXPECT_TRUE(controller->driver()->object().IsChildOf(*controller->selectedCar()));
+
+  ASSERT_TRUE(DriveToTheFlag(60.0));
+  const int earned = controller->coinsCount();
+  ASSERT_GT(earned, 5);
+  const engine::PlaytestTarget* twice = Target("GetDoubleCoins");
+  ASSERT_NE(twice, nullptr) << "the result offers a video for twice the coins";
+  Tap(*twice);
+  for (int i = 0; i < 20 && scene != "ApartmentScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "ApartmentScene");
+  Close();
+  EXPECT_EQ(User().value("coins", -1), kStartCoins + 2 * earned) << "the video doubled the run's coins";
+  EXPECT_EQ(Pref("nature_level"), 2);
 }
 
 // Into the water of the city's third level: the trap's popup, a video to carry on from past the
@@ -123,7 +152,26 @@ TEST_P(CarRaceLevelRoute, TheHeldButtonsReachTheFlag) {
   const std::string key = std::string(d.map) + "_level";
   Prepare(std::string(d.map) + std::to_string(d.level), std::string(d.map) == "city" ? kLunabel : kTorvik, kStartCoins, {{key, d.level}});
   Open("CarRace", std::string(d.map) == "city" ? "Lunabel" : "Torvik");
+  // Each lift and ferry is to take the car on board, its controls held, a good way along.
+  std::vector<car_race::Elevator*> lifts = Scene().FindObjectsOfType<car_race::Elevator>(true);
+  std::vector<car_race::RiverBench*> ferries = Scene().FindObjectsOfType<car_race::RiverBench>(true);
+  std::vector<bool> lifted(lifts.size(), false), ferried(ferries.size(), false);
+  watch = [&] {
+    const bool held = Controller()->carController()->gamePaused();
+    for (size_t i = 0; i < lifts.size(); ++i) {
+      const engine::Object* platform = lifts[i]->platform();
+      if (held && platform && lifts[i]->enterCounter() > 0 && glm::distance(platform->transform().position(), lifts[i]->initialPosition()) > 1.0f) lifted[i] = true;
+    }
+    for (size_t i = 0; i < ferries.size(); ++i) {
+      const engine::Collider* deck = ferries[i]->object().Get<engine::Collider>();
+      const bool aboard = deck && CarX() > deck->bounds().min.x && CarX() < deck->bounds().max.x;
+      if (held && aboard && glm::distance(ferries[i]->transform().position(), ferries[i]->initialPosition()) > 1.0f) ferried[i] = true;
+    }
+  };
   EXPECT_TRUE(DriveToTheFlag(120.0)) << "the car stands at the flag";
+  watch = nullptr;
+  for (size_t i = 0; i < lifts.size(); ++i) EXPECT_TRUE(lifted[i]) << "lift " << i << " carries the car";
+  for (size_t i = 0; i < ferries.size(); ++i) EXPECT_TRUE(ferried[i]) << "ferry " << i << " carries the car";
   EXPECT_TRUE(Logged(std::string(R"("name":")") + d.map + R"(","parameter":"finish","value":"level_)" + std::to_string(d.level) + "\""));
   EXPECT_FALSE(Logged("game_over"));
 }

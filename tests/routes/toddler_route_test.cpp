@@ -305,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ToddlerInEachPlace,
                                            Place{"ArtSchool", "Scowlox"}, Place{"ArtSchool", "Lunabel"},
                                            Place{"MemoryGame", "Lunabel"},
                                            Place{"CarRace", "Lunabel"}, Place{"CarRace", "Torvik"}, Place{"intro", "Lunabel"},
+                                           Place{"car_garage", "Lunabel"}, Place{"car_maps", "Torvik"}, Place{"car_map_splash", "Lunabel"},
                                            Place{"car_bonus", "Lunabel"}, Place{"car_level_map", "Lunabel"}),
                          [](const ::testing::TestParamInfo<Place>& info) {
                            std::string name = std::string(info.param.scene) + "_" + info.param.character;

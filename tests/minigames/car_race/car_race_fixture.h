@@ -31,6 +31,7 @@ class CarRaceTest : public ::testing::Test {
     if (play) Note(play->Quit());
     play.reset();
     std::filesystem::remove_all(dir);
+    if (!mirror.empty()) std::filesystem::remove_all(mirror);
     for (const auto& e : errors) {
       bool known = false;
       for (const auto& k : expected) known = known || e.find(k) != std::string::npos;
@@ -52,7 +53,7 @@ class CarRaceTest : public ::testing::Test {
     }
     engine::RunOptions o;
     o.dataDir = dir.string();
-    o.assetsDir = PUDDLEWICK_BUILD_DIR "/assets";
+    o.assetsDir = assetsDir;
     o.seed = 3;
     o.now = engine::DateTime::Parse("2027-01-31T09:00:00+01:00");
     o.scene = startScene;
@@ -64,8 +65,32 @@ class CarRaceTest : public ::testing::Test {
     Wait(0.5);
   }
 
+  /// The game's files as they are but for one, which is missing: a tree of links to the real ones.
+  void HideAsset(const std::string& relative) {
+    namespace fs = std::filesystem;
+    mirror = fs::temp_directory_path() / ("puddlewick-car-assets-" + std::to_string(::getpid()));
+    fs::remove_all(mirror);
+    fs::path from = PUDDLEWICK_BUILD_DIR "/assets";
+    fs::path to = mirror;
+    fs::create_directories(to);
+    const fs::path hidden(relative);
+    for (auto part = hidden.begin(); part != hidden.end(); ++part) {
+      const bool last = std::next(part) == hidden.end();
+      for (const auto& entry : fs::directory_iterator(from)) {
+        if (entry.path().filename() == *part) continue;
+        fs::create_symlink(entry.path(), to / entry.path().filename());
+      }
+      if (last) break;
+      from /= *part;
+      to /= *part;
+      fs::create_directories(to);
+    }
+    assetsDir = mirror.string();
+  }
+
   void Wait(double seconds) { Note(play->Wait(seconds)); }
   void Note(const engine::PlaytestAnswer& a) {
+    scene = a.scene;
     errors.insert(errors.end(), a.errors.begin(), a.errors.end());
     events.insert(events.end(), a.events.begin(), a.events.end());
   }
@@ -83,6 +108,10 @@ class CarRaceTest : public ::testing::Test {
   std::filesystem::path dir;
   /// The scene a run starts in.
   std::string startScene = "CarRace";
+  /// The scene the last answer was given in.
+  std::string scene;
+  std::string assetsDir = PUDDLEWICK_BUILD_DIR "/assets";
+  std::filesystem::path mirror;
   std::vector<std::string> errors;
   std::vector<std::string> events;
   std::vector<std::string> expected;

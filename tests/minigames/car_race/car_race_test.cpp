@@ -6,7 +6,9 @@
 
 #include "car_race_fixture.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
 #include "foundation/session/session_data.h"
+#include "minigames/car_race/car/icon_controller.h"
 #include "minigames/car_race/level/level_objects.h"
 #include "minigames/car_race/resources.h"
 
@@ -109,6 +111,70 @@ TEST_F(CarRaceTest, WhilePausedTheButtonsDoNothingAndTheWheelsAreHeld) {
   EXPECT_EQ(Car().clickedButton(), CarController::CLICKED_BUTTON::NONE);
 }
 
+TEST_F(CarRaceTest, TheExhaustPuffsOnlyWhileTheThrottleIsHeld) {
+  Start("Lunabel");
+  Wait(1.0);
+  EXPECT_FALSE(Car().smoking()) << "a car standing still makes no smoke";
+  Controller().ForwardButtonClick();
+  Wait(0.3);
+  EXPECT_TRUE(Car().smoking());
+  Controller().BackwardButtonClick();
+  Wait(0.1);
+  EXPECT_FALSE(Car().smoking()) << "backing up makes none";
+  Controller().ReleaseGasButton();
+  Wait(0.1);
+  EXPECT_FALSE(Car().smoking());
+}
+
+// The older control icons pointed at the car: a press moves their own copy of its first wheel's
+// motor, never the wheel itself.
+TEST_F(CarRaceTest, AnOldControlIconNudgesOnlyItsOwnCopyOfTheWheelMotor) {
+  Start("Lunabel");
+  Wait(1.0);
+  using Type = IconController::IconType;
+  struct Case {
+    const char* name;
+    Type type;
+    float change;
+  };
+  const Case cases[] = {{"Left Icon", Type::LEFT, 10.0f}, {"Right Icon", Type::RIGHT, -10.0f}, {"Jump Icon", Type::JUMP, 0.0f}};
+  const glm::vec3 car = Car().transform().position();
+  std::vector<IconController*> icons;
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& icon = Scene().Create(cases[i].name);
+    icon.transform().SetPosition(car + glm::vec3(-3.0f + 3.0f * static_cast<float>(i), 3.0f, 0.0f));
+    icon.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.5f, 1.5f}, .isTrigger = true});
+    icons.push_back(&icon.Add<IconController>(IconController::Settings{.target = engine::Ref(Car().object()), .iconType = cases[i].type}));
+  }
+  Wait(0.1);
+  for (int i = 0; i < 3; ++i) {
+    const float copied = icons[i]->motor().motorSpeed;
+    const float wheel = Car().backWheel()->motor().motorSpeed;
+    Note(play->Targets());
+    const engine::PlaytestTarget* target = play->FindTarget(cases[i].name);
+    ASSERT_NE(target, nullptr) << cases[i].name << " can be pressed";
+    Note(play->Tap(target->x, target->y));
+    EXPECT_FLOAT_EQ(icons[i]->motor().motorSpeed, copied + cases[i].change) << cases[i].name;
+    EXPECT_NEAR(Car().backWheel()->motor().motorSpeed, wheel, 1.0f) << cases[i].name << " leaves the car's wheel alone";
+  }
+}
+
+TEST_F(CarRaceTest, AnOldCoinCountsOneWhateverItsScoreAndRisesAway) {
+  Start("Lunabel");
+  Wait(1.0);
+  const int before = Controller().coinsCount();
+  const glm::vec3 at = Car().transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
+  engine::Object& coin = Scene().Create("Old Coin");
+  coin.transform().SetPosition(at);
+  coin.CreateChild("Picture").Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{.sprite = "ui/icon_coin"});
+  coin.Add<engine::CircleCollider2D>(engine::CircleCollider2D::Settings{.radius = 0.5f, .isTrigger = true});
+  coin.Add<OldScoreItem>(OldScoreItem::Settings{.Score = 100});
+  Wait(kPickUpSeconds + 0.2);
+  EXPECT_EQ(Controller().coinsCount(), before + 1) << "one coin, not its score";
+  EXPECT_GT(coin.transform().position().y, at.y + 0.5f) << "it rises away";
+  EXPECT_FALSE(coin.Get<engine::CircleCollider2D>()->enabled()) << "taken once only";
+}
+
 TEST_F(CarRaceTest, AJumpIsRefusedInTheAir) {
   Start("Lunabel");
   Wait(1.5);
@@ -122,11 +188,45 @@ TEST_F(CarRaceTest, AJumpIsRefusedInTheAir) {
   EXPECT_LT(Car().body()->velocity().y, rising) << "a second press in the air gives no lift";
 }
 
-TEST_F(CarRaceTest, AStoredLevelPastTheMapsLastPlaysTheLastAndTheStoreIsKept) {
+TEST_F(CarRaceTest, AStoredLevelOutsideTheMapPlaysTheNearestAndTheStoreIsKept) {
   expected = {"is not one of its levels"};
-  Start("Lunabel", {{"city_level", 14}});
-  EXPECT_EQ(Controller().levelIndex(), 10);
-  EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), 14);
+  for (auto [stored, played] : {std::pair{14, 10}, std::pair{0, 1}, std::pair{-3, 1}}) {
+    SCOPED_TRACE(stored);
+    Start("Lunabel", {{"city_level", stored}});
+    EXPECT_EQ(Controller().levelIndex(), played);
+    EXPECT_TRUE(Logged(R"("name":"city","parameter":"start","value":"level_)" + std::to_string(played) + "\""));
+    EXPECT_EQ(engine::Prefs::GetInt("city_level", -1), stored);
+    Note(play->Quit());
+    play.reset();
+    events.clear();
+  }
+}
+
+// Without its level, backdrop or car the run is not set up, and the back button still leads home.
+TEST_F(CarRaceTest, AMissingLevelBackdropOrCarStopsTheSetUpAndBackStillLeadsHome) {
+  struct Case {
+    const char* friendName;
+    const char* hidden;
+  };
+  for (const Case c : {Case{"Lunabel", "data/car_race/city/level_1.json"}, Case{"Torvik", "data/car_race/nature/background.json"},
+                       Case{"Lunabel", "data/car_race/cars.json"}}) {
+    SCOPED_TRACE(c.hidden);
+    expected = {"no resource", "stops setting up", "no map or car records", "cannot be read", "not JSON records"};
+    HideAsset(c.hidden);
+    Start(c.friendName);
+    EXPECT_EQ(Controller().carController(), nullptr) << "no car drives";
+    EXPECT_FALSE(Logged(R"("parameter":"start")")) << "no run starts";
+    Note(play->Targets());
+    const engine::PlaytestTarget* back = play->FindTarget("HUD/Back");
+    ASSERT_NE(back, nullptr);
+    Note(play->Tap(back->x, back->y));
+    for (int i = 0; i < 8 && scene != "ApartmentScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "ApartmentScene");
+    Note(play->Quit());
+    play.reset();
+    events.clear();
+    std::filesystem::remove_all(mirror);
+  }
 }
 
 TEST_F(CarRaceTest, AMissingResourceIsLoggedAndGivesNoTemplate) {

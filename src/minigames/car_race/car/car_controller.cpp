@@ -30,6 +30,17 @@ engine::CircleCollider2D* WheelCircle(const engine::WheelJoint2D* joint) {
 
 }  // namespace
 
+bool CarController::SmokeEmission::enabled() const { return system && system->isPlaying(); }
+
+void CarController::SmokeEmission::SetEnabled(bool on) {
+  if (!system || system->isPlaying() == on) return;
+  if (on) {
+    system->Play();
+  } else {
+    system->Stop();
+  }
+}
+
 void CarController::Construct(foundation::AudioService& audioService) { audioService_ = engine::Ref(audioService); }
 
 void CarController::OnCreated() {
@@ -64,7 +75,8 @@ void CarController::OnSceneStart() {
     if (auto* source = Get<engine::AudioSource>()) settings.EngineSoundS = engine::Ref(*source);
   }
   powerTemp = settings.motorPower;
-  if (settings.smoke) settings.smoke->Stop();
+  emSmoke = SmokeEmission{settings.smoke};
+  emSmoke.SetEnabled(false);
   gamePaused_ = false;
   SetFace(settings.normalFace);
 }
@@ -179,11 +191,7 @@ void CarController::PhysicsTick() {
   motorFront.motorSpeed = motorBack.motorSpeed;
   frontWheel_->SetMotor(motorFront);
   EngineSound(forward, dt);
-  if (settings.useSmoke && settings.smoke) {
-    bool puff = forward && speed_ < settings.smokeTargetSpeed;
-    if (puff && !settings.smoke->isPlaying()) settings.smoke->Play();
-    if (!puff && settings.smoke->isPlaying()) settings.smoke->Stop();
-  }
+  if (settings.useSmoke) emSmoke.SetEnabled(forward && speed_ < settings.smokeTargetSpeed);
 }
 
 void CarController::EngineSound(bool forward, float dt) {
@@ -228,7 +236,7 @@ void CarController::LateTick() {
 }
 
 void CarController::ProbeGround() {
-  const engine::LayerMask mask = engine::LayerBit(kGroundLayer) | engine::LayerBit(kRoadObjectsLayer);
+  const engine::LayerMask mask = RoadMask({kGroundLayerName, kRoadObjectsLayerName});
   engine::QueryOptions options{.hitTriggers = false, .hitStartInside = false};
   float d = std::numeric_limits<float>::max();
   for (auto* joint : {backWheel_.get(), frontWheel_.get()}) {

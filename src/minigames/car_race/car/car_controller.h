@@ -68,6 +68,14 @@ class CarController : public engine::Component {
     float cameraDistance = 30.0f;
   };
 
+  /// The exhaust's emission switch: on, the smoke puffs; off, what is out drifts away. Without a
+  /// smoke emitter it stays off.
+  struct SmokeEmission {
+    engine::Ref<engine::ParticleEmitter> system{};
+    bool enabled() const;
+    void SetEnabled(bool on);
+  };
+
   CarController() = default;
   explicit CarController(Settings settings) : settings(std::move(settings)) {}
   void Construct(foundation::AudioService& audioService);
@@ -106,6 +114,7 @@ class CarController : public engine::Component {
   bool fireShown() const;
   const std::string& face() const { return shownFace; }
   engine::AudioSource* engineSound() const { return settings.EngineSoundS.get(); }
+  bool smoking() const { return emSmoke.enabled(); }
 
  private:
   void OnCreated() override;
@@ -128,6 +137,7 @@ class CarController : public engine::Component {
   engine::Ref<engine::Rigidbody2D> carRigidbody;
   engine::JointMotor2D motorBack{};
   engine::JointMotor2D motorFront{};
+  SmokeEmission emSmoke{};
   CLICKED_BUTTON clickedButton_ = CLICKED_BUTTON::NONE;
   float speed_ = 0.0f;
   bool isGrounded_ = false;

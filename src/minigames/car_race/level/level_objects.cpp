@@ -42,8 +42,7 @@ void Fade(engine::SpriteRenderer& sprite, float seconds) {
 }
 
 // A taken pick-up fades out, rises by three of its heights and turns about the upright.
-void FadeRiseTurn(engine::Component& item, engine::SpriteRenderer* sprite) {
-  engine::Transform& t = item.transform();
+void FadeRiseTurn(engine::Transform& t, engine::SpriteRenderer* sprite) {
   float rise = kRiseHeights * SpriteHeight(sprite);
   if (sprite) Fade(*sprite, kPickUpSeconds);
   engine::tween::MoveY(t, t.position().y + rise, kPickUpSeconds);
@@ -72,20 +71,21 @@ void ScoreItem::OnTriggerEnter(engine::Collider& other) {
     sparkle->Play();
     if (sprite) sprite->SetEnabled(false);
   } else {
-    FadeRiseTurn(*this, sprite.get());
+    FadeRiseTurn(transform(), sprite.get());
   }
   PlayClip(settings.clip);
 }
 
 void OldScoreItem::OnSceneStart() {
   if (auto* renderer = object().GetInChildren<engine::SpriteRenderer>()) sprite = engine::Ref(*renderer);
+  trans = &transform();
 }
 
 void OldScoreItem::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   DisableOwnCollider(*this);
   if (GameController* controller = Controller(*this)) controller->AddCoins(1, false);
-  FadeRiseTurn(*this, sprite.get());
+  FadeRiseTurn(trans ? *trans : transform(), sprite.get());
 }
 
 void FuelItem::OnTriggerEnter(engine::Collider& other) {

@@ -65,6 +65,8 @@ class OldScoreItem : public engine::Component {
 
   Settings settings;
   engine::Ref<engine::SpriteRenderer> sprite;
+  /// What rises and turns once the coin is taken; its own place, known from the start.
+  engine::Transform* trans = nullptr;
 };
 
 class FuelItem : public engine::Component {
@@ -138,6 +140,7 @@ class Elevator : public engine::Component {
   int enterCounter() const { return enterCounter_; }
   bool lampOn() const { return settings.onImage && settings.onImage->activeSelf(); }
   glm::vec3 initialPosition() const { return initialPosition_; }
+  engine::Object* platform() const { return settings.baseImage.get(); }
 
  private:
   void OnSceneStart() override;
@@ -164,6 +167,7 @@ class RiverBench : public engine::Component {
     engine::Ref<engine::Object> target{};
   };
   explicit RiverBench(Settings settings) : settings(std::move(settings)) {}
+  glm::vec3 initialPosition() const { return initialPosition_; }
 
  private:
   void OnSceneStart() override;

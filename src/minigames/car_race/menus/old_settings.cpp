@@ -87,6 +87,15 @@ void Settings::SettingsButtonOnClick() {
   if (opening && !opening->enabled()) opening->SetEnabled(true);
 }
 
+void Settings::CloseButtonOnClick() {
+  PlayClick();
+  engine::Object* panel = parts.settingsPanel.get();
+  if (!panel) return;
+  for (size_t i = 0; i < panel->childCount(); ++i) panel->child(i).SetActive(false);
+  // Switched off again, so that the gear opens it the next time.
+  if (PanelOpening* opening = panel->Get<PanelOpening>()) opening->SetEnabled(false);
+}
+
 void Settings::MusicButtonOnClick() {
   PlayClick();
   engine::AudioSource* music = Music();

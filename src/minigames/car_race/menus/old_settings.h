@@ -27,6 +27,7 @@ inline constexpr const char* kOtherAudioSourceObject = "OtherAudioSource";
 inline constexpr const char* kIntroScene = "intro";
 
 /// Opens a panel as it is switched on: its content shows and grows in; switched off it holds still.
+/// The panel's close button switches it off and hides the content.
 class PanelOpening : public engine::Component {
  private:
   void OnActivated() override;
@@ -56,6 +57,8 @@ class Settings : public engine::Component {
   void SoundButtonOnClick();
   void MusicButtonOnClick();
   void ExitButtonOnClick();
+  /// Shuts the open panel again, leaving the switches as they are.
+  void CloseButtonOnClick();
 
  private:
   void OnSceneStart() override;

@@ -33,11 +33,15 @@ nlohmann::json ReadData(const char* path) {
   auto text = engine::ReadFileText(engine::Assets().Resolve(path), error);
   if (!text) {
     engine::log::Error("the car records {} cannot be read: {}", path, error);
-    return {};
+    return nlohmann::json::object();
   }
+  // Records that are not an object of lists are no records: the game then has none.
   auto data = nlohmann::json::parse(*text, nullptr, false);
-  if (data.is_discarded()) engine::log::Error("the car records {} are not JSON", path);
-  return data.is_discarded() ? nlohmann::json{} : data;
+  if (!data.is_object()) {
+    engine::log::Error("the car records {} are not JSON records", path);
+    return nlohmann::json::object();
+  }
+  return data;
 }
 
 }  // namespace

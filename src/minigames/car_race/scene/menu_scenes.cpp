@@ -376,6 +376,8 @@ void BuildMapSplashScene(Scene& s) {
   auto& sound = QuietButton(plate.object(), "ui/button_sound_on", "Sound", Anchor::Centre, {-220, 0});
   auto& musicButton = QuietButton(plate.object(), "ui/button_music_on", "Music", Anchor::Centre, {0, 0});
   auto& exit = QuietButton(plate.object(), "ui/button_home", "Exit", Anchor::Centre, {220, 0});
+  engine::Button& close = engine::MakeCornerButton(plate, "ui/button_close", nullptr, "Close");
+  close.SetSound("");
   plate.object().SetActive(false);
 
   auto& settings = canvas.object().Add<Settings>(Settings::Parts{
@@ -389,6 +391,7 @@ void BuildMapSplashScene(Scene& s) {
   OnClick(sound, settings, [](Settings& p) { p.SoundButtonOnClick(); });
   OnClick(musicButton, settings, [](Settings& p) { p.MusicButtonOnClick(); });
   OnClick(exit, settings, [](Settings& p) { p.ExitButtonOnClick(); });
+  OnClick(close, settings, [](Settings& p) { p.CloseButtonOnClick(); });
 }
 
 }  // namespace
