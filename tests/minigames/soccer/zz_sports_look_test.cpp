@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../look_shots.h"
+#include "../../routes/garage_entry.h"
 #include "../../routes/route_support.h"
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -21,8 +22,11 @@ namespace {
 
 class SportsLook : public ::testing::TestWithParam<looks::Window> {
  protected:
-  void Open(const std::string& name, const std::string& scene, const std::string& who) {
+  /// Opens `scene` for `who`; a game played to its gift owns the building (`building`) and the
+  /// friend (`character`), as a child coming from the town does.
+  void Open(const std::string& name, const std::string& scene, const std::string& who, int building = -1, int character = -1) {
     dir = routes::Fresh("sports-look-" + name);
+    if (building >= 0) routes::OwnBuildingAndFriend(dir, building, character, 30);
     engine::RunOptions o = routes::Options(dir, GetParam().width, GetParam().height);
     o.scene = scene;
     o.character = who;
@@ -33,12 +37,14 @@ class SportsLook : public ::testing::TestWithParam<looks::Window> {
     auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("sports_look_" + what + "_" + GetParam().name + ".png");
     looks::Shot(*p, path, [this](const engine::PlaytestAnswer& a) { errors.insert(errors.end(), a.errors.begin(), a.errors.end()); });
   }
-  /// Counts `hits` balls in, each given the time its result takes before the next round.
+  /// Counts `hits` balls in, each as the court's hidden skip button does (a hit, then the friend's
+  /// next round), given the time its result takes.
   void Hits(int hits) {
     auto* game = engine::FindObjectOfType<basketball::BasketballGame>();
     ASSERT_NE(game, nullptr);
     for (int hit = 0; hit < hits; ++hit) {
       game->HandleThrowDone(true);
+      game->StartGameplayRound();
       p->Wait(2.1);
     }
   }
@@ -93,7 +99,7 @@ TEST_P(SportsLook, TheKeepersArrows) {
 
 TEST_P(SportsLook, TheSoccerGift) {
   // Jelvy standing in the middle keeps out every kick, so the game runs to its end by itself.
-  Open("soccer-gift", "Soccer", "Jelvy");
+  Open("soccer-gift", "Soccer", "Jelvy", 9, 3);
   AwaitGift(120.0);
   Shoot("soccer_gift");
 }
@@ -124,7 +130,7 @@ TEST_P(SportsLook, JelvyFlying) {
 }
 
 TEST_P(SportsLook, TheBasketballGift) {
-  Open("basketball-gift", "Basketball", "Torvik");
+  Open("basketball-gift", "Basketball", "Torvik", 4, 0);
   p->Wait(2.5);
   Hits(4);
   // The last ball leaves the hand as a child's tap throws it, and goes in.
