@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTarget = 5;
+using routes::kTarget;
 constexpr int kCoinsPerHit = 3;
 /// How near the hoop's middle the shown arc must drop for a child to let go: a friend who walked
 /// lets go with the arm a little further on.
@@ -204,16 +204,13 @@ TEST_F(BasketballRoute, TorvikThrowsOnTheArcToTheTargetAndIsPaid) {
     boardMoved = boardMoved || std::abs(BoardHeight() - boardAtStart) > 0.05f;
     if (Logged("game_completed") || Target("Gift")) break;
   }
-  Shot("gift");
   GiftHome();
   EXPECT_TRUE(boardMoved) << "the backboard slides once two balls went in";
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Basketball","value":"Torvik")")) << "after " << balls << " balls";
   Close();
   engine::PreferenceStore prefs(dir);
   EXPECT_EQ(prefs.GetInt("basketball_success", 0), 1) << "the town no longer shows the basketball hint";
-  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerHit);
-  EXPECT_EQ(ReachedTarget(routes::kBasketballBuilding, 0), kTarget);
-  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  ExpectPaidAndMovedOn("Basketball", routes::kBasketballBuilding, 0, kCoinsPerHit);
 }
 
 TEST_F(BasketballRoute, DunmoMeetsABlockerThatLaterMoves) {
@@ -298,13 +295,9 @@ TEST_F(BasketballRoute, DabbitCatchesTheFoxsPassesWalksByTheArrowsAndLaterJumps)
   EXPECT_TRUE(walked) << "the arrows walk Dabbit to a pass once two balls went in";
   EXPECT_TRUE(jumped) << "and the jump arrow lifts him once four did";
   AwaitTarget("Gift", 4.0);
-  Shot("gift");
   GiftHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Basketball","value":"Dabbit")"));
   Close();
-  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerHit);
-  EXPECT_EQ(ReachedTarget(routes::kBasketballBuilding, 7), kTarget);
-  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  ExpectPaidAndMovedOn("Basketball", routes::kBasketballBuilding, 7, kCoinsPerHit);
 }
 
 TEST_F(BasketballRoute, LeavingByHomeEarnsNothing) {

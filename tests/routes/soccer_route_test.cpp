@@ -14,7 +14,7 @@ glm::vec2 Window(glm::vec2 world) { return {640.0f + world.x * kPerUnit, 360.0f 
 // Where the goal's mouth is aimed at: just inside either post, at the height a curved kick ends.
 constexpr float kInsidePost = 2.4f;
 constexpr float kAimHeight = 0.7f;
-constexpr int kTarget = 5;
+using routes::kTarget;
 constexpr int kCoinsPerGoal = 3;
 
 class SoccerRoute : public routes::SportsRouteBase {
@@ -68,14 +68,9 @@ TEST_F(SoccerRoute, TorvikKicksPastTheKeeperToTheTargetAndIsPaid) {
   }
   EXPECT_TRUE(Logged(done)) << "after " << kicks << " kicks";
   EXPECT_GE(kicks, kTarget);
-  Shot("gift");
   GiftHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Soccer","value":"Torvik")"));
   Close();
-  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerGoal) << "each goal's coins reach the purse";
-  EXPECT_EQ(ReachedTarget(routes::kSoccerBuilding, 0), kTarget) << "the next game asks for more";
-  EXPECT_TRUE(Saved("RewardsSaver") || Logged("building_to_unlock"));
-  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  ExpectPaidAndMovedOn("Soccer", routes::kSoccerBuilding, 0, kCoinsPerGoal);
 }
 
 TEST_F(SoccerRoute, JelvyKeepsGoalByTheArrowsToTheTarget) {
@@ -99,13 +94,11 @@ TEST_F(SoccerRoute, JelvyKeepsGoalByTheArrowsToTheTarget) {
   for (int i = 0; i < 60 && !Logged(done) && scene == "Soccer"; ++i) Wait(2.0);
   EXPECT_TRUE(Logged(done)) << "five shots kept out";
   GiftHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Soccer","value":"Jelvy")"));
   Close();
   engine::PreferenceStore prefs(dir);
   EXPECT_EQ(prefs.GetInt("Soccer_jelvy_soccer_left", 0), 1) << "the hint at the left arrow was shown once";
   EXPECT_EQ(prefs.GetInt("Soccer_jelvy_soccer_right", 0), 1);
-  EXPECT_GE(SavedCoins(), routes::kStartCoins + kTarget * kCoinsPerGoal);
-  EXPECT_EQ(ReachedTarget(routes::kSoccerBuilding, 3), kTarget);
+  ExpectPaidAndMovedOn("Soccer", routes::kSoccerBuilding, 3, kCoinsPerGoal);
 }
 
 TEST_F(SoccerRoute, LeavingByHomeEarnsNothing) {

@@ -48,6 +48,9 @@ void SoccerGameController::StartGamePlay() {
   settings.gameHUD.IfAlive([](engine::Object& hud) { hud.SetActive(true); });
   int target = settings.achievementsController ? settings.achievementsController->target() : 0;
   settings.progressBar.IfAlive([&](minigames::ActivityProgressBar& bar) { bar.GenerateDuplicateStages(_currentChar, gameName, target); });
+  // Without a ladder the bar has no cells and opens its gift at once, and the banner, hidden, never
+  // ends the game: the gift's popup does, as it does at the end of a played game.
+  if (target < 1) LeaveWithTheResult();
   BuildGamePlay();
   settings.gamePlay.IfAlive([](engine::Object& o) { o.SetActive(true); });
   GameState(SoccerGameState::ReadyToShoot);
@@ -102,8 +105,14 @@ void SoccerGameController::StartNextRound() {
   }).Owner(object());
 }
 
-void SoccerGameController::EndGameHandler(int, bool) {
+void SoccerGameController::LeaveWithTheResult() {
+  if (leavesWithResult) return;
+  leavesWithResult = true;
   settings.resultView.IfAlive([this](minigames::ResultView& r) { r.ResultGame.Add(*this, [this](bool completed) { ExitGame(completed); }); });
+}
+
+void SoccerGameController::EndGameHandler(int, bool) {
+  LeaveWithTheResult();
   Goals(0);
   GameState(SoccerGameState::EndGame);
   foundation::AnalyticsLogger::LogEvent(kFlows, GameplayFlow(_currentChar), "complete");

@@ -81,6 +81,8 @@ class SoccerGameController : public minigames::MiniGame {
  private:
   void OnActivated() override;
   void OnDeactivated() override;
+  /// The result popup's end of the game leaves it as finished or not; wired once.
+  void LeaveWithTheResult();
 
   Settings settings;
   foundation::CharactersName _currentChar = foundation::CharactersName::None;
@@ -90,6 +92,7 @@ class SoccerGameController : public minigames::MiniGame {
   int goals = 0;
   engine::ListenerId previewListener = 0;
   engine::ListenerId endListener = 0;
+  bool leavesWithResult = false;
 };
 
 }  // namespace soccer

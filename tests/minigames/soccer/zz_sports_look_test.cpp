@@ -1,15 +1,19 @@
 // The pitch and the court as the child sees them, at a small 16:9, a 4:3 and a wide 21:9 window:
-// the coach's preview, the kick and a goal, the keeper's arrows, and the court with its arc, drawn
-// to sports_look_*.png in the build folder to be held against the art standard.
+// the coach's preview, the kick and a goal, the keeper's arrows, the court with its arc and each
+// friend's harder court, and the gift that ends each game, drawn to sports_look_*.png in the build
+// folder to be held against the art standard.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "../../look_shots.h"
+#include "../../routes/garage_entry.h"
 #include "../../routes/route_support.h"
 #include "app/game.h"
 #include "engine/core/engine.h"
+#include "economy/gift/gift_box_animation_control.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/playtest.h"
 #include "minigames/basketball/basketball_game.h"
 
@@ -18,8 +22,11 @@ namespace {
 
 class SportsLook : public ::testing::TestWithParam<looks::Window> {
  protected:
-  void Open(const std::string& name, const std::string& scene, const std::string& who) {
+  /// Opens `scene` for `who`; a game played to its gift owns the building (`building`) and the
+  /// friend (`character`), as a child coming from the town does.
+  void Open(const std::string& name, const std::string& scene, const std::string& who, int building = -1, int character = -1) {
     dir = routes::Fresh("sports-look-" + name);
+    if (building >= 0) routes::OwnBuildingAndFriend(dir, building, character, 30);
     engine::RunOptions o = routes::Options(dir, GetParam().width, GetParam().height);
     o.scene = scene;
     o.character = who;
@@ -29,6 +36,31 @@ class SportsLook : public ::testing::TestWithParam<looks::Window> {
   void Shoot(const std::string& what) {
     auto path = std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("sports_look_" + what + "_" + GetParam().name + ".png");
     looks::Shot(*p, path, [this](const engine::PlaytestAnswer& a) { errors.insert(errors.end(), a.errors.begin(), a.errors.end()); });
+  }
+  /// Counts `hits` balls in, each as the court's hidden skip button does (a hit, then the friend's
+  /// next round), given the time its result takes.
+  void Hits(int hits) {
+    auto* game = engine::FindObjectOfType<basketball::BasketballGame>();
+    ASSERT_NE(game, nullptr);
+    for (int hit = 0; hit < hits; ++hit) {
+      game->HandleThrowDone(true);
+      game->StartGameplayRound();
+      p->Wait(2.1);
+    }
+  }
+  /// Whether the gift box at the game's end has sprung open and shows its picture or its coins.
+  static bool GiftOpen() {
+    auto* box = engine::FindObjectOfType<economy::GiftBoxAnimationControl>();
+    if (!box || !box->object().activeInHierarchy()) return false;
+    auto* picture = box->rewardSpriteRenderer();
+    engine::Object* coins = box->coins();
+    return (picture && picture->object().activeInHierarchy()) || (coins && coins->activeInHierarchy());
+  }
+  /// Waits up to `most` seconds for the gift to open, then for its picture to settle.
+  void AwaitGift(double most) {
+    for (double waited = 0.0; waited < most && !GiftOpen(); waited += 0.25) p->Wait(0.25);
+    ASSERT_TRUE(GiftOpen()) << "the gift opens once the target is reached";
+    p->Wait(1.0);
   }
   void TearDown() override {
     if (p) {
@@ -65,10 +97,48 @@ TEST_P(SportsLook, TheKeepersArrows) {
   Shoot("keeper");
 }
 
-TEST_P(SportsLook, TheCourtWithItsArc) {
+TEST_P(SportsLook, TheSoccerGift) {
+  // Jelvy standing in the middle keeps out every kick, so the game runs to its end by itself.
+  Open("soccer-gift", "Soccer", "Jelvy", 9, 3);
+  AwaitGift(120.0);
+  Shoot("soccer_gift");
+}
+
+TEST_P(SportsLook, TheCourtWithItsArcAndTorviksSlidingBackboard) {
   Open("court", "Basketball", "Torvik");
   p->Wait(3.0);
   Shoot("court");
+  Hits(2);
+  p->Wait(0.6);
+  Shoot("torvik_board");
+}
+
+TEST_P(SportsLook, DunmosBlocker) {
+  Open("dunmo", "Basketball", "Dunmo");
+  p->Wait(2.5);
+  Hits(2);
+  p->Wait(0.5);
+  Shoot("dunmo_blocker");
+}
+
+TEST_P(SportsLook, JelvyFlying) {
+  Open("jelvy", "Basketball", "Jelvy");
+  p->Wait(2.5);
+  Hits(2);
+  p->Wait(1.0);
+  Shoot("jelvy_flying");
+}
+
+TEST_P(SportsLook, TheBasketballGift) {
+  Open("basketball-gift", "Basketball", "Torvik", 4, 0);
+  p->Wait(2.5);
+  Hits(4);
+  // The last ball leaves the hand as a child's tap throws it, and goes in.
+  p->Tap(static_cast<float>(GetParam().width) * 0.5f, static_cast<float>(GetParam().height) * 0.42f);
+  p->Wait(0.3);
+  Hits(1);
+  AwaitGift(15.0);
+  Shoot("basketball_gift");
 }
 
 TEST_P(SportsLook, DabbitsCourtWithTheFoxAndTheArrows) {
@@ -76,12 +146,7 @@ TEST_P(SportsLook, DabbitsCourtWithTheFoxAndTheArrows) {
   p->Wait(2.62);
   Shoot("dabbit_pass");
   // The arrows come out once four balls went in.
-  auto* game = engine::FindObjectOfType<basketball::BasketballGame>();
-  ASSERT_NE(game, nullptr);
-  for (int hit = 0; hit < 4; ++hit) {
-    game->HandleThrowDone(true);
-    p->Wait(2.1);
-  }
+  Hits(4);
   p->Wait(1.0);
   Shoot("dabbit_arrows");
 }

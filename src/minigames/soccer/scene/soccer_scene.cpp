@@ -66,7 +66,8 @@ constexpr glm::vec2 kKeeperAt{0.0f, kBottom + 4.839f};
 constexpr glm::vec2 kDefenderAt{0.0f, kBottom + 3.696f};
 constexpr glm::vec2 kKickerAt{-1.7f, kBottom + 1.445f};
 constexpr glm::vec2 kCoachAt{-5.6f, kBottom + 1.5f};
-constexpr glm::vec2 kBenchAt{3.3f, kBottom + 2.5f};
+// The bench and the friends round it stay inside a 4:3 screen, 7.2 either side of the middle.
+constexpr glm::vec2 kBenchAt{2.3f, kBottom + 2.5f};
 constexpr glm::vec2 kCheerAt{4.8f, kBottom + 7.4f};
 constexpr float kSpotDepth = -6.0f;
 constexpr float kDefenderDepth = -3.0f;
@@ -299,7 +300,7 @@ SoccerPreviewController& AddPreview(Scene& s) {
       {CharactersName::Dunmo, "dunmo", kBenchAt + glm::vec2{0.0f, 1.2f}, Mode::sitting, 0.4f, 30},
       {CharactersName::Torvik, "torvik", kBenchAt + glm::vec2{-2.1f, -0.1f}, Mode::standing, 0.3f, 34},
       {CharactersName::Jelvy, "jelvy", kBenchAt + glm::vec2{2.1f, -0.1f}, Mode::flying, 0.5f, 34},
-      {CharactersName::Dabbit, "dabbit", kBenchAt + glm::vec2{4.0f, -0.3f}, Mode::standing, 0.3f, 36},
+      {CharactersName::Dabbit, "dabbit", kBenchAt + glm::vec2{3.7f, -0.3f}, Mode::standing, 0.3f, 36},
   };
   std::vector<SoccerPreviewController::CharacterData> entries;
   Ref<Object> parasolClosed, parasolOpen;
