@@ -36,7 +36,7 @@ TEST_P(ColoringLook, EveryScreenAndPopup) {
     // The splash of sparkles just after a bucket lands.
     glm::vec2 at = OnScreen(routes::RegionsOf("page_town_house").front().inside);
     Keep(p->Tap(at.x, at.y));
-    Wait(0.15);
+    Wait(0.25);
     Shoot("splash");
   }
   FillUntil("page_town_house", "coloring_complete", 12);

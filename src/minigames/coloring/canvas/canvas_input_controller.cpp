@@ -103,7 +103,8 @@ void CanvasInputController::ShowPaintEffect(glm::vec2 screenPoint, engine::Rgba8
   effect->ClearParticles();
   engine::Color tint{colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f};
   effect->settings.startColor = tint;
-  effect->settings.endColor = tint.WithAlpha(0.0f);
+  // They pale as they fly, so they show over the paint they came with.
+  effect->settings.endColor = engine::Color::White().WithAlpha(0.0f);
   effect->transform().SetPosition(EffectPoint(screenPoint, kPaintEffectDepth));
   // Its sparkles fly and grow in world units, so its size follows what its camera sees.
   const auto* camera = settings.effectCamera.get();
