@@ -166,7 +166,9 @@ TEST_F(CanvasTest, ABucketStrokeThrowsItsColouredSparklesWhereItEnded) {
   auto& effect = world.Create("Effect").Add<engine::ParticleEmitter>(
       engine::ParticleEmitter::Settings{.rate = 0.0f, .speedMin = 2.0f, .speedMax = 2.0f, .startSize = 0.5f, .maxParticles = 500, .playOnStart = false});
   auto* area = canvasController->object().Get<engine::RectTransform>();
-  input->SetPaintEffect(effect, camera, *area);
+  engine::Object& picture = world.Create("Effect Picture");
+  input->SetPaintEffect(effect, camera, *area, &picture);
+  EXPECT_FALSE(picture.activeSelf()) << "nothing flies yet";
 
   line->brush = Brush::fill;
   line->color = kRed;
@@ -187,6 +189,10 @@ TEST_F(CanvasTest, ABucketStrokeThrowsItsColouredSparklesWhereItEnded) {
   EXPECT_EQ(effect.particleCount(), 100u) << "the last splash is cleared before the next";
   EXPECT_FLOAT_EQ(effect.settings.startSize, 0.5f * 0.15f * 3.6f) << "scaled from its own size, not again";
   EXPECT_EQ(effect.settings.startColor, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+  EXPECT_TRUE(picture.activeSelf() && camObject.activeSelf()) << "shown while the sparkles fly";
+  Run(2.0);
+  EXPECT_EQ(effect.particleCount(), 0u);
+  EXPECT_FALSE(picture.activeSelf() || camObject.activeSelf()) << "the still page rests the effect's picture and camera";
 
   struct Case {
     const char* what;

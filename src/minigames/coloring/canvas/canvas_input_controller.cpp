@@ -101,6 +101,7 @@ void CanvasInputController::ShowPaintEffect(glm::vec2 screenPoint, engine::Rgba8
   if (!effect) return;
   if (!paintEffectLook) paintEffectLook = effect->settings;
   effect->ClearParticles();
+  ShowEffectPicture(true);
   engine::Color tint{colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f};
   effect->settings.startColor = tint;
   // They pale as they fly, so they show over the paint they came with.
@@ -120,11 +121,26 @@ void CanvasInputController::ShowPaintEffect(glm::vec2 screenPoint, engine::Rgba8
   EmitParticles();
 }
 
-void CanvasInputController::SetPaintEffect(engine::ParticleEmitter& effect, engine::Camera& camera, engine::RectTransform& area) {
+void CanvasInputController::SetPaintEffect(engine::ParticleEmitter& effect, engine::Camera& camera, engine::RectTransform& area,
+                                          engine::Object* picture) {
   settings.paintEffect = effect;
   settings.effectCamera = camera;
   settings.effectArea = area;
+  settings.effectPicture = picture;
   paintEffectLook.reset();
+  ShowEffectPicture(false);
+}
+
+void CanvasInputController::ShowEffectPicture(bool on) {
+  // A picture a camera draws into is drawn afresh every frame, so the still page rests both.
+  settings.effectPicture.IfAlive([on](engine::Object& o) { o.SetActive(on); });
+  if (settings.effectPicture) settings.effectCamera.IfAlive([on](engine::Camera& c) { c.object().SetActive(on); });
+}
+
+void CanvasInputController::LateTick() {
+  auto* effect = settings.paintEffect.get();
+  auto* picture = settings.effectPicture.get();
+  if (effect && picture && picture->activeSelf() && effect->particleCount() == 0) ShowEffectPicture(false);
 }
 
 void CanvasInputController::EmitParticles() {

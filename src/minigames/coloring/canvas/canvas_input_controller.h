@@ -37,6 +37,8 @@ class CanvasInputController : public engine::Component,
     engine::Ref<engine::ParticleEmitter> paintEffect{};
     engine::Ref<engine::Camera> effectCamera{};
     engine::Ref<engine::RectTransform> effectArea{};
+    /// The picture the effect's camera draws into; it and the camera are off while nothing flies.
+    engine::Ref<engine::Object> effectPicture{};
   };
 
   /// A tap with the zoom tool zooms in this much round the finger.
@@ -59,7 +61,7 @@ class CanvasInputController : public engine::Component,
   /// While true, a bucket stroke's end shows no splash (the wand paints quietly).
   bool PausePaintEffect = false;
 
-  void SetPaintEffect(engine::ParticleEmitter& effect, engine::Camera& camera, engine::RectTransform& area);
+  void SetPaintEffect(engine::ParticleEmitter& effect, engine::Camera& camera, engine::RectTransform& area, engine::Object* picture = nullptr);
   /// Throws the splash's sparkles from where the paint effect stands.
   void EmitParticles();
   /// A screen point over the page as a point of the paint effect's world (at `depth`).
@@ -88,6 +90,9 @@ class CanvasInputController : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
+  void LateTick() override;
+  /// Shows or hides the effect's picture and wakes or rests its camera.
+  void ShowEffectPicture(bool on);
   void EndStroke(glm::vec2 screenPoint);
   void EndOfStroke(Brush brush, glm::vec2 screenPoint, bool events);
   /// Clears the effect, tints it with the stroke's colour, and throws it where the stroke ended.

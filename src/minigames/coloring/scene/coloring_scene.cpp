@@ -178,6 +178,7 @@ struct PaintEffect {
   engine::ParticleEmitter* particles = nullptr;
   engine::Camera* camera = nullptr;
   engine::Image* star = nullptr;
+  Object* picture = nullptr;
 };
 
 PaintEffect AddPaintEffect(Scene& s, engine::RectTransform& area, engine::Camera& mainCamera) {
@@ -220,7 +221,7 @@ PaintEffect AddPaintEffect(Scene& s, engine::RectTransform& area, engine::Camera
   Object& shown = area.object().CreateChild("Paint Effect Picture");
   shown.Add<engine::RectTransform>().Stretch();
   shown.Add<engine::Image>(engine::Image::Settings{.raycastTarget = false}).SetSprite(target->AsSprite());
-  return {&particles, &camera, &star};
+  return {&particles, &camera, &star, &shown};
 }
 
 void AddSplash(CanvasInputController& input, engine::Image& star) {
@@ -584,7 +585,7 @@ void BuildColoringScene(Scene& s) {
   stackRoot.SetActive(false);
   minigames::Helper& hand = minigames::MakeHelper(ui, {}, "Pointer Helper");
   PaintEffect effect = AddPaintEffect(s, *paper.area, mainCamera);
-  paper.input->SetPaintEffect(*effect.particles, *effect.camera, *paper.area);
+  paper.input->SetPaintEffect(*effect.particles, *effect.camera, *paper.area, effect.picture);
   AddSplash(*paper.input, *effect.star);
 
   foundation::AreYouSurePopup& sure = foundation::MakeAreYouSurePopup(ui);
