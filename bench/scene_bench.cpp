@@ -1,5 +1,5 @@
-// Whole scenes on the real systems, drawn off screen at 1280x720: the town street, and a
-// stress scene of 2,000 sprites and 300 tweens. Logic and drawing are timed apart, per tick.
+// Whole scenes on the real systems, drawn off screen at 1280x720: the town street, the apartment,
+// a garage station, and a stress scene of 2,000 sprites and 300 tweens. Logic and drawing are timed apart, per tick.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,6 +56,24 @@ void BM_Town(benchmark::State& state) {
   RunScene(state, app);
 }
 BENCHMARK(BM_Town)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BM_Apartment(benchmark::State& state) {
+  engine::RunOptions o = Options("apartment");
+  o.scene = "ApartmentScene";
+  engine::GameApp app(o, app::Game());
+  RunScene(state, app);
+}
+BENCHMARK(BM_Apartment)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The garage's first station with Torvik's car.
+void BM_GarageStation(benchmark::State& state) {
+  engine::RunOptions o = Options("garage");
+  o.scene = "Garage";
+  o.character = "Torvik";
+  engine::GameApp app(o, app::Game());
+  RunScene(state, app);
+}
+BENCHMARK(BM_GarageStation)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BuildStress(engine::Scene& s) {
   engine::Object& cam = s.Create("Main Camera");

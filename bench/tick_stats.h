@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/texture_memory.h"
 
 namespace bench {
 
@@ -25,6 +26,7 @@ class TickStats {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_memory_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["pictures_MiB"] = static_cast<double>(engine::TextureBytesHeld()) / (1024.0 * 1024.0);
   }
 
  private:

@@ -1,5 +1,5 @@
 // The album and the colouring page as the child sees them at a small 16:9, a 4:3 and a wide 21:9
-// window: the album, the page being coloured, its stickers, the reset question, the album's
+// window: the album, the page being coloured, a bucket's splash, its stickers, the reset question, the album's
 // result popup, and the album's gift card with its video question, drawn to coloring_look_*.png in the build folder to be held against the art.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,13 @@ TEST_P(ColoringLook, EveryScreenAndPopup) {
   Shoot("album");
   OpenPage("page_town_house");
   Shoot("page");
+  {
+    // The splash of sparkles just after a bucket lands.
+    glm::vec2 at = OnScreen(routes::RegionsOf("page_town_house").front().inside);
+    Keep(p->Tap(at.x, at.y));
+    Wait(0.25);
+    Shoot("splash");
+  }
   FillUntil("page_town_house", "coloring_complete", 12);
   Wait(1.0);
   Shoot("coloured");

@@ -1,10 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/render/internal/gl.h"
 #include "engine/render/internal/gpu.h"
+#include "engine/render/texture_memory.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,45 @@ std::vector<uint8_t> Premultiplied(const PixelImage& image) {
   return out;
 }
 
+// The bytes each GL texture holds, by its name, for TextureBytesHeld.
+struct HeldBytes {
+  std::mutex lock;
+  std::map<uint32_t, size_t> byName;
+  size_t total = 0;
+
+  void Set(uint32_t name, size_t bytes) {
+    std::lock_guard guard(lock);
+    size_t& held = byName[name];
+    total = total - held + bytes;
+    held = bytes;
+  }
+  void Forget(uint32_t name) {
+    std::lock_guard guard(lock);
+    auto it = byName.find(name);
+    if (it == byName.end()) return;
+    total -= it->second;
+    byName.erase(it);
+  }
+};
+
+// Kept to the very end: textures may outlive every other static.
+HeldBytes& Held() {
+  static HeldBytes* held = new HeldBytes;
+  return *held;
+}
+
+// A level and its smaller copies take about four thirds of the level alone.
+size_t PictureBytes(int width, int height, int bytesPerPixel, bool mipmaps) {
+  size_t level = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * static_cast<size_t>(bytesPerPixel);
+  return mipmaps ? level + level / 3 : level;
+}
+
 }  // namespace
+
+size_t TextureBytesHeld() {
+  std::lock_guard guard(Held().lock);
+  return Held().total;
+}
 
 std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path path, TextureOptions options) {
   auto t = std::make_shared<Texture>(Key{}, Kind::File, options);
@@ -59,6 +100,7 @@ Texture::Texture(Key, Kind kind, TextureOptions options) : textureKind(kind), op
 
 Texture::~Texture() {
   if (name && gpu::Available()) glDeleteTextures(1, &name);
+  if (name) Held().Forget(name);
 }
 
 void Texture::ReadSize() const {
@@ -92,6 +134,7 @@ void Texture::SetOptions(const TextureOptions& options) {
   if (mipsAppear && name && gpu::Available() && textureKind != Kind::Channel) {
     glBindTexture(GL_TEXTURE_2D, name);
     glGenerateMipmap(GL_TEXTURE_2D);
+    Held().Set(name, PictureBytes(w, h, 4, true));
   }
 }
 
@@ -149,6 +192,7 @@ void Texture::UploadPremultiplied(int width, int height, const std::vector<uint8
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.empty() ? nullptr : bytes.data());
   if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  Held().Set(name, PictureBytes(width, height, 4, opts.mipmaps));
   samplingDirty = true;
 }
 
@@ -157,6 +201,7 @@ void Texture::UploadChannel() {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, channel.data());
+  Held().Set(name, PictureBytes(w, h, 1, false));
   channelDirty = false;
   samplingDirty = true;
 }

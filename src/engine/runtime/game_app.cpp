@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -288,7 +289,16 @@ int GameApp::RunWindowed() {
       eng->Tick();
       ++ticks;
     }
-    if (ticks == 0) SDL_Delay(1);
+    if (ticks == 0) {
+      // Nothing is due until the next tick: sleep until then, or until the first event, rather
+      // than waking a thousand times a second to ask.
+      int wait = std::max(1, static_cast<int>((kTickSeconds - debt) * 1000.0));
+      if (SDL_WaitEventTimeout(&ev, wait)) {
+        if (IsTouch(ev)) lastTouch = Clock::now();
+        HandleEvent(ev, quit);
+        if (quit) break;
+      }
+    }
   }
   Shutdown();
   return 0;

@@ -21,6 +21,11 @@ Canvas::Canvas(Settings s) : Drawable(s.sortingLayer, s.sortingOrder, MaskIntera
 
 Canvas::Mode Canvas::mode() const { return rootCanvas().config.mode; }
 
+void Canvas::SetMode(Mode m) {
+  config.mode = m;
+  MarkLayoutChanged();
+}
+
 void Canvas::SetOverrideSorting(bool on) { config.overrideSorting = on; }
 
 Canvas* Canvas::parentCanvas() const {

@@ -54,6 +54,8 @@ class Canvas : public Drawable {
 
   const Settings& settings() const { return config; }
   Mode mode() const;
+  /// Draws it another way from now on (a screen's piece of interface moved into the world, say).
+  void SetMode(Mode m);
   void SetOverrideSorting(bool on);
   /// Canvas pixels to logical screen pixels (1 for a world canvas).
   float scaleFactor() const;

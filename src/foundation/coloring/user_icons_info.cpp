@@ -79,18 +79,15 @@ void UserIconsInfo::RefreshCurrentIcon() {
   if (auto sprite = CreateIconSprite("icons/" + id + ".jpg")) imagesDictionary_[id] = sprite;
 }
 
+const PictureMaterial& UserIconsInfo::VectorMaterial() {
+  if (!material_) material_ = std::make_unique<PictureMaterial>();
+  return *material_;
+}
+
 engine::SpriteRef UserIconsInfo::LoadSvgSprite(const std::string& picName) {
   auto image = engine::Assets().LoadImage("pictures/" + picName + "_outline.png");
   if (!image || image->empty()) return nullptr;
-  engine::PixelImage square(kOutlineIconSide, kOutlineIconSide);
-  float scale = static_cast<float>(kOutlineIconSide) / static_cast<float>(std::max(image->width(), image->height()));
-  int ox = static_cast<int>((kOutlineIconSide - image->width() * scale) * 0.5f), oy = static_cast<int>((kOutlineIconSide - image->height() * scale) * 0.5f);
-  for (int y = 0; y < kOutlineIconSide; ++y) {
-    for (int x = 0; x < kOutlineIconSide; ++x) {
-      int sx = static_cast<int>((x - ox) / scale), sy = static_cast<int>((y - oy) / scale);
-      square.Set(x, y, image->Get(sx, sy));
-    }
-  }
+  engine::PixelImage square = VectorMaterial().DrawFitted(*image, glm::ivec2(kOutlineIconSide), 1);
   return square.CutSprite({0, 0, kOutlineIconSide, kOutlineIconSide}, {kOutlineIconSide * 0.5f, kOutlineIconSide * 0.5f});
 }
 

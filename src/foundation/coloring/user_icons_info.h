@@ -4,6 +4,7 @@
 // back, and the page lists show these in place of the stock pictures. A thumbnail file is the raw
 // pixels of a "icon_width" x "icon_height" picture, four bytes each, bottom row first.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "foundation/coloring/picture_material.h"
 
 namespace engine {
 class Scene;
@@ -39,8 +41,10 @@ class UserIconsInfo : public engine::Component {
   /// A thumbnail file as a sprite; null when it cannot be read or has the wrong size.
   static engine::SpriteRef CreateIconSprite(const std::string& iconFileName);
   void LoadComplete() { onLoadComplete(); }
-  /// The page's ink as a small square picture.
-  static engine::SpriteRef LoadSvgSprite(const std::string& picName);
+  /// How a page's ink is drawn into a small picture; made when first asked for.
+  const PictureMaterial& VectorMaterial();
+  /// The page's ink drawn whole into a kOutlineIconSide square, centred.
+  engine::SpriteRef LoadSvgSprite(const std::string& picName);
 
   engine::Event<> onLoadComplete;
 
@@ -52,6 +56,7 @@ class UserIconsInfo : public engine::Component {
   bool loaded = false;
   bool hasTable = false;
   std::map<std::string, engine::SpriteRef, std::less<>> imagesDictionary_;
+  std::unique_ptr<PictureMaterial> material_;
   static engine::Ref<UserIconsInfo> instance_;
 };
 

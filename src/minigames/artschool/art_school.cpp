@@ -233,7 +233,7 @@ coloring::ScrollImage* ArtSchool::GetCurrentColoringPageData() {
     entry = coloringPagesHandler->GetColoringPageByName(currentPage.pageId, anyPage, coloringSuccessPercentage);
     if (mode != GameMode::CatchObject && table) {
       const ColoringPage* lying = FirstPageContaining(currentPage.pageId);
-      table->ShowObject(lying ? lying->objectSprite : std::string());
+      table->ShowObject(lying ? lying->objectRelated : std::string());
     }
   }
   if (!entry) {
@@ -243,7 +243,7 @@ coloring::ScrollImage* ArtSchool::GetCurrentColoringPageData() {
     }
     const ColoringPage& drawn = characterPages[static_cast<size_t>(engine::Rand().Range(0, static_cast<int>(characterPages.size())))];
     entry = coloringPagesHandler->GetColoringPageByName(drawn.pageId, true, coloringSuccessPercentage);
-    if (mode != GameMode::CatchObject && table) table->ShowObject(drawn.objectSprite);
+    if (mode != GameMode::CatchObject && table) table->ShowObject(drawn.objectRelated);
     if (!entry) engine::log::Info("couldn't get random pageData.");
   }
   return entry;

@@ -57,7 +57,7 @@ void ArtSchool::PrepareClawOrTable(const std::string& picked) {
       if (!caught) return;
       auto* shown = caught->Get<engine::SpriteRenderer>();
       std::string sprite = shown ? shown->spriteName() : std::string();
-      auto it = std::find_if(characterPages.begin(), characterPages.end(), [&](const ColoringPage& p) { return p.objectSprite == sprite; });
+      auto it = std::find_if(characterPages.begin(), characterPages.end(), [&](const ColoringPage& p) { return p.objectRelated == sprite; });
       if (it != characterPages.end()) currentPage = *it;
       StartRoutine(PrepareColoringBoards());
     });
@@ -67,7 +67,7 @@ void ArtSchool::PrepareClawOrTable(const std::string& picked) {
   claw->object().SetActive(false);
   if (TableObject* table = parts.tableObjectScript.get()) {
     const ColoringPage* lying = FirstPageContaining(currentPage.pageId);
-    table->ShowObject(lying ? lying->objectSprite : std::string());
+    table->ShowObject(lying ? lying->objectRelated : std::string());
     table->DrawHalfWidth();
   }
 }
@@ -77,7 +77,7 @@ void ArtSchool::PrepareReplaceObject() {
   if (mode != GameMode::ReplaceObject || !walk || walk->completed()) return;
   PickRandomColoringPage();
   walk->onReplace.Add(*this, [this] { StartRoutine(PrepareColoringBoards()); });
-  walk->SetObjectOnHand(currentPage.objectSprite);
+  walk->SetObjectOnHand(currentPage.objectRelated);
 }
 
 void ArtSchool::SeatForReplaceObject(engine::Object& view) {

@@ -1,6 +1,7 @@
 // The colouring canvas: a bucket fills exactly the region under the finger, undo goes back one
 // step at a time, the coloured share is measured against the white present when the page opened
-// (also for a page with none left, and after a wipe), and the painted page survives a reopening.
+// (also for a page with none left, and after a wipe), the painted page survives a reopening, and
+// a bucket stroke ends in a splash of sparkles in its colour.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 
 #include "coloring_fixture.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/storage/files.h"
 
 namespace coloring::testing {
@@ -152,6 +155,57 @@ TEST_F(CanvasTest, AZoomStrokeNeverMovesTheBarAndABucketDragPans) {
   EXPECT_EQ(ends, 1);
   input->PaintStroke({6.0f, 1.0f}, false);
   EXPECT_EQ(ends, 1) << "the wand's strokes keep the bar out of it";
+}
+
+TEST_F(CanvasTest, ABucketStrokeThrowsItsColouredSparklesWhereItEnded) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  auto& world = engine->activeScene();
+  engine::Object& camObject = world.Create("Effect Camera");
+  camObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = camObject.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = 3.6f});
+  auto& effect = world.Create("Effect").Add<engine::ParticleEmitter>(
+      engine::ParticleEmitter::Settings{.rate = 0.0f, .speedMin = 2.0f, .speedMax = 2.0f, .startSize = 0.5f, .maxParticles = 500, .playOnStart = false});
+  auto* area = canvasController->object().Get<engine::RectTransform>();
+  engine::Object& picture = world.Create("Effect Picture");
+  input->SetPaintEffect(effect, camera, *area, &picture);
+  EXPECT_FALSE(picture.activeSelf()) << "nothing flies yet";
+
+  line->brush = Brush::fill;
+  line->color = kRed;
+  // The page's right half, a quarter of the way up.
+  glm::vec2 page(canvasController->paint().width() * 0.75f, canvasController->paint().height() * 0.25f);
+  input->PaintStroke(page, true);
+  EXPECT_EQ(effect.particleCount(), 100u);
+  EXPECT_EQ(effect.settings.startColor, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  glm::vec3 at = effect.transform().position();
+  float halfWidth = camera.HalfExtent().x;
+  EXPECT_NEAR(at.x, 0.5f * halfWidth, 0.02f) << "a quarter of the view right of its middle";
+  EXPECT_NEAR(at.y, -0.5f * 3.6f, 0.02f);
+  EXPECT_FLOAT_EQ(at.z, CanvasInputController::kPaintEffectDepth);
+  EXPECT_FLOAT_EQ(effect.settings.startSize, 0.5f * 0.15f * 3.6f) << "sized by what its camera sees";
+
+  line->color = kBlue;
+  input->PaintStroke(page, true);
+  EXPECT_EQ(effect.particleCount(), 100u) << "the last splash is cleared before the next";
+  EXPECT_FLOAT_EQ(effect.settings.startSize, 0.5f * 0.15f * 3.6f) << "scaled from its own size, not again";
+  EXPECT_EQ(effect.settings.startColor, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+  EXPECT_TRUE(picture.activeSelf() && camObject.activeSelf()) << "shown while the sparkles fly";
+  Run(2.0);
+  EXPECT_EQ(effect.particleCount(), 0u);
+  EXPECT_FALSE(picture.activeSelf() || camObject.activeSelf()) << "the still page rests the effect's picture and camera";
+
+  struct Case {
+    const char* what;
+    Brush brush;
+    bool paused;
+  };
+  for (const Case& c : {Case{"a pencil stroke", Brush::pencil, false}, Case{"the wand's quiet fill", Brush::fill, true}}) {
+    effect.ClearParticles();
+    line->brush = c.brush;
+    input->PausePaintEffect = c.paused;
+    input->PaintStroke(page, true);
+    EXPECT_EQ(effect.particleCount(), 0u) << c.what << " throws no sparkles";
+  }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void CatcherGameplay::InitObjects(const std::vector<coloring::ColoringPage>& pag
     engine::SpriteRenderer* picture = PictureOf(child);
     if (k < deal.size()) {
       if (!picture) continue;
-      picture->SetSprite(deal[k].objectSprite);
+      picture->SetSprite(deal[k].objectRelated);
       child.SetActive(true);
       if (!mainObject) mainObject = child;
     } else if (picture) {

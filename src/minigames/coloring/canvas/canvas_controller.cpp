@@ -381,7 +381,7 @@ void CanvasController::SaveIcon() {
 engine::Routine CanvasController::GetActiveDrawPercentage(std::function<void(float)> onComplete, bool countZero) {
   bool baseline = !onComplete;
   if (baseline && PageConfig && PageConfig->RegionTexture()) {
-    coloredBGTexture = ScaleImage(*PageConfig->RegionTexture(), PreviewIconWidth, PreviewIconHeight, true);
+    coloredBGTexture = foundation::PictureMaterial{}.Draw(*PageConfig->RegionTexture(), {PreviewIconWidth, PreviewIconHeight}, 1);
   }
   co_await engine::Seconds(kMeasureDelay);
   engine::PixelImage thumbnail;
@@ -391,7 +391,7 @@ engine::Routine CanvasController::GetActiveDrawPercentage(std::function<void(flo
 
 engine::Routine CanvasController::MeasureBaselineAnew(std::function<void(float)> onComplete) {
   if (PageConfig && PageConfig->RegionTexture()) {
-    coloredBGTexture = ScaleImage(*PageConfig->RegionTexture(), PreviewIconWidth, PreviewIconHeight, true);
+    coloredBGTexture = foundation::PictureMaterial{}.Draw(*PageConfig->RegionTexture(), {PreviewIconWidth, PreviewIconHeight}, 1);
   }
   // No earlier count can equal this one, so the new total is always taken and the share stored.
   totalWhitePixelsToColor = -1.0f;

@@ -1,5 +1,6 @@
 #include "minigames/coloring/canvas/canvas_input_controller.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/coloring/canvas/canvas_controller.h"
 
@@ -76,9 +77,74 @@ void CanvasInputController::PaintStroke(glm::vec2 pagePoint, bool events) {
 
 void CanvasInputController::EndOfStroke(Brush brush, glm::vec2 screenPoint, bool events) {
   auto* canvas = settings.canvas.get();
-  if (!PausePaintEffect && BrushCollection::IsFillTool(brush)) OnPaintSplash(screenPoint, settings.lineConfig->color);
+  if (!PausePaintEffect && BrushCollection::IsFillTool(brush)) {
+    ShowPaintEffect(screenPoint, settings.lineConfig->color);
+    OnPaintSplash(screenPoint, settings.lineConfig->color);
+  }
   if (canvas && canvas->autoSnapshots && brush != Brush::magnifier) canvas->ForceSnapshot();
   if (events && brush != Brush::magnifier) OnLineEnds();
+}
+
+glm::vec3 CanvasInputController::EffectPoint(glm::vec2 screenPoint, float depth) const {
+  const auto* camera = settings.effectCamera.get();
+  const auto* area = settings.effectArea.get();
+  if (!camera || !area) return {screenPoint, depth};
+  auto corners = area->WorldCorners();
+  glm::vec2 c0(corners[0]), c2(corners[2]);
+  glm::vec2 share = (screenPoint - c0) / glm::max(c2 - c0, glm::vec2(1e-3f));
+  glm::vec3 world = camera->ViewportToWorldPoint({share, 0.0f});
+  return {world.x, world.y, depth};
+}
+
+void CanvasInputController::ShowPaintEffect(glm::vec2 screenPoint, engine::Rgba8 colour) {
+  auto* effect = settings.paintEffect.get();
+  if (!effect) return;
+  if (!paintEffectLook) paintEffectLook = effect->settings;
+  effect->ClearParticles();
+  ShowEffectPicture(true);
+  engine::Color tint{colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f};
+  effect->settings.startColor = tint;
+  // They pale as they fly, so they show over the paint they came with.
+  effect->settings.endColor = engine::Color::White().WithAlpha(0.0f);
+  effect->transform().SetPosition(EffectPoint(screenPoint, kPaintEffectDepth));
+  // Its sparkles fly and grow in world units, so its size follows what its camera sees.
+  const auto* camera = settings.effectCamera.get();
+  float scale = kPaintEffectScale * (camera ? camera->settings.orthographicSize : 1.0f);
+  effect->transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+  const engine::ParticleEmitter::Settings& look = *paintEffectLook;
+  effect->settings.startSize = look.startSize * scale;
+  effect->settings.endSize = look.endSize * scale;
+  effect->settings.speedMin = look.speedMin * scale;
+  effect->settings.speedMax = look.speedMax * scale;
+  effect->settings.radius = look.radius * scale;
+  effect->settings.gravity = look.gravity * scale;
+  EmitParticles();
+}
+
+void CanvasInputController::SetPaintEffect(engine::ParticleEmitter& effect, engine::Camera& camera, engine::RectTransform& area,
+                                          engine::Object* picture) {
+  settings.paintEffect = effect;
+  settings.effectCamera = camera;
+  settings.effectArea = area;
+  settings.effectPicture = picture;
+  paintEffectLook.reset();
+  ShowEffectPicture(false);
+}
+
+void CanvasInputController::ShowEffectPicture(bool on) {
+  // A picture a camera draws into is drawn afresh every frame, so the still page rests both.
+  settings.effectPicture.IfAlive([on](engine::Object& o) { o.SetActive(on); });
+  if (settings.effectPicture) settings.effectCamera.IfAlive([on](engine::Camera& c) { c.object().SetActive(on); });
+}
+
+void CanvasInputController::LateTick() {
+  auto* effect = settings.paintEffect.get();
+  auto* picture = settings.effectPicture.get();
+  if (effect && picture && picture->activeSelf() && effect->particleCount() == 0) ShowEffectPicture(false);
+}
+
+void CanvasInputController::EmitParticles() {
+  settings.paintEffect.IfAlive([](engine::ParticleEmitter& p) { p.Burst(kPaintParticles); });
 }
 
 }  // namespace coloring

@@ -32,9 +32,17 @@ std::shared_ptr<ColoringPageConfig> ColoringPageConfig::ForPage(const std::strin
   return config;
 }
 
+const engine::PixelImage* PageConfig::StartImage() {
+  if (!startImageTexture && !startImagePath.empty()) {
+    if (auto image = engine::Assets().LoadImage(startImagePath + ".png")) startImageTexture = std::move(*image);
+  }
+  return startImageTexture ? &*startImageTexture : nullptr;
+}
+
 glm::vec2 ColoringPageConfig::GetSize() {
   if (width != -1.0f) return {width, height};
   if (const auto* outline = OutlineTexture()) return {outline->width(), outline->height()};
+  if (const auto* start = StartImage()) return {start->width(), start->height()};
   if (const auto* region = RegionTexture()) return {region->width(), region->height()};
   engine::log::Info("one of Outline, StartImage or Region picture must be set");
   return {0.0f, 0.0f};
@@ -52,46 +60,65 @@ glm::ivec2 ColoringPageConfig::TextureSize() {
   return {CeilPixels(size.x * scale), CeilPixels(size.y * scale)};
 }
 
-std::optional<engine::PixelImage> ColoringPageConfig::BuildSvgSprite(const std::string& path, bool nearest) const {
-  if (path.empty()) return std::nullopt;
+const foundation::PictureMaterial& ColoringPageConfig::VectorMaterial() {
+  if (!material_) material_ = std::make_unique<foundation::PictureMaterial>();
+  return *material_;
+}
+
+std::shared_ptr<const engine::PixelImage> ColoringPageConfig::BuildSvgSprite(const std::string& path) const {
+  if (path.empty()) return nullptr;
   auto image = engine::Assets().LoadImage(path + ".png");
   if (!image) {
     engine::log::Warning("the page picture {} cannot be read", path);
-    return std::nullopt;
+    return nullptr;
   }
-  if (width == -1.0f) return image;
+  // A picture baked with the page's proportions is used as it is.
+  if (width == -1.0f || image->width() * height == image->height() * width) return std::make_shared<const engine::PixelImage>(std::move(*image));
+  return std::make_shared<const engine::PixelImage>(ReadjustTextureSize(*image));
+}
+
+std::shared_ptr<const engine::PixelImage> ColoringPageConfig::DrawAtPageSize(const std::shared_ptr<const engine::PixelImage>& picture,
+                                                                             int antialiasing) {
+  if (!picture) return nullptr;
+  // Before the page has a size the picture is used as baked.
+  if (width == -1.0f) return picture;
   float scale = std::min(kLongestSide / width, kLongestSide / height);
-  int w = CeilPixels(width * scale);
-  int h = CeilPixels(height * scale);
-  if (image->width() == w && image->height() == h) return image;
-  return ScaleImage(ReadjustTextureSize(*image), w, h, nearest);
+  glm::ivec2 size(CeilPixels(width * scale), CeilPixels(height * scale));
+  if (picture->width() == size.x && picture->height() == size.y) return picture;
+  return std::make_shared<const engine::PixelImage>(VectorMaterial().Draw(*picture, size, antialiasing));
 }
 
 void ColoringPageConfig::BuildOutlineSprite(bool createTexture) {
-  if (!createTexture || outlineBuilt) return;
-  outlineBuilt = true;
-  outlineTexture = BuildSvgSprite(outlinePath, false);
+  if (!outlineRead) {
+    outlineRead = true;
+    outlineSvgSprite_ = BuildSvgSprite(outlinePath);
+  }
+  if (createTexture && !outlineTexture) outlineTexture = DrawAtPageSize(outlineSvgSprite_, kOutlineAntialiasing);
 }
 
 void ColoringPageConfig::BuildRegionSprite(bool createTexture) {
-  if (!createTexture || regionBuilt) return;
-  regionBuilt = true;
-  regionTexture = BuildSvgSprite(RegionPath, true);
-  if (!regionTexture) return;
-  // Index 0 is ink or paper no region covers: white, as the share measurement expects.
-  for (engine::Rgba8& p : regionTexture->pixels()) {
-    if (p.r == 0) p = {255, 255, 255, 255};
+  if (!regionRead) {
+    regionRead = true;
+    regionSvgSprite_ = BuildSvgSprite(RegionPath);
   }
+  if (!createTexture || regionTexture || !regionSvgSprite_) return;
+  auto drawn = DrawAtPageSize(regionSvgSprite_, kRegionAntialiasing);
+  engine::PixelImage map = *drawn;
+  // Index 0 is ink or paper no region covers: white, as the share measurement expects.
+  for (engine::Rgba8& p : map.pixels()) {
+    if (p.r == 0 || p.a == 0) p = {255, 255, 255, 255};
+  }
+  regionTexture = std::make_shared<const engine::PixelImage>(std::move(map));
 }
 
 const engine::PixelImage* ColoringPageConfig::OutlineTexture() {
   BuildOutlineSprite(true);
-  return outlineTexture ? &*outlineTexture : nullptr;
+  return outlineTexture.get();
 }
 
 const engine::PixelImage* ColoringPageConfig::RegionTexture() {
   BuildRegionSprite(true);
-  return regionTexture ? &*regionTexture : nullptr;
+  return regionTexture.get();
 }
 
 engine::SpriteRef ColoringPageConfig::Icon() const {
@@ -116,37 +143,6 @@ engine::PixelImage ColoringPageConfig::ReadjustTextureSize(const engine::PixelIm
   for (int y = 0; y < texture.height(); ++y) {
     auto row = texture.Row(y);
     std::copy(row.begin(), row.end(), out.Row(y + oy).begin() + ox);
-  }
-  return out;
-}
-
-engine::PixelImage ScaleImage(const engine::PixelImage& from, int width, int height, bool nearest) {
-  engine::PixelImage out(width, height);
-  if (from.empty() || width <= 0 || height <= 0) return out;
-  float sx = static_cast<float>(from.width()) / static_cast<float>(width);
-  float sy = static_cast<float>(from.height()) / static_cast<float>(height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      float fx = (static_cast<float>(x) + 0.5f) * sx - 0.5f;
-      float fy = (static_cast<float>(y) + 0.5f) * sy - 0.5f;
-      if (nearest) {
-        int nx = std::clamp(static_cast<int>(std::floor(fx + 0.5f)), 0, from.width() - 1);
-        int ny = std::clamp(static_cast<int>(std::floor(fy + 0.5f)), 0, from.height() - 1);
-        out.Set(x, y, from.Get(nx, ny));
-        continue;
-      }
-      int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, from.width() - 1);
-      int y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, from.height() - 1);
-      int x1 = std::min(x0 + 1, from.width() - 1), y1 = std::min(y0 + 1, from.height() - 1);
-      float tx = std::clamp(fx - static_cast<float>(x0), 0.0f, 1.0f), ty = std::clamp(fy - static_cast<float>(y0), 0.0f, 1.0f);
-      auto mix = [&](auto channel) {
-        float a = channel(from.Get(x0, y0)) * (1 - tx) + channel(from.Get(x1, y0)) * tx;
-        float b = channel(from.Get(x0, y1)) * (1 - tx) + channel(from.Get(x1, y1)) * tx;
-        return static_cast<uint8_t>(std::lround(a * (1 - ty) + b * ty));
-      };
-      out.Set(x, y, {mix([](engine::Rgba8 p) { return static_cast<float>(p.r); }), mix([](engine::Rgba8 p) { return static_cast<float>(p.g); }),
-                     mix([](engine::Rgba8 p) { return static_cast<float>(p.b); }), mix([](engine::Rgba8 p) { return static_cast<float>(p.a); })});
-    }
   }
   return out;
 }

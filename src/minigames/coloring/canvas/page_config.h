@@ -9,6 +9,7 @@
 
 #include "engine/render/pixel_image.h"
 #include "engine/render/sprite.h"
+#include "foundation/coloring/picture_material.h"
 
 namespace coloring {
 
@@ -18,10 +19,14 @@ class PageConfig {
   virtual ~PageConfig() = default;
 
   std::string UniqueId;
+  /// A picture the page may start from, read from the assets when first asked for.
   std::string startImagePath;
+  std::optional<engine::PixelImage> startImageTexture;
 
   /// The page's size in canvas pixels.
   virtual glm::vec2 GetSize() = 0;
+  /// The start picture, read from `startImagePath` the first time; null when there is none.
+  const engine::PixelImage* StartImage();
   /// The thumbnail file of the page in the data folder: "icons/{id}.jpg".
   std::string IconSavePath() const { return "icons/" + UniqueId + ".jpg"; }
 };
@@ -51,7 +56,8 @@ class ColoringPageConfig : public AdvancedPageConfig {
   float height = -1.0f;
 
   const std::string& OutlinePath() const { return outlinePath; }
-  /// The painting area's size once set, else the outline's own.
+  /// The painting area's size once set, else the size of the outline, the start picture or the
+  /// region map, the first of them there is.
   glm::vec2 GetSize() override;
   /// Sets the painting area the page is fitted to.
   void SetPaintingArea(glm::vec2 size);
@@ -60,30 +66,41 @@ class ColoringPageConfig : public AdvancedPageConfig {
   /// The stock thumbnail drawn by the bake.
   engine::SpriteRef Icon() const;
 
-  /// Builds the ink picture at the page's size (smoothly scaled), once.
+  /// How the baked pictures are drawn into the page's textures; made when first asked for.
+  const foundation::PictureMaterial& VectorMaterial();
+  /// Reads the baked ink once and, with `createTexture`, draws it at the page's size (smoothly,
+  /// four samples each way), once.
   void BuildOutlineSprite(bool createTexture);
-  /// Builds the region picture at the page's size (scaled to the nearest pixel), once.
+  /// The same for the region map, drawn to the nearest pixel so its indices stay exact; the
+  /// clear pixels around the regions become opaque white.
   void BuildRegionSprite(bool createTexture);
-  /// A baked picture of the page, scaled to the page's size: bilinear for ink, nearest for the map.
-  std::optional<engine::PixelImage> BuildSvgSprite(const std::string& path, bool nearest) const;
+  /// A baked picture of the page with the page's proportions, at its baked size; null when
+  /// there is none.
+  std::shared_ptr<const engine::PixelImage> BuildSvgSprite(const std::string& path) const;
+  /// Ink and region map are drawn with this many samples each way.
+  static constexpr int kOutlineAntialiasing = 4;
+  static constexpr int kRegionAntialiasing = 1;
   /// A picture with the page's proportions holding `texture`, the margin in its corner colour.
   engine::PixelImage ReadjustTextureSize(const engine::PixelImage& texture) const;
   /// The pixel size of the pictures: the page's proportions, the longest side kLongestSide.
   glm::ivec2 TextureSize();
 
  private:
-  std::optional<engine::PixelImage> outlineTexture;
-  std::optional<engine::PixelImage> regionTexture;
-  bool outlineBuilt = false;
-  bool regionBuilt = false;
+  std::shared_ptr<const engine::PixelImage> DrawAtPageSize(const std::shared_ptr<const engine::PixelImage>& picture, int antialiasing);
+
+  std::shared_ptr<const engine::PixelImage> outlineTexture;
+  std::unique_ptr<foundation::PictureMaterial> material_;
+  /// The baked pictures as read, kept for the page's life.
+  std::shared_ptr<const engine::PixelImage> outlineSvgSprite_;
+  std::shared_ptr<const engine::PixelImage> regionSvgSprite_;
+  std::shared_ptr<const engine::PixelImage> regionTexture;
+  bool outlineRead = false;
+  bool regionRead = false;
 };
 
 /// The page the colouring screen opens next.
 struct AppData {
   static std::shared_ptr<PageConfig> SelectedPageConfig;
 };
-
-/// Scales a picture to a size: nearest keeps exact pixels (region maps), else bilinear.
-engine::PixelImage ScaleImage(const engine::PixelImage& from, int width, int height, bool nearest);
 
 }  // namespace coloring

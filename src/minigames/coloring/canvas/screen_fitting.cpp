@@ -1,6 +1,7 @@
 #include "minigames/coloring/canvas/screen_fitting.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/coloring/canvas/canvas_controller.h"
 
@@ -34,6 +35,15 @@ void FitScreenButton::OnClick() {
 
 void ColoringScenePanelFitter::OnCreated() {
   if (auto* rect = object().Get<engine::RectTransform>()) ColoringUtils::FitRotatedRectToContent(*rect);
+}
+
+void ScreenFitterCanvas::OnSceneStart() {
+  auto* canvas = object().Get<engine::Canvas>();
+  if (!canvas) return;
+  canvas->SetMode(engine::Canvas::Mode::World);
+  transform().SetPosition(kPlace);
+  transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  transform().SetLocalScale(kWorldPerPixel);
 }
 
 void ColoringUtils::FitToContent(engine::RectTransform& rt) {

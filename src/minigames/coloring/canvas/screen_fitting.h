@@ -56,6 +56,17 @@ class ColoringScenePanelFitter : public engine::Component {
   void OnCreated() override;
 };
 
+/// Moves its interface canvas into the world as the scene starts, at kPlace, one canvas pixel a
+/// hundredth of a world unit: it is then drawn like any picture there, by the cameras that see it.
+class ScreenFitterCanvas : public engine::Component {
+ public:
+  static constexpr glm::vec3 kPlace{0.0f, 0.0f, 10.0f};
+  static constexpr float kWorldPerPixel = 0.01f;
+
+ private:
+  void OnSceneStart() override;
+};
+
 /// Rectangle helpers of the colouring screen.
 struct ColoringUtils {
   static void FitToContent(engine::RectTransform& rt);

@@ -24,7 +24,7 @@ const ColoringPagesData& ColoringPagesData::Shipped() {
       if (!who) continue;
       c.character = *who;
       c.characterTemplate = row.value("characterTemplate", "");
-      for (const auto& p : row["pages"]) c.pages.push_back({p.value("pageId", ""), p.value("objectSprite", "")});
+      for (const auto& p : row["pages"]) c.pages.push_back({p.value("pageId", ""), p.value("objectRelated", "")});
       d.characters.push_back(std::move(c));
     }
     return d;

@@ -11,7 +11,7 @@ namespace coloring {
 struct ColoringPage {
   std::string pageId;
   /// "sheet/id" of the object the page shows, for the art school.
-  std::string objectSprite;
+  std::string objectRelated;
 };
 
 namespace ArtSchool {

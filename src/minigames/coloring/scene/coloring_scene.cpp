@@ -5,6 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/render_texture.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +77,8 @@ constexpr float kStickerCell = 150.0f;
 constexpr int kCoinCount = 6;
 constexpr glm::vec2 kTrashAt{80.0f, 80.0f};
 constexpr std::array<float, 4> kPencilSizes{12.0f, 26.0f, 46.0f, 76.0f};
+// The object layer of the paint effect's own world, which only its camera draws.
+constexpr int kEffectLayer = 10;
 
 struct Colour {
   const char* name;
@@ -166,16 +171,67 @@ Page AddPage(Object& ui, LineConfig& line) {
   return {&canvas, &input, &area, &stickers};
 }
 
-/// The splash where a bucket lands: a star that pops in the colour and fades.
-void AddSplash(Object& ui, CanvasInputController& input) {
-  engine::Image& star = engine::MakeImage(ui, "ui/sparkle_star", "Splash");
+/// The splash where a bucket lands: a star that pops in the stroke's colour and sparkles thrown
+/// round it. They live in a small world of their own (the star on a canvas moved there), which
+/// their camera draws into a picture laid over the page, under the page's mask.
+struct PaintEffect {
+  engine::ParticleEmitter* particles = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::Image* star = nullptr;
+  Object* picture = nullptr;
+};
+
+PaintEffect AddPaintEffect(Scene& s, engine::RectTransform& area, engine::Camera& mainCamera) {
+  mainCamera.settings.cullingMask &= ~(1u << kEffectLayer);
+  auto target = engine::RenderTexture::Create(static_cast<int>(kArea.x), static_cast<int>(kArea.y));
+  Object& camObject = s.Create("Paint Effect Camera");
+  camObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = camObject.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = kArea.y * 0.5f * ScreenFitterCanvas::kWorldPerPixel,
+                                                                        .clear = engine::Camera::ClearMode::Transparent,
+                                                                        .depth = -5.0f,
+                                                                        .cullingMask = 1u << kEffectLayer,
+                                                                        .target = target});
+  engine::Canvas& plane = engine::MakeCanvas(s, "Paint Effect Plane", engine::Canvas::Settings{.sortingLayer = "Effects"});
+  plane.object().SetLayer(kEffectLayer);
+  plane.object().Get<engine::RectTransform>()->SetSizeDelta(kArea);
+  plane.object().Add<ScreenFitterCanvas>();
+  engine::Image& star = engine::MakeImage(plane.object(), "ui/sparkle_star", "Splash");
+  star.object().SetLayer(kEffectLayer);
   star.SetRaycastTarget(false);
   star.object().SetActive(false);
+  Object& sparkles = s.Create("Paint Effect");
+  sparkles.SetLayer(kEffectLayer);
+  auto& particles = sparkles.Add<engine::ParticleEmitter>(engine::ParticleEmitter::Settings{.rate = 0.0f,
+                                                                                           .lifetimeMin = 0.6f,
+                                                                                           .lifetimeMax = 1.1f,
+                                                                                           .speedMin = 3.0f,
+                                                                                           .speedMax = 9.0f,
+                                                                                           .direction = 90.0f,
+                                                                                           .spread = 360.0f,
+                                                                                           .radius = 0.3f,
+                                                                                           .gravity = {0.0f, -4.0f},
+                                                                                           .startSize = 0.9f,
+                                                                                           .endSize = 0.35f,
+                                                                                           .sprite = "ui/sparkle_star",
+                                                                                           .maxParticles = CanvasInputController::kPaintParticles,
+                                                                                           .playOnStart = false,
+                                                                                           .sortingLayer = "Effects",
+                                                                                           .sortingOrder = 1});
+  // The picture the camera draws lies over the page and its stickers, taking no presses.
+  Object& shown = area.object().CreateChild("Paint Effect Picture");
+  shown.Add<engine::RectTransform>().Stretch();
+  shown.Add<engine::Image>(engine::Image::Settings{.raycastTarget = false}).SetSprite(target->AsSprite());
+  return {&particles, &camera, &star, &shown};
+}
+
+void AddSplash(CanvasInputController& input, engine::Image& star) {
   Ref<engine::Image> starRef(star);
-  input.OnPaintSplash.Add(star, [starRef](glm::vec2 at, engine::Rgba8 colour) {
+  Ref<CanvasInputController> inputRef(input);
+  input.OnPaintSplash.Add(star, [starRef, inputRef](glm::vec2 at, engine::Rgba8 colour) {
     starRef.IfAlive([&](engine::Image& s) {
       s.object().SetActive(true);
-      PlaceAtWorld(s.object(), {at, 0.0f});
+      glm::vec3 world = inputRef ? inputRef->EffectPoint(at, ScreenFitterCanvas::kPlace.z) : glm::vec3(0.0f);
+      s.rect().SetAnchoredPosition(glm::vec2(world) / ScreenFitterCanvas::kWorldPerPixel);
       s.SetColor(ColorOf(colour));
       s.transform().SetLocalScale(0.2f);
       engine::tween::ScaleTo(s.transform(), 1.2f, 0.25f).Ease(engine::Ease::OutBack).OnComplete([starRef] {
@@ -446,7 +502,7 @@ void BuildColoringScene(Scene& s) {
     return;
   }
 
-  foundation::AddCamera(s, 0.0f, engine::Color::Hex(0xE9DDF5));
+  engine::Camera& mainCamera = foundation::AddCamera(s, 0.0f, engine::Color::Hex(0xE9DDF5));
   foundation::AddSprite(s, nullptr, "Backdrop", "coloring/col_backdrop", "Background", 0, {0.0f, -5.4f});
 
   Object& tools = s.Create("Tools");
@@ -528,7 +584,9 @@ void BuildColoringScene(Scene& s) {
                                       .coinsShowSound = foundation::LoadClip("coins_paying")});
   stackRoot.SetActive(false);
   minigames::Helper& hand = minigames::MakeHelper(ui, {}, "Pointer Helper");
-  AddSplash(ui, *paper.input);
+  PaintEffect effect = AddPaintEffect(s, *paper.area, mainCamera);
+  paper.input->SetPaintEffect(*effect.particles, *effect.camera, *paper.area, effect.picture);
+  AddSplash(*paper.input, *effect.star);
 
   foundation::AreYouSurePopup& sure = foundation::MakeAreYouSurePopup(ui);
   s.Create("Input").Add<minigames::InputController>(minigames::InputController::Settings{.graphicRaycaster = canvas});
