@@ -416,7 +416,8 @@ class FireStationRouteBase : public PlayedGame {
   void PartyPhotoAndHome() {
     const auto* photo = AwaitTarget("Take Picture", 6.0);
     ASSERT_NE(photo, nullptr) << "the photo button shows at the party";
-    Wait(4.5);
+    // The host brings the trophy over, hands it to the friend and walks off the stage.
+    Wait(7.5);
     Shot("party");
     photo = Target("Take Picture");
     ASSERT_NE(photo, nullptr);

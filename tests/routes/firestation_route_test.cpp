@@ -151,6 +151,7 @@ TEST_F(FireStationRoute, HomeDuringTheRescueLeavesForTheTownWithoutTheStreetsNoi
   Tap(*home);
   const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
   ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Wait(0.8);  // the popup has grown in
   Shot("exit_popup_rescue");
   EXPECT_FALSE(StationSoundsOn().empty()) << "the burning street sounds behind the popup";
   Tap(*exit);
