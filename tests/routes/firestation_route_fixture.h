@@ -226,8 +226,17 @@ class FireStationRouteBase : public PlayedGame {
   /// Jelvy's first stop by pointer: the pipe carried onto the pump's connector, the valve turned three times.
   void ConnectThePump() {
     ASSERT_NE(AwaitTarget("Pipe End", 10.0), nullptr) << "the pump's pipe waits for a finger";
-    Wait(2.5);  // the truck stops at the first building and the camera closes in on the pump
+    // The truck stops at the first building and the camera closes in on the pump.
+    for (double waited = 0.0; waited < 6.0; waited += 0.25) {
+      const engine::Camera* cam = engine::Camera::main();
+      if (cam && cam->settings.orthographicSize < 2.05f) break;
+      Wait(0.25);
+    }
+    Wait(0.25);
     Shot("pump");
+    for (const char* part : {"Pump/Picture", "Pump/Valve/Picture", "Pump/Pipe End/Picture"}) {
+      EXPECT_TRUE(WhollyOnTheWindow(part)) << part << " stands whole in the close view";
+    }
     const auto* pipe = AwaitTarget("Pipe End", 2.0);
     // The connector takes the pipe, not a finger: the child sees where it is.
     auto connector = InSight("Pump/Connector", true);

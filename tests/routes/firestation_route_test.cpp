@@ -154,6 +154,8 @@ TEST_F(FireStationRoute, HomeDuringTheRescueLeavesForTheTownWithoutTheStreetsNoi
   Wait(0.8);  // the popup has grown in
   Shot("exit_popup_rescue");
   EXPECT_FALSE(StationSoundsOn().empty()) << "the burning street sounds behind the popup";
+  exit = Target("ExitPopup/Window/Exit");
+  ASSERT_NE(exit, nullptr);
   Tap(*exit);
   ExpectLeftUnfinished();
 }
