@@ -7,22 +7,27 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "garage_entry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "minigames/firestation/runner/car_controller.h"
+#include "minigames/framework/hearts_system.h"
 #include "in_sight.h"
 #include "played_game.h"
 #include "route_support.h"
@@ -68,6 +73,23 @@ class FireStationRouteBase : public PlayedGame {
   std::vector<engine::PlaytestTarget> InSight(const std::string& part, bool endsWith = false) {
     return routes::InSight(part, endsWith);
   }
+  /// Whether the picture drawn by the object at the end of `path` stands wholly on the window now
+  /// (`slack` pixels past an edge allowed).
+  bool WhollyOnTheWindow(const std::string& path, float slack = 2.0f) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    const engine::ScreenLayout& screen = engine::Screen::layout();
+    for (auto* sprite : p->game().engine().activeScene().FindObjectsOfType<engine::SpriteRenderer>()) {
+      if (!sprite->object().path().ends_with(path)) continue;
+      engine::Bounds b;
+      if (!sprite->DrawnBounds(b)) continue;
+      glm::vec2 lo = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint(b.min)));
+      glm::vec2 hi = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint(b.max)));
+      glm::vec2 from = glm::min(lo, hi), to = glm::max(lo, hi);
+      return from.x >= -slack && from.y >= -slack && to.x <= screen.output.x + slack && to.y <= screen.output.y + slack;
+    }
+    return false;
+  }
   /// Waits until something of the world whose path holds `part` is in sight.
   bool AwaitInSight(const std::string& part, double most) {
     for (double waited = 0.0; waited <= most; waited += 0.5) {
@@ -84,6 +106,7 @@ class FireStationRouteBase : public PlayedGame {
   }
 
   void EnterStation() {
+    soundsBeforeStation = sounds.size();
     ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "FireStation", "FireStation"),
               "FireStation");
   }
@@ -200,6 +223,158 @@ class FireStationRouteBase : public PlayedGame {
     EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is saved and every fire is out";
   }
 
+  /// Jelvy's first stop by pointer: the pipe carried onto the pump's connector, the valve turned three times.
+  void ConnectThePump() {
+    ASSERT_NE(AwaitTarget("Pipe End", 10.0), nullptr) << "the pump's pipe waits for a finger";
+    // The truck stops at the first building and the camera closes in on the pump.
+    for (double waited = 0.0; waited < 6.0; waited += 0.25) {
+      const engine::Camera* cam = engine::Camera::main();
+      if (cam && cam->settings.orthographicSize < 2.05f) break;
+      Wait(0.25);
+    }
+    Wait(0.25);
+    Shot("pump");
+    for (const char* part : {"Pump/Picture", "Pump/Valve/Picture", "Pump/Pipe End/Picture"}) {
+      EXPECT_TRUE(WhollyOnTheWindow(part)) << part << " stands whole in the close view";
+    }
+    const auto* pipe = AwaitTarget("Pipe End", 2.0);
+    // The connector takes the pipe, not a finger: the child sees where it is.
+    auto connector = InSight("Pump/Connector", true);
+    ASSERT_TRUE(pipe && !connector.empty());
+    glm::vec2 from{pipe->x, pipe->y}, to{connector.front().x, connector.front().y};
+    routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to}, {0.0f, 0.0f}, 1.0);
+    Wait(0.8);
+    for (int turn = 0; turn < 3; ++turn) {
+      const auto* valve = AwaitTarget("Pump/Valve", 2.0);
+      ASSERT_NE(valve, nullptr) << "turn " << turn;
+      if (turn == 1) Shot("valve");
+      Tap(*valve);
+      Wait(1.2);
+    }
+    Wait(2.2);
+  }
+
+  /// What Jelvy's truck rescue came to.
+  struct TruckPlay {
+    int wrongTaps = 0;
+    int brought = 0;
+  };
+  /// Jelvy's buildings after the pump, by pointer: where two friends wait, `wrong` taps on the
+  /// lower one (the higher window's friend is first in line), each once the truck has answered
+  /// the last; then the friends in order, and the hose over the fires. Ends with the buildings
+  /// done, or with the lose popup.
+  TruckPlay RescueInOrder(minigames::HeartsSystem& hearts, int wrong, double most = 150.0) {
+    TruckPlay play;
+    for (double spent = 0.0; spent < most && !Flow("saving_from_buildings_complete"); spent += 0.5) {
+      if (Target("ResultView/Window/GetCoins")) break;
+      auto listed = Keep(p->Targets());
+      std::vector<const engine::PlaytestTarget*> trapped;
+      const engine::PlaytestTarget *hose = nullptr, *fire = nullptr;
+      auto fires = InSight("/Fire", true);
+      if (!fires.empty()) fire = &fires.front();
+      for (const auto& t : listed.targets) {
+        if (t.path.find("/Trapped") != std::string::npos) trapped.push_back(&t);
+        if (!hose && t.path.find("Hose") != std::string::npos) hose = &t;
+      }
+      if (trapped.size() >= 2 && play.wrongTaps < wrong) {
+        const engine::PlaytestTarget* lower = trapped.front();
+        for (const auto* t : trapped) {
+          if (t->y > lower->y) lower = t;
+        }
+        int before = hearts.Hearts();
+        Tap(*lower);
+        Wait(0.3);
+        if (hearts.Hearts() != before - 1) continue;
+        if (++play.wrongTaps == 1) Shot("jelvy_wrong_friend");
+        Wait(2.0);  // the truck says no and the hint shows
+      } else if (!trapped.empty()) {
+        const engine::PlaytestTarget* upper = trapped.front();
+        for (const auto* t : trapped) {
+          if (t->y < upper->y) upper = t;
+        }
+        size_t before = trapped.size();
+        Tap(*upper);
+        Wait(1.0);
+        // Counted once the friend has run off (about seven seconds for the higher window).
+        for (int i = 0; i < 20; ++i) {
+          size_t now = 0;
+          for (const auto& t : Keep(p->Targets()).targets) now += t.path.find("/Trapped") != std::string::npos;
+          if (now < before) {
+            ++play.brought;
+            break;
+          }
+          Wait(0.5);
+        }
+      } else if (hose && fire) {
+        glm::vec2 a{hose->x, hose->y}, b{fire->x, fire->y};
+        routes::Carry(*p, [this](engine::PlaytestAnswer x) { return Keep(x); }, a, {(a + b) * 0.5f, b, b + glm::vec2{20.0f, -20.0f}},
+                      {-20.0f, -10.0f}, 2.0);
+      } else {
+        Wait(0.5);
+      }
+    }
+    return play;
+  }
+
+  /// The road as the child sees it, for every friend: the vehicle goes by itself; the child moves
+  /// it off the line of whatever car is close ahead, onto a line that is clear, and takes the
+  /// retry after a crash. Dunmo's road has two lines, further apart.
+  void DriveBySight() {
+    for (int i = 0; i < 400 && !Flow("runner_complete"); ++i) {
+      Keep(p->Targets());
+      if (const auto* retry = p->FindTarget("LosePanel/Window/Retry")) {
+        Tap(*retry);
+      } else if (auto car = InSight("Runner/Car", true); !car.empty()) {
+        Dodge(car.front(), InSight("Traffic "));
+      }
+      Wait(0.2);
+    }
+    ASSERT_TRUE(Flow("runner_complete")) << "the road is driven to its end";
+  }
+
+  /// Dunmo on the island by pointer: each stranded friend lifted, then each fire and the
+  /// helicopter's water over it.
+  void LiftAndDouse() {
+    Wait(1.0);
+    Shot("island");
+    for (const char* friendOnIsland : {"Island/Stranded 1", "Island/Stranded 2"}) {
+      TapWhenShown(friendOnIsland, 6.0);
+      Wait(3.4);
+    }
+    Wait(16.0);
+    Shot("fires");
+    for (const char* fire : {"Island/Fire 1/Flames", "Island/Fire 2/Flames"}) {
+      TapWhenShown(fire, 4.0);
+      Wait(1.3);
+      TapWhenShown("Island/Helicopter", 2.0);
+      Wait(1.8);
+    }
+    EXPECT_TRUE(Flow("saving_from_sky_complete"));
+  }
+
+  /// Dabbit at sea by pointer: a ring to each sinking friend, spot by spot, then the harbour.
+  void ThrowTheRings() {
+    Wait(4.0);
+    Shot("sinking");
+    TapWhenShown("Rescue Spot 1/Swimmer 1.1", 2.0);
+    Wait(7.5);
+    Shot("second_spot");
+    for (const char* swimmer : {"Rescue Spot 2/Swimmer 2.1", "Rescue Spot 2/Swimmer 2.2"}) {
+      TapWhenShown(swimmer, 2.0);
+      Wait(2.6);
+    }
+    for (int i = 0; i < 30 && !Flow("saving_from_water_complete"); ++i) Wait(0.5);
+    Shot("harbour");
+    EXPECT_TRUE(Flow("saving_from_water_complete"));
+  }
+
+  /// Taps the first target ending with `suffix` that shows within `most` seconds.
+  void TapWhenShown(const std::string& suffix, double most) {
+    const auto* t = AwaitTarget(suffix, most);
+    ASSERT_NE(t, nullptr) << suffix << " can be pressed";
+    Tap(*t);
+  }
+
   /// A rescue played by tapping what it offers (the friends waiting for help, the fires) until
   /// its step is reported, the home button left alone.
   void RescueByTaps(const std::string& done, double most = 90.0) {
@@ -250,7 +425,8 @@ class FireStationRouteBase : public PlayedGame {
   void PartyPhotoAndHome() {
     const auto* photo = AwaitTarget("Take Picture", 6.0);
     ASSERT_NE(photo, nullptr) << "the photo button shows at the party";
-    Wait(4.5);
+    // The host brings the trophy over, hands it to the friend and walks off the stage.
+    Wait(7.5);
     Shot("party");
     photo = Target("Take Picture");
     ASSERT_NE(photo, nullptr);
@@ -263,6 +439,77 @@ class FireStationRouteBase : public PlayedGame {
     }
     EXPECT_EQ(scene, "TownScene") << "the gift ends the game in the town";
   }
+
+  /// The station's own sounds (those the town had not played before it) still playing now.
+  std::vector<std::string> StationSoundsOn() {
+    std::set<std::string> town(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(soundsBeforeStation));
+    std::set<std::string> station(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBeforeStation), sounds.end());
+    std::vector<std::string> on;
+    auto* audio = p->game().engine().system<engine::AudioSystem>();
+    if (!audio) return on;
+    for (const auto& name : station) {
+      if (!town.contains(name) && audio->CountPlaying(name) > 0) on.push_back(name);
+    }
+    return on;
+  }
+
+  /// A game that ended before its end: back in the town with "game_incomplete", nothing of the
+  /// station still sounding there, and after closing, the coins as they were.
+  void ExpectLeftUnfinished(int coins = 30) {
+    for (int i = 0; i < 16 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+    EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"FireStation","value":")" + who + "\""));
+    EXPECT_FALSE(Logged(R"("name":"game_completed")"));
+    Wait(1.5);
+    for (const auto& name : StationSoundsOn()) ADD_FAILURE() << name << " plays on in the town";
+    Keep(p->Quit());
+    p.reset();
+    EXPECT_EQ(SavedUser().value("coins", -1), coins) << "a game left before its end pays nothing";
+  }
+
+  /// The lose popup as it shows, and its button pressed: the game ends unfinished.
+  void TakeTheLosePopup(const std::string& shot, double most = 20.0) {
+    const auto* lost = AwaitTarget("ResultView/Window/GetCoins", most);
+    ASSERT_NE(lost, nullptr) << "the lose popup shows";
+    Wait(0.8);  // the popup has grown in
+    Shot(shot);
+    lost = Target("ResultView/Window/GetCoins");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_FALSE(StationSoundsOn().empty()) << "the station still sounds behind its popup";
+    Tap(*lost);
+    ExpectLeftUnfinished();
+  }
+
+  void Dodge(const engine::PlaytestTarget& car, const std::vector<engine::PlaytestTarget>& all) {
+    // How far ahead the child looks and how far apart the lines are, in window pixels: a world
+    // unit is a tenth of the window's height and a bit.
+    const float unit = windowSize.y / 10.8f;
+    const float lookAhead = 5.7f * unit, lineGap = 1.4f * unit, wideLineGap = 2.0f * unit;
+    if (middle < 0.0f) middle = car.y;
+    auto blocked = [&](float y) {
+      for (const auto& t : all) {
+        if (t.path.rfind("Traffic ", 0) != 0) continue;
+        bool sameLine = std::abs(t.y - y) < car.h * 0.5f;
+        bool close = t.x - t.w * 0.5f - (car.x + car.w * 0.5f) < lookAhead && t.x + t.w * 0.5f > car.x - car.w * 0.5f;
+        if (sameLine && close) return true;
+      }
+      return false;
+    };
+    if (!blocked(car.y)) return;
+    // Dunmo drives on the middle line and the one above it; the others on three.
+    std::vector<float> lines = who == "Dunmo" ? std::vector<float>{middle - wideLineGap, middle}
+                                              : std::vector<float>{middle - lineGap, middle, middle + lineGap};
+    for (float line : lines) {
+      float step = std::abs(line - car.y);
+      if (step < 0.5f * lineGap || step > wideLineGap + 0.5f * lineGap || blocked(line)) continue;
+      if (const auto* button = p->FindTarget(line < car.y ? "/Up" : "/Down")) {
+        Tap(*button);
+        return;
+      }
+    }
+  }
+  /// Where the vehicle starts, on the middle line (window y); unknown before the drive.
+  float middle = -1.0f;
 
   nlohmann::json SavedUser() const {
     engine::PreferenceStore prefs(dir);
@@ -280,6 +527,8 @@ class FireStationRouteBase : public PlayedGame {
   }
 
   std::string who = "Torvik";
+  /// How many sounds had played before the station opened: the town's.
+  size_t soundsBeforeStation = 0;
   /// Ends every picture's name: the window, when a route is played at several.
   std::string shotSuffix;
   glm::vec2 windowSize{1280.0f, 720.0f};

@@ -18,7 +18,9 @@ TEST_F(FireStationRoute, TorvikPlaysTheWholeStationByPointerAndPutsHisTrophyOnTh
   Dress();
   DriveToTheFinish();
   ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0)) << "Torvik's truck comes to the burning street";
+  Wait(2.5);  // the truck comes to its first stop
   Shot("truck");
+  EXPECT_TRUE(WhollyOnTheWindow("Buildings/Building/Picture")) << "the first burning building stands whole";
   RescueFromTheTruck();
   EXPECT_TRUE(Sounded("CharacterGoDownOfLadder")) << "the friends come down the ladder";
   EXPECT_FALSE(Sounded("CharacterLandOnMattress")) << "Torvik's truck has no air bag";
@@ -67,7 +69,10 @@ TEST_F(FireStationRoute, EveryStepHoldsUpAtTheNarrowAndTheWideWindow) {
     AnswerTheCall();
     Dress();
     DriveToTheFinish();
+    ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0));
+    Wait(2.5);  // the truck comes to its first stop
     Shot("truck");
+    EXPECT_TRUE(WhollyOnTheWindow("Buildings/Building/Picture")) << "the first burning building stands whole at " << shotSuffix;
     RescueFromTheTruck();
     PopBubblesAndPickTrophy();
     PartyPhotoAndHome();
@@ -128,14 +133,64 @@ TEST_F(FireStationRoute, HomeAsksFirstAndExitLeavesForTheTownWithNothingPaid) {
   Wait(0.8);
   const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
   ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  EXPECT_FALSE(StationSoundsOn().empty()) << "the hall sounds behind its popup";
   Tap(*exit);
-  for (int i = 0; i < 12 && scene != "TownScene"; ++i) Wait(0.5);
+  ExpectLeftUnfinished();
+}
+
+TEST_F(FireStationRoute, HomeDuringTheRescueLeavesForTheTownWithoutTheStreetsNoise) {
+  StartInTown("firestation-home-rescue", 0, 30);
+  EnterStation();
+  AnswerTheCall();
+  Dress();
+  DriveToTheFinish();
+  ASSERT_TRUE(AwaitInSight("Extinction Objects/Torvik Truck", 8.0));
+  Wait(2.5);
+  const auto* home = AwaitTarget("GameView/Home", 3.0);
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Wait(0.8);  // the popup has grown in
+  Shot("exit_popup_rescue");
+  EXPECT_FALSE(StationSoundsOn().empty()) << "the burning street sounds behind the popup";
+  exit = Target("ExitPopup/Window/Exit");
+  ASSERT_NE(exit, nullptr);
+  Tap(*exit);
+  ExpectLeftUnfinished();
+}
+
+// A saved friend other than the station's four: the station says so and offers nothing to play,
+// and home still leaves it.
+TEST_F(FireStationRoute, AFriendOtherThanTheFourGetsNoGameAndHomeStillLeaves) {
+  who = "Lunabel";
+  expectedErrors = {"Wrong character", "Lunabel"};
+  dir = routes::Fresh("firestation-wrong-friend");
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "FireStation";
+  o.character = who;
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  customization = Customization();
+  Wait(3.0);
+  bool spawner = false, station = false;
+  for (const auto& e : errors) {
+    spawner = spawner || e.find("(Lunabel, FireStation)") != std::string::npos;
+    station = station || e.find("Wrong character") != std::string::npos;
+  }
+  EXPECT_TRUE(spawner) << "the spawner finds no station view of the friend";
+  EXPECT_TRUE(station) << "the station says the friend is not one of its four";
+  Shot("wrong_friend");
+  Wait(8.0);
+  EXPECT_TRUE(Flows().empty()) << "no step of the station starts";
+  const auto* home = AwaitTarget("GameView/Home", 3.0);
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 16 && scene != "TownScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "TownScene");
-  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"FireStation","value":"Torvik")"));
-  EXPECT_FALSE(Logged(R"("name":"game_completed")"));
-  Keep(p->Quit());
-  p.reset();
-  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
 }
 
 }  // namespace

@@ -62,18 +62,8 @@ TEST_F(FireStationRunnerRoute, TheThirdCrashLosesTheGameAndPaysNothing) {
   }
   ASSERT_NE(lost, nullptr) << "the third crash opens the lose popup";
   EXPECT_EQ(Target("LosePanel/Window/Retry"), nullptr) << "no other go after the last life";
-  Wait(0.8);  // the popup has grown in
-  Shot("runner_lost");
-  lost = LostPopup();
-  ASSERT_NE(lost, nullptr);
-  Tap(*lost);
-  for (int i = 0; i < 16 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_EQ(scene, "TownScene");
-  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"FireStation","value":"Torvik")"));
   EXPECT_FALSE(Flow("runner_complete"));
-  Keep(p->Quit());
-  p.reset();
-  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a lost game pays nothing";
+  TakeTheLosePopup("runner_lost");
 }
 
 TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpBringsTheFriendsDownInOrderAndPlaysOnToTheShelf) {
@@ -83,83 +73,18 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpBringsTheFriendsDownInOrderAn
   AnswerTheCall();
   Dress();
   DriveToTheFinish();
-  ASSERT_NE(AwaitTarget("Pipe End", 10.0), nullptr) << "the pump's pipe waits for a finger";
-  Wait(2.5);  // the truck stops at the first building and the camera closes in on the pump
-  const auto* pipe = AwaitTarget("Pipe End", 2.0);
-  // The connector takes the pipe, not a finger: the child sees where it is.
-  auto connector = InSight("Pump/Connector", true);
-  ASSERT_TRUE(pipe && !connector.empty());
-  glm::vec2 from{pipe->x, pipe->y}, to{connector.front().x, connector.front().y};
-  routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, from, {(from + to) * 0.5f, to}, {0.0f, 0.0f}, 1.0);
-  Wait(0.8);
-  for (int turn = 0; turn < 3; ++turn) {
-    const auto* valve = AwaitTarget("Pump/Valve", 2.0);
-    ASSERT_NE(valve, nullptr) << "turn " << turn;
-    Tap(*valve);
-    Wait(1.2);
-  }
-  Wait(2.2);
+  ConnectThePump();
   auto& s = p->game().engine().activeScene();
   auto* pump = s.FindObjectOfType<firestation::FirePump>(true);
   ASSERT_NE(pump, nullptr);
   EXPECT_EQ(pump->parts().valve->step(), firestation::Valve::kDone) << "three turns of the valve";
 
-  // At the second building two friends wait: the lower one first is the wrong one.
+  // At the second building two friends wait: a tap on the lower one first is a wrong one.
   auto* hearts = s.FindObjectOfType<minigames::HeartsSystem>(true);
   ASSERT_NE(hearts, nullptr);
-  bool wrongTried = false;
-  int brought = 0;
-  for (double spent = 0.0; spent < 150.0 && !Flow("saving_from_buildings_complete"); spent += 0.5) {
-    auto listed = Keep(p->Targets());
-    std::vector<const engine::PlaytestTarget*> trapped;
-    const engine::PlaytestTarget *hose = nullptr, *fire = nullptr;
-    auto fires = InSight("/Fire", true);
-    if (!fires.empty()) fire = &fires.front();
-    for (const auto& t : listed.targets) {
-      if (t.path.find("/Trapped") != std::string::npos) trapped.push_back(&t);
-      if (!hose && t.path.find("Hose") != std::string::npos) hose = &t;
-    }
-    if (trapped.size() >= 2 && !wrongTried) {
-      // The higher window's friend is first in line; the lower one (further down the window) is wrong.
-      const engine::PlaytestTarget* lower = trapped.front();
-      for (const auto* t : trapped) {
-        if (t->y > lower->y) lower = t;
-      }
-      int before = hearts->Hearts();
-      Tap(*lower);
-      Wait(0.3);
-      wrongTried = hearts->Hearts() == before - 1;
-      if (!wrongTried) continue;
-      Shot("jelvy_wrong_friend");
-    } else if (!trapped.empty()) {
-      // In order: the highest window's friend first.
-      const engine::PlaytestTarget* upper = trapped.front();
-      for (const auto* t : trapped) {
-        if (t->y < upper->y) upper = t;
-      }
-      size_t before = trapped.size();
-      Tap(*upper);
-      Wait(1.0);
-      // Counted once the friend has run off (about seven seconds for the higher window).
-      for (int i = 0; i < 20; ++i) {
-        size_t now = 0;
-        for (const auto& t : Keep(p->Targets()).targets) now += t.path.find("/Trapped") != std::string::npos;
-        if (now < before) {
-          ++brought;
-          break;
-        }
-        Wait(0.5);
-      }
-    } else if (hose && fire) {
-      glm::vec2 a{hose->x, hose->y}, b{fire->x, fire->y};
-      routes::Carry(*p, [this](engine::PlaytestAnswer x) { return Keep(x); }, a, {(a + b) * 0.5f, b, b + glm::vec2{20.0f, -20.0f}},
-                    {-20.0f, -10.0f}, 2.0);
-    } else {
-      Wait(0.5);
-    }
-  }
-  EXPECT_TRUE(wrongTried) << "a wrong friend costs a heart";
-  EXPECT_EQ(brought, 3) << "every friend of both buildings comes down, the second building's in order";
+  TruckPlay play = RescueInOrder(*hearts, 1);
+  EXPECT_EQ(play.wrongTaps, 1) << "a wrong friend costs a heart";
+  EXPECT_EQ(play.brought, 3) << "every friend of both buildings comes down, the second building's in order";
   EXPECT_EQ(hearts->Hearts(), 2) << "only the wrong tap cost a heart";
   EXPECT_TRUE(Flow("saving_from_buildings_complete")) << "every friend is down and every fire is out";
   EXPECT_TRUE(Sounded("CharacterLandOnMattress")) << "the friends jump onto the air bag";
@@ -172,6 +97,23 @@ TEST_F(FireStationRunnerRoute, JelvyConnectsHerPumpBringsTheFriendsDownInOrderAn
   p.reset();
   EXPECT_GT(SavedUser().value("coins", 0), 30) << "the counter's coins are paid";
   EXPECT_EQ(SavedUser().value("firestationTrophy", nlohmann::json::array()).size(), 1u) << "the trophy stands on the shelf";
+}
+
+TEST_F(FireStationRunnerRoute, JelvysThirdWrongFriendLosesTheGameAndPaysNothing) {
+  who = "Jelvy";
+  StartInTown("firestation-jelvy-lost", 3, 30);
+  EnterStation();
+  AnswerTheCall();
+  Dress();
+  DriveToTheFinish();
+  ConnectThePump();
+  auto* hearts = p->game().engine().activeScene().FindObjectOfType<minigames::HeartsSystem>(true);
+  ASSERT_NE(hearts, nullptr);
+  TruckPlay play = RescueInOrder(*hearts, 3);
+  EXPECT_EQ(play.wrongTaps, 3);
+  EXPECT_EQ(hearts->Hearts(), 0) << "each wrong friend took a heart";
+  EXPECT_FALSE(Flow("saving_from_buildings_complete"));
+  TakeTheLosePopup("truck_lost");
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ void BoatSaver::Landed() {
     return;
   }
   if (!heartsSystem || heartsSystem->LoseHeart()) {
+    // No ring comes after the last: the rope is taken in.
+    HideRope();
     ShowLost();
     ring = nullptr;
     return;

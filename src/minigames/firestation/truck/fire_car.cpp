@@ -261,7 +261,16 @@ void JelvyFireCar::HandleCharacterCompleteMove() {
 }
 
 void JelvyFireCar::HandleStop() {
-  if (!isConnect && runnerCamera) runnerCamera->ZoomTo(2.0f, {0.0f, -1.0f, 0.0f});
+  if (isConnect || !runnerCamera) return;
+  // The close view is taken on the pump wherever the truck stopped in the view, so its pipe and
+  // valve stand whole on a narrow screen as on a wide one.
+  glm::vec3 offset{0.0f, -1.0f, 0.0f};
+  if (firePump) {
+    glm::vec3 focus = firePump->transform().position() + glm::vec3(kPumpCloseFocus, 0.0f);
+    offset = focus - runnerCamera->transform().position();
+    offset.z = 0.0f;
+  }
+  runnerCamera->ZoomTo(kPumpCloseSize, offset);
 }
 
 void JelvyFireCar::HandleFoldHose() { DriveOn(); }

@@ -133,6 +133,11 @@ class JelvyFireCar : public FireCar {
   JelvyFireCar(Settings s, engine::Ref<FirePump> pump, engine::Ref<JelvyCarTrigger> airBag)
       : FireCar(std::move(s)), firePump(std::move(pump)), jelvyCarTrigger(std::move(airBag)) {}
 
+  /// The close view on the pump at the first stop: the camera's size, and its centre from the pump
+  /// (high enough that the valve stands clear of the hearts).
+  static constexpr float kPumpCloseSize = 2.0f;
+  static constexpr glm::vec2 kPumpCloseFocus{0.45f, 0.8f};
+
   firestation::FirePump* pump() const { return firePump.get(); }
   bool connected() const { return isConnect; }
 

@@ -47,8 +47,9 @@ constexpr float kTruckStart = kFinishViewX - 14.0f;
 constexpr float kTruckScale = 0.55f;
 constexpr float kTruckSpeed = 5.0f;
 constexpr float kBuildingGap = 15.0f;
-// Near enough the middle of the view to stand whole on a 4:3 screen.
-constexpr float kFirstBuilding = kFinishViewX + 3.5f;
+// Near enough the middle of the view to stand whole on a 4:3 screen: the camera rests a little
+// short of the finish view, where the vehicle touched the flag.
+constexpr float kFirstBuilding = kFinishViewX + 2.2f;
 constexpr float kLookScale = 0.42f;
 constexpr float kBarLift = 1.4f;
 constexpr float kStreetLength = 80.0f;
