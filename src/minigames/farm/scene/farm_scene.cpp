@@ -69,6 +69,8 @@ constexpr glm::vec2 kHoles[] = {{-4.8f, -0.25f}, {-1.6f, -0.75f}, {1.6f, -0.25f}
 constexpr glm::vec2 kRockGrab{1.5f, 1.1f};
 constexpr glm::vec2 kHoleGrab{1.6f, 1.2f};
 constexpr int kTopRowOrder = 11;
+// Past the side of a 21:9 screen (12.6 from the middle), with room for a crow's wings.
+constexpr float kOffScreen = 14.5f;
 constexpr int kBottomRowOrder = 12;
 
 Object& At(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) { return Child(parent, std::move(name), at, scale); }
@@ -353,9 +355,10 @@ void BuildFarm(Scene& s) {
   auto& plant = asleep("Planting").Add<PlantState>(StageButton(stageRow, "plant", 2),
                                                    PlantState::Parts{.zigZagPlantStates = *field.holes, .outPos = plantOut});
 
-  // The thieves: a crow high over the field with its shadow below, the mole digging under it.
-  Object& crowObject = At(outside, "Crow", {-12.0f, 3.0f}, 0.8f);
-  Object& crowShadow = At(outside, "Crow Shadow", {-12.0f, 0.0f});
+  // The thieves: a crow high over the field with its shadow below, the mole digging under it. Both
+  // wait past the left edge of the widest screen.
+  Object& crowObject = At(outside, "Crow", {-kOffScreen, 3.0f}, 0.8f);
+  Object& crowShadow = At(outside, "Crow Shadow", {-kOffScreen, 0.0f});
   Art(crowShadow, "crow_shadow", "Background", 6);
   Body(crowShadow, {1.0f, 0.4f});
   auto& shadow = crowShadow.Add<ShadowMovement>(crowObject);
@@ -372,7 +375,7 @@ void BuildFarm(Scene& s) {
                                                    .shadow = shadow});
   crowObject.SetActive(false);
   auto& crows = s.Create("Crows").Add<CrowController>(crow, data.countCrow);
-  Object& digger = At(outside, "Digging Mole", {-11.0f, -2.0f});
+  Object& digger = At(outside, "Digging Mole", {-kOffScreen, -2.0f});
   auto& diggerLook = Art(digger, "mole_dig", "Characters", 30);
   digger.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_digger"});
   digger.Add<ClipPictures>(diggerLook);
