@@ -326,6 +326,33 @@ class FarmRouteBase : public PlayedGame {
     EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";
   }
 
+  /// Closes the town, lowers the playing friend's joy in the store to `joy`, and opens the town again.
+  void WithJoy(double joy) {
+    Close();
+    {
+      engine::PreferenceStore prefs(dir);
+      auto needs = nlohmann::json::parse(prefs.GetString("CharacterNeedsSaver", "{}"), nullptr, false);
+      ASSERT_TRUE(needs.is_object() && needs.contains("charactersData") && needs["charactersData"].contains(who))
+          << "the town keeps the friend's needs";
+      needs["charactersData"][who]["data"]["Joy"] = joy;
+      prefs.SetString("CharacterNeedsSaver", needs.dump());
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Keep(p->Wait(2.0));
+  }
+
+  double SavedJoy() const {
+    engine::PreferenceStore prefs(dir);
+    auto needs = nlohmann::json::parse(prefs.GetString("CharacterNeedsSaver", "{}"), nullptr, false);
+    if (!needs.is_object() || !needs.contains("charactersData") || !needs["charactersData"].contains(who)) return -1.0;
+    const nlohmann::json data = needs["charactersData"][who].value("data", nlohmann::json::object());
+    return data.value("Joy", -1.0);
+  }
+
   int SavedCoins() const { return routes::SavedCoins(dir); }
   bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
 
