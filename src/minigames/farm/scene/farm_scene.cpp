@@ -60,6 +60,9 @@ constexpr float kFloor = -5.4f;
 constexpr glm::vec2 kTopStrip{-6.2f, -0.5f};
 constexpr glm::vec2 kBottomStrip{6.2f, -2.6f};
 constexpr float kLaneY = -4.6f;
+// Where the tractor stands to begin each pass: far enough in that its plough stays on a 4:3 screen.
+constexpr glm::vec2 kTopPassStart{-5.0f, kTopStrip.y};
+constexpr glm::vec2 kBottomPassStart{5.0f, kBottomStrip.y};
 // The two sorting lines between the bands, 0.2 below where the farmer's lines count from.
 constexpr float kTopLine = -1.2f;
 constexpr float kBottomLine = -3.3f;
@@ -320,8 +323,8 @@ void BuildFarm(Scene& s) {
   Object& bottomField = At(points, "Bottom Field", {0.0f, kBottomLine - 0.2f});
   Object& moveOut = At(points, "Clean Up Out", {-7.5f, kLaneY});
   Object& farmerPoint = At(points, "Tractor In", {-10.5f, kTopStrip.y});
-  Object& topStart = At(points, "Top Pass Start", kTopStrip);
-  Object& bottomStart = At(points, "Bottom Pass Start", kBottomStrip);
+  Object& topStart = At(points, "Top Pass Start", kTopPassStart);
+  Object& bottomStart = At(points, "Bottom Pass Start", kBottomPassStart);
   Object& plantOut = At(points, "Sowing Out", {-7.0f, kLaneY});
   Object& harvestIn = At(points, "Harvest In", {-6.2f, -1.6f});
 
