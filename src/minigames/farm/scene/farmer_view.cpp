@@ -99,7 +99,7 @@ class HeldTools : public engine::Component {
     std::array<Ref<engine::SpriteRenderer>, 2> picture{};
   };
 
-  HeldTools(std::array<engine::Ref<engine::Rig>, 2> rigs) : rigs(rigs) {}
+  explicit HeldTools(std::array<engine::Ref<engine::Rig>, 2> rigs) : rigs(rigs) {}
 
   void Hold(std::function<bool()> out, const Grip& grip) {
     Held held{.out = std::move(out), .upright = grip.upright, .behindPaw = grip.behindPaw};
