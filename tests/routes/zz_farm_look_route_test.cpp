@@ -1,7 +1,7 @@
 // The farm at every window size, played by pointer as a child plays it, each screen held to the
 // looks' checks: the exit popup, every stage of the field with the tool in the friend's paw, the
-// crows and the moles with their banners, the harvest and its gift, the lose popup, and the hen
-// house with its own lose popup.
+// crows and the moles with their banners, the harvest and its gift, the lose popup, Lunabel's
+// flowers, and the hen house with its own lose popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +89,15 @@ TEST_P(FarmLook, GrizzetsHenHouseAndItsLosePopup) {
   CatchEggs(120.0, false);
   ASSERT_TRUE(Flow("egg_catching_lost"));
   LosePopup();
+}
+
+TEST_P(FarmLook, LunabelsFlowersGrownAndTheGiftAfterThem) {
+  Open("Lunabel", 9);
+  GrowTheField();
+  Shot("flowers");
+  AwaitTarget("Gift", 4.0);
+  Shot("gift");
+  GiftHome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FarmLook, ::testing::ValuesIn(looks::kWindows),
