@@ -22,6 +22,7 @@
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
 #include "in_sight.h"
+#include "../look_shots.h"
 #include "played_game.h"
 #include "route_support.h"
 
@@ -36,6 +37,8 @@ class FarmRouteBase : public PlayedGame {
   void StartInTown(const std::string& name, int character, const std::string& friendName, int coins = 30, int width = 1280,
                    int height = 720) {
     who = friendName;
+    windowWidth = static_cast<float>(width);
+    px = static_cast<float>(height) / 720.0f;
     dir = routes::Fresh(name);
     routes::OwnBuildingAndFriend(dir, kFarmBuilding, character, coins);
     engine::RunOptions o = routes::Options(dir, width, height);
@@ -52,8 +55,14 @@ class FarmRouteBase : public PlayedGame {
 
   void EnterFarm() { ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Farm", "Farm"), "Farm"); }
 
+  /// The screen now, to be looked at; in a look run also held to every look's checks, named by window.
   void Shot(const std::string& what) {
-    Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("farm_" + who + "_" + what + ".png")).string()));
+    if (lookWindow.empty()) {
+      Keep(p->Shot((std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("farm_" + who + "_" + what + ".png")).string()));
+      return;
+    }
+    looks::Shot(*p, std::filesystem::path(PUDDLEWICK_BUILD_DIR) / ("farm_look_" + who + "_" + what + "_" + lookWindow + ".png"),
+                [this](const engine::PlaytestAnswer& a) { Keep(a); });
   }
 
   /// Whether a step of the game was logged under this friend's name (or another's, for the guards).
@@ -99,9 +108,14 @@ class FarmRouteBase : public PlayedGame {
     Keep(p->Down(from->x, from->y));
     Keep(p->Move(from->x + 20.0f, from->y));
     Wait(0.1);
-    for (glm::vec2 at : through) {
-      Keep(p->Move(at.x, at.y));
+    for (size_t i = 0; i < through.size(); ++i) {
+      Keep(p->Move(through[i].x, through[i].y));
       Wait(linger);
+      // Half way along, the farmer at work on a hole.
+      if (i == through.size() / 2 && !shotWhileCarrying.empty()) {
+        Shot(shotWhileCarrying);
+        shotWhileCarrying.clear();
+      }
     }
     Keep(p->Up());
     Wait(0.2);
@@ -133,11 +147,11 @@ class FarmRouteBase : public PlayedGame {
     auto from = Farmer();
     ASSERT_TRUE(from) << "the tractor can be taken";
     Keep(p->Down(from->x, from->y));
-    for (float x = from->x + 60.0f; x < 1240.0f; x += 120.0f) {
+    for (float x = from->x + 60.0f; x < windowWidth - 40.0f; x += 120.0f) {
       Keep(p->Move(x, from->y));
       Wait(0.1);
     }
-    Keep(p->Move(1250.0f, from->y));
+    Keep(p->Move(windowWidth - 30.0f, from->y));
     Wait(0.4);
     Keep(p->Up());
     Wait(3.2);
@@ -152,9 +166,10 @@ class FarmRouteBase : public PlayedGame {
     ASSERT_TRUE(AwaitFlow("tracktor_completed", 4.0)) << "the tractor drives on to the end of the bottom strip";
   }
 
-  /// The farmer carried over every hole, for the stage that runs now.
-  void OverTheHoles(const std::string& step, double settle, double most) {
+  /// The farmer carried over every hole, for the stage that runs now; `shot` names a look half way.
+  void OverTheHoles(const std::string& step, double settle, double most, const std::string& shot = {}) {
     Wait(settle);
+    shotWhileCarrying = shot;
     std::vector<glm::vec2> holes = Holes();
     ASSERT_EQ(holes.size(), 8u) << "the holes are on the field for " << step;
     for (int round = 0; round < 3 && !Flow(step); ++round) {
@@ -174,6 +189,12 @@ class FarmRouteBase : public PlayedGame {
     Keep(p->Move((from->x + at.x) / 2.0f, (from->y + at.y) / 2.0f));
     Wait(0.1);
     Keep(p->Move(at.x, at.y));
+    if (!shotWhileCarrying.empty()) {
+      Wait(0.6);
+      Shot(shotWhileCarrying);
+      shotWhileCarrying.clear();
+      hold -= 0.6;
+    }
     Wait(hold);
     Keep(p->Up());
     Wait(0.2);
@@ -186,16 +207,18 @@ class FarmRouteBase : public PlayedGame {
     if (shadows.empty()) return std::nullopt;
     for (glm::vec2 hole : Holes()) {
       // The shadow lies at the hole's foot, the hole's finger area a little above it.
-      if (std::abs(hole.x - shadows.front().x) < 4.0f && std::abs(hole.y - shadows.front().y) < 40.0f) return hole;
+      if (std::abs(hole.x - shadows.front().x) < 4.0f * px && std::abs(hole.y - shadows.front().y) < 40.0f * px) return hole;
     }
     return std::nullopt;
   }
 
   /// Scowlox's guard: the farmer with the scarecrow under every crow that comes down to a plant.
-  void ScareEveryCrow() {
+  /// `shot` names a look of the second visit, when the warning has gone.
+  void ScareEveryCrow(const std::string& shot = {}) {
     int visits = 0;
     for (double waited = 0.0; waited < 60.0 && !Flow("crows_catch_completed", "Scowlox") && !Flow("game_lost"); waited += 0.25) {
       if (auto hole = HoveredHole()) {
+        if (visits == 1) shotWhileCarrying = shot;
         ASSERT_TRUE(HoldFarmerAt(*hole, 2.6)) << "the farmer can be carried to the crow";
         ++visits;
         waited += 3.0;
@@ -227,7 +250,7 @@ class FarmRouteBase : public PlayedGame {
       Wait(0.5);
       if (moles == 1) {
         // Onto the hole itself, where the farmer's hammer reaches the mole.
-        ASSERT_TRUE(HoldFarmerAt({at.x + 50.0f, at.y + 30.0f}, 1.5));
+        ASSERT_TRUE(HoldFarmerAt({at.x + 50.0f * px, at.y + 30.0f * px}, 1.5));
       } else {
         Keep(p->Tap(at.x, at.y));
         Wait(3.2);
@@ -267,7 +290,7 @@ class FarmRouteBase : public PlayedGame {
       lastEggs = eggs;
       if (!lowest) continue;
       float offset = baskets.front().x - finger.x;
-      finger.x = std::clamp(lowest->x - offset, 10.0f, 1270.0f);
+      finger.x = std::clamp(lowest->x - offset, 10.0f, windowWidth - 10.0f);
       Keep(p->Move(finger.x, finger.y));
     }
     Keep(p->Up());
@@ -303,11 +326,44 @@ class FarmRouteBase : public PlayedGame {
     EXPECT_EQ(scene, "TownScene") << "the gift ends the visit in the town";
   }
 
+  /// Closes the town, lowers the playing friend's joy in the store to `joy`, and opens the town again.
+  void WithJoy(double joy) {
+    Close();
+    {
+      engine::PreferenceStore prefs(dir);
+      auto needs = nlohmann::json::parse(prefs.GetString("CharacterNeedsSaver", "{}"), nullptr, false);
+      ASSERT_TRUE(needs.is_object() && needs.contains("charactersData") && needs["charactersData"].contains(who))
+          << "the town keeps the friend's needs";
+      needs["charactersData"][who]["data"]["Joy"] = joy;
+      prefs.SetString("CharacterNeedsSaver", needs.dump());
+      prefs.Save();
+    }
+    engine::RunOptions o = routes::Options(dir);
+    o.scene = "TownScene";
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Keep(p->Wait(2.0));
+  }
+
+  double SavedJoy() const {
+    engine::PreferenceStore prefs(dir);
+    auto needs = nlohmann::json::parse(prefs.GetString("CharacterNeedsSaver", "{}"), nullptr, false);
+    if (!needs.is_object() || !needs.contains("charactersData") || !needs["charactersData"].contains(who)) return -1.0;
+    const nlohmann::json data = needs["charactersData"][who].value("data", nlohmann::json::object());
+    return data.value("Joy", -1.0);
+  }
+
   int SavedCoins() const { return routes::SavedCoins(dir); }
   bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
 
   std::string who;
   std::filesystem::path dir;
+  /// The window's width, and its pixels for one of a 720-high window's.
+  float windowWidth = 1280.0f;
+  float px = 1.0f;
+  /// Set in a look run: the window's name, which the shots carry and check.
+  std::string lookWindow;
+  std::string shotWhileCarrying;
   std::vector<engine::PlaytestTarget> lastEggs;
 };
 

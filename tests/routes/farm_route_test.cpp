@@ -11,6 +11,7 @@ class FarmRoute : public routes::FarmRouteBase {};
 
 TEST_F(FarmRoute, FennabyClearsPloughsSowsWatersAndHarvestsTheField) {
   StartInTown("farm-fennaby", 11, "Fennaby");
+  WithJoy(0.2);
   EnterFarm();
   EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Farm","value":"Fennaby")"));
   ClearTheField();
@@ -25,7 +26,7 @@ TEST_F(FarmRoute, FennabyClearsPloughsSowsWatersAndHarvestsTheField) {
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Farm","value":"Fennaby")"));
   Close();
   EXPECT_EQ(SavedCoins(), 30 + 300) << "every stage paid into the purse";
-  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  EXPECT_GT(SavedJoy(), 0.2 + 0.1) << "every stage filled some of the friend's joy";
   EXPECT_TRUE(Saved("RewardsSaver") || Logged("building_to_unlock"));
 }
 
@@ -146,6 +147,7 @@ TEST_F(FarmHenHouseRoute, GrizzetCatchesEveryEggForTheTargetAndTheNext) {
   for (auto [last, eggs] : {std::pair<int, int>{0, 5}, {9, 11}}) {
     SCOPED_TRACE(eggs);
     StartGrizzet("farm-grizzet-" + std::to_string(eggs), last);
+    EXPECT_TRUE(Flow("egg_catching_start"));
     CatchEggs(240.0);
     ASSERT_TRUE(Flow("egg_catching_completed")) << "every egg caught";
     EXPECT_FALSE(Flow("egg_catching_lost"));
@@ -210,6 +212,33 @@ TEST_F(FarmLeaveRoute, HomeThenExitLeavesUnpaidAndHomeThenBackPlaysOn) {
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Fennaby")"));
   Close();
   EXPECT_EQ(SavedCoins(), 30) << "leaving early pays nothing";
+}
+
+// Home then exit later on: from the tractor, once the clean-up has paid its stage, and from the hen house.
+TEST_F(FarmLeaveRoute, HomeThenExitFromALaterStageOrTheHenHouseLeavesUnpaid) {
+  for (auto [name, number] : {std::pair<const char*, int>{"Fennaby", 11}, {"Grizzet", 4}}) {
+    SCOPED_TRACE(name);
+    StartInTown(std::string("farm-leave-late-") + name, number, name);
+    EnterFarm();
+    if (who == "Fennaby") {
+      ClearTheField();
+      Wait(6.5);
+    } else {
+      Wait(3.0);
+    }
+    const auto* home = Target("Home");
+    ASSERT_NE(home, nullptr);
+    Tap(*home);
+    const auto* exit = AwaitTarget("Exit", 2.0);
+    ASSERT_NE(exit, nullptr) << "the exit popup asks";
+    Tap(*exit);
+    for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+    EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":")" + who + R"(")"));
+    Close();
+    EXPECT_EQ(SavedCoins(), 30) << "leaving before the end pays nothing, not even the stages done";
+    events.clear();
+  }
 }
 
 }  // namespace

@@ -125,6 +125,32 @@ TEST_F(FarmPiecesTest, WorkMomentsWithNothingToWorkOnAreIgnored) {
   EXPECT_TRUE(engine::log::TakeErrors().empty());
 }
 
+// A tool that is out shows in the paw of the facing that is seen, and only there.
+TEST_F(FarmPiecesTest, TheToolThatIsOutIsInTheSeenFacingsPaw) {
+  Open(kFarmScene, CharactersName::Tibbet);
+  Run(3.0);
+  Farmer* farmer = engine::FindObjectOfType<Farmer>();
+  ASSERT_NE(farmer, nullptr);
+  auto inPaw = [&](const char* facing, const char* tool) {
+    engine::Object* view = farmer->object().Find(facing);
+    engine::Object* held = view ? view->FindDeep(std::string("Held ") + tool) : nullptr;
+    return held && held->activeInHierarchy();
+  };
+  // The clean-up has begun: the shovel is out and the farmer faces right.
+  EXPECT_TRUE(inPaw("Right", "shovel"));
+  EXPECT_FALSE(inPaw("Left", "shovel"));
+  EXPECT_FALSE(inPaw("Right", "watering_can"));
+  farmer->FlipX(true);
+  Run(0.05);
+  EXPECT_TRUE(inPaw("Left", "shovel"));
+  EXPECT_FALSE(inPaw("Right", "shovel"));
+  // Tibbet's guard: the hammer is out while the plants are defended.
+  EXPECT_FALSE(inPaw("Left", "hammer"));
+  farmer->EndWatering([] {});
+  Run(0.05);
+  EXPECT_TRUE(inPaw("Left", "hammer"));
+}
+
 TEST_F(FarmPiecesTest, AfterTheLastHeartNoMoleComesAndTheGuardDoesNotEnd) {
   struct Case {
     bool gameOver;

@@ -60,6 +60,9 @@ constexpr float kFloor = -5.4f;
 constexpr glm::vec2 kTopStrip{-6.2f, -0.5f};
 constexpr glm::vec2 kBottomStrip{6.2f, -2.6f};
 constexpr float kLaneY = -4.6f;
+// Where the tractor stands to begin each pass: far enough in that its plough stays on a 4:3 screen.
+constexpr glm::vec2 kTopPassStart{-5.0f, kTopStrip.y};
+constexpr glm::vec2 kBottomPassStart{5.0f, kBottomStrip.y};
 // The two sorting lines between the bands, 0.2 below where the farmer's lines count from.
 constexpr float kTopLine = -1.2f;
 constexpr float kBottomLine = -3.3f;
@@ -69,6 +72,8 @@ constexpr glm::vec2 kHoles[] = {{-4.8f, -0.25f}, {-1.6f, -0.75f}, {1.6f, -0.25f}
 constexpr glm::vec2 kRockGrab{1.5f, 1.1f};
 constexpr glm::vec2 kHoleGrab{1.6f, 1.2f};
 constexpr int kTopRowOrder = 11;
+// Past the side of a 21:9 screen (12.6 from the middle), with room for a crow's wings.
+constexpr float kOffScreen = 14.5f;
 constexpr int kBottomRowOrder = 12;
 
 Object& At(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) { return Child(parent, std::move(name), at, scale); }
@@ -318,8 +323,8 @@ void BuildFarm(Scene& s) {
   Object& bottomField = At(points, "Bottom Field", {0.0f, kBottomLine - 0.2f});
   Object& moveOut = At(points, "Clean Up Out", {-7.5f, kLaneY});
   Object& farmerPoint = At(points, "Tractor In", {-10.5f, kTopStrip.y});
-  Object& topStart = At(points, "Top Pass Start", kTopStrip);
-  Object& bottomStart = At(points, "Bottom Pass Start", kBottomStrip);
+  Object& topStart = At(points, "Top Pass Start", kTopPassStart);
+  Object& bottomStart = At(points, "Bottom Pass Start", kBottomPassStart);
   Object& plantOut = At(points, "Sowing Out", {-7.0f, kLaneY});
   Object& harvestIn = At(points, "Harvest In", {-6.2f, -1.6f});
 
@@ -353,9 +358,10 @@ void BuildFarm(Scene& s) {
   auto& plant = asleep("Planting").Add<PlantState>(StageButton(stageRow, "plant", 2),
                                                    PlantState::Parts{.zigZagPlantStates = *field.holes, .outPos = plantOut});
 
-  // The thieves: a crow high over the field with its shadow below, the mole digging under it.
-  Object& crowObject = At(outside, "Crow", {-12.0f, 3.0f}, 0.8f);
-  Object& crowShadow = At(outside, "Crow Shadow", {-12.0f, 0.0f});
+  // The thieves: a crow high over the field with its shadow below, the mole digging under it. Both
+  // wait past the left edge of the widest screen.
+  Object& crowObject = At(outside, "Crow", {-kOffScreen, 3.0f}, 0.8f);
+  Object& crowShadow = At(outside, "Crow Shadow", {-kOffScreen, 0.0f});
   Art(crowShadow, "crow_shadow", "Background", 6);
   Body(crowShadow, {1.0f, 0.4f});
   auto& shadow = crowShadow.Add<ShadowMovement>(crowObject);
@@ -372,7 +378,7 @@ void BuildFarm(Scene& s) {
                                                    .shadow = shadow});
   crowObject.SetActive(false);
   auto& crows = s.Create("Crows").Add<CrowController>(crow, data.countCrow);
-  Object& digger = At(outside, "Digging Mole", {-11.0f, -2.0f});
+  Object& digger = At(outside, "Digging Mole", {-kOffScreen, -2.0f});
   auto& diggerLook = Art(digger, "mole_dig", "Characters", 30);
   digger.Add<engine::Animator>(engine::Animator::Settings{.controller = "farm_digger"});
   digger.Add<ClipPictures>(diggerLook);

@@ -1,5 +1,9 @@
+#include <array>
 #include <cctype>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "characters/views/character_animator_events.h"
 #include "characters/views/character_blueprint.h"
@@ -20,6 +24,7 @@ namespace farm {
 
 using characters::CharacterBlueprint;
 using engine::Object;
+using engine::Ref;
 using foundation::Child;
 using foundation::Picture;
 
@@ -39,6 +44,7 @@ std::string RigCharacter(foundation::CharactersName name) {
 
 struct Facing {
   CharacterBlueprint* view = nullptr;
+  engine::Rig* rig = nullptr;
   engine::Animator* animator = nullptr;
   characters::CharacterAnimatorEvents* events = nullptr;
 };
@@ -55,16 +61,107 @@ Facing AddFacing(Object& root, foundation::CharactersName name, bool left) {
       .characterOreintation = left ? CharacterBlueprint::Orientation::Left : CharacterBlueprint::Orientation::Right,
       .characterName = name,
       .controller = kController});
-  return {&view, &animator, &events};
+  return {&view, &rig, &animator, &events};
 }
 
-// A tool hangs from the farmer's middle, its picture at the hand, so mirroring it moves it to the other hand.
+// A tool the farmer carries: the object the holes and rocks know it by, shown while it is out. Its
+// picture is in the front paw of each facing (see HeldTools).
 template <class T>
-T& Tool(Object& root, const char* name, const char* sprite, glm::vec2 hand, float scale, int order) {
+T& Tool(Object& root, const char* name) {
   Object& o = Child(root, name, {0.0f, 0.0f});
-  Picture(Child(o, "Picture", hand, scale), std::string("farm/") + sprite, kLayer, order);
   o.SetActive(false);
   return o.Add<T>();
+}
+
+// A held tool draws just behind the front paw, so the paw closes over its handle; until the paw is
+// drawn, in front of the whole body.
+constexpr int kInFrontOfBody = 30;
+// The paw's middle, along its bone.
+constexpr glm::vec2 kPaw{0.0f, -0.12f};
+
+struct Grip {
+  const char* sprite;
+  glm::vec2 grip;  // where the paw holds the picture, from its pivot, in the picture's units
+  float turn;     // degrees, counter-clockwise, from the arm hanging down
+  float scale;
+  bool upright = false;    // stays standing however the arm swings
+  bool behindPaw = true;   // else in front of the whole body, as a thing held up before it
+};
+
+// Each tool's picture in both facings' paws: it swings with the arm through every stroke.
+class HeldTools : public engine::Component {
+ public:
+  struct Held {
+    std::function<bool()> out;
+    bool upright = false;
+    bool behindPaw = true;
+    std::array<Ref<Object>, 2> inPaw{};
+    std::array<Ref<engine::SpriteRenderer>, 2> picture{};
+  };
+
+  explicit HeldTools(std::array<engine::Ref<engine::Rig>, 2> rigs) : rigs(rigs) {}
+
+  void Hold(std::function<bool()> out, const Grip& grip) {
+    Held held{.out = std::move(out), .upright = grip.upright, .behindPaw = grip.behindPaw};
+    for (int i = 0; i < 2; ++i) {
+      engine::Rig* rig = rigs[static_cast<size_t>(i)].get();
+      Object* paw = rig ? rig->Bone("hand_r") : nullptr;
+      if (!paw) continue;
+      Object& o = Child(*paw, std::string("Held ") + grip.sprite, kPaw, grip.scale);
+      o.transform().SetLocalAngle(grip.turn);
+      auto& picture = Picture(Child(o, "Picture", -grip.grip), std::string("farm/") + grip.sprite, kLayer, kInFrontOfBody);
+      o.SetActive(false);
+      held.inPaw[static_cast<size_t>(i)] = o;
+      held.picture[static_cast<size_t>(i)] = picture;
+    }
+    tools.push_back(std::move(held));
+  }
+
+ private:
+  void LateTick() override {
+    for (Held& h : tools) {
+      bool out = h.out && h.out();
+      for (size_t i = 0; i < 2; ++i) {
+        Object* o = h.inPaw[i].get();
+        if (!o) continue;
+        bool seen = out && Seen(i);
+        if (o->activeSelf() != seen) o->SetActive(seen);
+        if (!seen) continue;
+        if (h.upright) Upright(*o);
+        if (auto* picture = h.picture[i].get(); picture && h.behindPaw) BehindPaw(i, *picture);
+      }
+    }
+  }
+
+  // Turned so its up is the world's up, whichever way the paw is turned or mirrored.
+  static void Upright(Object& o) {
+    Object* paw = o.parent();
+    if (!paw) return;
+    glm::vec3 up = paw->transform().InverseTransformVector({0.0f, 1.0f, 0.0f});
+    o.transform().SetLocalAngle(glm::degrees(std::atan2(-up.x, up.y)));
+  }
+
+  void BehindPaw(size_t facing, engine::SpriteRenderer& picture) {
+    engine::Rig* rig = rigs[facing].get();
+    engine::Slot* paw = rig ? rig->FindSlot("hand_r") : nullptr;
+    auto* drawn = paw ? paw->object().Get<engine::SpriteRenderer>() : nullptr;
+    if (drawn && picture.sortingOrder() != drawn->sortingOrder() - 1) picture.SetSortingOrder(drawn->sortingOrder() - 1);
+  }
+
+  bool Seen(size_t facing) {
+    engine::Rig* rig = rigs[facing].get();
+    engine::Slot* torso = rig ? rig->FindSlot("torso") : nullptr;
+    return torso && torso->visible();
+  }
+
+  std::array<engine::Ref<engine::Rig>, 2> rigs;
+  std::vector<Held> tools;
+};
+
+// Shown while its marker object is out.
+std::function<bool()> WhileOut(engine::Component& tool) {
+  engine::Ref<Object> o(tool.object());
+  return [o] { return o && o->activeSelf(); };
 }
 
 }  // namespace
@@ -87,8 +184,11 @@ engine::Template FarmerView(foundation::CharactersName name) {
     Picture(Child(body, "Wheel Front", {1.68f, 0.56f}), "farm/tractor_wheel_front", kLayer, 6);
     tractor.SetActive(false);
 
-    auto& shovel = Tool<PlantingTool>(root, "Shovel", "shovel", {0.5f, 0.8f}, 0.7f, 4);
-    auto& can = Tool<WateringCan>(root, "Watering Can", "watering_can", {0.6f, 0.75f}, 0.8f, 4);
+    auto& held = root.Add<HeldTools>(std::array<engine::Ref<engine::Rig>, 2>{*right.rig, *left.rig});
+    auto& shovel = Tool<PlantingTool>(root, "Shovel");
+    held.Hold(WhileOut(shovel), Grip{.sprite = "shovel", .grip = {0.0f, 0.0f}, .turn = 0.0f, .scale = 0.8f});
+    auto& can = Tool<WateringCan>(root, "Watering Can");
+    held.Hold(WhileOut(can), Grip{.sprite = "watering_can", .grip = {0.0f, 0.0f}, .turn = 0.0f, .scale = 0.9f});
     Object& barrowRoot = Child(root, "Wheelbarrow", {1.25f, 0.0f}, 0.8f);
     Picture(barrowRoot, "farm/wheelbarrow", kLayer, 6);
     std::vector<engine::Ref<Object>> slots;
@@ -99,19 +199,23 @@ engine::Template FarmerView(foundation::CharactersName name) {
     auto& barrow = barrowRoot.Add<GardenWheelbarrow>(GardenWheelbarrow::Settings{.points = std::move(slots), .plantTemplate = picked});
     barrowRoot.SetActive(false);
 
-    // Scowlox carries the scarecrow; the zone under it keeps a plant beside the farmer safe.
+    // Scowlox holds the scarecrow up; the zone round its feet keeps a plant beside the farmer safe.
     engine::Object* zone = nullptr;
     if (name == foundation::CharactersName::Scowlox) {
       Object& z = Child(root, "Save Zone", {0.0f, 0.0f});
       Picture(Child(z, "Ground", {0.0f, 0.05f}, 0.8f), "farm/save_zone", kLayer, -4);
-      Picture(Child(z, "Scarecrow", {0.75f, 0.0f}, 0.7f), "farm/scarecrow", kLayer, 3);
       z.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {4.0f, 1.6f}, .offset = {0.0f, 0.2f}, .isTrigger = true});
       z.Add<Scarecrow>();
       z.SetActive(false);
+      held.Hold([zoneOut = Ref<Object>(z)] { return zoneOut && zoneOut->activeSelf(); },
+                Grip{.sprite = "scarecrow", .grip = {0.0f, 0.6f}, .turn = 0.0f, .scale = 0.5f, .upright = true, .behindPaw = false});
       zone = &z;
     }
+    // Tibbet's guard is the hammer: it is out for as long as the plants are defended.
     if (name == foundation::CharactersName::Tibbet) {
-      Tool<FarmTool>(root, "Hammer", "hammer", {0.6f, 0.9f}, 0.8f, 4).object().SetActive(false);
+      auto& hammer = Tool<FarmTool>(root, "Hammer");
+      held.Hold(WhileOut(hammer), Grip{.sprite = "hammer", .grip = {0.0f, 0.0f}, .turn = -70.0f, .scale = 0.85f});
+      zone = &hammer.object();
     }
 
     auto& control = root.Add<FarmersAnimationController>(
@@ -148,6 +252,9 @@ engine::Template FarmerView(foundation::CharactersName name) {
         .gardenWheelbarrow = barrow,
         .leftEvents = *left.events,
         .rightEvents = *right.events});
+    // The seed bag is in the paw for the whole sowing.
+    held.Hold([f = Ref<Farmer>(*root.Get<Farmer>())] { return f && f->farmStageValue() == FarmStage::Plant; },
+              Grip{.sprite = "seed_bag", .grip = {0.0f, 0.45f}, .turn = 0.0f, .scale = 0.8f});
   };
 }
 
