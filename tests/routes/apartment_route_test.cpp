@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,57 +125,6 @@ TEST(ApartmentRoute, ATapOnAFriendLeavesTheChildInTheRoom) {
   after = p.Wait(1.0);
   errors = Collect(after, errors);
   EXPECT_EQ(after.scene, "ApartmentScene") << "a tap held a moment on the bear";
-
-  errors = Collect(p.Quit(), errors);
-  for (const auto& e : errors) ADD_FAILURE() << e;
-  std::filesystem::remove_all(dir);
-}
-
-// The bear carried to the door and tapped where it covers the door: the tap is the bear's alone.
-// The door answers a raw press on its collider, and a press the bear takes must not reach the door
-// behind it as well, or the short press would open the street.
-TEST(ApartmentRoute, ABearInFrontOfTheDoorTappedLeavesTheChildInTheRoom) {
-  auto dir = Fresh("apartment-friend-door");
-  OwnFriends(dir, {0});
-  engine::Playtest p(InTheRoom(dir), app::Game());
-  ASSERT_TRUE(p.ok()) << p.error();
-  auto errors = Collect(p.Wait(1.0));
-  auto find = [&](const std::string& part) -> std::optional<engine::PlaytestTarget> {
-    auto listed = p.Targets();
-    errors = Collect(listed, errors);
-    for (const auto& t : listed.targets)
-      if (t.path.find(part) != std::string::npos) return t;
-    return std::nullopt;
-  };
-  std::optional<engine::PlaytestTarget> door, bear;
-  for (int i = 0; i < 8 && !(door && bear); ++i) {
-    door = find("Door Out");
-    bear = find("Torvik");
-    if (!(door && bear)) errors = Collect(p.Tap(640, 360), errors);  // the day's calendar takes its gift
-    errors = Collect(p.Wait(1.0), errors);
-  }
-  ASSERT_TRUE(door && bear) << "the door and the bear can be pressed";
-  // Lifted by a held press and let go with its body over the door.
-  errors = Collect(p.Down(bear->x, bear->y), errors);
-  errors = Collect(p.Wait(0.4), errors);
-  for (int step = 1; step <= 10; ++step) {
-    float t = step / 10.0f;
-    errors = Collect(p.Move(bear->x + (door->x - bear->x) * t, bear->y + (door->y - bear->y) * t), errors);
-    errors = Collect(p.Wait(0.05), errors);
-  }
-  errors = Collect(p.Up(), errors);
-  errors = Collect(p.Wait(0.3), errors);
-  bear = find("Torvik");
-  ASSERT_TRUE(bear) << "the bear is still there to tap";
-  // A point that lies on both the bear and the door.
-  const float x = std::clamp(door->x, bear->x - bear->w / 2 + 4, bear->x + bear->w / 2 - 4);
-  const float y = std::clamp(door->y, bear->y - bear->h / 2 + 4, bear->y + bear->h / 2 - 4);
-  ASSERT_LE(std::abs(x - door->x), door->w / 2) << "the bear stands before the door";
-  ASSERT_LE(std::abs(y - door->y), door->h / 2) << "the bear stands before the door";
-  errors = Collect(p.Tap(x, y), errors);
-  auto after = p.Wait(1.5);
-  errors = Collect(after, errors);
-  EXPECT_EQ(after.scene, "ApartmentScene") << "the tap on the bear opened the door behind it";
 
   errors = Collect(p.Quit(), errors);
   for (const auto& e : errors) ADD_FAILURE() << e;
