@@ -238,26 +238,32 @@ TEST_P(PopupRoute, EachWheelFitsAndItsBackLeads) {
     auto dir = routes::Fresh(std::string("popups-wheel-") + wheel + "-" + size.name);
     {
       engine::PreferenceStore prefs(dir);
+      // The friend who rides, as its building's popup chose.
       prefs.SetString("UserSaver", R"({"coins":400,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],)"
+                                   R"("gameData":{"gameBuilding":3,"gameCharacter":0},)"
                                    R"("freeSpinData":{"spinCount":2,"freeSpinDate":"2027-01-29T09:00:00.0000000+01:00",)"
                                    R"("spinnerOpenDate":"2027-01-30T09:00:00.0000000+01:00","isReceived":false}})");
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
     }
+    // The fortune wheel from the street's button; the ferris wheel, whose ride a friend takes
+    // from its building, opened straight.
+    const bool fortune = std::string(wheel) == "WheelOfFourtune";
     engine::RunOptions o = routes::Options(dir, size.width, size.height);
-    o.scene = "TownScene";
+    o.scene = fortune ? "TownScene" : wheel;
     p = std::make_unique<engine::Playtest>(o, app::Game());
     ASSERT_TRUE(p->ok()) << p->error();
     Wait(1.5);
-    if (std::string(wheel) == "FerrisWheel") ScrollTo("Ferris Wheel");
-    const engine::PlaytestTarget* button = Target(std::string(wheel) == "FerrisWheel" ? "Ferris Wheel" : "Fortune Wheel");
-    ASSERT_NE(button, nullptr);
-    Keep(p->Tap(button->x, button->y));
+    if (fortune) {
+      const engine::PlaytestTarget* button = Target("Fortune Wheel");
+      ASSERT_NE(button, nullptr);
+      Keep(p->Tap(button->x, button->y));
+    }
     for (int i = 0; i < 10 && scene != wheel; ++i) Wait(0.5);
     ASSERT_EQ(scene, wheel);
     Wait(1.0);
     for (const auto& t : Targets()) EXPECT_TRUE(OnScreen(t)) << t.path << " lies on the screen";
-    Shot(std::string(wheel) == "FerrisWheel" ? "ferris_wheel" : "fortune_wheel");
+    Shot(fortune ? "fortune_wheel" : "ferris_wheel");
     const engine::PlaytestTarget* back = Target("Back");
     ASSERT_NE(back, nullptr);
     Keep(p->Tap(back->x, back->y));
