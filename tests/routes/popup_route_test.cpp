@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "app/game.h"
+#include "economy/drops/drops_controller.h"
+#include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "foundation/save/save_system.h"
+#include "pond/pond_game.h"
 #include "route_support.h"
 
 namespace {
@@ -25,7 +29,8 @@ class PopupRoute : public ::testing::TestWithParam<Size> {
   /// Starts on the street with these coins, by way of the splash when told (which brings the
   /// more-apps button).
   void Start(int coins, bool throughSplash = false,
-             const std::string& friends = R"([{"name":0},{"name":1}],"purchasedBuildings":{"buildings":[11]})") {
+             const std::string& friends = R"([{"name":0},{"name":1}],"purchasedBuildings":{"buildings":[11]})",
+             std::vector<app::RegisterGame> games = {}) {
     const Size size = GetParam();
     auto dir = routes::Fresh(std::string("popups-") + size.name);
     {
@@ -37,7 +42,7 @@ class PopupRoute : public ::testing::TestWithParam<Size> {
     }
     engine::RunOptions o = routes::Options(dir, size.width, size.height);
     if (!throughSplash) o.scene = "TownScene";
-    p = std::make_unique<engine::Playtest>(o, app::Game());
+    p = std::make_unique<engine::Playtest>(o, app::Game(std::move(games)));
     ASSERT_TRUE(p->ok()) << p->error();
     Wait(2.0);
     for (int i = 0; i < 60 && scene != "TownScene"; ++i) Wait(0.25);
@@ -151,6 +156,49 @@ TEST_P(PopupRoute, TheScoreAlertFitsAndItsOkLetsTheGameIn) {
   EXPECT_EQ(scene, "Garage") << "the alert's OK lets the game in";
 }
 
+// A game finished from its building: back on the street the drop's prize shows in the reward
+// popup, which takes every press behind it and, closed by its own control, gives the prize.
+TEST_P(PopupRoute, AFinishedGameBringsTheRewardPopupThatGivesItsPrize) {
+  Start(100, false, R"([{"name":1,"clothers":[],"carriedPrizes":[]}],"purchasedBuildings":{"buildings":[5]})",
+        {pond::RegisterScenes});
+  // The dice are loaded: the designer's chance of a drop made a sure one.
+  p->game().engine().appContext().Resolve<economy::DropsController>().dropChance = 100;
+  const foundation::UserData& user = p->game().engine().appContext().Resolve<foundation::SaveSystem>().userData;
+  const size_t owned = user.decorNames.size() + user.customizationPartNames.size();
+  ScrollTo("Building Pizza");
+  const engine::PlaytestTarget* pizza = Target("Building Pizza");
+  ASSERT_NE(pizza, nullptr);
+  Keep(p->Tap(pizza->x, pizza->y));
+  Wait(1.0);
+  std::optional<engine::PlaytestTarget> slot;
+  for (const auto& t : Targets())
+    if (t.path.find("ChoosingPopUp") != std::string::npos && t.path.find("/Slot ") != std::string::npos && !slot) slot = t;
+  ASSERT_TRUE(slot) << "Tibbet is offered";
+  Keep(p->Tap(slot->x, slot->y));
+  Wait(1.0);
+  if (const engine::PlaytestTarget* ok = Target("Alert/OK")) Keep(p->Tap(ok->x, ok->y));
+  for (int i = 0; i < 20 && scene != pond::kPondScene; ++i) Wait(0.25);
+  ASSERT_EQ(scene, pond::kPondScene);
+  const engine::PlaytestTarget* star = nullptr;
+  for (int i = 0; i < 8 && !star; ++i) {
+    Wait(0.5);
+    star = Target("Star");
+  }
+  ASSERT_NE(star, nullptr) << "the game's one thing to catch";
+  Keep(p->Tap(star->x, star->y));
+  for (int i = 0; i < 20 && scene != "TownScene"; ++i) Wait(0.25);
+  ASSERT_EQ(scene, "TownScene");
+  Wait(1.5);
+  ExpectAlone("RewardPopUp", "Window/Close", "reward");
+  EXPECT_EQ(user.decorNames.size() + user.customizationPartNames.size(), owned) << "given when the child closes it";
+  const engine::PlaytestTarget close = *Target("RewardPopUp/Window/Close");
+  Keep(p->Tap(close.x, close.y));
+  Wait(1.0);
+  EXPECT_EQ(Target("RewardPopUp/Window/Close"), nullptr) << "closed by its own control";
+  EXPECT_EQ(user.decorNames.size() + user.customizationPartNames.size(), owned + 1) << "the prize is the child's";
+  EXPECT_NE(Target("/Shop"), nullptr) << "the street answers again";
+}
+
 // With the shop open, a tap or a drag where the crossing lies reaches nothing: the shop stays up,
 // the street stays where it was and no friend or building answers.
 TEST_P(PopupRoute, WithTheShopOpenATapOrADragOnTheCrossingDoesNothing) {
@@ -181,36 +229,113 @@ TEST_P(PopupRoute, WithTheShopOpenATapOrADragOnTheCrossingDoesNothing) {
   EXPECT_EQ(Target("ChoosingPopUp/Window/Close"), nullptr) << "no building answered under the shop";
 }
 
-// The fortune wheel's screen: its back button lies on the screen at every size and takes the
-// child back to the street.
-TEST_P(PopupRoute, TheFortuneWheelFitsAndItsBackLeads) {
+// The two wheels' screens: every control lies on the screen at every size, and the back button
+// takes the child back to the street.
+TEST_P(PopupRoute, EachWheelFitsAndItsBackLeads) {
   const Size size = GetParam();
-  auto dir = routes::Fresh(std::string("popups-wheel-") + size.name);
+  for (const char* wheel : {"WheelOfFourtune", "FerrisWheel"}) {
+    SCOPED_TRACE(wheel);
+    auto dir = routes::Fresh(std::string("popups-wheel-") + wheel + "-" + size.name);
+    {
+      engine::PreferenceStore prefs(dir);
+      // The friend who rides, as its building's popup chose.
+      prefs.SetString("UserSaver", R"({"coins":400,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],)"
+                                   R"("gameData":{"gameBuilding":3,"gameCharacter":0},)"
+                                   R"("freeSpinData":{"spinCount":2,"freeSpinDate":"2027-01-29T09:00:00.0000000+01:00",)"
+                                   R"("spinnerOpenDate":"2027-01-30T09:00:00.0000000+01:00","isReceived":false}})");
+      prefs.SetInt("rc_characters_count", 1);
+      prefs.Save();
+    }
+    // The fortune wheel from the street's button; the ferris wheel, whose ride a friend takes
+    // from its building, opened straight.
+    const bool fortune = std::string(wheel) == "WheelOfFourtune";
+    engine::RunOptions o = routes::Options(dir, size.width, size.height);
+    o.scene = fortune ? "TownScene" : wheel;
+    p = std::make_unique<engine::Playtest>(o, app::Game());
+    ASSERT_TRUE(p->ok()) << p->error();
+    Wait(1.5);
+    if (fortune) {
+      const engine::PlaytestTarget* button = Target("Fortune Wheel");
+      ASSERT_NE(button, nullptr);
+      Keep(p->Tap(button->x, button->y));
+    }
+    for (int i = 0; i < 10 && scene != wheel; ++i) Wait(0.5);
+    ASSERT_EQ(scene, wheel);
+    Wait(1.0);
+    for (const auto& t : Targets()) EXPECT_TRUE(OnScreen(t)) << t.path << " lies on the screen";
+    Shot(fortune ? "fortune_wheel" : "ferris_wheel");
+    const engine::PlaytestTarget* back = Target("Back");
+    ASSERT_NE(back, nullptr);
+    Keep(p->Tap(back->x, back->y));
+    for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+    Keep(p->Quit());
+    p.reset();
+  }
+}
+
+// The question a game's home button asks: whole on the screen, nothing of the game answers under
+// it, and its own Continue puts it away with the game still there.
+TEST_P(PopupRoute, TheExitPopupFitsAndContinueGoesBackToTheGame) {
+  const Size size = GetParam();
+  auto dir = routes::Fresh(std::string("popups-exit-") + size.name);
   {
     engine::PreferenceStore prefs(dir);
-    prefs.SetString("UserSaver", R"({"coins":400,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],)"
-                                 R"("freeSpinData":{"spinCount":2,"freeSpinDate":"2027-01-29T09:00:00.0000000+01:00",)"
-                                 R"("spinnerOpenDate":"2027-01-30T09:00:00.0000000+01:00","isReceived":false}})");
-    prefs.SetInt("rc_characters_count", 1);
+    prefs.SetString("UserSaver", R"({"coins":40,"characters":[{"name":0,"clothers":[],"carriedPrizes":[]}],)"
+                                 R"("gameData":{"gameBuilding":11,"gameCharacter":0,"targetCount":0}})");
     prefs.Save();
   }
   engine::RunOptions o = routes::Options(dir, size.width, size.height);
-  o.scene = "TownScene";
+  o.scene = "Garage";
+  o.character = "Torvik";
   p = std::make_unique<engine::Playtest>(o, app::Game());
   ASSERT_TRUE(p->ok()) << p->error();
-  Wait(1.5);
-  const engine::PlaytestTarget* button = Target("Fortune Wheel");
-  ASSERT_NE(button, nullptr);
-  Keep(p->Tap(button->x, button->y));
-  Wait(1.5);
-  ASSERT_EQ(scene, "WheelOfFourtune");
-  for (const auto& t : Targets()) EXPECT_TRUE(OnScreen(t)) << t.path << " lies on the screen";
-  Shot("fortune_wheel");
-  const engine::PlaytestTarget* back = Target("Back");
-  ASSERT_NE(back, nullptr);
-  Keep(p->Tap(back->x, back->y));
+  Wait(5.0);
+  const engine::PlaytestTarget* home = Target("GameView/Home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(OnScreen(*home));
+  Keep(p->Tap(home->x, home->y));
   Wait(1.0);
-  EXPECT_EQ(scene, "TownScene");
+  ExpectAlone("ExitPopup", "Window/Continue", "exit");
+  const engine::PlaytestTarget* exit = Target("ExitPopup/Window/Exit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(OnScreen(*exit));
+  const engine::PlaytestTarget stay = *Target("ExitPopup/Window/Continue");
+  Keep(p->Tap(stay.x, stay.y));
+  Wait(1.0);
+  EXPECT_EQ(Target("ExitPopup/Window/Continue"), nullptr) << "closed by its own control";
+  EXPECT_EQ(scene, "Garage");
+  EXPECT_NE(Target("GameView/Home"), nullptr) << "the game answers again";
+}
+
+// The result popup at a game's end (the memory game's time running out): it lies whole on the
+// screen, takes every press behind it, and its own button collects the coins and leaves.
+TEST_P(PopupRoute, TheResultPopupFitsAndItsButtonLeaves) {
+  const Size size = GetParam();
+  auto dir = routes::Fresh(std::string("popups-result-") + size.name);
+  {
+    engine::PreferenceStore prefs(dir);
+    prefs.SetString("UserSaver", R"({"coins":40,"characters":[{"name":9,"clothers":[],"carriedPrizes":[]}]})");
+    prefs.Save();
+  }
+  engine::RunOptions o = routes::Options(dir, size.width, size.height);
+  o.scene = "MemoryGame";
+  o.character = "Lunabel";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  const engine::PlaytestTarget* take = nullptr;
+  for (int i = 0; i < 80 && !take; ++i) {
+    Wait(0.5);
+    take = Target("ResultView/Window/GetCoins");
+  }
+  ASSERT_NE(take, nullptr) << "the time runs out";
+  Wait(1.0);  // the popup has popped open
+  ExpectAlone("ResultView", "Window/GetCoins", "result");
+  const engine::PlaytestTarget again = *Target("ResultView/Window/GetCoins");
+  Keep(p->Tap(again.x, again.y));
+  for (int i = 0; i < 16 && scene == "MemoryGame"; ++i) Wait(0.5);
+  EXPECT_NE(scene, "MemoryGame") << "the button leaves the game";
+  EXPECT_EQ(Target("ResultView/Window/GetCoins"), nullptr);
 }
 
 // A palm and a finger on the shop: nothing behind it answers, and it still closes by its cross.
@@ -260,6 +385,11 @@ TEST_P(PopupRoute, TheNoMoneyPopupOverTheShopFitsAndCloses) {
   Wait(1.0);
   EXPECT_EQ(Target("NoMoneyPopUp/Window/Close"), nullptr);
   OpenAndClose("ShopPopUp/Window/Tabs/Energy", "ShopPopUp", "Window/Close", "shop_energy");
+  const engine::PlaytestTarget* again = Target("/Shop");
+  ASSERT_NE(again, nullptr);
+  Keep(p->Tap(again->x, again->y));
+  Wait(1.0);
+  OpenAndClose("ShopPopUp/Window/Tabs/Characters", "ShopPopUp", "Window/Close", "shop_characters");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupRoute,

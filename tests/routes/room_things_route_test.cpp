@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/game.h"
+#include "characters/bubbles/character_bubble.h"
 #include "engine/animation/animator.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/playtest.h"
@@ -229,6 +231,38 @@ TEST(RoomThingsRoute, ATapOnTheBubbleOfAFriendThatNeedsTheToiletCarriesItThereFr
     room.ExpectNoErrors();
     std::filesystem::remove_all(dir);
   }
+}
+
+// A friend whose bubble asks for something out on the street, tapped on its body: the child stays
+// in the room and the bubble bobs; the bubble itself is the way out.
+TEST(RoomThingsRoute, ATapOnAFriendAskingForTheStreetLeavesTheChildInTheRoom) {
+  auto dir = routes::Fresh("room-trip");
+  OwnTorvik(dir);
+  Deplete(dir, "Joy", 0.0f, true);
+  engine::Playtest p(InTheRoom(dir), app::Game());
+  ASSERT_TRUE(p.ok()) << p.error();
+  Room room{p};
+  characters::CharacterBubble* need = nullptr;
+  for (int i = 0; i < 40 && !(need && need->shown()); ++i) {
+    room.Wait(0.5);
+    engine::Object* o = p.game().engine().activeScene().FindByName("NeedBubble");
+    need = o ? o->Get<characters::CharacterBubble>() : nullptr;
+  }
+  ASSERT_TRUE(need && need->shown()) << "Torvik asks for something";
+  ASSERT_TRUE(need->LeadsElsewhere()) << "the bubble asks for the street";
+  std::optional<engine::PlaytestTarget> bear = room.Target("/Torvik");
+  ASSERT_TRUE(bear) << "the bear can be pressed";
+  room.Keep(p.Tap(bear->x, bear->y + bear->h / 4));
+  room.Wait(2.0);
+  EXPECT_EQ(room.scene, "ApartmentScene") << "a tap on the bear";
+  std::optional<engine::PlaytestTarget> bubble = room.Target("Torvik/NeedBubble");
+  ASSERT_TRUE(bubble) << "the bubble still asks";
+  room.Keep(p.Tap(bubble->x, bubble->y));
+  for (int i = 0; i < 10 && room.scene == "ApartmentScene"; ++i) room.Wait(0.5);
+  EXPECT_EQ(room.scene, "TownScene") << "a tap on the bubble goes out";
+  room.Keep(p.Quit());
+  room.ExpectNoErrors();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(RoomThingsRoute, TheStereoPlaysTheFriendsOwnTune) {

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/ui/helpers/utils.h"
 
 namespace characters {
 namespace {
+
+/// The bob's grow, in seconds; it settles in twice that.
+constexpr float kBobSeconds = 0.12f;
 
 /// The picture's size in the world now, or zero when it draws nothing.
 glm::vec2 WorldSize(const engine::SpriteRenderer& renderer) {
@@ -69,6 +73,23 @@ void CharacterBubble::Hide() { SetVisible(false); }
 void CharacterBubble::Click() {
   if (visible && task_) task_->Execute();
   engine::log::Info("Bubble clicked through click method");
+}
+
+bool CharacterBubble::LeadsElsewhere() const {
+  return visible && (dynamic_cast<const BuildingTask*>(task_.get()) || dynamic_cast<const GlobalInteractionTask*>(task_.get()));
+}
+
+void CharacterBubble::FriendTapped() {
+  if (!LeadsElsewhere()) {
+    Click();
+    return;
+  }
+  engine::tween::Cancel(bob);
+  transform().SetLocalScale(1.0f);
+  bob = engine::tween::Sequence()
+            .Append(engine::tween::ScaleTo(transform(), glm::vec3(1.2f), kBobSeconds).Ease(engine::Ease::OutQuad))
+            .Append(engine::tween::ScaleTo(transform(), glm::vec3(1.0f), kBobSeconds * 2).Ease(engine::Ease::OutBack))
+            .id();
 }
 
 void CharacterBubble::MouseReleased() {

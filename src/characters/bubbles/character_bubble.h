@@ -1,6 +1,7 @@
 #pragma once
 // The need bubble over a friend's head: the picture of what it would like to do, blue for play
-// and red for an urgent need. A tap on the friend or on the bubble runs that task.
+// and red for an urgent need. A tap on the bubble runs that task; so does a tap on the friend,
+// unless the task leaves this place: then the bubble bobs, to show where the way out is.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ class CharacterBubble : public engine::Component, public engine::PressListener {
   void Hide();
   /// The friend was tapped: runs the task when the bubble shows one.
   virtual void Click();
+  /// The friend's own body was tapped: runs the task if it stays in this place; one that opens
+  /// another place (a game, or the street from home and home from the street) waits for a tap on
+  /// the bubble itself, which bobs instead.
+  void FriendTapped();
+  /// Whether the task shown opens another place.
+  bool LeadsElsewhere() const;
 
   bool shown() const;
   const std::shared_ptr<TaskInfo>& task() const { return task_; }
@@ -50,6 +57,7 @@ class CharacterBubble : public engine::Component, public engine::PressListener {
   /// The box every picture is fitted into, as the content measured when the bubble was made.
   glm::vec3 origBoundsSize_{0.0f};
   bool visible = false;
+  uint64_t bob = 0;
 };
 
 /// Where a bubble stands over its friend and how it sorts.

@@ -376,7 +376,7 @@ void StreetCharacterController::CharacterClicked(DragDropTracker* tracker) {
     return;
   }
   // A tap on the bubble itself has already run its task through the bubble's own release.
-  if (CharacterBubble* need = bubble.get(); need && !(tracker && tracker->PressWasOn(need->object()))) need->Click();
+  if (CharacterBubble* need = bubble.get(); need && !(tracker && tracker->PressWasOn(need->object()))) need->FriendTapped();
 }
 
 void StreetCharacterController::Click() {

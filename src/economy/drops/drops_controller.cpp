@@ -84,19 +84,16 @@ void DropsController::OnDeactivated() {
 const foundation::PrizeModel* DropsController::CheckForDrop() {
   if (currentSignDone || !IsReadyReward) return nullptr;
   IsReadyReward = false;
-  if (recentCompleted != foundation::BuildingName::UNDEFINED) {
-    recentCompleted = foundation::BuildingName::UNDEFINED;
-    return nullptr;
-  }
+  // Every finished game records its building; the drop is the surprise for having finished one,
+  // so the record is only cleared here.
+  recentCompleted = foundation::BuildingName::UNDEFINED;
   if (dropChance == 0 || dropItems.empty()) return nullptr;
   if (engine::Rand().Value() * 100.0f > static_cast<float>(dropChance)) return nullptr;
   const foundation::PrizeModel* drawn = dropItems[static_cast<size_t>(engine::Rand().Range(0, static_cast<int>(dropItems.size())))];
-  if (drawn->productType == ProductType::Decoration) {
-    saveSystem->BuyDecoration(drawn->id, 0);
-  } else if (drawn->productType == ProductType::CarCustomizationDetail) {
-    saveSystem->ToBuyCustomizationPart(drawn->id, 0);
-  }
-  return nullptr;
+  // Only what can be given for free is handed out; the reward popup gives it when the child
+  // closes it, and the pool loses it then.
+  if (drawn->productType != ProductType::Decoration && drawn->productType != ProductType::CarCustomizationDetail) return nullptr;
+  return drawn;
 }
 
 }  // namespace economy

@@ -1,7 +1,7 @@
 #pragma once
-// Now and then a free decoration or car part, after the town comes back. It keeps the pool of
-// such prizes the child does not own yet; a finished mini-game arms it together with its
-// building, and the town's next check then clears it without a roll.
+// Now and then a free decoration or car part, after the town comes back from a finished game. It
+// keeps the pool of such prizes the child does not own yet; a finished mini-game arms it, and the
+// town's next check rolls once and hands back what it drew, for the town to show and give.
 #include <string>
 #include <vector>
 
@@ -33,8 +33,8 @@ class DropsController : public engine::Component {
 
   void Construct(foundation::PrizesInfo& prizesInfo, foundation::SaveSystem& saveSystem);
 
-  /// The pending check: may give the child a prize from the pool. It never returns one: a drop is
-  /// written to the record here.
+  /// The pending check: one roll after a finished game. The prize drawn from the pool, not yet
+  /// given (the town's reward popup gives it), or null.
   const foundation::PrizeModel* CheckForDrop();
 
   bool IsCurrentSignDone() const { return currentSignDone; }

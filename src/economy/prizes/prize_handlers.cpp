@@ -13,6 +13,10 @@ void SpinPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::stri
   saveSystem.KeepSpins(amount);
 }
 
+void DecorationPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::string& id, int) {
+  saveSystem.BuyDecoration(id, 0);
+}
+
 void CustomizationDetailPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::string& id, int) {
   saveSystem.ToBuyCustomizationPart(id, 0);
 }
@@ -36,6 +40,7 @@ void EnergyPrize::ReceivePrize(foundation::SaveSystem& saveSystem, const std::st
 std::unique_ptr<IPrize> MakePrizeHandler(std::string_view name) {
   if (name == "CoinPrize") return std::make_unique<CoinPrize>();
   if (name == "SpinPrize") return std::make_unique<SpinPrize>();
+  if (name == "DecorationPrize") return std::make_unique<DecorationPrize>();
   if (name == "CustomizationDetailPrize") return std::make_unique<CustomizationDetailPrize>();
   if (name == "CharacterPrize") return std::make_unique<CharacterPrize>();
   if (name == "ApartementPrize") return std::make_unique<ApartementPrize>();

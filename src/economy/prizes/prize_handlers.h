@@ -29,6 +29,12 @@ class SpinPrize : public IPrize {
   void ReceivePrize(foundation::SaveSystem& saveSystem, const std::string& id, int amount) override;
 };
 
+/// The decoration becomes the child's, free; one already owned stays as it is.
+class DecorationPrize : public IPrize {
+ public:
+  void ReceivePrize(foundation::SaveSystem& saveSystem, const std::string& id, int amount) override;
+};
+
 /// The car part becomes the child's, free.
 class CustomizationDetailPrize : public IPrize {
  public:

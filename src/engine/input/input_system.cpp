@@ -306,7 +306,7 @@ void InputSystem::Release(Pointer& p, bool cancelled) {
   if (p.finger == primary) {
     primary = -1;
     primaryUpTick = true;
-    primaryTapTick = !cancelled && !p.travelled;
+    primaryTapTick = !cancelled && !p.travelled && !p.fromAnotherScene;
   }
 }
 
@@ -407,6 +407,13 @@ void InputSystem::SetMultiTouch(bool on) {
 
 void InputSystem::SceneUnloading(Scene& scene) {
   if (sceneMultiTouch.owner == &scene) sceneMultiTouch = {};
+  // A finger still down on the thing that changed the scene lifts over the next one: that is the
+  // end of the old press, not a tap on whatever the new scene has there.
+  for (auto& [finger, p] : pointers) {
+    if (!p.held) continue;
+    p.fromAnotherScene = true;
+    p.eligibleForClick = false;
+  }
 }
 
 // Selection and keys.

@@ -130,6 +130,8 @@ class InputSystem : public System {
     bool eligibleForClick = false;
     /// Gone further than kDragThreshold from the press at some point: a drag, not a tap.
     bool travelled = false;
+    /// Pressed in a scene that has gone since: its release is no tap in the next one.
+    bool fromAnotherScene = false;
   };
   struct SceneSetting {
     const Scene* owner = nullptr;  // compared only, never followed

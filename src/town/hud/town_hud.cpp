@@ -29,7 +29,8 @@ constexpr glm::vec2 kTitleSize{420.0f, 121.0f};
 constexpr glm::vec2 kAlertWindow{860.0f, 680.0f};
 // The largest target of any game's ladder: that many pips at most.
 constexpr int kMostPips = 50;
-constexpr glm::vec2 kGamePictureSize{130.0f, 110.0f};
+// The game's title picture, a wide strip, beside the task's words: as tall as their row.
+constexpr glm::vec2 kGamePictureSize{300.0f, 110.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);

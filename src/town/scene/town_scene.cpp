@@ -1,5 +1,6 @@
 #include "town/scene/town_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -223,8 +224,13 @@ void AddAirplane(Scene& s) {
 }
 
 void AddGround(Scene& s, Object& street) {
-  float length = kStreetRight - kStreetLeft + 24.0f;
-  float middle = (kStreetLeft + kStreetRight) * 0.5f;
+  // The camera may stop on any lot, the outermost too, and the widest screen (32:9) shows 19.2
+  // units either side of it: the ground reaches further than that past both ends.
+  constexpr float kBeyondLots = 20.0f;
+  const float left = std::min(kStreetLeft, kHiddenLots.front()) - kBeyondLots;
+  const float right = std::max(kStreetRight, kGameLots.back()) + kBeyondLots;
+  float length = right - left;
+  float middle = (left + right) * 0.5f;
   AddTiled(s, &street, "Back Walk", "town/sidewalk_back", "Street", 0, {middle, kBackWalkBase}, {length, 0.8f});
   AddTiled(s, &street, "Road", "town/road", "Street", 1, {middle, kRoadBase}, {length, 1.4f});
   AddTiled(s, &street, "Front Walk", "town/sidewalk_front", "Street", 2, {middle, kFrontWalkBase}, {length, 0.84f});

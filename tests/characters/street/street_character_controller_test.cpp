@@ -255,6 +255,33 @@ TEST_F(StreetCharacterControllerTest, ATapRunsTheShownTaskOnceWhetherItLandsOnTh
   EXPECT_EQ(drops, 0);
 }
 
+// A task that opens the other place: a tap on the friend leaves the child where it is and bobs
+// the bubble; a tap on the bubble itself goes.
+TEST_F(StreetCharacterControllerTest, ATripElsewhereRunsOnlyFromTheBubbleAndATapOnTheFriendBobsIt) {
+  BuildFriend();
+  auto trip = std::make_shared<GlobalInteractionTask>(
+      CharactersName::Torvik, GlobalInteraction{.sceneName = foundation::BuildingName::TownScene, .interactionName = "trampoline_bounce",
+                                                .needToFill = CharacterNeedType::Joy, .icon = "ui/task_joy"});
+  int trips = 0;
+  trip->onClick.Add([&](CharactersName, const GlobalInteraction&) { trips++; });
+  f.controller->UpdateNeedsStates(trip, Needs(0.0f));
+  ASSERT_TRUE(f.bubble->LeadsElsewhere());
+  Down({0, 1});
+  Step();
+  Up({0, 1});
+  Step();
+  EXPECT_EQ(trips, 0) << "a tap on the friend";
+  Run(0.1);
+  EXPECT_GT(f.bubble->transform().localScale().x, 1.0f) << "the bubble bobs";
+  Run(0.5);
+  EXPECT_FLOAT_EQ(f.bubble->transform().localScale().x, 1.0f);
+  Down({0, 2.6f});
+  Step();
+  Up({0, 2.6f});
+  Step();
+  EXPECT_EQ(trips, 1) << "a tap on the bubble";
+}
+
 TEST_F(StreetCharacterControllerTest, AFriendCarryingAPrizeIsPoppedByAPressAndPaysOnce) {
   BuildFriend();
   int clicked = 0, popped = 0;

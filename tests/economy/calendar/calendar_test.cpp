@@ -210,9 +210,9 @@ TEST_F(CalendarTest, APickOfAKindWithNothingToShowLogsAndClosesTheCalendar) {
   ASSERT_TRUE(controller->IsCalenderShown());
   EXPECT_FALSE(view.closeButton->object().activeSelf());
   calendar().GetAllowedToRecieveGift()->CollectPrize();
-  // Decorations have no handler of their own, and the calendar has nothing to show for them.
-  EXPECT_EQ(engine::log::TakeErrors(),
-            (std::vector<std::string>{"productHandlers doesn't contain key: Decoration", "Uknown Prize, id = decor_bench"}));
+  // The decoration is the child's, but the calendar has nothing to show for it.
+  EXPECT_EQ(engine::log::TakeErrors(), (std::vector<std::string>{"Uknown Prize, id = decor_bench"}));
+  EXPECT_TRUE(save().IsDecorationReceived("decor_bench"));
   EXPECT_FALSE(controller->IsCalenderShown());
   EXPECT_TRUE(controller->allowUserControl());
   EXPECT_EQ(States()[0], 0) << "the gift stays taken";

@@ -1,5 +1,5 @@
-// Random drops: armed by a finished game, cleared by the town's check without a roll, and a roll
-// only when armed without a building.
+// Random drops: armed by a finished game, one roll at the town's next check, and what it draws
+// handed back for the town to show.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -31,21 +31,21 @@ class DropsTest : public testing::EconomyTest {
   engine::Ref<DropsController> drops;
 };
 
-TEST_F(DropsTest, TheCheckRollsOnlyWhenArmedWithoutABuilding) {
+TEST_F(DropsTest, TheCheckAfterAFinishedGameRollsOnceAndHandsBackWhatItDrew) {
   struct Case {
     const char* what;
     bool ready;
     BuildingName building;
     bool signDone;
     int chance;
-    bool grants;
+    bool draws;
   };
   const Case cases[] = {
       {"not armed", false, BuildingName::UNDEFINED, false, 100, false},
-      {"after a finished game", true, BuildingName::Pizza, false, 100, false},
-      {"sign done", true, BuildingName::UNDEFINED, true, 100, false},
-      {"drops off", true, BuildingName::UNDEFINED, false, 0, false},
-      {"armed alone, sure chance", true, BuildingName::UNDEFINED, false, 100, true},
+      {"sign done", true, BuildingName::Pizza, true, 100, false},
+      {"drops off", true, BuildingName::Pizza, false, 0, false},
+      {"after a finished game, sure chance", true, BuildingName::Pizza, false, 100, true},
+      {"armed without a building, sure chance", true, BuildingName::UNDEFINED, false, 100, true},
   };
   StartDrops(100, {ProductType::Decoration, ProductType::CarCustomizationDetail});
   for (const Case& c : cases) {
@@ -55,15 +55,19 @@ TEST_F(DropsTest, TheCheckRollsOnlyWhenArmedWithoutABuilding) {
     drops->IsReadyReward = c.ready;
     drops->RecentCompletedBuildingName(c.building);
     drops->IsCurrentSignDone(c.signDone);
-    EXPECT_EQ(drops->CheckForDrop(), nullptr) << "a drop is never handed back";
-    EXPECT_EQ(Owned(), owned + (c.grants ? 1 : 0));
-    EXPECT_EQ(drops->dropItems.size(), pool - (c.grants ? 1 : 0)) << "a granted item leaves the pool";
+    const foundation::PrizeModel* drawn = drops->CheckForDrop();
+    ASSERT_EQ(drawn != nullptr, c.draws);
+    if (drawn) {
+      EXPECT_NE(std::find(drops->dropItems.begin(), drops->dropItems.end(), drawn), drops->dropItems.end()) << "drawn from the pool";
+      EXPECT_TRUE(drawn->productType == ProductType::Decoration || drawn->productType == ProductType::CarCustomizationDetail);
+    }
+    EXPECT_EQ(Owned(), owned) << "the check gives nothing itself: the town's popup does";
+    EXPECT_EQ(drops->dropItems.size(), pool);
     if (!c.signDone && c.ready) {
       EXPECT_FALSE(drops->IsReadyReward);
       EXPECT_EQ(drops->RecentCompletedBuildingName(), BuildingName::UNDEFINED);
     }
-    EXPECT_EQ(drops->CheckForDrop(), nullptr);
-    EXPECT_EQ(Owned(), owned + (c.grants ? 1 : 0)) << "the second check finds nothing armed";
+    EXPECT_EQ(drops->CheckForDrop(), nullptr) << "the second check finds nothing armed";
   }
 }
 

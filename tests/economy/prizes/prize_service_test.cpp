@@ -53,6 +53,10 @@ TEST_F(PrizeServiceTest, EachKindReachesTheRecordThroughItsHandlerAndIsSavedAndA
       << "a part is given again even when owned";
   EXPECT_EQ(user.GetCoins(), coins + 100) << "at no cost";
 
+  service.CollectPrize(Prize("decor_bench"), {}, true, nullptr, 0, false);
+  service.CollectPrize(Prize("decor_bench"), {}, true, nullptr, 0, false);
+  EXPECT_EQ(std::count(user.decorNames.begin(), user.decorNames.end(), "decor_bench"), 1) << "a decoration is owned once";
+
   service.CollectPrize(Prize("apartment_lamp"), {}, true, nullptr, 0, false);
   EXPECT_TRUE(save().IsApartementPrizeUnlocked("apartment_lamp"));
 
@@ -65,7 +69,7 @@ TEST_F(PrizeServiceTest, EachKindReachesTheRecordThroughItsHandlerAndIsSavedAndA
   service.CollectPrize(Prize("energy_all"), {}, true, nullptr, 0, false);
   EXPECT_FLOAT_EQ(save().GetCharacterNeedValue(CharactersName::Tibbet, foundation::CharacterNeedType::Energy), 1.0f);
 
-  EXPECT_EQ(heard, (std::vector<std::string>{"coins_250", "spin_3", "light_sun", "light_sun", "apartment_lamp", "0 1",
+  EXPECT_EQ(heard, (std::vector<std::string>{"coins_250", "spin_3", "light_sun", "light_sun", "decor_bench", "decor_bench", "apartment_lamp", "0 1",
                                              "energy_all"}));
   EXPECT_TRUE(engine::log::TakeErrors().empty());
 }
@@ -74,10 +78,9 @@ TEST_F(PrizeServiceTest, AKindWithoutHandlerIsRefusedWithItsLogLineAndChangesNot
   PrizeService& service = Service<PrizeService>();
   std::string before = Stored();
   save().userData.ChangeCoins(40);  // not saved: a refused prize must not write it either
-  service.CollectPrize(Prize("decor_bench"), {}, true, nullptr, 0, true);
-  EXPECT_EQ(engine::log::TakeErrors(), (std::vector<std::string>{"productHandlers doesn't contain key: Decoration"}));
+  service.CollectPrize(Prize("street_reward"), {}, true, nullptr, 0, true);
+  EXPECT_EQ(engine::log::TakeErrors(), (std::vector<std::string>{"productHandlers doesn't contain key: BuildingReward"}));
   EXPECT_EQ(Stored(), before);
-  EXPECT_FALSE(save().IsDecorationReceived("decor_bench"));
   EXPECT_TRUE(heard.empty());
   Run(engine::kTickSeconds);
   EXPECT_TRUE(audio->TakePlayedSounds().empty());

@@ -152,6 +152,22 @@ TEST_F(TouchTest, ATapIsLetGoWithoutEverGoingFurtherThanTheDragThreshold) {
   engine.Tick();
   EXPECT_TRUE(Input::MouseButtonUp());
   EXPECT_FALSE(Input::Tapped()) << "a cancelled touch is no tap";
+
+  // The press that changed the scene (a game's last tap) lifts in the next one: no tap there.
+  engine.RegisterScene("Next", [](Scene&) {});
+  Down(at);
+  engine.Tick();
+  engine.LoadScene("Next");
+  engine.Tick();
+  Up(at);
+  engine.Tick();
+  EXPECT_TRUE(Input::MouseButtonUp());
+  EXPECT_FALSE(Input::Tapped()) << "a press from the scene before is no tap in this one";
+  Down(at);
+  engine.Tick();
+  Up(at);
+  engine.Tick();
+  EXPECT_TRUE(Input::Tapped()) << "the next press is a tap again";
 }
 
 TEST_F(TouchTest, KeysAndTheHorizontalAxis) {
