@@ -291,4 +291,51 @@ TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest
   EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
 }
 
+// Plain tiles pressed and footsteps let by: each set of tries gone throws Dabbit off, play goes on
+// from the start screen, and with the last heart the game is over: the popup shows nothing won, and
+// leaving it takes the child home with nothing paid.
+TEST_F(VetDabbitRoute, DabbitLosesEveryHeartToWrongTilesAndGoesHomeWithNothing) {
+  StartInTown("vet-dabbit-lose", 7, "Dabbit");
+  EnterClinic();
+  Wait(1.5);
+  ASSERT_TRUE(PressPlay());
+  Wait(4.5);
+  int plays = 1;
+  bool fallShot = false;
+  const engine::PlaytestTarget* popup = nullptr;
+  for (int i = 0; i < 120 && !(popup = Target("ResultView/Window/GetCoins")); ++i) {
+    bool startScreen = false;
+    for (const auto& t : Keep(p->Targets()).targets) {
+      if (t.path.ends_with("Plain Tile")) Keep(p->Tap(t.x, t.y));
+      startScreen = startScreen || t.path.ends_with("Start Screen/Play");
+    }
+    Wait(0.5);
+    // After a tumble the start screen comes back and blocks the tiles; its play button goes on.
+    if (startScreen && Target("Plain Tile") == nullptr) {
+      if (!fallShot) Shot("phone_fallen");
+      fallShot = true;
+      if (const auto* play = Target("Start Screen/Play")) {
+        Tap(*play);
+        ++plays;
+        Wait(4.5);
+      }
+    }
+  }
+  ASSERT_NE(popup, nullptr) << "the last heart ends the game";
+  EXPECT_GE(plays, 3) << "two tumbles, each played on from the start screen";
+  EXPECT_FALSE(Flow("thread_mil_mission")) << "a lost game never passes the treadmill";
+  Wait(1.0);
+  Shot("popup_lost");
+  popup = Target("ResultView/Window/GetCoins");
+  ASSERT_NE(popup, nullptr);
+  Tap(*popup);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Dabbit")"));
+  EXPECT_FALSE(Logged(R"("name":"game_completed","parameter":"Vet")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30) << "the counter's footsteps are not paid by a lost game";
+}
+
 }  // namespace
+
