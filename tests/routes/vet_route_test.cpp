@@ -109,6 +109,39 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   EXPECT_EQ(SavedCoins(), 30);
 }
 
+// The home button in the middle of a care step: staying lets the step go on to its end; leaving
+// then takes the child home with the visit unfinished and nothing paid.
+TEST_F(VetRoute, StayingAfterTheHomeButtonGoesOnAndLeavingInACareStepPaysNothing) {
+  StartInTown("vet-leave-care", 0, "Torvik");
+  WalkIn();
+  const auto* home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* stay = AwaitTarget("Continue", 2.0);
+  ASSERT_NE(stay, nullptr) << "the exit popup asks";
+  Tap(*stay);
+  Wait(0.6);
+  EXPECT_EQ(Target("Continue"), nullptr) << "the popup has gone";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    Wait(2.0);
+  }
+  Wait(1.0);
+  EXPECT_TRUE(Flow("bruise_mini_game")) << "the splinters step goes on after staying";
+  home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* exit = AwaitTarget("Exit", 2.0);
+  ASSERT_NE(exit, nullptr);
+  Tap(*exit);
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  EXPECT_FALSE(Flow("sun_cream_mission"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30);
+}
+
 }  // namespace
 
 namespace {
