@@ -292,6 +292,40 @@ class VetDabbitRoute : public routes::VetRouteBase {
     Tap(*play);
     return true;
   }
+
+  /// Plays from the start screen pressing only plain tiles, and on again after every tumble, until
+  /// the popup of a lost game is up; the screens along the way are shot. Returns the presses of play.
+  int LoseEveryHeart() {
+    Shot("phone_start");
+    if (!PressPlay()) return 0;
+    // The tiles come down a little way before the first press.
+    Wait(6.0);
+    Shot("phone_play");
+    int plays = 1;
+    bool fallShot = false;
+    for (int i = 0; i < 120 && !Target("ResultView/Window/GetCoins"); ++i) {
+      bool startScreen = false;
+      for (const auto& t : Keep(p->Targets()).targets) {
+        if (t.path.ends_with("Plain Tile")) Keep(p->Tap(t.x, t.y));
+        startScreen = startScreen || t.path.ends_with("Start Screen/Play");
+      }
+      Wait(0.5);
+      // After a tumble the start screen comes back and blocks the tiles; its play button goes on.
+      if (startScreen && Target("Plain Tile") == nullptr) {
+        if (!fallShot) Shot("phone_fallen");
+        fallShot = true;
+        if (const auto* play = Target("Start Screen/Play")) {
+          Tap(*play);
+          ++plays;
+          Wait(4.5);
+        }
+      }
+    }
+    EXPECT_NE(Target("ResultView/Window/GetCoins"), nullptr) << "the last heart ends the game";
+    Wait(1.0);
+    Shot("popup_lost");
+    return plays;
+  }
 };
 
 TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest) {
@@ -331,35 +365,10 @@ TEST_F(VetDabbitRoute, DabbitLosesEveryHeartToWrongTilesAndGoesHomeWithNothing) 
   StartInTown("vet-dabbit-lose", 7, "Dabbit");
   EnterClinic();
   Wait(1.5);
-  ASSERT_TRUE(PressPlay());
-  Wait(4.5);
-  int plays = 1;
-  bool fallShot = false;
-  const engine::PlaytestTarget* popup = nullptr;
-  for (int i = 0; i < 120 && !(popup = Target("ResultView/Window/GetCoins")); ++i) {
-    bool startScreen = false;
-    for (const auto& t : Keep(p->Targets()).targets) {
-      if (t.path.ends_with("Plain Tile")) Keep(p->Tap(t.x, t.y));
-      startScreen = startScreen || t.path.ends_with("Start Screen/Play");
-    }
-    Wait(0.5);
-    // After a tumble the start screen comes back and blocks the tiles; its play button goes on.
-    if (startScreen && Target("Plain Tile") == nullptr) {
-      if (!fallShot) Shot("phone_fallen");
-      fallShot = true;
-      if (const auto* play = Target("Start Screen/Play")) {
-        Tap(*play);
-        ++plays;
-        Wait(4.5);
-      }
-    }
-  }
-  ASSERT_NE(popup, nullptr) << "the last heart ends the game";
+  int plays = LoseEveryHeart();
   EXPECT_GE(plays, 3) << "two tumbles, each played on from the start screen";
   EXPECT_FALSE(Flow("thread_mil_mission")) << "a lost game never passes the treadmill";
-  Wait(1.0);
-  Shot("popup_lost");
-  popup = Target("ResultView/Window/GetCoins");
+  const auto* popup = Target("ResultView/Window/GetCoins");
   ASSERT_NE(popup, nullptr);
   Tap(*popup);
   for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
@@ -372,3 +381,18 @@ TEST_F(VetDabbitRoute, DabbitLosesEveryHeartToWrongTilesAndGoesHomeWithNothing) 
 
 }  // namespace
 
+namespace {
+
+// The phone at its start, in play and after a tumble, and the popup of a lost game, in each window.
+class VetDabbitLook : public VetDabbitRoute, public ::testing::WithParamInterface<looks::Window> {};
+
+TEST_P(VetDabbitLook, ThePhoneAndTheLostPopupFitTheWindow) {
+  StartInClinic(std::string("vet-dabbit-look-") + GetParam().name, 7, "Dabbit", GetParam().width, GetParam().height);
+  Wait(1.5);
+  EXPECT_GE(LoseEveryHeart(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, VetDabbitLook, ::testing::ValuesIn(looks::kWindows),
+                         [](const ::testing::TestParamInfo<looks::Window>& w) { return std::string(w.param.name); });
+
+}  // namespace
