@@ -24,6 +24,25 @@ class VetRoute : public routes::VetRouteBase {
     Shot("cabinet");
   }
 
+  /// Jelvy's fever taken and cooled and the biscuit eaten: the scarf's page is open.
+  void ToTheScarf() {
+    ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
+    Shot("thermometer");
+    Wait(3.5);
+    EXPECT_TRUE(Flow("thermometer_mini_game"));
+    ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
+    Shot("ice");
+    Wait(5.0);
+    EXPECT_TRUE(Flow("subduing_fever"));
+    for (int bite = 0; bite < 3; ++bite) {
+      ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
+      if (bite == 1) Shot("food");
+      Wait(3.0);
+    }
+    Wait(1.5);
+    EXPECT_TRUE(Flow("eat_mission"));
+  }
+
   /// The coins, the gift and home, with the visit counted as done and paid.
   void PaidAndHome(int coinsBefore) {
     for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
@@ -69,26 +88,40 @@ TEST_F(VetRoute, TorvikHasItsSplintersPulledCreamOnItsScorchesAndThreeSips) {
 TEST_F(VetRoute, JelvyHasItsFeverTakenCooledAndIsFedAndWrappedUp) {
   StartInTown("vet-jelvy", 3, "Jelvy");
   WalkIn();
-  ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
-  Shot("thermometer");
-  Wait(3.5);
-  EXPECT_TRUE(Flow("thermometer_mini_game"));
-  ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
-  Shot("ice");
-  Wait(5.0);
-  EXPECT_TRUE(Flow("subduing_fever"));
-  for (int bite = 0; bite < 3; ++bite) {
-    ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
-    if (bite == 1) Shot("food");
-    Wait(3.0);
-  }
-  Wait(1.5);
-  EXPECT_TRUE(Flow("eat_mission"));
+  ToTheScarf();
   ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
   Shot("scarf");
   Wait(2.0);
   EXPECT_TRUE(Flow("scarf_mission"));
   PaidAndHome(30);
+}
+
+// The star scarf is locked behind its advert badge: a video unlocks it for this visit, it wraps
+// Jelvy up, and the next visit finds it locked again.
+TEST_F(VetRoute, AVideoUnlocksTheStarScarfForOneVisit) {
+  StartInTown("vet-jelvy-advert", 3, "Jelvy");
+  WalkIn();
+  ToTheScarf();
+  const auto* badge = AwaitTarget("Star Scarf/Advert Badge", 2.0);
+  ASSERT_NE(badge, nullptr) << "the star scarf shows its badge";
+  Tap(*badge);
+  Wait(5.0);
+  EXPECT_EQ(Target("Star Scarf/Advert Badge"), nullptr) << "the video took the badge off";
+  ASSERT_TRUE(CarryTo("Scarf Page/Star Scarf", {"Neck"}));
+  Wait(2.0);
+  EXPECT_TRUE(Flow("scarf_mission")) << "the unlocked scarf works";
+  PaidAndHome(30);
+
+  // A new visit, in the same town.
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "TownScene";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Keep(p->Wait(2.0));
+  events.clear();
+  WalkIn();
+  ToTheScarf();
+  EXPECT_NE(AwaitTarget("Star Scarf/Advert Badge", 2.0), nullptr) << "the next visit finds the star scarf locked";
 }
 
 TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
