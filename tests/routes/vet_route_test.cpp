@@ -288,6 +288,10 @@ TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCove
   Wait(14.0);
   ASSERT_TRUE(Flow("reception"));
   Treat();
+  EXPECT_TRUE(Logged("building_to_unlock") || Saved("RewardsSaver"));
+  Close();
+  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  EXPECT_GT(SavedCoins(), 30) << "the counter's coins reach the purse";
 }
 
 // The waiting room, the cabinet, each of Dunmo's bag pages in use and the gift in each window.
