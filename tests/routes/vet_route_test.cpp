@@ -24,6 +24,25 @@ class VetRoute : public routes::VetRouteBase {
     Shot("cabinet");
   }
 
+  /// Jelvy's fever taken and cooled and the biscuit eaten: the scarf's page is open.
+  void ToTheScarf() {
+    ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
+    Shot("thermometer");
+    Wait(3.5);
+    EXPECT_TRUE(Flow("thermometer_mini_game"));
+    ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
+    Shot("ice");
+    Wait(5.0);
+    EXPECT_TRUE(Flow("subduing_fever"));
+    for (int bite = 0; bite < 3; ++bite) {
+      ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
+      if (bite == 1) Shot("food");
+      Wait(3.0);
+    }
+    Wait(1.5);
+    EXPECT_TRUE(Flow("eat_mission"));
+  }
+
   /// The coins, the gift and home, with the visit counted as done and paid.
   void PaidAndHome(int coinsBefore) {
     for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
@@ -69,26 +88,40 @@ TEST_F(VetRoute, TorvikHasItsSplintersPulledCreamOnItsScorchesAndThreeSips) {
 TEST_F(VetRoute, JelvyHasItsFeverTakenCooledAndIsFedAndWrappedUp) {
   StartInTown("vet-jelvy", 3, "Jelvy");
   WalkIn();
-  ASSERT_TRUE(CarryTo("Thermometer Page/Thermometer", {"Beak"}));
-  Shot("thermometer");
-  Wait(3.5);
-  EXPECT_TRUE(Flow("thermometer_mini_game"));
-  ASSERT_TRUE(CarryTo("Ice Page/Ice", {"Forehead"}));
-  Shot("ice");
-  Wait(5.0);
-  EXPECT_TRUE(Flow("subduing_fever"));
-  for (int bite = 0; bite < 3; ++bite) {
-    ASSERT_TRUE(CarryTo("Food Page/Biscuit", {"Beak For Food"})) << "bite " << bite + 1;
-    if (bite == 1) Shot("food");
-    Wait(3.0);
-  }
-  Wait(1.5);
-  EXPECT_TRUE(Flow("eat_mission"));
+  ToTheScarf();
   ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
   Shot("scarf");
   Wait(2.0);
   EXPECT_TRUE(Flow("scarf_mission"));
   PaidAndHome(30);
+}
+
+// The star scarf is locked behind its advert badge: a video unlocks it for this visit, it wraps
+// Jelvy up, and the next visit finds it locked again.
+TEST_F(VetRoute, AVideoUnlocksTheStarScarfForOneVisit) {
+  StartInTown("vet-jelvy-advert", 3, "Jelvy");
+  WalkIn();
+  ToTheScarf();
+  const auto* badge = AwaitTarget("Star Scarf/Advert Badge", 2.0);
+  ASSERT_NE(badge, nullptr) << "the star scarf shows its badge";
+  Tap(*badge);
+  Wait(5.0);
+  EXPECT_EQ(Target("Star Scarf/Advert Badge"), nullptr) << "the video took the badge off";
+  ASSERT_TRUE(CarryTo("Scarf Page/Star Scarf", {"Neck"}));
+  Wait(2.0);
+  EXPECT_TRUE(Flow("scarf_mission")) << "the unlocked scarf works";
+  PaidAndHome(30);
+
+  // A new visit, in the same town.
+  engine::RunOptions o = routes::Options(dir);
+  o.scene = "TownScene";
+  p = std::make_unique<engine::Playtest>(o, app::Game());
+  ASSERT_TRUE(p->ok()) << p->error();
+  Keep(p->Wait(2.0));
+  events.clear();
+  WalkIn();
+  ToTheScarf();
+  EXPECT_NE(AwaitTarget("Star Scarf/Advert Badge", 2.0), nullptr) << "the next visit finds the star scarf locked";
 }
 
 TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
@@ -105,6 +138,39 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "TownScene");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30);
+}
+
+// The home button in the middle of a care step: staying lets the step go on to its end; leaving
+// then takes the child home with the visit unfinished and nothing paid.
+TEST_F(VetRoute, StayingAfterTheHomeButtonGoesOnAndLeavingInACareStepPaysNothing) {
+  StartInTown("vet-leave-care", 0, "Torvik");
+  WalkIn();
+  const auto* home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* stay = AwaitTarget("Continue", 2.0);
+  ASSERT_NE(stay, nullptr) << "the exit popup asks";
+  Tap(*stay);
+  Wait(0.6);
+  EXPECT_EQ(Target("Continue"), nullptr) << "the popup has gone";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+    Wait(2.0);
+  }
+  Wait(1.0);
+  EXPECT_TRUE(Flow("bruise_mini_game")) << "the splinters step goes on after staying";
+  home = Target("Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  const auto* exit = AwaitTarget("Exit", 2.0);
+  ASSERT_NE(exit, nullptr);
+  Tap(*exit);
+  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  EXPECT_FALSE(Flow("sun_cream_mission"));
   Close();
   EXPECT_EQ(SavedCoins(), 30);
 }
@@ -222,6 +288,10 @@ TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCove
   Wait(14.0);
   ASSERT_TRUE(Flow("reception"));
   Treat();
+  EXPECT_TRUE(Logged("building_to_unlock") || Saved("RewardsSaver"));
+  Close();
+  EXPECT_TRUE(Saved("CharacterNeedsSaver"));
+  EXPECT_GT(SavedCoins(), 30) << "the counter's coins reach the purse";
 }
 
 // The waiting room, the cabinet, each of Dunmo's bag pages in use and the gift in each window.
@@ -259,6 +329,40 @@ class VetDabbitRoute : public routes::VetRouteBase {
     Tap(*play);
     return true;
   }
+
+  /// Plays from the start screen pressing only plain tiles, and on again after every tumble, until
+  /// the popup of a lost game is up; the screens along the way are shot. Returns the presses of play.
+  int LoseEveryHeart() {
+    Shot("phone_start");
+    if (!PressPlay()) return 0;
+    // The tiles come down a little way before the first press.
+    Wait(6.0);
+    Shot("phone_play");
+    int plays = 1;
+    bool fallShot = false;
+    for (int i = 0; i < 120 && !Target("ResultView/Window/GetCoins"); ++i) {
+      bool startScreen = false;
+      for (const auto& t : Keep(p->Targets()).targets) {
+        if (t.path.ends_with("Plain Tile")) Keep(p->Tap(t.x, t.y));
+        startScreen = startScreen || t.path.ends_with("Start Screen/Play");
+      }
+      Wait(0.5);
+      // After a tumble the start screen comes back and blocks the tiles; its play button goes on.
+      if (startScreen && Target("Plain Tile") == nullptr) {
+        if (!fallShot) Shot("phone_fallen");
+        fallShot = true;
+        if (const auto* play = Target("Start Screen/Play")) {
+          Tap(*play);
+          ++plays;
+          Wait(4.5);
+        }
+      }
+    }
+    EXPECT_NE(Target("ResultView/Window/GetCoins"), nullptr) << "the last heart ends the game";
+    Wait(1.0);
+    Shot("popup_lost");
+    return plays;
+  }
 };
 
 TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest) {
@@ -290,5 +394,42 @@ TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest
   Close();
   EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
 }
+
+// Plain tiles pressed and footsteps let by: each set of tries gone throws Dabbit off, play goes on
+// from the start screen, and with the last heart the game is over: the popup shows nothing won, and
+// leaving it takes the child home with nothing paid.
+TEST_F(VetDabbitRoute, DabbitLosesEveryHeartToWrongTilesAndGoesHomeWithNothing) {
+  StartInTown("vet-dabbit-lose", 7, "Dabbit");
+  EnterClinic();
+  Wait(1.5);
+  int plays = LoseEveryHeart();
+  EXPECT_GE(plays, 3) << "two tumbles, each played on from the start screen";
+  EXPECT_FALSE(Flow("thread_mil_mission")) << "a lost game never passes the treadmill";
+  const auto* popup = Target("ResultView/Window/GetCoins");
+  ASSERT_NE(popup, nullptr);
+  Tap(*popup);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Dabbit")"));
+  EXPECT_FALSE(Logged(R"("name":"game_completed","parameter":"Vet")"));
+  Close();
+  EXPECT_EQ(SavedCoins(), 30) << "the counter's footsteps are not paid by a lost game";
+}
+
+}  // namespace
+
+namespace {
+
+// The phone at its start, in play and after a tumble, and the popup of a lost game, in each window.
+class VetDabbitLook : public VetDabbitRoute, public ::testing::WithParamInterface<looks::Window> {};
+
+TEST_P(VetDabbitLook, ThePhoneAndTheLostPopupFitTheWindow) {
+  StartInClinic(std::string("vet-dabbit-look-") + GetParam().name, 7, "Dabbit", GetParam().width, GetParam().height);
+  Wait(1.5);
+  EXPECT_GE(LoseEveryHeart(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, VetDabbitLook, ::testing::ValuesIn(looks::kWindows),
+                         [](const ::testing::TestParamInfo<looks::Window>& w) { return std::string(w.param.name); });
 
 }  // namespace

@@ -5,10 +5,16 @@
 // queue holds them, and ends when that queue is done.
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "minigames/vet/mission.h"
 #include "minigames/vet/wounds.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace minigames {
 class ActionItemBase;
@@ -64,13 +70,23 @@ class BruisesBagMenu : public engine::Component {
 
 class Bruises : public MissionBase {
  public:
+  /// The cabinet the care steps play in. The reception has already seated the friend and moved
+  /// the camera there, so these only describe the room.
+  struct Positions {
+    engine::Ref<engine::Object> spawnPoint{};
+    engine::Ref<engine::Object> camPoint{};
+    glm::vec3 indoorScale{1.0f};
+  };
   struct References {
+    /// The screen cover the reception fades with.
+    engine::Ref<engine::RectTransform> fadeImage{};
     engine::Ref<BruisesBagMenu> bruisesBagMenu{};
     /// The care steps' own handler, an object under this mission.
     engine::Ref<MissionHandler> bruiseMissionHandler{};
   };
 
-  Bruises(MissionBase::Settings s, References references) : MissionBase(s), references(std::move(references)) {}
+  Bruises(MissionBase::Settings s, References references, Positions positions)
+      : MissionBase(s), positions(std::move(positions)), references(std::move(references)) {}
 
   void StartMission(characters::CharacterBlueprint* view, std::string missionName) override;
 
@@ -78,6 +94,7 @@ class Bruises : public MissionBase {
   void OnActivated() override;
   void OnDeactivated() override;
 
+  Positions positions;
   References references;
   engine::ListenerId endListener = 0;
 };

@@ -14,13 +14,14 @@ void BaseVetMission::StartMission(characters::CharacterBlueprint* view, std::str
   spots.clear();
   tools.clear();
   toolListeners.clear();
+  bagState.reset();
   BruisesBagMenu* bag = care.bagMenu.get();
   if (!bag) return;
   for (WoundBase* w : bag->WoundsOf(care.typeToActivate)) spots.emplace_back(*w);
   const BruisesBagMenu::BruisesState* page = bag->StateOf(care.step);
-  hasPage = page != nullptr;
   if (!page) return;
-  tools = page->bagItems;
+  bagState = *page;
+  tools = bagState->bagItems;
   for (auto& tool : tools) {
     if (!tool) {
       toolListeners.push_back(0);

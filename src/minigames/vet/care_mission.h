@@ -2,6 +2,7 @@
 // The base of the simple care steps: it opens its page of the bag and its kind of sore spot, hands
 // its tools to the child, points at the first spot still to treat, and hears each tool that
 // reaches a spot.
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -36,13 +37,15 @@ class BaseVetMission : public PremiumMissionBase {
 
   const std::vector<engine::Ref<minigames::ActionItemBase>>& items() const { return tools; }
   const std::vector<engine::Ref<WoundBase>>& points() const { return spots; }
+  /// The mission's page of the bag; none when the bag has no page for its step.
+  const std::optional<BruisesBagMenu::BruisesState>& BagState() const { return bagState; }
 
  protected:
   Care care;
   std::vector<engine::Ref<minigames::ActionItemBase>> tools;
   std::vector<engine::ListenerId> toolListeners;
   std::vector<engine::Ref<WoundBase>> spots;
-  bool hasPage = false;
+  std::optional<BruisesBagMenu::BruisesState> bagState;
   bool ending = false;
 };
 

@@ -107,7 +107,7 @@ void MovablePanel::Tick() {
 
 // Tiles -----------------------------------------------------------------------------------------
 
-engine::RectTransform* Tile::TileRect() const { return Get<engine::RectTransform>(); }
+engine::RectTransform* Tile::TileRect() const { return settings.tileRect.get(); }
 
 float Tile::Height() const {
   auto* rect = TileRect();
@@ -115,7 +115,7 @@ float Tile::Height() const {
 }
 
 void Tile::SetType(TileType t) {
-  type = t;
+  tileType = t;
   if (auto* image = settings.image.get()) image->SetSprite(t == TileType::Right ? settings.clickableTile : settings.unclickableTile);
 }
 
@@ -135,7 +135,7 @@ void Tile::OnClicked() {
   SetInteractable(false);
   engine::Image* image = settings.image.get();
   if (!image) return;
-  if (type == TileType::Right) {
+  if (tileType == TileType::Right) {
     image->SetSprite(settings.rightClicked);
     return;
   }
@@ -147,8 +147,12 @@ void Tile::OnClicked() {
   });
 }
 
+void SpawnPoint::OnCreated() {
+  if (auto* rect = Get<engine::RectTransform>()) spawnRect = *rect;
+}
+
 float SpawnPoint::Height() const {
-  auto* rect = Get<engine::RectTransform>();
+  auto* rect = SpawnPointRect();
   return rect ? rect->sizeDelta().y : 0.0f;
 }
 
@@ -241,7 +245,7 @@ void TreadmilGame::CreateTile(SpawnPoint& point) {
   if (settings.movablePanel) tile->object().SetParent(&settings.movablePanel->object(), true);
   if (auto* image = tile->Image()) image->SetColor(engine::Color::White());
   auto* rect = tile->TileRect();
-  auto* spawnRect = point.Get<engine::RectTransform>();
+  auto* spawnRect = point.SpawnPointRect();
   if (rect && spawnRect) rect->SetSizeDelta(spawnRect->sizeDelta());
   tile->transform().SetLocalScale(point.transform().localScale());
   // Tiles, columns and the panel share one frame: a tile sits on its column, less how far the
@@ -274,7 +278,7 @@ void TreadmilGame::Tick() {
   for (auto& point : settings.spawnPoints) {
     if (!point) continue;
     Tile* newest = point->LastCreatedTile();
-    auto* spawnRect = point->Get<engine::RectTransform>();
+    auto* spawnRect = point->SpawnPointRect();
     if (!newest || !newest->TileRect() || !spawnRect || !panelRect) continue;
     float y = panelRect->anchoredPosition().y + newest->TileRect()->anchoredPosition().y;
     if (y < spawnRect->anchoredPosition().y - newest->Height()) CreateTile(*point);

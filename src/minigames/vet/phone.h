@@ -61,6 +61,8 @@ class MovablePanel : public engine::Component {
   void AddSpeed(float speed) { moveSpeed += speed; }
   void ResetToBaseSpeed() { moveSpeed = baseSpeed; }
   float CurrentSpeed() const { return moveSpeed; }
+  /// The panel's named direction. It stays `Static`: the panel moves by `Direction()` alone.
+  PanelDirection CurrentDirection() const { return currentDirection; }
   glm::vec3 Direction() const { return direction; }
 
  private:
@@ -68,6 +70,7 @@ class MovablePanel : public engine::Component {
   float baseSpeed = 0.0f;
   float moveSpeed = 0.0f;
   glm::vec3 direction{0.0f};
+  PanelDirection currentDirection = PanelDirection::Static;
 };
 
 class Tile : public engine::Component, public engine::PointerDownHandler {
@@ -75,6 +78,7 @@ class Tile : public engine::Component, public engine::PointerDownHandler {
   enum class TileType : int { Wrong = 0, Right = 1 };
   struct Settings {
     engine::Ref<engine::Image> image{};
+    engine::Ref<engine::RectTransform> tileRect{};
     std::string clickableTile{};
     std::string unclickableTile{};
     std::string rightClicked{};
@@ -87,7 +91,7 @@ class Tile : public engine::Component, public engine::PointerDownHandler {
   engine::RectTransform* TileRect() const;
   float Height() const;
   bool IsClicked() const { return clicked; }
-  TileType Type() const { return type; }
+  TileType Type() const { return tileType; }
   bool Passed() const { return passed; }
   bool IsInteractable() const { return interactable; }
   void SetPassed(bool p) { passed = p; }
@@ -102,7 +106,7 @@ class Tile : public engine::Component, public engine::PointerDownHandler {
   void OnPointerDown(engine::PointerEventData&) override { PointerPressed(); }
   void OnClicked();
   Settings settings;
-  TileType type = TileType::Wrong;
+  TileType tileType = TileType::Wrong;
   bool passed = false;
   bool interactable = false;
   bool clicked = false;
@@ -111,14 +115,18 @@ class Tile : public engine::Component, public engine::PointerDownHandler {
 /// The top of one column, with its pool of tiles.
 class SpawnPoint : public engine::Component {
  public:
-  Tile* LastCreatedTile() const { return created.get(); }
+  Tile* LastCreatedTile() const { return createdTile.get(); }
+  /// The column's own rectangle: a new tile takes its size and place.
+  engine::RectTransform* SpawnPointRect() const { return spawnRect.get(); }
   float Height() const;
   std::vector<engine::Ref<Tile>>& Pool() { return pool; }
-  void SetCreatedTile(Tile& tile) { created = tile; }
+  void SetCreatedTile(Tile& tile) { createdTile = tile; }
 
  private:
+  void OnCreated() override;
   std::vector<engine::Ref<Tile>> pool;
-  engine::Ref<Tile> created{};
+  engine::Ref<Tile> createdTile{};
+  engine::Ref<engine::RectTransform> spawnRect{};
 };
 
 /// The trigger below the screen that catches tiles leaving it.
@@ -195,7 +203,10 @@ class TreadmilGame : public engine::Component {
   float speedIncrementPerTime = 5.0f;
   float timeToNextIncrement = 10.0f;
   float footstepRate = 0.2f;
+  // Kept with the panel's settings; the tiles follow the panel and never read them.
+  float panelYPosition = 0.0f;
   double lastTimeStep = 0.0;
+  float tileOffsetY = 0.0f;
   int triesToFall = 3;
   int pointsToAddForClick = 2;
   int lives = 0;

@@ -5,6 +5,7 @@
 #include "characters/views/character_blueprint.h"
 #include "characters/views/character_sprite_resolver.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/armature.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -36,6 +37,7 @@ void Vet::StartMission(characters::CharacterBlueprint* view, std::string) {
     t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(spawn->transform().localScale());
   }
+  if (auto* armature = view->AnimationComponent()) animatorArmature = *armature;
   if (auto* anim = view->Animator()) animator = *anim;
 
   const Animations& a = parts.animations;

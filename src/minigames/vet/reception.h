@@ -4,6 +4,7 @@
 // its sore spots on, the screen clears and the stage bar comes. At the end the friend is happy and
 // throws its coins to the counter.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,9 @@
 
 namespace engine {
 class Animator;
+class Armature;
 class RectTransform;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace foundation {
@@ -60,6 +63,9 @@ class Vet : public MissionBase {
     engine::Ref<engine::Animator> animator{};
     engine::Ref<engine::RectTransform> fadeScreen{};
     engine::Ref<engine::Animator> clock{};
+    /// Pictures of the friend's clothes to hide in the cabinet. The friend's own `SpriteDisabler`
+    /// does that, so the clinic leaves this empty.
+    std::vector<engine::Ref<engine::SpriteRenderer>> dressToDisable{};
     engine::Ref<BruisesBagMenu> bagMenu{};
   };
   struct AudioSamples {
@@ -92,6 +98,8 @@ class Vet : public MissionBase {
   void Play(const engine::ClipRef& clip, bool loop = false);
 
   Parts parts;
+  /// The friend's skeleton player, taken as the visit starts; the walk is driven by `animator`.
+  engine::Ref<engine::Armature> animatorArmature{};
   engine::Ref<engine::Animator> animator{};
   engine::Ref<foundation::AudioService> audioService{};
   engine::Ref<SpriteDisabler> spriteDisabler{};

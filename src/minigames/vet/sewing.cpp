@@ -153,12 +153,14 @@ engine::Object& SewingUpMiniGame::CreateNet(glm::vec3 from, glm::vec3 to, engine
   glm::vec3 t = line.transform().InverseTransformPoint(to);
   line.SetParent(&parent, true);
   std::vector<glm::vec3> points = {f, {(f.x + t.x) * 0.5f, t.y + parts.changableValues.arc, t.z}, t};
-  if (auto* renderer = line.Get<engine::LineRenderer>()) {
-    renderer->points = SmoothPolyline(points, parts.changableValues.smoothMultiplier);
-    renderer->color = color;
-    renderer->width = parts.changableValues.netSize * parts.changableValues.netWidthMultiplayer;
-  }
+  if (auto* renderer = line.Get<engine::LineRenderer>()) SetupLineRenderer(*renderer, color, points);
   return line;
+}
+
+void SewingUpMiniGame::SetupLineRenderer(engine::LineRenderer& line, engine::Color color, const std::vector<glm::vec3>& points) const {
+  line.points = SmoothPolyline(points, parts.changableValues.smoothMultiplier);
+  line.color = color;
+  line.width = parts.changableValues.netSize * parts.changableValues.netWidthMultiplayer;
 }
 
 }  // namespace SewingUp

@@ -12,6 +12,10 @@
 #include "minigames/vet/bag.h"
 #include "minigames/vet/premium.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 namespace foundation {
 class AudioService;
 }
@@ -101,6 +105,9 @@ class SewingUpMiniGame : public PremiumMissionBase {
   void EnableNet(int index);
   void EnablePoint(int index);
   engine::Object& CreateNet(glm::vec3 from, glm::vec3 to, engine::Color color, engine::Object& parent);
+  /// Smooths the stitch's three points into an arch and gives it the needle's colour and the
+  /// stitch's width.
+  void SetupLineRenderer(engine::LineRenderer& line, engine::Color color, const std::vector<glm::vec3>& points) const;
 
   int currentNetIndex() const { return netIndex; }
   int currentPointIndex() const { return pointIndex; }

@@ -125,9 +125,13 @@ void BruiseMiniGame::Pull(ActionPointBase& point, ActionItemBase& item, bool) {
     if (!self || !pointRef || !itemRef) return;
     self->PlaySpikeAudio();
     self->SetPlierAnimation(*pointRef, *itemRef);
-    if (auto* view = self->character.get(); view && view->Animator()) view->Animator()->SetTrigger(self->parts.animations.pullTrigger);
+    self->PlayDamagedAnimation();
     self->CheckEnd();
   });
+}
+
+void BruiseMiniGame::PlayDamagedAnimation() {
+  if (auto* view = character.get(); view && view->Animator()) view->Animator()->SetTrigger(parts.animations.pullTrigger);
 }
 
 void BruiseMiniGame::PlaySpikeAudio() {

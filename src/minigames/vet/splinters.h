@@ -84,6 +84,8 @@ class BruiseMiniGame : public PremiumMissionBase {
  private:
   void Pull(minigames::ActionPointBase& point, minigames::ActionItemBase& item, bool scary);
   void PlaySpikeAudio();
+  /// The patient winces as the splinter comes.
+  void PlayDamagedAnimation();
   void SetPlierAnimation(minigames::ActionPointBase& point, minigames::ActionItemBase& item);
   void CheckEnd();
   void Play(const engine::ClipRef& clip);

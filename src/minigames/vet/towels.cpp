@@ -126,16 +126,7 @@ void TowelsMiniGame::StartMission(characters::CharacterBlueprint* view, std::str
     if (w && std::find(parts.woundType.begin(), parts.woundType.end(), w->GetWoundType()) != parts.woundType.end()) points.push_back(w);
   }
   pointsToAdd = parts.changableValues.dragPointsForCompletion;
-  // The trash can waits away, with its pointer bobbing over it wherever it goes.
-  if (auto* can = r.trashcan.get()) {
-    trashListener = can->OnTrigger.Add(*this, [this](ActionPointBase& p, ActionItemBase& i) { OnTrashcanTriggered(p, i); });
-    defaultTrashcanPosition = can->transform().position();
-    if (auto* pointer = r.pointerTrash.get()) {
-      pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, minigames::ScreenPointOf(can->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f)),
-                       "put_into_trashcan", false, false);
-      pointer->Show(false);
-    }
-  }
+  TrashCanSetup();
   bag->Show(parts.step, parts.woundType.front(), true);
   pointListeners.clear();
   for (auto& p : points) {
@@ -165,6 +156,19 @@ void TowelsMiniGame::StartMission(characters::CharacterBlueprint* view, std::str
   }
   wound.SetInteractable(true);
   if (auto* can = r.trashcan.get()) trashSpriteListener = can->OnTrigger.Add(*this, [this](ActionPointBase&, ActionItemBase&) { SetTrashSprite(1); });
+}
+
+void TowelsMiniGame::TrashCanSetup() {
+  References& r = parts.references;
+  auto* can = r.trashcan.get();
+  if (!can) return;
+  trashListener = can->OnTrigger.Add(*this, [this](ActionPointBase& p, ActionItemBase& i) { OnTrashcanTriggered(p, i); });
+  defaultTrashcanPosition = can->transform().position();
+  if (auto* pointer = r.pointerTrash.get()) {
+    pointer->SetHint(pointer->object(), minigames::Helper::HelperType::UpNDown, minigames::ScreenPointOf(can->transform().position() + glm::vec3(0.0f, 2.4f, 0.0f)),
+                     "put_into_trashcan", false, false);
+    pointer->Show(false);
+  }
 }
 
 void TowelsMiniGame::FadeOut(ActionPointBase& point, ActionItemBase&) {
@@ -354,27 +358,35 @@ void PlasterMiniGame::CheckForCompletion(ActionPointBase& point, ActionItemBase&
     stuck.transform().SetEuler(turn);
     if (!parts.plasterSounds.empty()) Play(parts.plasterSounds[static_cast<size_t>(engine::Rand().Range(0, static_cast<int>(parts.plasterSounds.size())))]);
     auto* picture = stuck.Get<engine::SpriteRenderer>();
-    if (engine::SpriteRenderer* reference = plaster->SpriteRenderer(); picture && reference) {
-      picture->SetSprite(reference->spriteName());
-      picture->SetColor(reference->color());
-      picture->SetSortingLayer(engine::kSortingLayers[static_cast<size_t>(reference->sortingLayer())]);
-      picture->SetSortingOrder(v.setOrder);
-    }
+    if (engine::SpriteRenderer* reference = plaster->SpriteRenderer(); picture && reference) SpriteSetup(*picture, *reference);
     stuck.SetParent(&point.object(), true);
     stuck.transform().SetLocalScale(stuck.transform().localScale() * 0.8f);
   }
-  if (auto* puff = parts.particles.get()) {
-    glm::vec3 at = item.transform().position();
-    puff->transform().SetPosition({at.x, at.y, puff->transform().position().z});
-    puff->SetActive(false);
-    puff->SetActive(true);
-  }
+  if (auto* puff = parts.particles.get()) ParticlesSetup(*puff, item.object());
   item.SetInteractable(false);
   engine::Ref<ActionItemBase> itemRef = item;
   engine::tween::MoveTo(item.transform(), item.DefaultPosition(), v.comeBackTime).Ease(engine::Ease::OutSine).OnComplete([itemRef] {
     if (itemRef) itemRef->SetInteractable(true);
   });
   EndGameChecker();
+}
+
+void PlasterMiniGame::SpriteSetup(engine::SpriteRenderer& created, const engine::SpriteRenderer& reference) {
+  created.SetSprite(reference.spriteName());
+  created.SetColor(reference.color());
+  // A drawn-to-size plaster keeps its size on the wound too.
+  created.SetDrawMode(reference.drawMode());
+  created.SetSize(reference.size());
+  created.SetSortingLayer(engine::kSortingLayers[static_cast<size_t>(reference.sortingLayer())]);
+  created.SetSortingOrder(parts.changableValues.setOrder);
+}
+
+void PlasterMiniGame::ParticlesSetup(engine::Object& particles, const engine::Object& target) {
+  glm::vec3 at = target.transform().position();
+  particles.transform().SetPosition({at.x, at.y, particles.transform().position().z});
+  // Switching the burst off and on plays it from its start.
+  particles.SetActive(false);
+  particles.SetActive(true);
 }
 
 void PlasterMiniGame::EndGameChecker() {

@@ -107,6 +107,8 @@ class TowelsMiniGame : public PremiumMissionBase {
   size_t expiredTowels() const { return expired.size(); }
 
  private:
+  /// The trash can waits away, with its pointer bobbing over it wherever it goes.
+  void TrashCanSetup();
   void FadeOut(minigames::ActionPointBase& point, minigames::ActionItemBase& item);
   void BubbleAnimation();
   void OnTrashcanTriggered(minigames::ActionPointBase& point, minigames::ActionItemBase& item);
@@ -164,6 +166,10 @@ class PlasterMiniGame : public PremiumMissionBase {
   virtual void CheckForCompletion(minigames::ActionPointBase& point, minigames::ActionItemBase& item);
 
  private:
+  /// The stuck plaster looks like the one in the bag, drawn over the friend's other pictures.
+  void SpriteSetup(engine::SpriteRenderer& created, const engine::SpriteRenderer& reference);
+  /// The burst goes off where the plaster went on.
+  void ParticlesSetup(engine::Object& particles, const engine::Object& target);
   void EndGameChecker();
   void Play(const engine::ClipRef& clip);
 

@@ -209,10 +209,10 @@ void HealthTestMission::StartMission(characters::CharacterBlueprint* view, std::
   engine::Ref<characters::CharacterBlueprint> patientRef = view ? engine::Ref<characters::CharacterBlueprint>(*view) : engine::Ref<characters::CharacterBlueprint>{};
   auto sequence = engine::tween::Sequence();
   sequence.AppendInterval(parts.timeSitting);
-  if (auto* hide = parts.spriteToHide.get()) {
+  if (auto* hide = parts.SpriteToHide.get()) {
     sequence.Append(engine::tween::To(*hide, [hide] { return hide->color().a; }, [hide](float a) { hide->SetColor(hide->color().WithAlpha(a)); }, 0.0f, 1.0f));
   }
-  if (auto* show = parts.spriteToShow.get()) {
+  if (auto* show = parts.SpriteToShow.get()) {
     sequence.Append(engine::tween::To(*show, [show] { return show->color().a; }, [show](float a) { show->SetColor(show->color().WithAlpha(a)); }, 1.0f, 1.0f));
   }
   sequence.AppendCallback([self, patientRef] {

@@ -101,8 +101,8 @@ class HealthTestMission : public MissionBase {
     engine::Ref<engine::Object> cameraPoint{};
     engine::Ref<engine::Object> dabbitSpawnPoint{};
     engine::Ref<engine::RectTransform> fadeScreen{};
-    engine::Ref<engine::SpriteRenderer> spriteToShow{};
-    engine::Ref<engine::SpriteRenderer> spriteToHide{};
+    engine::Ref<engine::SpriteRenderer> SpriteToShow{};
+    engine::Ref<engine::SpriteRenderer> SpriteToHide{};
     std::string sitting = "sitting";
     std::string happy = "happy";
     engine::ClipRef machineSound{};

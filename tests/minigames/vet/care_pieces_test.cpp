@@ -2,6 +2,8 @@
 // tools that unlock with a video, and the tools that change as they are used.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/views/blueprint_spawner.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/save/save_system.h"
@@ -16,6 +18,7 @@
 #include "minigames/vet/bag.h"
 #include "minigames/vet/items.h"
 #include "minigames/vet/premium.h"
+#include "minigames/vet/towels.h"
 #include "minigames/vet/wounds.h"
 #include "vet_fixture.h"
 
@@ -265,6 +268,89 @@ TEST_F(VetCarePiecesTest, GlassBiscuitAndTubeChangeAsTheyAreUsed) {
     shown.push_back(tube->MainSprite()->spriteName());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"ui/icon_lock", "ui/icon_heart_full", "ui/icon_check", "ui/icon_check", "ui/icon_check"}));
+}
+
+// Plasters go on in any order; each stuck one is the bag's plaster turned a little, smaller, and
+// drawn over the friend; the burst goes off where it went on; the last closes the bag and ends.
+TEST_F(VetCarePiecesTest, EachPlasterStaysOnItsWoundLookingLikeTheBagsAndTheLastClosesTheBag) {
+  std::vector<WoundBase*> wounds;
+  Plaster* plaster = nullptr;
+  engine::Object* page = nullptr;
+  engine::Object* burst = nullptr;
+  PlasterMiniGame* mission = nullptr;
+  characters::CharacterBlueprint* view = nullptr;
+  BruisesBagMenu* bag = nullptr;
+  build = [&](engine::Scene& s) {
+    engine::Object& v = s.Create("Patient");
+    view = &v.Add<characters::CharacterBlueprint>();
+    for (int i = 0; i < 3; ++i) {
+      engine::Object& o = v.CreateChild("Scrape " + std::to_string(i + 1));
+      o.transform().SetPosition({static_cast<float>(i), 1.0f, 0.0f});
+      o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .isTrigger = true});
+      wounds.push_back(&o.Add<WoundBase>(minigames::ActionPointBase::Settings{}, Type::Wound));
+    }
+    page = &s.Create("Plaster Page");
+    engine::Object& p = page->CreateChild("Plaster");
+    p.transform().SetPosition({-3.0f, -2.0f, 0.0f});
+    p.transform().SetEuler({0.0f, 0.0f, 0.0f});
+    auto& picture = p.Add<engine::SpriteRenderer>(engine::SpriteRenderer::Settings{
+        .sprite = "ui/icon_heart_full", .color = engine::Color{1.0f, 0.9f, 0.8f, 1.0f}, .sortingLayer = "Foreground", .sortingOrder = 40});
+    p.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {0.5f, 0.5f}, .isTrigger = true});
+    plaster = &p.Add<Plaster>(minigames::ActionItemBase::Settings{}, picture);
+    bag = &s.Create("Bag").Add<BruisesBagMenu>(BruisesBagMenu::Settings{
+        .bruisesStates = {{.step = Step::Plaster, .canvas = *page, .bagItems = {engine::Ref<minigames::ActionItemBase>(*plaster)}}}});
+    burst = &s.Create("Burst");
+    burst->transform().SetPosition({9.0f, 9.0f, -1.0f});
+    engine::Object& m = s.Create("Plasters");
+    mission = &m.Add<PlasterMiniGame>(MissionBase::Settings{}, PremiumMissionBase::Premium{},
+                                      PlasterMiniGame::Parts{.bruisesBagMenu = *bag,
+                                                             .particles = *burst,
+                                                             .plaster = [](engine::Object& o) {
+                                                               o.transform().SetLocalScale(glm::vec3(0.5f));
+                                                               o.Add<engine::SpriteRenderer>();
+                                                             }});
+    m.SetActive(false);
+  };
+  Start(CharactersName::Dunmo);
+  bag->Initialize(*view);
+  mission->StartMission(view, "");
+  EXPECT_TRUE(page->activeSelf());
+  std::vector<std::string> flows;
+  for (int i : {2, 0, 1}) {
+    WoundBase& wound = *wounds[static_cast<size_t>(i)];
+    ASSERT_TRUE(plaster->IsInteractable()) << "the plaster is back in the bag before wound " << i;
+    // Dropped on the wound: the item sits on it and the wound is covered.
+    plaster->transform().SetPosition(wound.transform().position());
+    wound.SetCompleted(true);
+    wound.OnTrigger(wound, *plaster);
+    EXPECT_FALSE(plaster->IsInteractable()) << "a second plaster waits until the first is back";
+    engine::Object* stuck = nullptr;
+    for (size_t c = 0; c < wound.object().childCount(); ++c) {
+      if (wound.object().child(c).Get<engine::SpriteRenderer>()) stuck = &wound.object().child(c);
+    }
+    ASSERT_NE(stuck, nullptr) << "wound " << i;
+    auto* look = stuck->Get<engine::SpriteRenderer>();
+    EXPECT_EQ(look->spriteName(), "ui/icon_heart_full");
+    EXPECT_EQ(look->color(), (engine::Color{1.0f, 0.9f, 0.8f, 1.0f}));
+    EXPECT_EQ(look->sortingLayer(), plaster->SpriteRenderer()->sortingLayer());
+    EXPECT_EQ(look->sortingOrder(), 15);
+    EXPECT_NEAR(stuck->transform().localScale().x, 0.4f, 1e-4);
+    float turn = stuck->transform().euler().z;
+    if (turn > 180.0f) turn -= 360.0f;
+    EXPECT_LE(std::abs(turn), 30.0f + 1e-3f);
+    EXPECT_NEAR(stuck->transform().position().x, wound.transform().position().x, 1e-4);
+    EXPECT_NEAR(burst->transform().position().x, wound.transform().position().x, 1e-4);
+    EXPECT_NEAR(burst->transform().position().z, -1.0f, 1e-4) << "the burst keeps its depth";
+    for (const std::string& line : EventLines()) flows.push_back(line);
+    Run(0.6);
+  }
+  EXPECT_FALSE(page->activeSelf()) << "the last plaster closes the bag";
+  EXPECT_TRUE(mission->object().activeSelf());
+  Run(1.1);
+  EXPECT_FALSE(mission->object().activeSelf());
+  bool reported = false;
+  for (const std::string& line : EventLines()) reported = reported || line.find("plaster_mini_game") != std::string::npos;
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace

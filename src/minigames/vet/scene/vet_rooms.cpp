@@ -186,10 +186,12 @@ Phone BuildPhone(engine::Scene& s) {
   auto& missPoint = miss.object().Add<MissPoint>();
 
   engine::Template tile = [](engine::Object& o) {
-    o.Add<engine::RectTransform>().SetSizeDelta(kTileSize);
+    auto& rect = o.Add<engine::RectTransform>();
+    rect.SetSizeDelta(kTileSize);
     auto& image = o.Add<engine::Image>(engine::Image::Settings{.sprite = "vet/vet_tile_plain"});
     o.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = kTileSize, .isTrigger = true});
     o.Add<Tile>(Tile::Settings{.image = image,
+                               .tileRect = rect,
                                .clickableTile = "vet/vet_tile_step",
                                .unclickableTile = "vet/vet_tile_plain",
                                .rightClicked = "vet/vet_tile_step_pressed",

@@ -413,7 +413,9 @@ void BuildVet(Scene& s) {
       std::vector<Branch>{{.missionsForCharacter = foundation::CharactersName::Dunmo, .missionsQueue = {splinterGame, towelsGame, sewingGame, plasterGame}},
                           {.missionsForCharacter = foundation::CharactersName::Torvik, .missionsQueue = {splinterGame, creamGame, drinksGame}},
                           {.missionsForCharacter = foundation::CharactersName::Jelvy, .missionsQueue = {thermoGame, iceGame, foodGame, scarfGame}}});
-  auto& bruises = bruisesObject.Add<Bruises>(MissionBase::Settings{}, Bruises::References{.bruisesBagMenu = bagMenu, .bruiseMissionHandler = careHandler});
+  auto& bruises = bruisesObject.Add<Bruises>(
+      MissionBase::Settings{}, Bruises::References{.fadeImage = cover.rect(), .bruisesBagMenu = bagMenu, .bruiseMissionHandler = careHandler},
+      Bruises::Positions{.spawnPoint = *cabinet.seat, .camPoint = *cabinet.camera, .indoorScale = glm::vec3(kPatientIndoorScale)});
   asleep(bruisesObject);
   (void)thermometerTool;
 
@@ -441,8 +443,8 @@ void BuildVet(Scene& s) {
       stage, HealthTestMission::Parts{.cameraPoint = *gym.testCamera,
                                       .dabbitSpawnPoint = *gym.seat,
                                       .fadeScreen = cover.rect(),
-                                      .spriteToShow = *gym.after,
-                                      .spriteToHide = *gym.before,
+                                      .SpriteToShow = *gym.after,
+                                      .SpriteToHide = *gym.before,
                                       .machineSound = Clip("vet_thermometer"),
                                       .progressBar = *kit.bar});
   asleep(testObject);
