@@ -43,6 +43,7 @@ void CarWindow::MoveToCenter(engine::Transform& newGlass) {
   engine::Ref<CarWindow> self = *this;
   engine::tween::LocalMoveTo(newGlass, glm::vec3(0.0f), kSettleSeconds).Owner(newGlass.object());
   engine::tween::ScaleTo(newGlass, glm::vec3(1.0f), kSettleSeconds).Owner(newGlass.object()).OnComplete([moved, self] {
+    // The pane may already be on its way out with its car.
     if (engine::Object* o = moved.get()) o->Destroy();
     Garage::PlaySound("Correct");
     if (self) self->Changed();

@@ -5,7 +5,7 @@
 namespace garage {
 
 void TestLighting::OnCreated() {
-  if (auto* light = settings.light.get()) built = light->color();
+  built = settings.light->color();
 }
 
 void TestLighting::Tick() {
