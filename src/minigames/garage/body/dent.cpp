@@ -26,6 +26,7 @@ void DentItem::DroppedToTarget(engine::Transform& target) {
 
 void Dent::OnActivated() {
   if (auto* sprite = Get<engine::SpriteRenderer>()) spriteRenderer = *sprite;
+  // Woken after its item went into the bin, the dent has none left.
   DentItem* item = settings.dentItem.get();
   if (!item) return;
   // Woken again it must not relay the item's steps twice.

@@ -10,9 +10,7 @@ void TestLighting::OnCreated() {
 
 void TestLighting::Tick() {
   if (!settings.update) return;
-  auto* light = settings.light.get();
-  if (!light) return;
-  color = light->color();
+  color = settings.light->color();
   Scolor = built;
 }
 
