@@ -11,13 +11,13 @@ void CharacterGarage::SetWriteState() {
 }
 
 void CharacterGarage::PlayAnimation(const std::string& animation) {
-  if (auto* animator = settings.animator.get()) animator->SetTrigger(animation);
+  settings.animator->SetTrigger(animation);
 }
 
 void DabbitCharacterGarage::PutTheHelmet() {
   PlayAnimation(dabbit.putHelmetAnimation);
   for (auto& hat : dabbit.otherHats)
-    if (auto* h = hat.get()) h->SetActive(false);
+    hat->SetActive(false);
 }
 
 void DabbitCharacterGarage::GetTrophy() {
@@ -27,7 +27,7 @@ void DabbitCharacterGarage::GetTrophy() {
 }
 
 void DabbitCharacterGarage::AnimationStopper() {
-  if (auto* animator = settings.animator.get()) animator->SetEnabled(false);
+  settings.animator->SetEnabled(false);
 }
 
 }  // namespace garage

@@ -17,6 +17,7 @@ void FixButtonUI::PointerPressed(engine::PointerEventData& e) {
 
 void FixButtonUI::PointerReleased(engine::PointerEventData&) { OnRelease(); }
 
+// A button outside a scrolling list has no list to hand its drags on to.
 void FixButtonUI::DragMoved(engine::PointerEventData& e) {
   if (std::abs(e.position.x - cachedFirtsClickPoint.x) > forceDelta) {
     OnItemOutOfBounds();

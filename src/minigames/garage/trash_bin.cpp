@@ -5,11 +5,11 @@
 namespace garage {
 
 void TrashBin::Open() {
-  if (auto* r = settings.spriteRenderer.get()) r->SetSprite(settings.openState);
+  settings.spriteRenderer->SetSprite(settings.openState);
 }
 
 void TrashBin::Close() {
-  if (auto* r = settings.spriteRenderer.get()) r->SetSprite(settings.closeState);
+  settings.spriteRenderer->SetSprite(settings.closeState);
 }
 
 }  // namespace garage

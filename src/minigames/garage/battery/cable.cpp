@@ -28,6 +28,7 @@ void Cable::OnTriggerEnter(engine::Collider& other) {
     CableItem* p = moved.get();
     if (!p) return;
     engine::log::Info("Cable = {}", p->object().name());
+    // The tween is the plug's; the socket is an object of its own and may be gone first.
     if (Cable* socket = self.get()) socket->HandleCompleteScale(*p);
   });
 }
@@ -39,7 +40,7 @@ void Cable::HandleCompleteScale(CableItem& plug) {
 }
 
 void Cable::PlayAnimation(const std::string& name, bool looping) {
-  if (auto* a = settings.armature.get()) a->Play(name, looping ? -1 : 1);
+  settings.armature->Play(name, looping ? -1 : 1);
 }
 
 }  // namespace garage

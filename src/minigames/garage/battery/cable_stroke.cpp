@@ -24,18 +24,15 @@ void CableStroke::Redraw() {
     path.push_back(p);
   }
   for (size_t i = 0; i < settings.pieces.size(); ++i) {
-    engine::Object* piece = settings.pieces[i].get();
-    if (!piece) continue;
+    engine::Object* piece = &*settings.pieces[i];
     glm::vec3 span = path[i + 1] - path[i];
     piece->transform().SetPosition(path[i]);
     piece->transform().SetLocalAngle(glm::degrees(std::atan2(span.y, span.x)));
     piece->transform().SetLocalScale({std::sqrt(span.x * span.x + span.y * span.y) + kOverlap, 1.0f, 1.0f});
   }
   for (auto& line : settings.lines) {
-    if (auto* l = line.get()) {
-      l->worldSpace = true;
-      l->points = path;
-    }
+    line->worldSpace = true;
+    line->points = path;
   }
 }
 

@@ -15,14 +15,14 @@ void Clamp::OnActivated() {
 }
 
 void Clamp::SetSpriteOrder(int order) {
-  if (auto* sprite = spriteRenderer.get()) sprite->SetSortingOrder(order);
+  spriteRenderer->SetSortingOrder(order);
 }
 
 void Clamp::MousePressed() {
   if (complete) return;
   move = true;
   OnMove();
-  if (auto* sprite = spriteRenderer.get()) SetSpriteOrder(sprite->sortingOrder() + 1);
+  SetSpriteOrder(spriteRenderer->sortingOrder() + 1);
 }
 
 void Clamp::Tick() {
@@ -40,7 +40,7 @@ void Clamp::MouseReleased() {
   if (complete) return;
   move = false;
   transform().SetPosition(startPos);
-  if (auto* sprite = spriteRenderer.get()) SetSpriteOrder(sprite->sortingOrder() - 1);
+  SetSpriteOrder(spriteRenderer->sortingOrder() - 1);
 }
 
 void Clamp::MoveToPoint(glm::vec3 position) {
@@ -51,7 +51,7 @@ void Clamp::MoveToPoint(glm::vec3 position) {
 }
 
 void Clamp::SetToEnergyPoint() {
-  if (engine::Object* bitten = settings.attachedClamp.get()) bitten->SetActive(true);
+  settings.attachedClamp->SetActive(true);
   Complete();
 }
 

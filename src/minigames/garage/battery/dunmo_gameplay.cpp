@@ -17,7 +17,7 @@ void DunmoGameplay::Play() {
 }
 
 void DunmoGameplay::PlayMovingAnimation() {
-  if (GarageCar* c = currentCar.get()) c->PlayAnimation(kDriveAnimation, true);
+  currentCar->PlayAnimation(kDriveAnimation, true);
 }
 
 void DunmoGameplay::Activate2DButton(GarageCar& garageCar) {
@@ -34,6 +34,7 @@ void DunmoGameplay::StartOnStartHide() {
     doorListener = garageDoor->OnCompleteLoading.Add(*this, [this] { HandleGarageCompleteLoading(); });
     parts.battery->Show();
     parts.battery->OnStepFinished.Add(*this, [this] { settings.garage->OnStageFinished(); });
+    // The station's builder takes the garage's back wall as optional.
     if (auto* wall = parts.garageScene.get()) wall->Hide();
     characterGarage->Hide();
     // The car would stand in front of the close-up; it waits out of sight.
@@ -42,7 +43,7 @@ void DunmoGameplay::StartOnStartHide() {
   }
   garageDoor->OnCompleteLoading.Remove(doorListener);
   parts.battery->Hide();
-  if (auto* wall = parts.garageScene.get()) wall->Show();
+  if (auto* wall = parts.garageScene.get()) wall->Show();  // optional, as above
   currentCar->Show();
   UnSubscribeStartHideDoor();
   Complete();

@@ -16,7 +16,7 @@ void Pedal::MousePressed() {
   if (state != PedalState::Active) return;
   Garage::PlaySound("GassCharging");
   SetState(PedalState::Pressed);
-  if (auto* a = animator.get()) a->SetTrigger(kPressTrigger);
+  animator->SetTrigger(kPressTrigger);
   PlayAnimation(kPowerAnimation, false);
   CallbackPress();
 }
@@ -29,7 +29,7 @@ void Pedal::CallbackPress() {
 }
 
 void Pedal::PlayAnimation(const std::string& name, bool looping) {
-  if (auto* a = settings.armature.get()) a->Play(name, looping ? -1 : 1);
+  settings.armature->Play(name, looping ? -1 : 1);
 }
 
 }  // namespace garage

@@ -14,14 +14,14 @@ void Progress::OnActivated() {
 void Progress::SetComplete() {
   if (!spriteRenderer)
     if (auto* sprite = Get<engine::SpriteRenderer>()) spriteRenderer = *sprite;
-  if (auto* sprite = spriteRenderer.get()) sprite->SetSprite(settings.done);
-  if (auto* particle = settings.completeParticle.get()) particle->Play();
+  spriteRenderer->SetSprite(settings.done);
+  settings.completeParticle->Play();
 }
 
 void ProgressBar::CompleteStage() {
   // A full bar takes no more charge.
   if (stage >= static_cast<int>(settings.progresses.size())) return;
-  if (auto* cell = settings.progresses[static_cast<size_t>(stage)].get()) cell->SetComplete();
+  settings.progresses[static_cast<size_t>(stage)]->SetComplete();
   ++stage;
   if (stage != static_cast<int>(settings.progresses.size())) return;
   engine::log::Info("Complete charging");

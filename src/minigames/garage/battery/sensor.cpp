@@ -23,8 +23,8 @@ void Sensor::OnActivated() {
 }
 
 void Sensor::Init() {
-  engine::Object* needle = settings.pointer.get();
-  if (!needle || settings.stepCount <= 0) {
+  engine::Object* needle = &*settings.pointer;
+  if (settings.stepCount <= 0) {
     step = 0.0f;
     return;
   }
@@ -35,8 +35,7 @@ void Sensor::Init() {
 }
 
 void Sensor::GasPressed() {
-  engine::Object* needle = settings.pointer.get();
-  if (!needle) return;
+  engine::Object* needle = &*settings.pointer;
   float z = Signed(needle->transform().localAngle());
   engine::tween::Sequence()
       .Append(engine::tween::LocalRotateZ(needle->transform(), settings.maxPointerAngle, kSwingSeconds))

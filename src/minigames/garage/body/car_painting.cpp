@@ -17,7 +17,7 @@ void CarPainting::StartPaiting(std::vector<engine::Ref<Dent>>& dents) {
   if (!settings.sprayTemplate) return;
   Spray& spray = settings.sprayTemplate(object());
   currentSpray = spray;
-  if (auto* start = settings.startSprayPosition.get()) spray.transform().SetPosition(start->transform().position());
+  spray.transform().SetPosition(settings.startSprayPosition->transform().position());
   spray.OnBeginDragEvent.Add(*this, [this] { HideHint(); });
   StartRoutine(CallbackSprayStart());
   for (auto& ref : dents) {
@@ -25,6 +25,7 @@ void CarPainting::StartPaiting(std::vector<engine::Ref<Dent>>& dents) {
     if (!dent) continue;
     engine::Ref<Dent> keep = *dent;
     dent->CompletePaintingPatch.Add(*this, [this, keep] {
+      // The dent goes with its car, which may leave before the event is heard.
       if (Dent* d = keep.get()) HandleDentPainted(*d);
     });
   }
@@ -32,14 +33,13 @@ void CarPainting::StartPaiting(std::vector<engine::Ref<Dent>>& dents) {
 
 engine::Routine CarPainting::CallbackSprayStart() {
   co_await engine::Seconds{kWaitSeconds};
+  // The can is put away once the painting is done, which may come before the wait is over.
   Spray* spray = currentSpray.get();
-  engine::Object* end = settings.endSprayPosition.get();
-  if (!spray || !end) co_return;
-  MoveSpray(*spray, end->transform().position(), [this] {
-    auto* helper = settings.pointerHelper.get();
+  if (!spray) co_return;
+  MoveSpray(*spray, settings.endSprayPosition->transform().position(), [this] {
     Spray* s = currentSpray.get();
-    if (!helper || !s || complete || !currentDents || currentDents->empty() || !currentDents->front()) return;
-    helper->SetHint(s->object(), minigames::Helper::HelperType::DragNDrop, ScreenPointOf(currentDents->front()->transform().position()),
+    if (!s || complete || !currentDents || currentDents->empty() || !currentDents->front()) return;
+    settings.pointerHelper->SetHint(s->object(), minigames::Helper::HelperType::DragNDrop, ScreenPointOf(currentDents->front()->transform().position()),
                     "drag_spray", false, false);
   });
 }
@@ -51,7 +51,7 @@ void CarPainting::MoveSpray(Spray& spray, glm::vec3 position, std::function<void
 }
 
 void CarPainting::HideHint() {
-  if (auto* helper = settings.pointerHelper.get()) helper->Show(false);
+  settings.pointerHelper->Show(false);
 }
 
 void CarPainting::HandleDentPainted(Dent& dent) {
@@ -60,12 +60,14 @@ void CarPainting::HandleDentPainted(Dent& dent) {
   if (!currentDents->empty()) return;
   complete = true;
   foundation::AnalyticsLogger::LogEvent("garage_flows", foundation::Name(foundation::CharactersName::Jelvy), "car_painting");
+  // A station without a spray template paints with no can.
   if (Spray* spray = currentSpray.get()) {
     spray->SetActiveMove(false);
     spray->SetActiveParticles(false);
-    glm::vec3 home = settings.startSprayPosition ? settings.startSprayPosition->transform().position() : spray->transform().position();
+    glm::vec3 home = settings.startSprayPosition->transform().position();
     engine::Ref<Spray> gone = *spray;
     MoveSpray(*spray, home, [gone] {
+      // The scene may have been left while the can went home.
       if (Spray* s = gone.get()) s->object().Destroy();
     });
   }

@@ -14,22 +14,19 @@ void CarWindow::OnCreated() {
 }
 
 glm::vec3 CarWindow::Middle() const {
-  glm::vec2 offset = collider2D ? collider2D->offset() : glm::vec2(0.0f);
+  glm::vec2 offset = collider2D->offset();
   return transform().TransformPoint({offset.x, offset.y, 0.0f});
 }
 
 void CarWindow::ShowBrokenGlass() {
-  engine::SpriteRenderer* pane = settings.glass.get();
-  if (pane) {
-    pane->SetEnabled(false);
-    engine::Object& frame = pane->object();
-    if (frame.childCount() > 1 && frame.child(0).name() == "glass_1") frame.child(0).SetActive(false);
-  }
-  if (auto* broken = settings.brokenGlass.get()) broken->object().SetActive(true);
+  settings.glass->SetEnabled(false);
+  engine::Object& frame = settings.glass->object();
+  if (frame.childCount() > 1 && frame.child(0).name() == "glass_1") frame.child(0).SetActive(false);
+  settings.brokenGlass->object().SetActive(true);
 }
 
 void CarWindow::SetActive(bool active) {
-  if (auto* box = collider2D.get()) box->SetEnabled(active);
+  collider2D->SetEnabled(active);
 }
 
 void CarWindow::OnTriggerEnter(engine::Collider& other) {
@@ -41,13 +38,12 @@ void CarWindow::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CarWindow::MoveToCenter(engine::Transform& newGlass) {
-  engine::SpriteRenderer* pane = settings.glass.get();
-  if (!pane) return;
-  newGlass.object().SetParent(&pane->object());
+  newGlass.object().SetParent(&settings.glass->object());
   engine::Ref<engine::Object> moved = newGlass.object();
   engine::Ref<CarWindow> self = *this;
   engine::tween::LocalMoveTo(newGlass, glm::vec3(0.0f), kSettleSeconds).Owner(newGlass.object());
   engine::tween::ScaleTo(newGlass, glm::vec3(1.0f), kSettleSeconds).Owner(newGlass.object()).OnComplete([moved, self] {
+    // The pane may already be on its way out with its car.
     if (engine::Object* o = moved.get()) o->Destroy();
     Garage::PlaySound("Correct");
     if (self) self->Changed();

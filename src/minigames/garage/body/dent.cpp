@@ -14,7 +14,7 @@ void DentItem::SetTrashBin(TrashBin& bin) {
 }
 
 void DentItem::HandleBeginDrag() {
-  if (auto* bin = trashBin.get()) bin->Open();
+  trashBin->Open();
 }
 
 void DentItem::DroppedToTarget(engine::Transform& target) {
@@ -26,6 +26,7 @@ void DentItem::DroppedToTarget(engine::Transform& target) {
 
 void Dent::OnActivated() {
   if (auto* sprite = Get<engine::SpriteRenderer>()) spriteRenderer = *sprite;
+  // Woken after its item went into the bin, the dent has none left.
   DentItem* item = settings.dentItem.get();
   if (!item) return;
   // Woken again it must not relay the item's steps twice.
@@ -39,10 +40,10 @@ void Dent::OnActivated() {
 
 void Dent::Show(const DentData& dentData, TrashBin& bin) {
   trashBin = bin;
-  if (auto* item = settings.dentItem.get()) item->SetTrashBin(bin);
+  settings.dentItem->SetTrashBin(bin);
   data = dentData;
   object().SetActive(true);
-  if (auto* sprite = spriteRenderer.get()) sprite->SetSprite(data.dent);
+  spriteRenderer->SetSprite(data.dent);
 }
 
 bool Dent::IsActive() const { return settings.dentItem.get() != nullptr && !settings.dentItem->object().destroyRequested(); }
@@ -55,7 +56,7 @@ void Dent::SetActiveItem(bool active) {
 void Dent::Fix() {
   state = DentState::Fixed;
   FixedItem();
-  if (auto* sprite = spriteRenderer.get()) sprite->SetEnabled(false);
+  spriteRenderer->SetEnabled(false);
 }
 
 void Dent::OnTriggerEnter(engine::Collider& other) {

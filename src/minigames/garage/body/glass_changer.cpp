@@ -33,19 +33,17 @@ void GlassChanger::StartChanging(TrashBin& bin, CarWindow& carWindow) {
   window = carWindow;
   brokenGlass = carWindow.BrokenGlass();
   glass = carWindow.Glass();
-  // The window's own parts: a car model may come without a broken pane or a new one.
-  if (auto* broken = brokenGlass.get()) {
-    broken->SetTarget(&bin.object());
-    broken->SetActiveMove(true);
-    broken->SetInteractable(true);
-    auto opened = [this] {
-      trashBin->Open();
-      HideHelper();
-    };
-    broken->Drop.Add(*this, opened);
-    broken->BeginDrag.Add(*this, opened);
-    broken->ItemDroppedToTarget.Add(*this, [this] { HandleGlassInBin(); });
-  }
+  minigames::InteractableElement& broken = *brokenGlass;
+  broken.SetTarget(&bin.object());
+  broken.SetActiveMove(true);
+  broken.SetInteractable(true);
+  auto opened = [this] {
+    trashBin->Open();
+    HideHelper();
+  };
+  broken.Drop.Add(*this, opened);
+  broken.BeginDrag.Add(*this, opened);
+  broken.ItemDroppedToTarget.Add(*this, [this] { HandleGlassInBin(); });
   carWindow.Changed.Add(*this, [this] { HandleChanged(); });
   ShowHelper(kFirstHintDelay);
 }
@@ -55,7 +53,7 @@ void GlassChanger::HandleGlassInBin() {
   binned = true;
   HideHelper();
   trashBin->Close();
-  if (auto* broken = brokenGlass.get()) broken->object().SetActive(false);
+  brokenGlass->object().SetActive(false);
   window->SetActive(true);
   StartRoutine(TrashBinHide());
 }
@@ -70,6 +68,7 @@ engine::Routine GlassChanger::TrashBinHide() {
     if (cards.empty() || !cards.front()) return;
     glm::vec3 to = ScreenPointOf(window->Middle());
     pointerHelper->SetHint(cards.front()->object(), minigames::Helper::HelperType::DragNDrop, to, "drag_window", true, false);
+    // The strip may still list a card placed, and so gone, since an earlier showing.
     for (const auto& card : cards) {
       if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] { pointerHelper->Show(false); });
     }
@@ -84,7 +83,7 @@ void GlassChanger::HandleChanged() {
   panel->Hide();
   settings.particles->transform().SetPosition(window->Middle());
   settings.particles->SetActive(true);
-  if (auto* pane = glass.get()) pane->SetEnabled(true);
+  glass->SetEnabled(true);
   CompleteGlassChanging();
 }
 

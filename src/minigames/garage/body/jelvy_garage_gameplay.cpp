@@ -75,7 +75,7 @@ void JelvyGarageGameplay::StartOnStartHide() {
 }
 
 void JelvyGarageGameplay::PlayMovingAnimation() {
-  if (GarageCar* c = currentCar.get()) c->PlayAnimation("normal_drive", true);
+  currentCar->PlayAnimation("normal_drive", true);
 }
 
 void JelvyGarageGameplay::Activate2DButton(GarageCar& garageCar) {
@@ -90,9 +90,10 @@ void JelvyGarageGameplay::ShowPatches() {
   Panel* strip = &*panel;
   auto once = std::make_shared<engine::ListenerId>();
   *once = strip->OnShowPanel.Add(*this, [this, once](const std::vector<engine::Ref<DraggableUIItem>>& cards) {
-    if (auto* s = panel.get()) s->OnShowPanel.Remove(*once);
+    panel->OnShowPanel.Remove(*once);
     if (cards.empty() || !cards.front() || currentDents.empty() || !currentDents.front()) return;
     ShowHint(cards.front()->object(), currentDents.front()->transform().position(), minigames::Helper::HelperType::DragNDrop);
+    // The strip may still list a card placed, and so gone, since an earlier showing.
     for (const auto& card : cards) {
       if (auto* c = card.get()) c->BeginDrag.Add(*this, [this] { HideHint(); });
     }

@@ -31,7 +31,7 @@ void PatchItem::Tick() {
 void PatchItem::DropPatchToDent(Dent& dent) {
   move = false;
   FixedDent();
-  if (auto* sprite = spriteRenderer.get()) sprite->SetSortingOrder(kPlacedOrder);
+  spriteRenderer->SetSortingOrder(kPlacedOrder);
   Garage::PlaySound("ItemPlaced");
   engine::Ref<PatchItem> self = *this;
   engine::Ref<Dent> target = dent;
@@ -40,6 +40,7 @@ void PatchItem::DropPatchToDent(Dent& dent) {
     if (!self) return;
     engine::tween::LocalRotateTo(self->transform(), glm::vec3(0.0f), kTurnSeconds).Owner(self->object()).OnComplete([self, target] {
       Garage::PlaySound("Correct");
+      // The dent goes with its car, which may leave during the turn.
       if (Dent* d = target.get()) d->Fix();
       if (self && self->boxCollider2D) self->boxCollider2D->SetTrigger(true);
     });

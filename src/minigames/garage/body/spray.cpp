@@ -18,7 +18,7 @@ void Spray::EnableSpray(bool enabled) {
 }
 
 void Spray::SetActiveParticles(bool active) {
-  if (engine::Object* puff = parts.particleSystem.get()) puff->SetActive(active);
+  parts.particleSystem->SetActive(active);
 }
 
 void Spray::HandleBeginDrag() {

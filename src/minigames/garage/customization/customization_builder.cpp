@@ -128,6 +128,7 @@ void MakeSparkle(Object& root) {
   root.transform().SetLocalScale(0.2f);
   Ref<Object> self = root;
   engine::tween::ScaleTo(root.transform(), 1.4f, 0.5f).Ease(engine::Ease::OutBack).OnComplete([self] {
+    // The burst has no owner: the scene may be gone before it has grown.
     if (auto* o = self.get()) o->Destroy();
   });
 }

@@ -3,7 +3,7 @@
 namespace garage {
 
 void CustomizationCarWithSiren::OnCreated() {
-  if (auto* red = lights.redLight.get()) defaultColor_ = red->color();
+  defaultColor_ = lights.redLight->color();
 }
 
 void CustomizationCarWithSiren::CustomizePart(const foundation::CarCustomizationDetail& detail) {
@@ -12,8 +12,8 @@ void CustomizationCarWithSiren::CustomizePart(const foundation::CarCustomization
 }
 
 void CustomizationCarWithSiren::ChangeSirenColor(engine::Color color) {
-  if (auto* red = lights.redLight.get()) red->SetColor(color);
-  if (auto* blue = lights.blueLight.get()) blue->SetColor(color);
+  lights.redLight->SetColor(color);
+  lights.blueLight->SetColor(color);
 }
 
 void CustomizationCarWithSiren::UnCustomize() {

@@ -9,6 +9,7 @@ void CustomizationGarageCar::Init() { PlayAnimation(settings.idleAnimation, true
 
 void CustomizationGarageCar::PlayAnimation(const std::string& animationName, bool looping) {
   last = animationName;
+  // The bay's cars are drawn still, without an armature; a car with one plays its clips.
   if (auto* armature = settings.armature.get()) armature->Play(animationName, looping ? -1 : 1);
 }
 
@@ -17,6 +18,7 @@ void CustomizationGarageCar::PlayAnimation(const std::string& animationName, std
   animationRoutine = {};
   last = animationName;
   float seconds = kFallbackClipSeconds;
+  // Without an armature (see above) the step still takes a clip's usual time.
   if (auto* armature = settings.armature.get()) {
     armature->Play(animationName, 1);
     if (armature->HasClip(animationName)) seconds = armature->Duration(animationName);

@@ -15,11 +15,10 @@
 namespace garage {
 
 namespace {
-void ShowGroup(engine::CanvasGroup* group, bool shown) {
-  if (!group) return;
-  group->SetAlpha(shown ? 1.0f : 0.0f);
-  group->SetInteractable(shown);
-  group->SetBlocksRaycasts(shown);
+void ShowGroup(engine::CanvasGroup& group, bool shown) {
+  group.SetAlpha(shown ? 1.0f : 0.0f);
+  group.SetInteractable(shown);
+  group.SetBlocksRaycasts(shown);
 }
 
 glm::vec2 SizeOf(const engine::RectTransform& rect) {
@@ -28,22 +27,19 @@ glm::vec2 SizeOf(const engine::RectTransform& rect) {
 }  // namespace
 
 void CustomizationSceneUI::CustomizationButton::Init(std::function<void(engine::RectTransform&)> onToggleClick) {
-  auto* button = buttonObject.get();
-  auto* panel = customizationPanel.get();
-  if (!button || !panel) return;
-  toggle = button->Get<engine::Toggle>();
-  panelContent = panel->object().Get<engine::RectTransform>();
-  if (auto* t = toggle.get()) {
-    t->OnValueChanged.Add(*t, [this, onToggleClick = std::move(onToggleClick)](bool on) {
-      if (auto* content = panelContent.get()) onToggleClick(*content);
-      ShowGroup(customizationPanel.get(), on);
-      firstClick = false;
-    });
-  }
+  toggle = buttonObject->Get<engine::Toggle>();
+  panelContent = customizationPanel->object().Get<engine::RectTransform>();
+  toggle->OnValueChanged.Add(*toggle, [this, onToggleClick = std::move(onToggleClick)](bool on) {
+    onToggleClick(*panelContent);
+    ShowGroup(*customizationPanel, on);
+    firstClick = false;
+  });
 }
 
+engine::Toggle& CustomizationSceneUI::CustomizationButton::Toggle() const { return *toggle; }
+
 void CustomizationSceneUI::CustomizationButton::ManualActivate() {
-  if (auto* t = toggle.get()) t->SetIsOn(true);
+  toggle->SetIsOn(true);
 }
 
 void CustomizationSceneUI::Init(const std::vector<foundation::PartType>& partTypes) {
@@ -53,9 +49,8 @@ void CustomizationSceneUI::Init(const std::vector<foundation::PartType>& partTyp
     usedButtons_.push_back(&tab);
     tab.Init([this, &tab](engine::RectTransform& content) { OnPanelSwitched(tab, content); });
   }
-  if (auto* holder = settings.okButtonHolder.get())
-    if (auto* ok = holder->object().GetInChildren<engine::Button>(true))
-      ok->OnClick.Add(*this, [this] { ClickOkButtonHandler(); });
+  if (auto* ok = settings.okButtonHolder->object().GetInChildren<engine::Button>(true))
+    ok->OnClick.Add(*this, [this] { ClickOkButtonHandler(); });
   inited = true;
 }
 
@@ -67,55 +62,51 @@ void CustomizationSceneUI::OnPanelSwitched(CustomizationButton& tab, engine::Rec
 
 engine::Transform& CustomizationSceneUI::GetRandomUsedButton() {
   CustomizationButton* tab = foundation::RandomExtensions::Random(usedButtons_);
-  return tab->ButtonObject()->transform();
+  return tab->ButtonObject().transform();
 }
 
 void CustomizationSceneUI::AddListenerOnUsedButtons(std::function<void()> callback) {
   for (auto* tab : usedButtons_)
-    if (auto* t = tab->Toggle()) t->OnValueChanged.Add(*this, [callback](bool) { callback(); });
+    tab->Toggle().OnValueChanged.Add(*this, [callback](bool) { callback(); });
 }
 
 void CustomizationSceneUI::ShowCustomizationPanel(std::function<void()> onComplete) {
-  ShowGroup(settings.canvasGroup.get(), true);
-  auto* view = settings.scrollRect.get();
-  auto* rect = view ? view->object().Get<engine::RectTransform>() : nullptr;
+  ShowGroup(*settings.canvasGroup, true);
+  engine::RectTransform& rect = settings.scrollRect->rect();
   auto done = [this, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
     ShowCustomizationButtons();
   };
-  if (!rect) return done();
-  engine::tween::AnchorMove(*rect, rect->anchoredPosition() - SizeOf(*rect), kSlideInSeconds).OnComplete(done);
+  engine::tween::AnchorMove(rect, rect.anchoredPosition() - SizeOf(rect), kSlideInSeconds).OnComplete(done);
 }
 
 void CustomizationSceneUI::ShowCustomizationButtons() {
   for (auto* tab : usedButtons_)
-    if (auto* b = tab->ButtonObject()) b->SetActive(true);
+    tab->ButtonObject().SetActive(true);
   if (!usedButtons_.empty()) usedButtons_.front()->ManualActivate();
 }
 
 void CustomizationSceneUI::HideCustomizationButtons() {
   for (auto* tab : usedButtons_)
-    if (auto* b = tab->ButtonObject()) b->SetActive(false);
-  if (auto* reset = settings.resetButton.get()) reset->object().SetActive(false);
+    tab->ButtonObject().SetActive(false);
+  settings.resetButton->object().SetActive(false);
 }
 
 void CustomizationSceneUI::ShowOkButton() {
   if (okButtonShowed_) return;
   okButtonShowed_ = true;
-  auto* holder = settings.okButtonHolder.get();
-  if (!holder) return;
   // The holder waits above the view; dropping by its own height brings it in.
-  engine::Ref<engine::RectTransform> ref = *holder;
+  engine::Ref<engine::RectTransform> ref = settings.okButtonHolder;
   engine::tween::DelayedCall(kOkDelaySeconds, [ref] {
+    // The scene may have been left before the drop is due.
     if (auto* h = ref.get())
       engine::tween::AnchorMove(*h, h->anchoredPosition() - glm::vec2{0.0f, SizeOf(*h).y}, kOkShowSeconds);
   });
 }
 
 void CustomizationSceneUI::HideOkButton() {
-  auto* holder = settings.okButtonHolder.get();
-  if (!holder) return;
-  engine::tween::AnchorMove(*holder, holder->anchoredPosition() + glm::vec2{0.0f, SizeOf(*holder).y}, kOkHideSeconds);
+  engine::RectTransform& holder = *settings.okButtonHolder;
+  engine::tween::AnchorMove(holder, holder.anchoredPosition() + glm::vec2{0.0f, SizeOf(holder).y}, kOkHideSeconds);
 }
 
 void CustomizationSceneUI::TryToShowContinueButton() {
@@ -124,21 +115,17 @@ void CustomizationSceneUI::TryToShowContinueButton() {
 }
 
 void CustomizationSceneUI::UpdateScrollRectContent(engine::RectTransform& content) {
-  if (auto* view = settings.scrollRect.get()) {
-    view->SetContent(content);
-    view->SetNormalizedPosition({1.0f, 1.0f});
-  }
+  settings.scrollRect->SetContent(content);
+  settings.scrollRect->SetNormalizedPosition({1.0f, 1.0f});
 }
 
 void CustomizationSceneUI::HideCustomizationPanel(std::function<void()> onComplete) {
-  auto* view = settings.scrollRect.get();
-  auto* rect = view ? view->object().Get<engine::RectTransform>() : nullptr;
+  engine::RectTransform& rect = settings.scrollRect->rect();
   auto done = [this, onComplete = std::move(onComplete)] {
-    ShowGroup(settings.canvasGroup.get(), false);
+    ShowGroup(*settings.canvasGroup, false);
     if (onComplete) onComplete();
   };
-  if (!rect) return done();
-  engine::tween::AnchorMove(*rect, rect->anchoredPosition() + SizeOf(*rect), kSlideOutSeconds).OnComplete(done);
+  engine::tween::AnchorMove(rect, rect.anchoredPosition() + SizeOf(rect), kSlideOutSeconds).OnComplete(done);
 }
 
 void CustomizationSceneUI::ClickOkButtonHandler() { HideUI(); }

@@ -32,8 +32,8 @@ class CustomizationSceneUI : public engine::Component {
     void ManualActivate();
 
     foundation::PartType PartType() const { return partType; }
-    engine::Object* ButtonObject() const { return buttonObject.get(); }
-    engine::Toggle* Toggle() const { return toggle.get(); }
+    engine::Object& ButtonObject() const { return *buttonObject; }
+    engine::Toggle& Toggle() const;
     bool FirstClick() const { return firstClick; }
 
    private:

@@ -9,31 +9,27 @@
 namespace garage {
 
 namespace {
-void ShowButton(engine::Button* button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
+void ShowButton(engine::Button& button, bool shown) { button.object().SetActive(shown); }
 }  // namespace
 
 void PartSelectionButton::Init(const foundation::CarCustomizationDetail& detail) {
   if (!listening) {
-    if (auto* b = settings.button.get()) b->OnClick.Add(*this, [this] { Button_OnClick(); });
+    settings.button->OnClick.Add(*this, [this] { Button_OnClick(); });
     listening = true;
   }
   onlyAds = detail.onlyAds;
-  if (auto* holder = settings.spriteHolder.get()) {
-    holder->SetSprite(detail.icon);
-    holder->SetColor(detail.color);
-  }
+  settings.spriteHolder->SetSprite(detail.icon);
+  settings.spriteHolder->SetColor(detail.color);
   partID = detail.id;
   price = detail.price;
   if (onlyAds) {
     // The film badge covers the card; the price tag stays as the scene has it.
-    ShowButton(settings.adButton.get(), true);
+    ShowButton(*settings.adButton, true);
     return;
   }
   isLocked = price != 0;
-  ShowButton(settings.buyButton.get(), price != 0);
-  if (auto* label = settings.priceText.get()) label->SetText(std::to_string(price));
+  ShowButton(*settings.buyButton, price != 0);
+  settings.priceText->SetText(std::to_string(price));
 }
 
 void PartSelectionButton::Button_OnClick() {
@@ -42,26 +38,25 @@ void PartSelectionButton::Button_OnClick() {
 }
 
 void PartSelectionButton::SubscribeToBuyButton(std::function<void(PartSelectionButton&)> action) {
-  if (auto* b = settings.buyButton.get()) b->OnClick.Add(*this, [this, action = std::move(action)] { action(*this); });
+  settings.buyButton->OnClick.Add(*this, [this, action = std::move(action)] { action(*this); });
 }
 
 void PartSelectionButton::SubscribeToAdButton(std::function<void(PartSelectionButton&)> action) {
-  if (auto* b = settings.adButton.get()) b->OnClick.Add(*this, [this, action = std::move(action)] { action(*this); });
+  settings.adButton->OnClick.Add(*this, [this, action = std::move(action)] { action(*this); });
 }
 
 void PartSelectionButton::Unlock() {
   if (isLocked) {
     isLocked = false;
-    ShowButton(settings.buyButton.get(), false);
+    ShowButton(*settings.buyButton, false);
   } else {
     onlyAds = false;
-    ShowButton(settings.adButton.get(), false);
+    ShowButton(*settings.adButton, false);
   }
 }
 
 std::string PartSelectionButton::Sprite() const {
-  if (auto* holder = settings.spriteHolder.get()) return holder->spriteName();
-  return {};
+  return settings.spriteHolder->spriteName();
 }
 
 }  // namespace garage

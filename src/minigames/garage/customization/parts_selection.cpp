@@ -32,7 +32,7 @@ void PartsSelection::Init(const foundation::CarsCustomizationRepository& reposit
 std::vector<PartSelectionButton*> PartsSelection::cards() const {
   std::vector<PartSelectionButton*> out;
   for (size_t i = 0; i < settings.partSelectionButtons.size() && out.size() < used; ++i)
-    if (auto* card = settings.partSelectionButtons[i].get()) out.push_back(card);
+    out.push_back(&*settings.partSelectionButtons[i]);
   return out;
 }
 

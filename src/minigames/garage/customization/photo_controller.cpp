@@ -11,11 +11,10 @@
 namespace garage {
 
 namespace {
-void ShowGroup(engine::CanvasGroup* group, bool shown) {
-  if (!group) return;
-  group->SetAlpha(shown ? 1.0f : 0.0f);
-  group->SetInteractable(shown);
-  group->SetBlocksRaycasts(shown);
+void ShowGroup(engine::CanvasGroup& group, bool shown) {
+  group.SetAlpha(shown ? 1.0f : 0.0f);
+  group.SetInteractable(shown);
+  group.SetBlocksRaycasts(shown);
 }
 }  // namespace
 
@@ -27,54 +26,49 @@ void PhotoController::OnSceneStart() { Init(); }
 
 void PhotoController::Init() {
   if (listening) return;
-  if (auto* b = settings.photoButton.get()) {
-    b->OnClick.Add(*this, [this] { MakePhoto(); });
-    listening = true;
-  }
+  settings.photoButton->OnClick.Add(*this, [this] { MakePhoto(); });
+  listening = true;
 }
 
 void PhotoController::MakePhoto() {
   if (inProgress_) return;
   OnClickPhotoButton();
+  // Services come from the scene's container, which a scene built without them does not have.
   if (auto* audio = audioService.get()) {
     engine::ClipRef clip;
+    // Only a game that owns a sound bank binds one; without it the shutter plays no clip.
     if (auto* sounds = soundController.get()) clip = sounds->GetAudioClip(kShutterSound, true);
     audio->PlaySound(clip);
   }
-  ShowGroup(settings.whitePanel.get(), true);
+  ShowGroup(*settings.whitePanel, true);
   inProgress_ = true;
-  if (auto* flash = settings.whitePanel.get()) {
-    engine::Ref<engine::CanvasGroup> ref = *flash;
-    float fade = settings.durationProcess;
-    engine::tween::DelayedCall(kFlashHoldSeconds, [this, ref, fade] {
-      if (auto* f = ref.get()) engine::tween::Fade(*f, 0.0f, fade).OnComplete([this] { EndFlash(); });
-    });
-  } else {
-    engine::tween::DelayedCall(kFlashHoldSeconds + settings.durationProcess, [this] { EndFlash(); });
-  }
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  engine::Ref<engine::CanvasGroup> ref = settings.whitePanel;
+  float fade = settings.durationProcess;
+  engine::tween::DelayedCall(kFlashHoldSeconds, [this, ref, fade] {
+    // The scene may have been left while the flash was held.
+    if (auto* f = ref.get()) engine::tween::Fade(*f, 0.0f, fade).OnComplete([this] { EndFlash(); });
+  });
+  settings.pointerHelper->Show(false);
 }
 
 void PhotoController::EndFlash() {
-  ShowGroup(settings.whitePanel.get(), false);
-  ShowGroup(settings.photoUI.get(), false);
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  ShowGroup(*settings.whitePanel, false);
+  ShowGroup(*settings.photoUI, false);
+  settings.pointerHelper->Show(false);
   OnPhotoMaked();
   inProgress_ = false;
 }
 
 void PhotoController::ShowPhotoUI() {
-  auto* hint = settings.pointerHelper.get();
-  auto* button = settings.photoButton.get();
-  if (hint && button)
-    hint->SetHint(button->object(), minigames::Helper::HelperType::Scale, button->transform().position(), kPhotoHint, true,
-                  false);
-  ShowGroup(settings.photoUI.get(), true);
+  engine::Button& button = *settings.photoButton;
+  settings.pointerHelper->SetHint(button.object(), minigames::Helper::HelperType::Scale, button.transform().position(),
+                                  kPhotoHint, true, false);
+  ShowGroup(*settings.photoUI, true);
 }
 
 void PhotoController::HidePhotoUI() {
-  ShowGroup(settings.photoUI.get(), false);
-  if (auto* hint = settings.pointerHelper.get()) hint->Show(false);
+  ShowGroup(*settings.photoUI, false);
+  settings.pointerHelper->Show(false);
 }
 
 }  // namespace garage

@@ -26,7 +26,6 @@ class PhotoController : public engine::Component {
     engine::Ref<engine::Button> photoButton{};
     /// Seconds the flash takes to fade.
     float durationProcess = 0.75f;
-    /// May be absent: the photo then goes without a hint.
     engine::Ref<minigames::Helper> pointerHelper{};
   };
 

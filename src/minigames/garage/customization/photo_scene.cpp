@@ -8,35 +8,34 @@
 namespace garage {
 
 void PhotoScene::Init() {
-  auto* photo = settings.photoController.get();
-  if (!photo) return;
+  PhotoController& photo = *settings.photoController;
   // The listeners of the end as they stand now are the ones a photo runs.
   auto ends = OnComplete;
-  photo->OnPhotoMaked.Add(*this, [this, ends]() mutable {
+  photo.OnPhotoMaked.Add(*this, [this, ends]() mutable {
     if (ended) return;
     ended = true;
     ends();
   });
-  photo->OnClickPhotoButton.Add(*this, [this] {
-    if (auto* b = settings.continueButton.get()) b->object().SetActive(false);
+  photo.OnClickPhotoButton.Add(*this, [this] {
+    settings.continueButton->object().SetActive(false);
     engine::Ref<foundation::ScreenShotAlbum> album = settings.garageAlbum;
     engine::tween::DelayedCall(kShotDelaySeconds, [album] {
+      // The scene may have been left before the shot is due.
       if (auto* a = album.get()) a->TakeAScreenshot({});
     });
   });
-  if (auto* b = settings.continueButton.get()) {
-    b->object().SetActive(true);
-    b->OnClick.Add(*this, [this] { Continue(); });
-  }
-  photo->ShowPhotoUI();
+  engine::Button& carryOn = *settings.continueButton;
+  carryOn.object().SetActive(true);
+  carryOn.OnClick.Add(*this, [this] { Continue(); });
+  photo.ShowPhotoUI();
 }
 
 void PhotoScene::Continue() {
   if (ended) return;
   ended = true;
   OnComplete();
-  if (auto* photo = settings.photoController.get()) photo->HidePhotoUI();
-  if (auto* b = settings.continueButton.get()) b->object().SetActive(false);
+  settings.photoController->HidePhotoUI();
+  settings.continueButton->object().SetActive(false);
 }
 
 }  // namespace garage

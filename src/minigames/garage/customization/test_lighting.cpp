@@ -5,14 +5,12 @@
 namespace garage {
 
 void TestLighting::OnCreated() {
-  if (auto* light = settings.light.get()) built = light->color();
+  built = settings.light->color();
 }
 
 void TestLighting::Tick() {
   if (!settings.update) return;
-  auto* light = settings.light.get();
-  if (!light) return;
-  color = light->color();
+  color = settings.light->color();
   Scolor = built;
 }
 

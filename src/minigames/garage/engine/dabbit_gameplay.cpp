@@ -71,7 +71,7 @@ void DabbitGameplay::PrepareToRace() {
   CallLater(
       *this, kHelmetDelay,
       [this] {
-        if (auto* dabbit = dynamic_cast<DabbitCharacterGarage*>(characterGarage.get())) dabbit->PutTheHelmet();
+        if (auto* dabbit = dynamic_cast<DabbitCharacterGarage*>(&*characterGarage)) dabbit->PutTheHelmet();
         CallLater(
             *this, kLeaveDelay, [this] { garageDoor->Show([this] { LoadRaceScene(); }); }, true);
       },

@@ -15,9 +15,9 @@ void EngineDetail::Show(bool state) {
     Init();
     isInit = true;
   }
-  if (auto* r = detailPlaceHolder.get()) r->SetEnabled(state);
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(state);
-  if (auto* part = fittedPart.get()) part->SetEnabled(!state);
+  detailPlaceHolder->SetEnabled(state);
+  boxCollider2D->SetEnabled(state);
+  fittedPart->SetEnabled(!state);
 }
 
 bool EngineDetail::shown() const {

@@ -20,8 +20,8 @@ void EngineDetailObject::Init() {
 void EngineDetailObject::Show(const std::string& sprite, EngineDetailType type) {
   Init();
   detailType = type;
-  if (auto* r = settings.spriteRenderer.get()) r->SetSprite(sprite);
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(true);
+  settings.spriteRenderer->SetSprite(sprite);
+  boxCollider2D->SetEnabled(true);
   object().SetActive(true);
   isActive = true;
 }
@@ -59,12 +59,13 @@ void EngineDetailObject::MoveToPlace() {
   cachedEngineDetail = engine::Ref<EngineDetail>();
   EngineDetail* detail = target.get();
   if (!detail) return;
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
+  boxCollider2D->SetEnabled(false);
   Garage::PlaySound("ItemPlaced");
   engine::tween::MoveTo(transform(), detail->transform().position(), settings.moveTime)
       .Ease(engine::Ease::Linear)
       .OnComplete([this, target] {
         Garage::PlaySound("Correct");
+        // The engine may have gone with the scene during the glide.
         if (auto* d = target.get()) d->Show(false);
         OnStick(*this);
         object().SetActive(false);

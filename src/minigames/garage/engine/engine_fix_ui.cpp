@@ -11,7 +11,7 @@ namespace garage {
 
 void EngineFixUI::EnableDetail(EngineDetailType type) {
   for (auto& button : settings.fixButtons) {
-    auto* b = dynamic_cast<EngineFixButtonUI*>(button.get());
+    auto* b = dynamic_cast<EngineFixButtonUI*>(&*button);
     if (b && b->EngineDetailType() == type) {
       b->Enable();
       return;
@@ -21,24 +21,22 @@ void EngineFixUI::EnableDetail(EngineDetailType type) {
 
 void EngineFixUI::InitButtons(DetailAction onClickAction) {
   for (auto& button : settings.fixButtons) {
-    FixButtonUI* b = button.get();
-    if (!b) continue;
-    auto* part = dynamic_cast<EngineFixButtonUI*>(b);
+    FixButtonUI& b = *button;
+    auto* part = dynamic_cast<EngineFixButtonUI*>(&b);
     if (!part) {
-      ButtonClickHandler(*b, {});
+      ButtonClickHandler(b, {});
       continue;
     }
     EngineDetailType type = part->EngineDetailType();
-    ButtonClickHandler(*b, [onClickAction, type](engine::Image& image) { return onClickAction ? onClickAction(image, type) : true; });
+    ButtonClickHandler(b, [onClickAction, type](engine::Image& image) { return onClickAction ? onClickAction(image, type) : true; });
   }
 }
 
 void EngineFixUI::Init(DetailAction onClickAction) {
-  if (auto* group = settings.canvasGroup.get()) {
-    group->SetAlpha(1.0f);
-    group->SetInteractable(true);
-    group->SetBlocksRaycasts(true);
-  }
+  engine::CanvasGroup& group = *settings.canvasGroup;
+  group.SetAlpha(1.0f);
+  group.SetInteractable(true);
+  group.SetBlocksRaycasts(true);
   InitButtons(std::move(onClickAction));
 }
 
@@ -47,14 +45,12 @@ void EngineFixUI::ShowHint(engine::Object* place) {
   engine::Ref<engine::Object> target = *place;
   tween = StartRoutine([](EngineFixUI& self, engine::Ref<engine::Object> target) -> engine::Routine {
     co_await engine::Seconds{kHintDelay};
-    auto* hint = self.parts.pointerHelper.get();
-    if (!hint || !target || self.settings.fixButtons.empty() || !self.settings.fixButtons.front()) co_return;
-    hint->SetHint(self.settings.fixButtons.front()->object(), minigames::Helper::HelperType::DragNDrop,
+    // The place is the engine's, which may have gone while the hint waited.
+    if (!target || self.settings.fixButtons.empty()) co_return;
+    self.parts.pointerHelper->SetHint(self.settings.fixButtons.front()->object(), minigames::Helper::HelperType::DragNDrop,
                   ScreenPointOf(target->transform().position()), "drag_engine_detail", true, false);
     for (auto& item : self.settings.fixButtons) {
-      if (auto* b = item.get()) b->OnClick.Add(self, [&self] {
-          if (auto* h = self.parts.pointerHelper.get()) h->Show(false);
-        });
+      item->OnClick.Add(self, [&self] { self.parts.pointerHelper->Show(false); });
     }
   }(*this, target));
 }

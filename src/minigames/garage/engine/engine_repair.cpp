@@ -30,7 +30,7 @@ void EngineRepair::InitEvents() {
   addedDetails.clear();
   EngineFixUI& ui = *settings.engineFixUI;
   for (auto& detail : settings.engine->ActiveDetails())
-    if (auto* d = detail.get()) ui.EnableDetail(d->EngineDetailType());
+    ui.EnableDetail(detail->EngineDetailType());
   if (auto* group = ui.Get<engine::CanvasGroup>()) {
     group->SetAlpha(1.0f);
     group->SetInteractable(true);

@@ -16,23 +16,18 @@ engine::Tween TintTo(engine::SpriteRenderer& sprite, engine::Color to, float sec
   float progress = 0.0f;
   return engine::tween::To(
       sprite, [progress]() mutable { return progress; },
-      [target, from, to](float t) {
-        if (auto* s = target.get()) s->SetColor(Blend(from, to, t));
-      },
+      // The tween dies with the picture, so the picture is there at every step.
+      [target, from, to](float t) { target->SetColor(Blend(from, to, t)); },
       1.0f, seconds);
 }
 }  // namespace
 
 void EngineRepairLighting::Show(std::function<void()> onComplete) {
   object().SetActive(true);
-  if (auto* light = settings.light.get()) TintTo(*light, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, settings.showingTime);
-  if (auto* dark = settings.dark.get()) {
-    TintTo(*dark, engine::Color{0.0f, 0.0f, 0.0f, settings.valueOfDark}, settings.showingTime).OnComplete([onComplete] {
-      if (onComplete) onComplete();
-    });
-  } else if (onComplete) {
-    onComplete();
-  }
+  TintTo(*settings.light, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, settings.showingTime);
+  TintTo(*settings.dark, engine::Color{0.0f, 0.0f, 0.0f, settings.valueOfDark}, settings.showingTime).OnComplete([onComplete] {
+    if (onComplete) onComplete();
+  });
 }
 
 }  // namespace garage

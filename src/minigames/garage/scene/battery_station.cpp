@@ -188,8 +188,8 @@ Cover AddCover(Object& closeUp) {
     Ref<Object> pluggedRef = plugged;
     armature.OnEvent.Add(socket, [glowRef, pluggedRef](const engine::ClipEvent& e) {
       if (e.name != garage::Cable::kCurrentAnimation) return;
-      if (auto* g = glowRef.get()) g->SetActive(true);
-      if (auto* p = pluggedRef.get()) p->SetActive(true);
+      glowRef->SetActive(true);
+      pluggedRef->SetActive(true);
     });
     cover.cables.emplace_back(socket.Add<garage::Cable>(garage::Cable::Settings{
         .cableType = row.type, .targetCable = rest, .scalePart = glm::vec3(1.0f), .armature = armature}));

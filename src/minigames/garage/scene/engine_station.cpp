@@ -148,14 +148,12 @@ EngineView AddEngineView(engine::Scene& s) {
   Ref<Object> blockRef = block;
   view.armature->OnEvent.Add(root, [tankPicture, blockRef](const engine::ClipEvent& e) {
     if (e.name == "tank_filling") {
-      if (auto* t = tankPicture.get()) t->SetSprite("garage/engine_filling");
+      tankPicture->SetSprite("garage/engine_filling");
     } else if (e.name == "engine_show") {
-      if (auto* b = blockRef.get()) {
-        b->transform().SetLocalScale(0.85f);
-        engine::tween::ScaleTo(b->transform(), 1.0f, 0.5f).Ease(engine::Ease::OutBack);
-      }
+      blockRef->transform().SetLocalScale(0.85f);
+      engine::tween::ScaleTo(blockRef->transform(), 1.0f, 0.5f).Ease(engine::Ease::OutBack);
     } else if (e.name == "engine_start") {
-      if (auto* b = blockRef.get()) engine::tween::ShakePosition(b->transform(), 0.9f, {0.08f, 0.05f, 0.0f});
+      engine::tween::ShakePosition(blockRef->transform(), 0.9f, {0.08f, 0.05f, 0.0f});
     }
   });
   view.engine = &root.Add<garage::Engine>(garage::Engine::Settings{.armature = *view.armature,
@@ -275,12 +273,8 @@ garage::EngineCleaning& AddCleaningStep(engine::Scene& s, const EngineStationWir
       .grabbedSortingLayer = "Foreground"});
   spray.SetEnabled(false);
   Ref<Object> mistRef = mist;
-  spray.BeginDrag.Add(can, [mistRef] {
-    if (auto* m = mistRef.get()) m->SetActive(true);
-  });
-  spray.EndDrag.Add(can, [mistRef] {
-    if (auto* m = mistRef.get()) m->SetActive(false);
-  });
+  spray.BeginDrag.Add(can, [mistRef] { mistRef->SetActive(true); });
+  spray.EndDrag.Add(can, [mistRef] { mistRef->SetActive(false); });
   can.SetActive(false);
   Object& waits = s.Create("Spray Waits");
   waits.transform().SetPosition({kSprayWaits.x, kSprayWaits.y, 0.0f});
@@ -344,6 +338,7 @@ void BindEngineStation(garage::DabbitGameplay& station, garage::Garage& game) {
   station.SetGarage(game);
   Ref<garage::DabbitGameplay> ref = station;
   game.prepareToRace = [ref] {
+    // The garage keeps this hook; the station is an object of its own and may be torn down first.
     if (auto* st = ref.get()) st->PrepareToRace();
   };
 }

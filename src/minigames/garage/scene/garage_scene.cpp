@@ -507,9 +507,7 @@ void BuildGarage(Scene& s) {
   // After the coins the door comes up on the dressing-up bay, and the photo follows.
   garage::CustomizationWiring bayWiring{.canvas = kit.canvas->object(), .camera = camera};
   Ref<garage::GarageDoor> doorRef = door;
-  bayWiring.hooks.hideDoor = [doorRef](std::function<void()> done) {
-    if (auto* d = doorRef.get()) d->Hide(std::move(done));
-  };
+  bayWiring.hooks.hideDoor = [doorRef](std::function<void()> done) { doorRef->Hide(std::move(done)); };
   bayWiring.hooks.playSound = [](const std::string& name) { garage::Garage::PlaySound(name); };
   auto& bay = garage::AddCustomizationScene(s, s.Create("Bay"), std::move(bayWiring));
 

@@ -40,7 +40,7 @@ void JackController::Activate(GarageCar& car) {
   if (wheels) {
     // The jack goes under the other wheel, so the car tips up off the flat one.
     size_t other = static_cast<size_t>(std::abs(static_cast<int>(flat) - 1));
-    if (auto* tyre = wheels->GetWheel(other).wheelModel.get()) xShowPosition = tyre->transform().position().x;
+    xShowPosition = wheels->GetWheel(other).wheelModel->transform().position().x;
   }
   FlipX(flat == WheelType::Left);
   if (!object().activeSelf()) {

@@ -31,9 +31,7 @@ void TorvikGameplay::OnCreated() {
 
 void TorvikGameplay::Play() {
   Gameplay::Play();
-  if (GarageCar* c = currentCar.get()) {
-    if (Wheels* wheels = c->wheels()) wheels->Init();
-  }
+  if (Wheels* wheels = currentCar->wheels()) wheels->Init();
   // The station works close to the car, whatever the screen; a scene may leave the sizing to the
   // camera alone, without a fitter.
   if (auto* fitter = parts.ratioFitter.get())
@@ -48,8 +46,7 @@ void TorvikGameplay::StartOnStartHide() {
 }
 
 void TorvikGameplay::PlayMovingAnimation() {
-  GarageCar* c = currentCar.get();
-  if (!c) return;
+  GarageCar* c = &*currentCar;
   Wheels* wheels = c->wheels();
   bool left = !wheels || wheels->CurrentWheelType() == WheelType::Left;
   c->PlayAnimation(std::string("flat_tire_") + (left ? "l" : "r"), true);
@@ -59,11 +56,9 @@ void TorvikGameplay::Activate2DButton(GarageCar& garageCar) {
   minigames::Button2D* button = garageCar.FixWheels();
   if (!button) return;
   if (Wheels* wheels = garageCar.wheels()) {
-    if (auto* tyre = wheels->CurrentWheel().wheelModel.get()) {
-      glm::vec3 at = tyre->transform().position();
-      glm::vec3 was = button->transform().position();
-      button->transform().SetPosition({at.x, at.y + kButtonLift, was.z});
-    }
+    glm::vec3 at = wheels->CurrentWheel().wheelModel->transform().position();
+    glm::vec3 was = button->transform().position();
+    button->transform().SetPosition({at.x, at.y + kButtonLift, was.z});
   }
   ShowActionButton(*button);
   button->onClick.push_back([this] { HideHint(); });

@@ -13,9 +13,10 @@ void WheelChanger::OnSceneStart() { mainCamera = engine::Camera::main(); }
 
 void WheelChanger::PrepareToChange(Wheels& w) {
   wheels = w;
-  if (auto* tyre = w.CurrentWheel().wheelModel.get()) position = tyre->transform().position();
+  position = w.CurrentWheel().wheelModel->transform().position();
   w.MovedOut.Add(*this, [this] { HandleMovedOut(); });
   if (!mainCamera) mainCamera = engine::Camera::main();
+  // A scene with no main camera changes the wheel without the close-up.
   engine::Camera* camera = mainCamera.get();
   if (!camera) return;
   cachedCameraSize = camera->settings.orthographicSize;
@@ -36,6 +37,7 @@ void WheelChanger::ScaleCameraSize() {
   engine::tween::To(
       *this, [cam] { return cam ? cam->settings.orthographicSize : 0.0f; },
       [cam](float size) {
+        // The camera may go with the scene while it zooms.
         if (auto* c = cam.get()) c->settings.orthographicSize = size;
       },
       settings.zoomedOrthographicCameraSize, settings.zoomingTime).Owner(object());
@@ -51,6 +53,7 @@ void WheelChanger::MoveCameraTo(glm::vec3 to, std::function<void()> callback) {
 
 void WheelChanger::HandleMovedOut() {
   garageDoor->Show([this] {
+    // No camera to put back when the scene had none (see PrepareToChange).
     if (auto* camera = mainCamera.get()) {
       camera->settings.orthographicSize = cachedCameraSize;
       camera->transform().SetPosition(previosPosition);

@@ -78,6 +78,7 @@ void WheelRepair::OnStickerDrop() {
 
 void WheelRepair::CheckComplete() {
   settings.wheelFixUI->EnableInteractable(true);
+  // As at the drop: only a sticker taken from the list has a picture there.
   if (auto* image = cachedStickerImage.get()) image->object().SetActive(false);
   if (++fixed < holes) return;
   settings.wheelFixUI->HidePanel();
@@ -95,7 +96,7 @@ void WheelRepair::CheckCompletePliers() {
   const auto& open = wheel.ActiveHoles();
   if (!open.empty()) {
     int pick = engine::Engine::Current().random().Range(0, static_cast<int>(open.size()));
-    if (auto* hole = open[static_cast<size_t>(pick)].get()) settings.wheelFixUI->ShowHint(hole->object());
+    settings.wheelFixUI->ShowHint(open[static_cast<size_t>(pick)]->object());
   }
   wheel.ActivateHoles();
 }

@@ -25,8 +25,7 @@ void WheelSticker::Init() {
 void WheelSticker::Show(const std::string& sprite) {
   Init();
   settings.spriteRenderer->SetSprite(sprite);
-  // The box is looked up on the sticker's object (see Init), not handed in.
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(true);
+  boxCollider2D->SetEnabled(true);
   if (isActive) return;
   object().SetActive(true);
   isActive = true;
@@ -69,7 +68,7 @@ void WheelSticker::MoveToHole() {
   if (!hole) return;
   PlaySceneSound("PuttingSticker");
   settings.wheelRepair->movingSticker = true;
-  if (auto* c = boxCollider2D.get()) c->SetEnabled(false);
+  boxCollider2D->SetEnabled(false);
   engine::tween::MoveTo(transform(), hole->transform().position(), settings.moveTime).Owner(object()).OnComplete([this, target] {
     // The hole may have gone with its wheel during the flight.
     if (auto* h = target.get()) h->AddSticker(settings.spriteRenderer->spriteName());
