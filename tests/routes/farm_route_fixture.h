@@ -354,6 +354,16 @@ class FarmRouteBase : public PlayedGame {
   }
 
   int SavedCoins() const { return routes::SavedCoins(dir); }
+
+  /// After the last tap of an unfinished visit: the town comes back, `friendName`'s game is logged
+  /// as unfinished, and after `quit` the purse holds only the 30 coins it started with.
+  void ExpectBackInTownUnpaid(const std::string& friendName, const char* why) {
+    for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+    EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":")" + friendName + R"(")"));
+    Close();
+    EXPECT_EQ(SavedCoins(), 30) << why;
+  }
   bool Saved(const std::string& key) const { return routes::Saved(dir, key); }
 
   std::string who;

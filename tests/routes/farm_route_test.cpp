@@ -111,11 +111,7 @@ TEST_F(FarmGuardRoute, LosingEveryHeartToTheThievesEndsWithNothing) {
     const auto* collect = AwaitTarget("ResultView/Window/GetCoins", 4.0);
     ASSERT_NE(collect, nullptr) << "the lose popup offers its button";
     Tap(*collect);
-    for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
-    EXPECT_EQ(scene, "TownScene");
-    EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":")" + who + R"(")"));
-    Close();
-    EXPECT_EQ(SavedCoins(), 30) << "a lost game pays nothing";
+    ExpectBackInTownUnpaid(who, "a lost game pays nothing");
     events.clear();
   }
 }
@@ -169,10 +165,7 @@ TEST_F(FarmHenHouseRoute, GrizzetsEggsBreakingLoseTheGame) {
   ASSERT_NE(collect, nullptr) << "the lose popup offers its button";
   Shot("lose");
   Tap(*collect);
-  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Grizzet")"));
-  Close();
-  EXPECT_EQ(SavedCoins(), 30);
+  ExpectBackInTownUnpaid("Grizzet", "broken eggs pay nothing");
 }
 
 }  // namespace
@@ -207,11 +200,7 @@ TEST_F(FarmLeaveRoute, HomeThenExitLeavesUnpaidAndHomeThenBackPlaysOn) {
   const auto* exit = AwaitTarget("Exit", 2.0);
   ASSERT_NE(exit, nullptr) << "the exit popup asks";
   Tap(*exit);
-  for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_EQ(scene, "TownScene");
-  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":"Fennaby")"));
-  Close();
-  EXPECT_EQ(SavedCoins(), 30) << "leaving early pays nothing";
+  ExpectBackInTownUnpaid("Fennaby", "leaving early pays nothing");
 }
 
 // Home then exit later on: from the tractor, once the clean-up has paid its stage, and from the hen house.
@@ -232,11 +221,7 @@ TEST_F(FarmLeaveRoute, HomeThenExitFromALaterStageOrTheHenHouseLeavesUnpaid) {
     const auto* exit = AwaitTarget("Exit", 2.0);
     ASSERT_NE(exit, nullptr) << "the exit popup asks";
     Tap(*exit);
-    for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
-    EXPECT_EQ(scene, "TownScene");
-    EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Farm","value":")" + who + R"(")"));
-    Close();
-    EXPECT_EQ(SavedCoins(), 30) << "leaving before the end pays nothing, not even the stages done";
+    ExpectBackInTownUnpaid(who, "leaving before the end pays nothing, not even the stages done");
     events.clear();
   }
 }

@@ -247,6 +247,31 @@ void Thrower::CalculatePath() {
   settings.pathPresenter.IfAlive([this](PathPresenter& p) { p.Show(velocity * engine::Time::fixedDelta() / settings.ballMass); });
 }
 
+engine::Routine Thrower::SwingPush(engine::Ref<PhysicsSimulation> prediction, float speed, bool whileHeld) {
+  prediction.IfAlive([](PhysicsSimulation& p) { p.StartRound(); });
+  for (;;) {
+    engine::RoutineHandle down = StartRoutine(MovePath(minY, {0.0f, -1.0f}, speed, whileHeld));
+    movesPath.push_back(down);
+    co_await down;
+    engine::RoutineHandle up = StartRoutine(MovePath(maxY, {0.0f, 1.0f}, speed, whileHeld));
+    movesPath.push_back(up);
+    co_await up;
+    if (whileHeld && !ball()) co_return;
+  }
+}
+
+engine::Routine Thrower::MovePath(float targetY, glm::vec2 direction, float speed, bool whileHeld) {
+  if (whileHeld && !ball()) co_return;
+  while (std::nearbyint(velocity.y) != targetY) {
+    float next = velocity.y + speed * direction.y;
+    // A step that would pass the bound stops on it.
+    if ((direction.y > 0.0f && next > targetY) || (direction.y < 0.0f && next < targetY)) next = targetY;
+    velocity.y = next;
+    OnPushStep();
+    co_await engine::Seconds{kSwingStep};
+  }
+}
+
 void CharacterPathController::OnSceneStart() {
   cachedDistanceToBackboard = DistanceToBackboard();
   engine::log::Info("Start game = {}", cachedDistanceToBackboard);
@@ -284,29 +309,9 @@ void CharacterPathController::Predict() {
 
 engine::Routine CharacterPathController::StartMovePath() {
   co_await engine::Seconds{kSwingStart};
-  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.StartRound(); });
-  for (;;) {
-    engine::RoutineHandle down = StartRoutine(MovePath(minY, {0.0f, -1.0f}));
-    movesPath.push_back(down);
-    co_await down;
-    engine::RoutineHandle up = StartRoutine(MovePath(maxY, {0.0f, 1.0f}));
-    movesPath.push_back(up);
-    co_await up;
-    if (!ball()) co_return;
-  }
-}
-
-engine::Routine CharacterPathController::MovePath(float targetY, glm::vec2 direction) {
-  if (!ball()) co_return;
-  for (;;) {
-    if (std::nearbyint(velocity.y) == targetY) co_return;
-    float next = velocity.y + aim.speed * direction.y;
-    // A step that would pass the bound stops on it.
-    if ((direction.y > 0.0f && next > targetY) || (direction.y < 0.0f && next < targetY)) next = targetY;
-    velocity.y = next;
-    Predict();
-    co_await engine::Seconds{kSwingStep};
-  }
+  engine::RoutineHandle swing = StartRoutine(SwingPush(aim.predictionTrajectory, aim.speed, true));
+  movesPath.push_back(swing);
+  co_await swing;
 }
 
 void CharacterPathController::ThrowBall(bool isPass, float delay) {
@@ -370,28 +375,7 @@ void PathController::Init(bool autoGenerate) {
 
 void PathController::StartMove() {
   velocity = aim.currentVelocity;
-  movesPath.push_back(StartRoutine(StartMovePath()));
-}
-
-engine::Routine PathController::StartMovePath() {
-  aim.predictionTrajectory.IfAlive([](PhysicsSimulation& p) { p.StartRound(); });
-  for (;;) {
-    engine::RoutineHandle down = StartRoutine(MovePath(minY, {0.0f, -1.0f}));
-    movesPath.push_back(down);
-    co_await down;
-    engine::RoutineHandle up = StartRoutine(MovePath(maxY, {0.0f, 1.0f}));
-    movesPath.push_back(up);
-    co_await up;
-  }
-}
-
-engine::Routine PathController::MovePath(float targetY, glm::vec2 direction) {
-  while (std::nearbyint(velocity.y) != targetY) {
-    float next = velocity.y + aim.speed * direction.y;
-    if ((direction.y > 0.0f && next > targetY) || (direction.y < 0.0f && next < targetY)) next = targetY;
-    velocity.y = next;
-    co_await engine::Seconds{CharacterPathController::kSwingStep};
-  }
+  movesPath.push_back(StartRoutine(SwingPush(aim.predictionTrajectory, aim.speed, false)));
 }
 
 void PathController::ThrowBall(bool isPass, float delay) {

@@ -119,6 +119,9 @@ class PhysicsSimulation : public engine::Component {
 
 class Thrower : public engine::Component {
  public:
+  /// The push's height moves a step every this many seconds while it swings.
+  static constexpr float kSwingStep = 0.01f;
+
   struct Settings {
     /// Builds a ball; its body's mass is what the arc drawer divides by.
     engine::Template ballTemplate{};
@@ -152,6 +155,8 @@ class Thrower : public engine::Component {
   void HandConstaintTarget(engine::Object* target) { hand = target; }
   glm::vec2 force() const { return velocity; }
   minigames::Helper* Pointer() const { return settings.pointer.get(); }
+  float minYValue() const { return minY; }
+  float maxYValue() const { return maxY; }
 
   engine::Event<> BallCreated;
   engine::Event<> DestroyPreviosBall;
@@ -163,6 +168,13 @@ class Thrower : public engine::Component {
   engine::Routine WatchThrown(engine::Ref<Ball> thrownBall, bool pass, float seconds);
   /// Ends the aiming walk: its routines stop and the path and the predicted arc are hidden.
   void StopAiming(std::vector<engine::RoutineHandle>& moves, const engine::Ref<PhysicsSimulation>& prediction);
+  /// Swings the push's height down to minY and up to maxY for ever, `speed` a step, each leg kept
+  /// in movesPath; with `whileHeld` the swing ends once no ball is in hand.
+  engine::Routine SwingPush(engine::Ref<PhysicsSimulation> prediction, float speed, bool whileHeld);
+  /// One leg of the swing, stopping on `targetY`.
+  engine::Routine MovePath(float targetY, glm::vec2 direction, float speed, bool whileHeld);
+  /// After each step of the swing.
+  virtual void OnPushStep() {}
 
   Settings settings;
   engine::Ref<foundation::AudioService> soundController;
@@ -172,13 +184,15 @@ class Thrower : public engine::Component {
   engine::Ref<HandFollower> ballPositionConstraint;
   bool throwEnabled_ = false;
   engine::Ref<engine::Object> hand;
+  float minY = 0.0f;
+  float maxY = 0.0f;
+  std::vector<engine::RoutineHandle> movesPath;
 };
 
 /// The child's thrower on the playing friend.
 class CharacterPathController : public Thrower, public IGameplayItem {
  public:
   static constexpr float kSwingStart = 1.0f;
-  static constexpr float kSwingStep = 0.01f;
   static constexpr float kSwingRange = 150.0f;
   static constexpr float kCloserSofter = 20.0f;
   static constexpr float kFixedLift = 50.0f;
@@ -207,8 +221,6 @@ class CharacterPathController : public Thrower, public IGameplayItem {
   void TurnOffMovement();
   bool CanMoveCharacter() const { return !ball(); }
   void SetAutoGenerateBall(bool on) { autoGenerateBall = on; }
-  float minYValue() const { return minY; }
-  float maxYValue() const { return maxY; }
   bool swinging() const { return movePath; }
   PathMover* GetCharacterMovementData() const { return aim.pathMover.get(); }
 
@@ -221,14 +233,11 @@ class CharacterPathController : public Thrower, public IGameplayItem {
   float UnresolvedAfter() const override { return autoGenerateBall ? 0.0f : aim.waitNextRound; }
   engine::Routine WaitStart();
   engine::Routine StartMovePath();
-  engine::Routine MovePath(float targetY, glm::vec2 direction);
+  void OnPushStep() override { Predict(); }
   void Predict();
   float DistanceToBackboard() const;
 
   Aim aim;
-  float minY = 0.0f;
-  float maxY = 0.0f;
-  std::vector<engine::RoutineHandle> movesPath;
   bool autoGenerateBall = false;
   bool movePath = true;
   float cachedDistanceToBackboard = 0.0f;
@@ -253,20 +262,13 @@ class PathController : public Thrower {
   void ThrowBall(bool isPass, float delay) override;
   void Stop();
   void AddBall(Ball& newBall);
-  float minYValue() const { return minY; }
-  float maxYValue() const { return maxY; }
 
   engine::Event<> StartRound;
 
  private:
   engine::Routine WaitStart();
-  engine::Routine StartMovePath();
-  engine::Routine MovePath(float targetY, glm::vec2 direction);
 
   Aim aim;
-  float minY = 0.0f;
-  float maxY = 0.0f;
-  std::vector<engine::RoutineHandle> movesPath;
   bool autoGenerateBall = false;
 };
 
