@@ -178,9 +178,10 @@ TEST_P(DriverOutput, AMashGetsOneJsonLineAnAnswerAndTheLogGoesToStandardError) {
   EXPECT_TRUE(json::parse(last, nullptr, false).is_object()) << "the quit is answered too: " << last;
   EXPECT_TRUE(driver.Finish().empty()) << "standard output carries nothing after the last answer";
   int status = driver.Wait();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the driver ends cleanly, status " << status;
-
   const std::string log = engine::testing::ReadAll(errorFile);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the driver ends cleanly, status " << status << "; its log ends:\n" << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+
   bool answered = false;
   for (const auto& e : loggedErrors) answered = answered || e.find(unwritable) != std::string::npos;
   EXPECT_TRUE(answered) << "the failed picture is in an answer's errors";

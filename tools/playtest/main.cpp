@@ -29,6 +29,12 @@ void Answer(FILE* out, const engine::PlaytestAnswer& answer) {
 
 }  // namespace
 
+// Under the address sanitizer (the test build), as the test program does: the sanitizer does not
+// follow the dynamic thread-local blocks handed out through __tls_get_addr, since once the graphics
+// driver's libraries have come and gone its record of them points at freed memory and the leak
+// check at exit crashed reading it. ASAN_OPTIONS still overrides this.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
   engine::RunOptions options;
   int exitCode = 0;
