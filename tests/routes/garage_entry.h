@@ -34,21 +34,34 @@ inline void OwnGarageAndFriend(const std::filesystem::path& dir, int character, 
 /// Hands every answer to the route, which keeps its errors, events and scene.
 using Keeper = std::function<engine::PlaytestAnswer(engine::PlaytestAnswer)>;
 
-/// From the town into a building (its name on the street, "Garage") with the one friend offered;
-/// the scene reached once it is `scene`, or the scene the child is in after waiting for it.
-inline std::string EnterBuilding(engine::Playtest& p, const Keeper& keep, const std::string& building, const std::string& scene) {
+/// From the town into a building (its name on the street, "Garage", or its target's own name,
+/// "Ferris Wheel") with the one friend offered;
+/// the scene reached once it is `scene`, or the scene the child is in after waiting for it. The
+/// window's size says where the middle of the street is and how far a drag scrolls it.
+inline std::string EnterBuilding(engine::Playtest& p, const Keeper& keep, const std::string& building, const std::string& scene,
+                                 int width = 1280, int height = 720) {
   auto target = [&](const std::string& suffix) {
     keep(p.Targets());
     return p.FindTarget(suffix);
   };
   const engine::PlaytestTarget* door = nullptr;
   for (int attempt = 0; attempt < 12 && !door; ++attempt) {
-    if (const auto* t = target("Building " + building); t && t->x > 200 && t->x < 1080) {
+    const auto* t = target("Building " + building);
+    if (!t) t = target(building);
+    if (t && t->x > width * 0.16f && t->x < width * 0.84f) {
       door = t;
       break;
     }
-    float way = attempt < 6 ? 1.0f : -1.0f;
-    keep(p.Drag(640 - 300 * way, 500, 640 + 300 * way, 500, 0.4));
+    const float middle = width * 0.5f, row = height * 0.7f;
+    if (t) {
+      // In sight near an edge: a short slow drag towards the middle, since the street coasts on.
+      const float pull = (middle - t->x) * 0.4f;
+      keep(p.Drag(middle - pull * 0.5f, row, middle + pull * 0.5f, row, 0.8));
+    } else {
+      float way = attempt < 6 ? 1.0f : -1.0f;
+      const float reach = width * 0.23f;
+      keep(p.Drag(middle - reach * way, row, middle + reach * way, row, 0.4));
+    }
     keep(p.Wait(1.5));
   }
   if (!door) {

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "garage_entry.h"
 #include "foundation/save/save_system.h"
 #include "pond/pond_game.h"
 #include "route_support.h"
@@ -246,11 +247,11 @@ TEST_P(PopupRoute, EachWheelFitsAndItsBackLeads) {
       prefs.SetInt("rc_characters_count", 1);
       prefs.Save();
     }
-    // The fortune wheel from the street's button; the ferris wheel, whose ride a friend takes
-    // from its building, opened straight.
+    // The fortune wheel from the street's button; the ferris wheel from its building, with the
+    // friend who rides picked in its popup.
     const bool fortune = std::string(wheel) == "WheelOfFourtune";
     engine::RunOptions o = routes::Options(dir, size.width, size.height);
-    o.scene = fortune ? "TownScene" : wheel;
+    o.scene = "TownScene";
     p = std::make_unique<engine::Playtest>(o, app::Game());
     ASSERT_TRUE(p->ok()) << p->error();
     Wait(1.5);
@@ -258,6 +259,8 @@ TEST_P(PopupRoute, EachWheelFitsAndItsBackLeads) {
       const engine::PlaytestTarget* button = Target("Fortune Wheel");
       ASSERT_NE(button, nullptr);
       Keep(p->Tap(button->x, button->y));
+    } else {
+      routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Ferris Wheel", wheel, size.width, size.height);
     }
     for (int i = 0; i < 10 && scene != wheel; ++i) Wait(0.5);
     ASSERT_EQ(scene, wheel);
