@@ -40,11 +40,6 @@ class EconomyTest : public engine::testing::ServicesWorldTest {
       if (build) build(s);
     });
   }
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
 
   /// Builds the scene (with `build` adding to it) and lets its starts run.
   void Start() {

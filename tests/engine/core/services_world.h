@@ -72,6 +72,13 @@ class ServicesWorldTest : public EngineTest {
     return *engine;
   }
 
+  /// The engine ends before the error check, so what its scenes log as they go is checked too.
+  void TearDown() override {
+    engine.reset();
+    AssetStore::SetDefault(nullptr);
+    EngineTest::TearDown();
+  }
+
   /// Ticks with the clock moving as the game's does.
   void Run(double seconds) {
     int ticks = static_cast<int>(seconds / kTickSeconds + 0.5);

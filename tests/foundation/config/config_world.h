@@ -20,11 +20,6 @@ class ConfigWorld : public engine::testing::ServicesWorldTest {
     EngineTest::SetUp();
     engine::AssetStore::SetDefault(std::make_shared<engine::AssetStore>(PUDDLEWICK_BUILD_DIR "/assets"));
   }
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
 
   /// A new run on the same data folder (the previous one ends first, as a closed game does).
   engine::Engine& Run() {

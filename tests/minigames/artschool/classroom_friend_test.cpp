@@ -58,12 +58,6 @@ class ClassroomFriendTest : public engine::testing::ServicesWorldTest {
     Run(0.1);
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   static bool Under(engine::Object& o, engine::Object& ancestor) {
     for (engine::Object* up = o.parent(); up; up = up->parent())
       if (up == &ancestor) return true;

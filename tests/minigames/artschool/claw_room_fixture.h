@@ -46,12 +46,6 @@ class ClawRoomTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene(kScene, [this](engine::Scene& s) { Build(s); });
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   void Build(engine::Scene& s) {
     foundation::AddCamera(s);
     if (!foundation::SoundManager::Existing() || !foundation::SoundManager::Existing()->soundSource())

@@ -44,12 +44,6 @@ class FarmPiecesTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   void Open(const char* scene, CharactersName who = CharactersName::Fennaby) {
     engine->appContext().Resolve<foundation::SaveSystem>().SaveGameCharacter(who);
     engine->appContext().Resolve<foundation::SaveSystem>().userData.gameData.gameBuilding = foundation::BuildingName::Farm;

@@ -101,12 +101,6 @@ class MiniGameTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   /// Opens the game for Torvik and lets its starts run.
   void Start(foundation::CharactersName who = foundation::CharactersName::Torvik) {
     engine->appContext().Resolve<foundation::SaveSystem>().SaveGameCharacter(who);

@@ -26,12 +26,6 @@ class PlaygroundTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   /// Opens the playground for `who` and lets its starts run.
   void Start(foundation::CharactersName who) {
     auto& save = engine->appContext().Resolve<foundation::SaveSystem>();

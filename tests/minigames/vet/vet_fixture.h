@@ -50,12 +50,6 @@ class VetTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene("TownScene", [](engine::Scene&) {});
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   /// Opens the clinic for `who` and lets its starts run.
   void Start(foundation::CharactersName who) {
     engine->appContext().Resolve<foundation::SaveSystem>().SaveGameCharacter(who);

@@ -36,12 +36,6 @@ class HudTest : public engine::testing::ServicesWorldTest {
     engine->RegisterScene("Town", [this](engine::Scene& s) { BuildTown(s); });
   }
 
-  void TearDown() override {
-    engine.reset();
-    engine::AssetStore::SetDefault(nullptr);
-    EngineTest::TearDown();
-  }
-
   /// Builds the town and lets its starts run.
   void Start() {
     engine->Start("Town");
@@ -68,7 +62,6 @@ class HudTest : public engine::testing::ServicesWorldTest {
     navigator = &s.Create("Navigator");
     parts = MakeTownHud(s, {.carCreator = *cars, .charCreator = *friends, .characterNavigator = *navigator});
   }
-
 
   /// A tap at the centre of an element, fed as the driver would.
   void Tap(const engine::RectTransform& rt) {
