@@ -31,7 +31,7 @@ class AlertPopUp : public engine::Component {
   static constexpr int kPipsPerRow = 10;
   static constexpr float kPipGap = 6.0f;
   /// The pips' size: large for a few, smaller as the rows fill up.
-  static constexpr float kLargePip = 48.0f;
+  static constexpr float kLargePip = 64.0f;
   static constexpr float kSmallPip = 26.0f;
 
   AlertPopUp() = default;

@@ -30,7 +30,7 @@ constexpr glm::vec2 kAlertWindow{860.0f, 680.0f};
 // The largest target of any game's ladder: that many pips at most.
 constexpr int kMostPips = 50;
 // The game's title picture, a wide strip, beside the task's words: as tall as their row.
-constexpr glm::vec2 kGamePictureSize{300.0f, 110.0f};
+constexpr glm::vec2 kGamePictureSize{330.0f, 150.0f};
 constexpr glm::vec2 kSmallWindow{760.0f, 520.0f};
 constexpr float kCounterGap = 290.0f;
 constexpr engine::Color kInk = engine::Color::Hex(0x3B2C4A);
@@ -163,7 +163,7 @@ AlertPopUp& MakeAlert(Object& root) {
   countBox.SetSizeDelta({220.0f, 120.0f});
   engine::Label& count = MakeNumber(countBox.object(), "x0", 96.0f);
   engine::RectTransform& pipRow = engine::MakeRect(task.object(), "Pips");
-  pipRow.Place(Anchor::Centre, {0.0f, -20.0f}, glm::vec2{700.0f, 130.0f});
+  pipRow.Place(Anchor::Centre, {0.0f, 0.0f}, glm::vec2{700.0f, 100.0f});
   std::vector<engine::Ref<engine::Image>> pips;
   for (int i = 0; i < kMostPips; ++i) {
     engine::Image& pip = engine::MakeImage(pipRow.object(), "ui/icon_star", "Pip " + std::to_string(i));
@@ -173,7 +173,7 @@ AlertPopUp& MakeAlert(Object& root) {
     pips.emplace_back(pip);
   }
   engine::RectTransform& descriptionBox = engine::MakeRect(task.object(), "Description");
-  descriptionBox.StretchWidth(Anchor::Bottom, 110.0f, {0.0f, 0.0f});
+  descriptionBox.StretchWidth(Anchor::Bottom, kGamePictureSize.y, {0.0f, 0.0f});
   engine::Image& game = engine::MakeImage(descriptionBox.object(), "buildings/building_pizza_open", "Game");
   game.rect().Place(Anchor::Left, {0.0f, 0.0f}, kGamePictureSize);
   game.SetPreserveAspect(true);
