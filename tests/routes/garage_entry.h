@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -34,24 +35,20 @@ inline void OwnGarageAndFriend(const std::filesystem::path& dir, int character, 
 /// Hands every answer to the route, which keeps its errors, events and scene.
 using Keeper = std::function<engine::PlaytestAnswer(engine::PlaytestAnswer)>;
 
-/// From the town into a building (its name on the street, "Garage", or its target's own name,
-/// "Ferris Wheel") with the one friend offered;
-/// the scene reached once it is `scene`, or the scene the child is in after waiting for it. The
-/// window's size says where the middle of the street is and how far a drag scrolls it.
-inline std::string EnterBuilding(engine::Playtest& p, const Keeper& keep, const std::string& building, const std::string& scene,
-                                 int width = 1280, int height = 720) {
+/// Scrolls the street by finger until the building (its name on the street, "Garage", or its
+/// target's own name, "Ferris Wheel") stands well inside the window, and lists it; none when it
+/// never comes into view. The window's size says where the middle of the street is and how far a
+/// drag scrolls it.
+inline std::optional<engine::PlaytestTarget> BringIntoView(engine::Playtest& p, const Keeper& keep, const std::string& building,
+                                                           int width = 1280, int height = 720) {
   auto target = [&](const std::string& suffix) {
     keep(p.Targets());
     return p.FindTarget(suffix);
   };
-  const engine::PlaytestTarget* door = nullptr;
-  for (int attempt = 0; attempt < 12 && !door; ++attempt) {
+  for (int attempt = 0; attempt < 12; ++attempt) {
     const auto* t = target("Building " + building);
     if (!t) t = target(building);
-    if (t && t->x > width * 0.16f && t->x < width * 0.84f) {
-      door = t;
-      break;
-    }
+    if (t && t->x > width * 0.16f && t->x < width * 0.84f) return *t;
     const float middle = width * 0.5f, row = height * 0.7f;
     if (t) {
       // In sight near an edge: a short slow drag towards the middle, since the street coasts on.
@@ -64,6 +61,18 @@ inline std::string EnterBuilding(engine::Playtest& p, const Keeper& keep, const 
     }
     keep(p.Wait(1.5));
   }
+  return std::nullopt;
+}
+
+/// From the town into a building (named as for `BringIntoView`) with the one friend offered; the
+/// scene reached once it is `scene`, or the scene the child is in after waiting for it.
+inline std::string EnterBuilding(engine::Playtest& p, const Keeper& keep, const std::string& building, const std::string& scene,
+                                 int width = 1280, int height = 720) {
+  auto target = [&](const std::string& suffix) {
+    keep(p.Targets());
+    return p.FindTarget(suffix);
+  };
+  std::optional<engine::PlaytestTarget> door = BringIntoView(p, keep, building, width, height);
   if (!door) {
     ADD_FAILURE() << building << " comes into view";
     return {};

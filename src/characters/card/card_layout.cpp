@@ -9,6 +9,7 @@
 #include "engine/animation/rig.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_builders.h"
 #include "foundation/ui/popups/basic_popup.h"
 #include "foundation/ui/popups/panel_frame.h"
@@ -24,6 +25,8 @@ constexpr glm::vec2 kCardSize{1060.0f, 760.0f};
 constexpr glm::vec2 kCardCentre{160.0f, -40.0f};
 // The closet stands to the left of the card, tucked behind its edge once its doors are open.
 constexpr glm::vec2 kClosetAt{-520.0f, -400.0f};
+// How far left of the middle the closet's open door reaches.
+constexpr float kClosetReach = 790.0f;
 constexpr float kClosetScale = 1.3f;
 constexpr int kClosetOrder = -1;
 constexpr glm::vec2 kStageSize{400.0f, 590.0f};
@@ -252,6 +255,13 @@ Card& MakeCard(engine::Object& canvas, const CardLinks& links) {
   cs.turnBt = engine::MakeButton(content.object(), "ui/button_arrow_right", nullptr, "Turn");
   cs.turnBt->rect().CentreOn(Anchor::BottomRight, {-50.0f, 60.0f});
   cs.closeBt = engine::MakeCornerButton(window, "ui/button_close", nullptr);
+
+  // The closet and the card together stay whole on a narrow screen: the area round both, as far
+  // either side of the middle as the closet's open door reaches, is drawn smaller when it must be.
+  engine::RectTransform& whole = engine::MakeRect(root.object(), "Fit Area");
+  whole.CentreOn(Anchor::Centre, {0.0f, kCardCentre.y});
+  whole.SetSizeDelta({2.0f * kClosetReach, kCardSize.y});
+  root.object().Add<engine::ScreenFit>(engine::ScreenFit::Settings{.window = whole, .margin = {40.0f, 40.0f}});
 
   Card& card = root.object().Add<Card>(std::move(cs));
   root.object().SetActive(false);

@@ -28,11 +28,17 @@ using engine::Scene;
 
 constexpr float kWallFoot = -1.6f;
 constexpr float kRoomWidth = 25.2f;
+// One repeat of the wall's paper, from the skirting up.
+constexpr float kWallHeight = 6.8f;
 constexpr glm::vec2 kNoMoneyWindow{640.0f, 460.0f};
 
 void AddRoom(Scene& s) {
   Object& room = s.Create("Room");
-  AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, kWallFoot}, {kRoomWidth, 7.0f});
+  AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, kWallFoot}, {kRoomWidth, kWallHeight});
+  // The paper runs on to the top of the screen upside down, so its panelling does not show again.
+  Object& above = AddTiled(s, &room, "Back Wall Above", "apartment/back_wall", "Background", 0, {0, kWallFoot + 2.0f * kWallHeight},
+                           {kRoomWidth, kWallHeight});
+  above.transform().SetLocalScale({1.0f, -1.0f, 1.0f});
   AddTiled(s, &room, "Floor", "apartment/floor", "Background", 1, {0, kWallFoot}, {kRoomWidth, 4.61f});
   AddTiled(s, &room, "Skirting", "apartment/skirting", "Background", 2, {0, kWallFoot}, {kRoomWidth, 0.34f});
   AddSprite(s, &room, "Picture", "apartment/picture_heart", "Props", 0, {-9.2f, 2.6f});

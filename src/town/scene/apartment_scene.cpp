@@ -72,6 +72,7 @@ constexpr float kEyeHeight = 4.9f;
 constexpr float kFrontZ = -10.0f;
 const float kCameraZ = kFrontZ - kPictureDepth;
 constexpr float kWallFoot = -0.79f;
+constexpr float kWallHeight = 6.8f;
 
 /// Distance from the eye of a thing whose foot shows `footY` below the middle of the screen.
 float DepthOfFoot(float footY) { return kEyeHeight * kPictureDepth / -footY; }
@@ -265,6 +266,21 @@ void AddSound(Scene& s) {
   sounds.Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "room"});
 }
 
+/// The room is drawn for a 16:9 screen; on a narrower one the camera's view opens upwards and
+/// downwards until the room's whole width shows again, wardrobe and bed included.
+class RoomWidthKeeper : public engine::Component {
+ private:
+  static constexpr float kDrawnAspect = 16.0f / 9.0f;
+  void OnSceneStart() override { Fit(); }
+  void Tick() override { Fit(); }
+  void Fit() {
+    engine::Camera* camera = Get<engine::Camera>();
+    if (!camera || camera->aspect() <= 0.0f) return;
+    float widen = std::max(1.0f, kDrawnAspect / camera->aspect());
+    camera->settings.fieldOfView = glm::degrees(2.0f * std::atan(std::tan(glm::radians(kFieldOfView * 0.5f)) * widen));
+  }
+};
+
 town::CameraController& AddRoomCamera(Scene& s) {
   Object& o = s.Create("Main Camera");
   o.SetTag("MainCamera");
@@ -274,6 +290,7 @@ town::CameraController& AddRoomCamera(Scene& s) {
                                                                 .background = kBackdrop,
                                                                 // The surfaces a carried thing slides over take no press.
                                                                 .cullingMask = ~(1u << characters::DragDropTracker::kBackgroundLayer | 1u << kReachLayer)});
+  o.Add<RoomWidthKeeper>();
   return o.Add<town::CameraController>(town::CameraController::Settings{.m_camera = camera});
 }
 
@@ -295,8 +312,14 @@ void AddWallsAndFloor(Scene& s, Object& room) {
   constexpr float kWidth = 200.0f;
   float wall = DepthOfFoot(kWallFoot);
   float k = wall / kPictureDepth;
-  Object& back = AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, 0}, {kWidth / k, 6.8f});
+    Object& back = AddTiled(s, &room, "Back Wall", "apartment/back_wall", "Background", 0, {0, 0}, {kWidth / k, kWallHeight});
   Stand(back, {0.0f, kWallFoot}, wall, 1.0f);
+  // Above it, for the taller view of a narrower screen (see RoomWidthKeeper), the same paper
+  // upside down: its stripes run on across the seam and its panelling stays out of sight.
+  Object& above = AddTiled(s, &room, "Back Wall Above", "apartment/back_wall", "Background", 0, {0, 0}, {kWidth / k, kWallHeight});
+  Stand(above, {0.0f, kWallFoot + 2.0f * kWallHeight}, wall, 1.0f);
+  glm::vec3 size = above.transform().localScale();
+  above.transform().SetLocalScale({size.x, -size.y, size.z});
   Object& skirting = AddTiled(s, &room, "Skirting", "apartment/skirting", "Background", 2, {0, 0}, {kWidth / k, 0.34f});
   Stand(skirting, {0.0f, kWallFoot}, wall - 0.01f, 1.0f);
   // The floor, in strips of the sheet's planks from under the eye to the wall.
@@ -304,6 +327,10 @@ void AddWallsAndFloor(Scene& s, Object& room) {
   float nearZ = kCameraZ + DepthOfFoot(-5.6f);
   int n = 0;
   for (float z = nearZ; z < kCameraZ + wall; z += kStrip) {
+    AddFloorPicture(s, &room, "Floor " + std::to_string(n++), "apartment/floor", 1, z, {kWidth, kStrip});
+  }
+  // Nearer strips, in the same step, for the floor a narrower screen sees below a 16:9 one's.
+  for (float z = nearZ - kStrip; z + kStrip > kCameraZ + DepthOfFoot(-7.9f); z -= kStrip) {
     AddFloorPicture(s, &room, "Floor " + std::to_string(n++), "apartment/floor", 1, z, {kWidth, kStrip});
   }
   // What a carried friend or piece slides over: the floor and a screen standing at the back of
