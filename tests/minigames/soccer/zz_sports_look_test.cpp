@@ -13,9 +13,14 @@
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "economy/gift/gift_box_animation_control.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/playtest.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/basketball/basketball_game.h"
+#include "minigames/framework/coin_frame.h"
+#include "minigames/framework/progress/activity_progress_bar.h"
 
 namespace soccer {
 namespace {
@@ -61,6 +66,45 @@ class SportsLook : public ::testing::TestWithParam<looks::Window> {
     for (double waited = 0.0; waited < most && !GiftOpen(); waited += 0.25) p->Wait(0.25);
     ASSERT_TRUE(GiftOpen()) << "the gift opens once the target is reached";
     p->Wait(1.0);
+  }
+  /// A stretch of the logical screen, y up.
+  struct Area {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    bool Meets(const Area& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  };
+  /// Where the pictures whose path holds `part` are drawn on the screen, all together.
+  static Area Drawn(const std::string& part) {
+    Area a;
+    engine::Camera* cam = engine::Camera::main();
+    for (auto* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
+      glm::vec2 min, max;
+      if (!cam || r->object().path().find(part) == std::string::npos || !r->LocalBounds(min, max)) continue;
+      engine::Bounds box = engine::Bounds::Of(r->transform().localToWorld(), min, max);
+      a.lo = glm::min(a.lo, glm::vec2(cam->WorldToScreenPoint(box.min)));
+      a.hi = glm::max(a.hi, glm::vec2(cam->WorldToScreenPoint(box.max)));
+    }
+    return a;
+  }
+  template <class T>
+  static Area Laid() {
+    Area a;
+    auto* t = engine::FindObjectOfType<T>();
+    auto* rect = t ? t->object().template Get<engine::RectTransform>() : nullptr;
+    if (!rect) return a;
+    auto corners = rect->WorldCorners();
+    return Area{glm::vec2(corners[0]), glm::vec2(corners[2])};
+  }
+  /// The board and its hoop lie whole on the screen, the coin counter and the stage bar over none
+  /// of them, and both walls stand whole on it.
+  void ExpectCourtInView(const std::string& when) {
+    glm::vec2 screen = engine::Screen::size();
+    Area hoop = Drawn("Board Rail/Backboard");
+    ASSERT_LT(hoop.lo.x, hoop.hi.x) << "no backboard drawn";
+    auto onScreen = [&](const Area& a) { return a.lo.x >= 0.0f && a.lo.y >= 0.0f && a.hi.x <= screen.x && a.hi.y <= screen.y; };
+    EXPECT_TRUE(onScreen(hoop)) << when << ": the board and hoop reach off the screen, to " << hoop.hi.x << ", " << hoop.hi.y;
+    EXPECT_FALSE(hoop.Meets(Laid<minigames::CoinFrame>())) << when << ": the coin counter covers the board";
+    EXPECT_FALSE(hoop.Meets(Laid<minigames::ActivityProgressBar>())) << when << ": the stage bar covers the board";
+    for (const char* wall : {"Wall Left", "Wall Right"}) EXPECT_TRUE(onScreen(Drawn(wall))) << when << ": " << wall << " is cut off";
   }
   void TearDown() override {
     if (p) {
@@ -108,9 +152,15 @@ TEST_P(SportsLook, TheCourtWithItsArcAndTorviksSlidingBackboard) {
   Open("court", "Basketball", "Torvik");
   p->Wait(3.0);
   Shoot("court");
+  ExpectCourtInView("at rest");
   Hits(2);
   p->Wait(0.6);
   Shoot("torvik_board");
+  // Over a whole swing of the board, up and down again.
+  for (int step = 0; step < 24; ++step) {
+    p->Wait(0.1);
+    ExpectCourtInView("sliding");
+  }
 }
 
 TEST_P(SportsLook, DunmosBlocker) {

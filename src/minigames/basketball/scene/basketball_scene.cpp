@@ -1,5 +1,6 @@
 #include "minigames/basketball/scene/basketball_scene.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "minigames/framework/helper.h"
 #include "minigames/framework/panel.h"
 #include "minigames/framework/scene/scene_kit.h"
+#include "minigames/framework/scene/whole_width_camera.h"
 
 namespace basketball {
 
@@ -46,6 +48,16 @@ constexpr glm::vec2 kBoardAt{kPoleAt.x - 0.44f, kFloorY + 6.4f};
 constexpr glm::vec2 kHoopOnBoard{-1.5f, -1.06f};
 constexpr float kWallX = 7.9f;
 constexpr float kWallFace = 0.62f;
+// Both walls whole with a little floor beyond them: a 4:3 screen draws back to show them, the floor
+// line keeping its height on the screen above the ball panels, so the floor runs on below the
+// court's picture.
+constexpr float kCourtHalfWidth = kWallX + kWallFace + 0.3f;
+// The sky at the top of the court's picture, which the view over it on a narrow screen carries on.
+constexpr uint32_t kSkyTop = 0x79CCF1;
+// How far the board slides above and below where it hangs: at its highest it stays clear of the
+// screen's top edge on the widest screen, at its lowest the hoop is still above the thrower's hand.
+constexpr float kBoardRise = 0.6f;
+constexpr float kBoardDrop = -1.2f;
 constexpr int kPanels = 10;
 constexpr int kMarkers = 8;
 constexpr float kBallMass = 0.58f;
@@ -95,7 +107,11 @@ struct Court {
 // net, and the hoop's trigger just under the rim.
 Court AddCourt(Scene& s, Object& field) {
   foundation::AddSprite(s, nullptr, "Court", "basketball/bb_court_back", "Background", 0, {0.0f, kBottom});
-  foundation::AddTiled(s, &field, "Floor Strip", "basketball/bb_floor", "Props", 0, {0.0f, kFloorY}, {25.2f, 2.0f});
+  constexpr glm::vec2 kStrip{25.2f, kFloorY - kBottom};
+  foundation::AddTiled(s, &field, "Floor Strip", "basketball/bb_floor", "Props", 0, {0.0f, kFloorY}, kStrip);
+  // Under the picture's bottom edge, the strip mirrored so its boards meet without a seam.
+  engine::Object& below = foundation::AddTiled(s, &field, "Floor Below", "basketball/bb_floor", "Props", 0, {0.0f, kBottom - kStrip.y}, kStrip);
+  below.Get<engine::SpriteRenderer>()->SetFlipY(true);
   Court c;
   c.boundaries.emplace_back(Solid(field, "Floor", {0.0f, kFloorY - 0.5f}, {30.0f, 1.0f}));
   for (int side : {-1, 1}) {
@@ -111,7 +127,7 @@ Court AddCourt(Scene& s, Object& field) {
   Picture(board, "basketball/bb_backboard", "Props", 6);
   board.Add<engine::Rigidbody2D>(engine::Rigidbody2D::Settings{.type = engine::BodyType::Kinematic});
   board.Add<engine::BoxCollider2D>(engine::BoxCollider2D::Settings{.size = {1.92f, 2.58f}, .offset = {-0.16f, 0.17f}});
-  c.backboard = &board.Add<Backboard>(Backboard::Settings{.maxY = 0.9f, .minY = -1.2f, .speed = 2.0f, .backboardClip = Clip("boing")});
+  c.backboard = &board.Add<Backboard>(Backboard::Settings{.maxY = kBoardRise, .minY = kBoardDrop, .speed = 2.0f, .backboardClip = Clip("boing")});
   Object& hoop = Child(board, "Hoop", kHoopOnBoard);
   Picture(Child(hoop, "Rim Back", {0.0f, 0.0f}), "basketball/bb_hoop_back", "Props", 8);
   Object& net = Child(hoop, "Net", {0.0f, 0.0f});
@@ -222,7 +238,8 @@ ZindleFox& AddFox(Object& field, Object& thrown, Object& canvas) {
 }  // namespace
 
 void BuildBasketball(Scene& s) {
-  foundation::AddCamera(s, 0.0f, engine::Color::Hex(0x8FD8F5));
+  engine::Camera& camera = foundation::AddCamera(s, 0.0f, engine::Color::Hex(kSkyTop));
+  camera.object().Add<minigames::WholeWidthCamera>(minigames::WholeWidthCamera::Settings{.halfWidth = kCourtHalfWidth, .steadyY = kFloorY});
   // The sports ground's tune, shared with the pitch next door.
   s.Create("Court Sound").Add<foundation::BackgorundSceneAudio>(foundation::BackgorundSceneAudio::Settings{.soundTrack = "soccer", .audioVolume = 0.6f});
   minigames::Kit kit = minigames::AddKit(s, "Basketball");
