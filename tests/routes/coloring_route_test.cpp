@@ -39,6 +39,11 @@ TEST_F(ColoringAlbumRoute, APageColouredInTheAlbumIsPaidAtHome) {
   EXPECT_TRUE(std::filesystem::exists(dir / "icons/page_garage_car.jpg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "Saves/page_garage_car.jpg"));
   EXPECT_EQ(Count(R"("name":"game_started")"), 1) << "coming back to the album starts no second game";
+  {
+    engine::PreferenceStore during(dir);
+    EXPECT_EQ(during.GetInt("number_of_colorings", -1), 1) << "the finished colouring waits to be paid";
+    EXPECT_EQ(during.GetInt("art_school_entered", -1), 2) << "the album counts its opening and the way back";
+  }
 
   const auto* home = Target("GameView/Home");
   ASSERT_NE(home, nullptr);
