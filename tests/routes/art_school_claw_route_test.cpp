@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "minigames/artschool/claw/automated_catcher.h"
 #include "minigames/artschool/teacher/art_teacher.h"
+#include "minigames/framework/hearts_system.h"
 
 namespace {
 
@@ -91,10 +92,18 @@ TEST_F(ArtSchoolClaw, LunabelMissesThreeTimesAndLeavesWithNothing) {
   PrepareSchool("artschool-lunabel");
   OpenTown();
   EnterSchool("Lunabel");
+  auto hearts = [&] {
+    const auto* h = p->game().engine().activeScene().FindObjectOfType<minigames::HeartsSystem>(true);
+    return h ? h->Hearts() : -1;
+  };
+  EXPECT_EQ(hearts(), 3);
   DropOnTheTeacher();
   EXPECT_TRUE(Sounded("artschool_teacher_ohno")) << "the teacher is caught and stands";
   Shot("teacher_caught");
+  EXPECT_EQ(hearts(), 2) << "a drop on the teacher costs one heart, whatever else it touches on its way";
   DropPastTheObjects();
+  EXPECT_EQ(hearts(), 1);
+  // The third miss ends the game at once; its heart stays coloured, as the game always had it.
   DropPastTheObjects();
   EXPECT_FALSE(Caught());
   const auto* take = AwaitTarget("/GetCoins", 4.0);

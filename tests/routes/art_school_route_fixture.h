@@ -67,6 +67,8 @@ class ArtSchoolRoute : public ColoringRoute {
     for (int i = 0; i < 10 && scene != "ArtSchool"; ++i) Wait(0.5);
     ASSERT_EQ(scene, "ArtSchool");
     Wait(3.0);
+    EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"ArtSchool","value":")" + who + "\""));
+    EXPECT_TRUE(Logged(R"("name":"screen_view","parameter":"screen_name","value":"ArtSchool")"));
     this->who = who;
   }
 

@@ -8,7 +8,12 @@
 #include <string>
 
 #include "coloring_route_fixture.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "foundation/coloring/user_icons_info.h"
+#include "minigames/coloring/album/scroll_image.h"
 
 namespace {
 
@@ -39,6 +44,22 @@ TEST_F(ColoringAlbumRoute, APageColouredInTheAlbumIsPaidAtHome) {
   EXPECT_TRUE(std::filesystem::exists(dir / "icons/page_garage_car.jpg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "Saves/page_garage_car.jpg"));
   EXPECT_EQ(Count(R"("name":"game_started")"), 1) << "coming back to the album starts no second game";
+  {
+    // The album's place for the page shows the child's thumbnail, read again on the way back.
+    auto icon = foundation::UserIconsInfo::Instance().GetIcon("page_garage_car");
+    ASSERT_NE(icon, nullptr);
+    const engine::Image* shown = nullptr;
+    for (auto* entry : p->game().engine().activeScene().FindObjectsOfType<coloring::ScrollImage>(true)) {
+      if (entry->pageId() == "page_garage_car") shown = entry->imageSlot.get();
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->sprite(), icon.get());
+  }
+  {
+    engine::PreferenceStore during(dir);
+    EXPECT_EQ(during.GetInt("number_of_colorings", -1), 1) << "the finished colouring waits to be paid";
+    EXPECT_EQ(during.GetInt("art_school_entered", -1), 2) << "the album counts its opening and the way back";
+  }
 
   const auto* home = Target("GameView/Home");
   ASSERT_NE(home, nullptr);

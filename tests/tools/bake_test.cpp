@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -552,6 +553,60 @@ TEST_F(BakeTest, ColouringArtFaultsAreWarningsAndPicturesStopTheBake) {
     EXPECT_NE(failed.errors.find(c.says), std::string::npos) << failed.errors;
     EXPECT_FALSE(fs::exists(dir / "out" / "bad_page.page.json")) << c.says;
   }
+}
+
+// One round region under its edge's ink: how closely the bake follows the curve shows in the
+// ink's rim and in where the map's region ends.
+const char* const kRoundPage = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">
+<g id="regions" data-line="3">
+  <rect id="paper" x="-10" y="-10" width="420" height="320"/>
+  <circle id="moon" cx="200" cy="150" r="110"/>
+</g>
+</svg>
+)svg";
+
+TEST_F(BakeTest, ColouringPageCurvesFollowTheFlatteningSetting) {
+  fs::path svg = Write("round_page.svg", kRoundPage);
+  auto bake = [&](const std::string& folder, const std::string& flattening) {
+    Outcome run = Bake("--colouring " + flattening + " --out '" + (dir / folder).string() + "' '" + svg.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.errors;
+  };
+  bake("default", "");
+  bake("half", "--flattening 0.5");
+  bake("fine", "--flattening 0.05");
+  bake("coarse", "--flattening 12");
+  auto load = [&](const std::string& folder, const char* picture) {
+    return Page(dir / folder / (std::string("round_page_") + picture + ".png"));
+  };
+  struct Difference {
+    long pixels = 0;
+    int most = 0;  // the largest change of one pixel's alpha, or of its region in the map
+  };
+  auto compare = [&](const std::string& a, const std::string& b, const char* picture) {
+    Page one = load(a, picture), two = load(b, picture);
+    EXPECT_TRUE(one.Loaded() && two.Loaded());
+    Difference d;
+    for (int y = 0; y < one.Height(); ++y) {
+      for (int x = 0; x < one.Width(); ++x) {
+        Pixel p = one.At(x, y), q = two.At(x, y);
+        int change = std::string(picture) == "reg" ? std::abs(p.r - q.r) * 255 : std::abs(p.a - q.a);
+        if (change) ++d.pixels;
+        d.most = std::max(d.most, change);
+      }
+    }
+    return d;
+  };
+  // The game's pages are flattened to half a pixel, the default, and not to cairo's own tenth.
+  EXPECT_EQ(compare("default", "half", "outline").pixels, 0);
+  EXPECT_EQ(compare("default", "half", "reg").pixels, 0);
+  EXPECT_GT(compare("half", "fine", "outline").pixels, 0);
+  // Half a pixel off the true curve only shades the antialiased rim; a coarse setting moves the
+  // whole line and hands pixels from one region to the other.
+  EXPECT_LT(compare("half", "fine", "outline").most, 160);
+  Difference coarseInk = compare("half", "coarse", "outline");
+  EXPECT_EQ(coarseInk.most, 255);
+  EXPECT_GT(coarseInk.pixels, 5000);
+  EXPECT_GT(compare("half", "coarse", "reg").pixels, 1000);
 }
 
 // The game's own pages keep to the rules of the colouring screen: every region big enough for a

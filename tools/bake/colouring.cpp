@@ -18,6 +18,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/coloring/page_tessellation.h"
 #include "png.h"
 #include "raster.h"
 #include "sheet.h"
@@ -192,7 +193,7 @@ PageDocuments Split(const std::string& text, const std::string& page) {
 
 // The ink as a child sees it: each region's edge wherever no later region covers it, then the
 // artist's own ink over all.
-Image DrawInk(const PageDocuments& docs, int width, int height) {
+Image DrawInk(const PageDocuments& docs, int width, int height, double flattening) {
   Image ink(width, height), shape(width, height);
   Svg shapes(docs.shapes), edges(docs.edges), artist(docs.ink);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> onInk(cairo_create(ink.Surface()), cairo_destroy);
@@ -202,15 +203,15 @@ Image DrawInk(const PageDocuments& docs, int width, int height) {
       cairo_set_operator(onShape.get(), CAIRO_OPERATOR_CLEAR);
       cairo_paint(onShape.get());
       cairo_surface_flush(shape.Surface());
-      shapes.DrawOnto(shape, RegionId(i));
+      shapes.DrawOnto(shape, RegionId(i), flattening);
       cairo_set_operator(onInk.get(), CAIRO_OPERATOR_DEST_OUT);
       cairo_set_source_surface(onInk.get(), shape.Surface(), 0, 0);
       cairo_paint(onInk.get());
       cairo_surface_flush(ink.Surface());
     }
-    if (docs.lines[i] > 0) edges.DrawOnto(ink, RegionId(i));
+    if (docs.lines[i] > 0) edges.DrawOnto(ink, RegionId(i), flattening);
   }
-  artist.DrawOnto(ink);
+  artist.DrawOnto(ink, "", flattening);
   return ink;
 }
 
@@ -389,7 +390,8 @@ void WriteMap(const RegionMap& map, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::vector<std::string> BakeColouringPage(const std::filesystem::path& svg, const std::filesystem::path& outDir) {
+std::vector<std::string> BakeColouringPage(const std::filesystem::path& svg, const std::filesystem::path& outDir,
+                                           double flattening) {
   const std::string page = svg.stem().string();
   PageDocuments docs = Split(ReadText(svg, "the page cannot be read"), page);
   auto [w, h] = SizeOf(docs.map);
@@ -402,8 +404,9 @@ std::vector<std::string> BakeColouringPage(const std::filesystem::path& svg, con
   std::filesystem::create_directories(outDir);
   std::filesystem::remove(description);
 
-  auto regionsDrawn = std::async(std::launch::async, [&] { return RenderSvg(docs.map, width, height, false); });
-  Image outline = DrawInk(docs, width, height);
+  // The map and the ink are flattened alike, so the lines in the map are the ink's own.
+  auto regionsDrawn = std::async(std::launch::async, [&] { return RenderSvg(docs.map, width, height, false, flattening); });
+  Image outline = DrawInk(docs, width, height, flattening);
   RegionMap map = MakeMap(regionsDrawn.get(), outline, docs.names.size());
   auto mapWritten = std::async(std::launch::async, [&] { WriteMap(map, outDir / (page + "_reg.png")); });
   auto checked = std::async(std::launch::async, [&] { return Check(map, docs.names, page); });

@@ -7,7 +7,9 @@
 //                                                        whose "fullScale" gives the full set's scale
 //   bake --preview OUT.png [--scale S] SHEET.svg         draws the sheet's composition, for checking
 //   bake --colouring --out DIR PAGE.svg                  writes DIR/NAME_outline.png, NAME_reg.png,
-//                                                        NAME_icon.png and NAME.page.json
+//                                                        NAME_icon.png and NAME.page.json; its
+//                                                        curves stray at most --flattening PX
+//                                                        (the game's default) from the drawn ones
 //
 // A sprite is a <g> with an id and data-box="x y w h" (sheet pixels, y down, round its pivot at 0,0),
 // normally in <defs>. Pages are straight-alpha RGBA PNG of at most 4096x4096; every sprite has 4 px
@@ -71,12 +73,15 @@ int main(int argc, char** argv) {
   std::filesystem::path sheet, out, settings, preview;
   double scale = 1.0;
   bool colouring = false;
+  double flattening = foundation::tessOptions.maxCordDeviation;
   app.add_option("sheet", sheet, "the SVG sheet")->required()->check(CLI::ExistingFile);
   app.add_option("--out", out, "folder for the pages and the manifest");
   app.add_option("--settings", settings, "per-sheet settings (sheets.json)");
   app.add_option("--preview", preview, "draw the sheet's composition into this PNG instead");
   app.add_option("--scale", scale, "pixels per sheet pixel for --preview")->check(CLI::PositiveNumber);
   app.add_flag("--colouring", colouring, "bake a colouring page instead of a sheet");
+  app.add_option("--flattening", flattening, "pixels a page's curves may stray from their straight pieces")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -85,7 +90,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (out.empty()) throw bake::BakeError("--out or --preview is needed");
-    auto warnings = colouring ? bake::BakeColouringPage(sheet, out) : bake::BakeSheet(sheet, settings, out);
+    auto warnings = colouring ? bake::BakeColouringPage(sheet, out, flattening) : bake::BakeSheet(sheet, settings, out);
     for (const std::string& warning : warnings) {
       fmt::print(stderr, "bake: warning: {}\n", warning);
     }

@@ -98,10 +98,11 @@ void Image::WritePng(const std::filesystem::path& file) && {
 
 namespace {
 
-Image Draw(RsvgHandle* handle, int width, int height, bool antialias = true) {
+Image Draw(RsvgHandle* handle, int width, int height, bool antialias = true, double flattening = 0) {
   Image image(width, height);
   std::unique_ptr<cairo_t, Unref> cr(cairo_create(image.Surface()));
   if (!antialias) cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
+  if (flattening > 0) cairo_set_tolerance(cr.get(), flattening);
   RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* raw = nullptr;
   bool drawn = rsvg_handle_render_document(handle, cr.get(), &viewport, &raw);
@@ -117,8 +118,9 @@ void Svg::Unref::operator()(_RsvgHandle* h) const { g_object_unref(h); }
 
 Svg::Svg(const std::string& text) : handle(Load(text).release()) {}
 
-void Svg::DrawOnto(const Image& image, const std::string& element) const {
+void Svg::DrawOnto(const Image& image, const std::string& element, double flattening) const {
   std::unique_ptr<cairo_t, bake::Unref> cr(cairo_create(image.Surface()));
+  if (flattening > 0) cairo_set_tolerance(cr.get(), flattening);
   RsvgRectangle viewport{0, 0, static_cast<double>(image.Width()), static_cast<double>(image.Height())};
   GError* raw = nullptr;
   bool drawn = element.empty()
@@ -129,8 +131,8 @@ void Svg::DrawOnto(const Image& image, const std::string& element) const {
   cairo_surface_flush(image.Surface());
 }
 
-Image RenderSvg(const std::string& svg, int width, int height, bool antialias) {
-  return Draw(Load(svg).get(), width, height, antialias);
+Image RenderSvg(const std::string& svg, int width, int height, bool antialias, double flattening) {
+  return Draw(Load(svg).get(), width, height, antialias, flattening);
 }
 
 std::pair<double, double> SizeOf(const std::string& svg) {

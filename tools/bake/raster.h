@@ -58,7 +58,9 @@ class Svg {
   explicit Svg(const std::string& text);
 
   /// Draws the document fitted to the image, or only the element with that id, where it lies in the whole.
-  void DrawOnto(const Image& image, const std::string& element = "") const;
+  /// Curves are cut into straight pieces that stray at most `flattening` pixels from the true
+  /// curve; 0 leaves cairo's own setting.
+  void DrawOnto(const Image& image, const std::string& element = "", double flattening = 0) const;
 
  private:
   struct Unref {
@@ -70,7 +72,7 @@ class Svg {
 /// Renders a whole SVG document into width x height pixels. Without antialiasing every pixel is
 /// either covered or not, though the document must also ask for crisp edges, as librsvg sets the
 /// mode again for each shape.
-Image RenderSvg(const std::string& svg, int width, int height, bool antialias = true);
+Image RenderSvg(const std::string& svg, int width, int height, bool antialias = true, double flattening = 0);
 
 /// The width and height in pixels a document asks for.
 std::pair<double, double> SizeOf(const std::string& svg);

@@ -50,6 +50,72 @@ TEST_F(CanvasTest, ABucketFillsOnlyTheRegionUnderTheFinger) {
   EXPECT_EQ(canvasController->paint().Get(4, 0), kWhite) << "the ink column stays unpainted";
 }
 
+// A bucket stroke's points go through the region step: the press only anchors the stroke, a
+// temporary point changes the page's picture and not the page, and where two ready points share
+// a region the stroke's first one is drawn last and stays.
+TEST_F(CanvasTest, TheRegionStepPaintsReadyPointsAndOnlyShowsTemporaryOnes) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  auto point = [&](glm::vec2 at, engine::Rgba8 colour, StrokePoint::State state, bool base = false) {
+    return StrokePoint{.position = at, .material = Bucket(colour), .basePoint = base, .state = state};
+  };
+  using State = StrokePoint::State;
+  StrokeContext stroke{.points = {}, .fromScreenInput = true};
+  stroke.points.push_back(point({6.5f, 1.5f}, kBlue, State::ReadyToApply, true));
+  stroke.points.push_back(point({1.5f, 1.5f}, kRed, State::ReadyToApply));
+  stroke.points.push_back(point({2.5f, 4.5f}, kBlue, State::ReadyToApply));
+  stroke.points.push_back(point({4.5f, 1.5f}, kBlue, State::ReadyToApply));
+  EXPECT_TRUE(canvasController->brushPipeline.Run(stroke, *canvasController)) << "a point on the ink still lets the stroke stand";
+  EXPECT_EQ(Count(canvasController->paint(), kRed), 20);
+  EXPECT_EQ(Count(canvasController->paint(), kBlue), 0) << "the anchor fills nothing";
+  EXPECT_EQ(stroke.points[0].state, State::ReadyToApply);
+  for (size_t i = 1; i < stroke.points.size(); ++i) EXPECT_EQ(stroke.points[i].state, State::CopiedToCanvas) << i;
+
+  for (bool fromScreen : {false, true}) {
+    StrokeContext shown{.points = {}, .fromScreenInput = fromScreen};
+    shown.points.push_back(point({6.5f, 1.5f}, kBlue, State::Temporary));
+    canvasController->brushPipeline.Run(shown, *canvasController);
+    EXPECT_EQ(canvasController->HasTemporary(), fromScreen) << "only a finger's stroke shows temporary points";
+    EXPECT_EQ(shown.points[0].state, State::Temporary);
+    EXPECT_EQ(Count(canvasController->paint(), kBlue), 0);
+  }
+  EXPECT_NE(canvasController->brushPipeline.Find<RenderSwatchWithPointMaterial_regions>()->lastUsedFrame, -1);
+  canvasController->ClearTemporary();
+  EXPECT_FALSE(canvasController->HasTemporary());
+}
+
+// A finger's bucket press shows the fill at once and the page takes it as the finger lifts; a
+// press that slides far enough becomes a pan and leaves the page as it was.
+TEST_F(CanvasTest, ABucketPressShowsItsFillUntilItLandsOrBecomesAPan) {
+  Open(std::make_shared<DrawnPage>(kTwoRegions));
+  line->brush = Brush::fill;
+  line->color = kRed;
+  glm::vec2 left = canvasController->PageToScreen({1.5f, 1.5f});
+  engine::PointerEventData press;
+  press.position = left;
+  auto& handler = static_cast<engine::PointerDownHandler&>(*input);
+  auto& lifter = static_cast<engine::PointerUpHandler&>(*input);
+  auto& dragger = static_cast<engine::DragHandler&>(*input);
+  auto& ender = static_cast<engine::EndDragHandler&>(*input);
+  handler.OnPointerDown(press);
+  EXPECT_TRUE(canvasController->HasTemporary());
+  EXPECT_EQ(Count(canvasController->paint(), kRed), 0);
+  lifter.OnPointerUp(press);
+  EXPECT_FALSE(canvasController->HasTemporary());
+  EXPECT_EQ(Count(canvasController->paint(), kRed), 20);
+
+  line->color = kBlue;
+  press.position = canvasController->PageToScreen({6.5f, 1.5f});
+  handler.OnPointerDown(press);
+  EXPECT_TRUE(canvasController->HasTemporary());
+  engine::PointerEventData slide = press;
+  slide.position = press.position + glm::vec2(0.0f, 200.0f);
+  dragger.OnDrag(slide);
+  EXPECT_FALSE(canvasController->HasTemporary()) << "the pan takes the shown fill away";
+  ender.OnEndDrag(slide);
+  EXPECT_EQ(Count(canvasController->paint(), kBlue), 0);
+  EXPECT_EQ(line->brush, Brush::fill) << "the bucket is back once the pan ends";
+}
+
 TEST_F(CanvasTest, UndoGoesBackOneStepAtATimeAndAWipeIsAStepToo) {
   Open(std::make_shared<DrawnPage>(kTwoRegions));
   canvasController->Fill({1, 1}, Bucket(kRed));
@@ -93,6 +159,26 @@ TEST_F(CanvasTest, TheShareIsMeasuredAgainstTheWhiteOfTheOpening) {
   EXPECT_FLOAT_EQ(prefs().GetFloat("drawn_coloredPixels", -1.0f), 1.0f - share);
   canvasController->Fill({6, 1}, Bucket(kBlue));
   EXPECT_FLOAT_EQ(Measure(), 1.0f);
+}
+
+// The thumbnail is cut from the whole page even when the page is not a whole number of thumbnail
+// pixels wide (2048 pixels over a 480-pixel thumbnail in the game): a region at the right edge is
+// in the thumbnail, so painting it moves the share.
+TEST_F(CanvasTest, TheThumbnailCoversThePageToItsEdges) {
+  class OddPage : public DrawnPage {
+   public:
+    using DrawnPage::DrawnPage;
+    glm::vec2 GetSize() override { return {30.0f, 22.0f}; }  // a thumbnail of 15 x 11
+  };
+  // The last thumbnail column holds the five page columns past the line, all of the right region.
+  std::vector<std::string> rows(48, std::string(58, '1') + "0" + std::string(5, '2'));
+  Open(std::make_shared<OddPage>(rows));
+  ASSERT_EQ(canvasController->TmpTextureIcon2D().width(), 15);
+  EXPECT_TRUE(canvasController->Fill({62, 10}, Bucket(kRed)));
+  float share = Measure();
+  EXPECT_GT(share, 0.05f);
+  EXPECT_LT(share, 0.1f) << "one thumbnail column of fifteen";
+  EXPECT_NE(canvasController->TmpTextureIcon2D().Get(14, 5), kWhite);
 }
 
 TEST_F(CanvasTest, APageWithNoWhiteLeftCountsAsDone) {

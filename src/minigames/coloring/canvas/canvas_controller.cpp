@@ -88,6 +88,8 @@ bool CanvasController::Open(std::shared_ptr<AdvancedPageConfig> page) {
   }
   regions = RegionSpans::Of(regionIndex, w, h);
   paintLayer = engine::PixelImage(w, h, kWhite);
+  temporaryLayer = {};
+  temporaryBox.reset();
   totalWhitePixelsToColor = 0.0f;
   remainingWhitePixelsPercentage = 0.0f;
   LoadSavedPage();
@@ -140,12 +142,21 @@ int CanvasController::RegionAt(glm::ivec2 at) const {
   return regionIndex[static_cast<size_t>(at.y) * static_cast<size_t>(paintLayer.width()) + static_cast<size_t>(at.x)];
 }
 
-engine::Rgba8 CanvasController::ColourAt(const LineConfig& line, int x, int y) const {
+engine::Rgba8 CanvasController::ColourAt(const LineConfig& line, int x, int y, float rotation, glm::vec2 centre) const {
   if (line.brush == Brush::eraser) return kWhite;
   engine::Rgba8 c = line.color;
   if (line.texture && !line.texture->empty()) {
     const engine::PixelImage& t = *line.texture;
-    engine::Rgba8 p = t.Get(x % t.width(), y % t.height());
+    int tx = x, ty = y;
+    if (rotation != 0.0f) {
+      // The picture turns with the point: the page pixel is turned back round it to find its place.
+      float a = glm::radians(-rotation), cs = std::cos(a), sn = std::sin(a);
+      glm::vec2 d = glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre;
+      tx = static_cast<int>(std::floor(centre.x + d.x * cs - d.y * sn));
+      ty = static_cast<int>(std::floor(centre.y + d.x * sn + d.y * cs));
+    }
+    auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
+    engine::Rgba8 p = t.Get(wrap(tx, t.width()), wrap(ty, t.height()));
     // The picture is tinted by the colour, and its clear parts show the colour alone.
     engine::Rgba8 tinted{static_cast<uint8_t>(p.r * c.r / 255), static_cast<uint8_t>(p.g * c.g / 255),
                          static_cast<uint8_t>(p.b * c.b / 255), 255};
@@ -155,21 +166,47 @@ engine::Rgba8 CanvasController::ColourAt(const LineConfig& line, int x, int y) c
   return c;
 }
 
-bool CanvasController::Fill(glm::ivec2 at, const LineConfig& line) {
-  int region = RegionAt(at);
-  if (region <= 0) return false;
+void CanvasController::FillSpans(engine::PixelImage& into, int region, const LineConfig& line, float rotation, glm::vec2 centre) const {
   for (const Span& s : regions.spans[static_cast<size_t>(region)]) {
-    auto row = paintLayer.Row(s.y);
+    auto row = into.Row(s.y);
     if (!line.texture && line.brush != Brush::eraser) {
       engine::Rgba8 c = line.color;
       c.a = 255;
       std::fill(row.begin() + s.x0, row.begin() + s.x1 + 1, c);
     } else {
-      for (int x = s.x0; x <= s.x1; ++x) row[static_cast<size_t>(x)] = ColourAt(line, x, s.y);
+      for (int x = s.x0; x <= s.x1; ++x) row[static_cast<size_t>(x)] = ColourAt(line, x, s.y, rotation, centre);
     }
   }
+}
+
+bool CanvasController::Fill(glm::ivec2 at, const LineConfig& line, float rotation, glm::vec2 centre) {
+  int region = RegionAt(at);
+  if (region <= 0) return false;
+  FillSpans(paintLayer, region, line, rotation, centre);
+  // A temporary fill elsewhere goes as the page's picture takes this one.
+  if (temporaryBox) ClearTemporary();
   Changed(regions.boxes[static_cast<size_t>(region)]);
   return true;
+}
+
+bool CanvasController::FillTemporary(glm::ivec2 at, const LineConfig& line, float rotation, glm::vec2 centre) {
+  int region = RegionAt(at);
+  if (region <= 0) return false;
+  if (temporaryLayer.width() != paintLayer.width() || temporaryLayer.height() != paintLayer.height()) temporaryLayer = paintLayer;
+  engine::PixelRect box = regions.boxes[static_cast<size_t>(region)];
+  // Inside the box the copy is first the page as it stands, then the temporary paint over it.
+  CopyBox(paintLayer, box, temporaryLayer, {box.x, box.y});
+  FillSpans(temporaryLayer, region, line, rotation, centre);
+  temporaryBox = temporaryBox ? Union(*temporaryBox, box) : box;
+  if (const auto& texture = paintLayer.texture()) texture->Update(temporaryLayer, box);
+  return true;
+}
+
+void CanvasController::ClearTemporary() {
+  if (!temporaryBox) return;
+  engine::PixelRect box = *temporaryBox;
+  temporaryBox.reset();
+  Upload(box);
 }
 
 void CanvasController::Stamp(glm::vec2 centre, float radius, const LineConfig& line) {
@@ -339,15 +376,19 @@ void CanvasController::RefreshTmpTextureIcon2D(bool save, const std::function<vo
     return;
   }
   // Each thumbnail pixel is the average of its block of the page with the ink over the paint, so
-  // a block nobody painted and no line crosses stays exactly white.
-  int bw = std::max(1, paintLayer.width() / tw), bh = std::max(1, paintLayer.height() / th);
+  // a block nobody painted and no line crosses stays exactly white. The blocks share the whole page
+  // between them, so each holds the page pixel the mask's pixel was taken from.
+  const int pw = paintLayer.width(), ph = paintLayer.height();
+  auto edge = [](int i, int page, int thumb) { return static_cast<int>(static_cast<int64_t>(i) * page / thumb); };
   for (int ty = 0; ty < th; ++ty) {
     auto out = tmpTextureIcon2D.Row(ty);
+    const int y0 = edge(ty, ph, th), y1 = std::max(y0 + 1, edge(ty + 1, ph, th));
     for (int tx = 0; tx < tw; ++tx) {
+      const int x0 = edge(tx, pw, tw), x1 = std::max(x0 + 1, edge(tx + 1, pw, tw));
       unsigned r = 0, g = 0, b = 0;
-      for (int y = ty * bh; y < (ty + 1) * bh; ++y) {
-        auto paintRow = paintLayer.Row(y);
-        for (int x = tx * bw; x < (tx + 1) * bw; ++x) {
+      for (int y = y0; y < y1; ++y) {
+        auto paintRow = paintLayer.Row(std::min(y, ph - 1));
+        for (int x = x0; x < x1; ++x) {
           engine::Rgba8 p = paintRow[static_cast<size_t>(x)];
           if (ink) {
             engine::Rgba8 i = ink->Get(x, y);
@@ -358,7 +399,7 @@ void CanvasController::RefreshTmpTextureIcon2D(bool save, const std::function<vo
           b += p.b;
         }
       }
-      unsigned n = static_cast<unsigned>(bw * bh);
+      unsigned n = static_cast<unsigned>((x1 - x0) * (y1 - y0));
       out[static_cast<size_t>(tx)] = {static_cast<uint8_t>((r + n / 2) / n), static_cast<uint8_t>((g + n / 2) / n),
                                       static_cast<uint8_t>((b + n / 2) / n), 255};
     }

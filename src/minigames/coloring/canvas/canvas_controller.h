@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/pixel_image.h"
+#include "minigames/coloring/canvas/brush_pipeline.h"
 #include "minigames/coloring/canvas/jpeg_writer.h"
 #include "minigames/coloring/tools/brush_collection.h"
 
@@ -85,7 +87,15 @@ class CanvasController : public engine::Component {
 
   // Painting, in page pixels (row 0 the bottom row).
   /// Fills the region under `at` with the line's colour or picture; false on a line or off the page.
-  bool Fill(glm::ivec2 at, const LineConfig& line);
+  /// A picture is turned `rotation` degrees round `centre` (page pixels).
+  bool Fill(glm::ivec2 at, const LineConfig& line, float rotation = 0.0f, glm::vec2 centre = glm::vec2(0.0f));
+  /// Shows the same fill on the page's picture only, until ClearTemporary or a fill takes its place.
+  bool FillTemporary(glm::ivec2 at, const LineConfig& line, float rotation = 0.0f, glm::vec2 centre = glm::vec2(0.0f));
+  /// The page's picture shows the page again.
+  void ClearTemporary();
+  bool HasTemporary() const { return temporaryBox.has_value(); }
+  /// The filters every bucket stroke's points run through.
+  BrushPipeline brushPipeline;
   /// Paints a stroke piece from `a` to `b` with the line's brush.
   void StrokeSegment(glm::vec2 a, glm::vec2 b, const LineConfig& line);
   /// The region index under a page pixel; 0 on the lines.
@@ -156,7 +166,9 @@ class CanvasController : public engine::Component {
   void Show();
   void Changed(engine::PixelRect box);
   void Upload(engine::PixelRect box);
-  engine::Rgba8 ColourAt(const LineConfig& line, int x, int y) const;
+  engine::Rgba8 ColourAt(const LineConfig& line, int x, int y, float rotation = 0.0f, glm::vec2 centre = glm::vec2(0.0f)) const;
+  /// Paints a region's spans into `into` (the page or its temporary copy).
+  void FillSpans(engine::PixelImage& into, int region, const LineConfig& line, float rotation, glm::vec2 centre) const;
   void Stamp(glm::vec2 centre, float radius, const LineConfig& line);
   void PlacePaper();
   /// Counts the white pixels of the thumbnail that lie in a region.
@@ -166,6 +178,9 @@ class CanvasController : public engine::Component {
   engine::PixelImage paintLayer;
   engine::PixelImage atLastStep;
   engine::PixelImage coloredBGTexture;
+  /// The page with a temporary fill on it, valid inside temporaryBox, which its picture shows.
+  engine::PixelImage temporaryLayer;
+  std::optional<engine::PixelRect> temporaryBox;
   engine::PixelImage tmpTextureIcon2D;
   std::vector<uint8_t> regionIndex;
   RegionSpans regions;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "minigames/coloring/canvas/brush_pipeline.h"
 #include "minigames/coloring/canvas/canvas_controller.h"
 
 namespace coloring {
@@ -12,6 +13,13 @@ void CanvasInputController::OnPointerDown(engine::PointerEventData& e) {
   const LineConfig& line = *settings.lineConfig;
   stroke = Stroke{.pressScreen = e.position, .lastScreen = e.position, .lastPage = canvas->ScreenToPage(e.position), .brush = line.brush, .restore = std::nullopt, .dragged = false};
   if (BrushCollection::IsPencilTool(line.brush)) canvas->StrokeSegment(stroke->lastPage, stroke->lastPage, line);
+  if (BrushCollection::IsFillTool(line.brush)) {
+    // The region under the finger shows its new colour at once; the page takes it when the finger
+    // lifts, unless the press became a pan.
+    StrokeContext pressed{.points = {}, .fromScreenInput = true};
+    pressed.points.push_back(StrokePoint{.position = stroke->lastPage, .material = line, .state = StrokePoint::State::Temporary});
+    canvas->brushPipeline.Run(pressed, *canvas);
+  }
 }
 
 void CanvasInputController::OnBeginDrag(engine::PointerEventData& e) { OnDrag(e); }
@@ -41,6 +49,7 @@ void CanvasInputController::SwitchToMagnifier(glm::vec2 screenPoint) {
   if (glm::length(screenPoint - stroke->pressScreen) < height * kPanShare) return;
   stroke->restore = line.brush;
   line.brush = Brush::magnifier;
+  canvas->ClearTemporary();
 }
 
 void CanvasInputController::OnEndDrag(engine::PointerEventData& e) { EndStroke(e.position); }
@@ -55,7 +64,12 @@ void CanvasInputController::EndStroke(glm::vec2 screenPoint) {
   LineConfig& line = *settings.lineConfig;
   Brush brush = line.brush;
   if (BrushCollection::IsFillTool(brush)) {
-    canvas->Fill(glm::ivec2(canvas->ScreenToPage(screenPoint)), line);
+    // The region under the lifting finger is filled; where it pressed only anchors the stroke.
+    canvas->ClearTemporary();
+    StrokeContext lifted{.points = {}, .fromScreenInput = true};
+    lifted.points.push_back(StrokePoint{.position = canvas->ScreenToPage(done.pressScreen), .material = line, .basePoint = true});
+    lifted.points.push_back(StrokePoint{.position = canvas->ScreenToPage(screenPoint), .material = line});
+    canvas->brushPipeline.Run(lifted, *canvas);
   } else if (brush == Brush::magnifier && !done.dragged) {
     canvas->ZoomAt(screenPoint, kZoomStep);
   }
@@ -68,7 +82,9 @@ void CanvasInputController::PaintStroke(glm::vec2 pagePoint, bool events) {
   if (!canvas) return;
   const LineConfig& line = *settings.lineConfig;
   if (BrushCollection::IsFillTool(line.brush)) {
-    canvas->Fill(glm::ivec2(pagePoint), line);
+    StrokeContext made{.points = {}, .fromScreenInput = false};
+    made.points.push_back(StrokePoint{.position = pagePoint, .material = line});
+    canvas->brushPipeline.Run(made, *canvas);
   } else if (BrushCollection::IsPencilTool(line.brush)) {
     canvas->StrokeSegment(pagePoint, pagePoint, line);
   }
