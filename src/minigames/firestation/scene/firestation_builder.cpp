@@ -96,9 +96,10 @@ constexpr float kTrophyOnShelf = 0.8f / kTrophyScale;
 constexpr float kCarrierStart = kHallX + 12.0f;
 constexpr float kCameraRide = kHallX + 0.4f;
 constexpr float kCameraStop = kCarrierStart - 0.4f;
-// The dressing corner: the closet on the left, the pole on the right of the friend's mat.
-// Near enough the middle to stand whole on a 4:3 screen.
-constexpr glm::vec2 kCloset{kHallX - 4.3f, kDressingBottom + 3.0f};
+// The dressing corner: the closet on the left, the pole on the right of the friend's mat. The
+// closet stands out on the floor, level with the friend, so its sign clears the home button and
+// the stage bar along the top, and near enough the middle that its open doors show on a 4:3 screen.
+constexpr glm::vec2 kCloset{kHallX - 3.9f, kDressingBottom + 1.3f};
 constexpr float kGarmentsScale = 5.0f;
 constexpr float kPoleX = -11.5f;
 constexpr glm::vec2 kDressed{-15.0f, -3.0f};
