@@ -12,8 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -26,8 +28,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "minigames/firestation/runner/car_controller.h"
 #include "minigames/framework/hearts_system.h"
+#include "minigames/framework/progress/activity_progress_bar.h"
 #include "in_sight.h"
 #include "played_game.h"
 #include "route_support.h"
@@ -73,11 +77,11 @@ class FireStationRouteBase : public PlayedGame {
   std::vector<engine::PlaytestTarget> InSight(const std::string& part, bool endsWith = false) {
     return routes::InSight(part, endsWith);
   }
-  /// Whether the picture drawn by the object at the end of `path` stands wholly on the window now
-  /// (`slack` pixels past an edge allowed).
-  bool WhollyOnTheWindow(const std::string& path, float slack = 2.0f) {
+  /// Where the picture drawn by the object at the end of `path` lies on the window now (window
+  /// pixels, top left first); nothing when no such picture is drawn.
+  std::optional<std::pair<glm::vec2, glm::vec2>> DrawnOnTheWindow(const std::string& path) {
     engine::Camera* cam = engine::Camera::main();
-    if (!cam) return false;
+    if (!cam) return std::nullopt;
     const engine::ScreenLayout& screen = engine::Screen::layout();
     for (auto* sprite : p->game().engine().activeScene().FindObjectsOfType<engine::SpriteRenderer>()) {
       if (!sprite->object().path().ends_with(path)) continue;
@@ -85,10 +89,18 @@ class FireStationRouteBase : public PlayedGame {
       if (!sprite->DrawnBounds(b)) continue;
       glm::vec2 lo = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint(b.min)));
       glm::vec2 hi = screen.ScreenToWindow(glm::vec2(cam->WorldToScreenPoint(b.max)));
-      glm::vec2 from = glm::min(lo, hi), to = glm::max(lo, hi);
-      return from.x >= -slack && from.y >= -slack && to.x <= screen.output.x + slack && to.y <= screen.output.y + slack;
+      return std::pair{glm::min(lo, hi), glm::max(lo, hi)};
     }
-    return false;
+    return std::nullopt;
+  }
+  /// Whether the picture drawn by the object at the end of `path` stands wholly on the window now
+  /// (`slack` pixels past an edge allowed).
+  bool WhollyOnTheWindow(const std::string& path, float slack = 2.0f) {
+    auto drawn = DrawnOnTheWindow(path);
+    if (!drawn) return false;
+    const engine::ScreenLayout& screen = engine::Screen::layout();
+    auto [from, to] = *drawn;
+    return from.x >= -slack && from.y >= -slack && to.x <= screen.output.x + slack && to.y <= screen.output.y + slack;
   }
   /// Waits until something of the world whose path holds `part` is in sight.
   bool AwaitInSight(const std::string& part, double most) {
@@ -143,10 +155,24 @@ class FireStationRouteBase : public PlayedGame {
   /// Each garment pressed and let go: it glides onto the friend.
   void Dress() {
     for (const char* g : {"clothes_head", "clothes_wear", "clothes_boot_l", "clothes_boot_r"}) {
-      const auto* garment = AwaitTarget(std::string("Garments/") + g, 3.0);
-      ASSERT_NE(garment, nullptr) << g << " can be taken";
-      if (std::string(g) == "clothes_wear") Shot("dressing");
-      Tap(*garment);
+      const auto* found = AwaitTarget(std::string("Garments/") + g, 3.0);
+      ASSERT_NE(found, nullptr) << g << " can be taken";
+      const engine::PlaytestTarget garment = *found;
+      if (std::string(g) == "clothes_wear") {
+        Shot("dressing");
+        // The closet stands whole, its sign clear of the home button and the stage bar along the top.
+        EXPECT_TRUE(WhollyOnTheWindow("Clothes Scene/Closet")) << "the closet stands whole on the window";
+        auto closet = DrawnOnTheWindow("Clothes Scene/Closet");
+        const auto* home = Target("GameView/Home");
+        auto* bar = p->game().engine().activeScene().FindObjectOfType<minigames::ActivityProgressBar>();
+        engine::Object* frame = bar ? bar->object().Find("Frame") : nullptr;
+        auto* barRect = frame ? frame->Get<engine::RectTransform>() : nullptr;
+        ASSERT_TRUE(closet && home && barRect);
+        float barBottom = engine::Screen::ScreenToWindow(glm::vec2(barRect->WorldCorners()[0])).y;
+        EXPECT_GT(closet->first.y, home->y + home->h * 0.5f) << "the closet's sign shows below the home button";
+        EXPECT_GT(closet->first.y, barBottom) << "the closet's sign shows below the stage bar";
+      }
+      Tap(garment);
       Wait(0.8);
     }
     Wait(2.5);

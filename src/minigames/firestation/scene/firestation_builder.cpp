@@ -96,10 +96,14 @@ constexpr float kTrophyOnShelf = 0.8f / kTrophyScale;
 constexpr float kCarrierStart = kHallX + 12.0f;
 constexpr float kCameraRide = kHallX + 0.4f;
 constexpr float kCameraStop = kCarrierStart - 0.4f;
-// The dressing corner: the closet on the left, the pole on the right of the friend's mat.
-// Near enough the middle to stand whole on a 4:3 screen.
-constexpr glm::vec2 kCloset{kHallX - 4.3f, kDressingBottom + 3.0f};
+// The dressing corner: the closet on the left, the pole on the right of the friend's mat. The
+// closet stands out on the floor, level with the friend, so its sign clears the home button and
+// the stage bar along the top, and near enough the middle that its open doors show on a 4:3 screen.
+constexpr glm::vec2 kCloset{kHallX - 3.9f, kDressingBottom + 1.3f};
 constexpr float kGarmentsScale = 5.0f;
+// Below the corner's mat the hall's floor shows, drawn larger so the pole's landing mat on it lies
+// wholly behind the corner rather than half under it.
+constexpr float kDressingFloorScale = 1.25f;
 constexpr float kPoleX = -11.5f;
 constexpr glm::vec2 kDressed{-15.0f, -3.0f};
 // The bubbles rise in front of the camera that follows the friend.
@@ -347,7 +351,7 @@ FirestationScene& AddHall(Scene& s, Kit& kit, ShelfController*& shelfOut, Charac
   phoneOut = phone;
 
   Object& clothesScene = root.CreateChild("Clothes Scene");
-  Picture(Place(clothesScene, "Floor", {kHallX, kBackdropBottom}, kHallBackdropScale), "firestation/fs_hall_back", "Background", 0);
+  Picture(Place(clothesScene, "Floor", {kHallX, kBackdropBottom}, kDressingFloorScale), "firestation/fs_hall_back", "Background", 0);
   Picture(Place(clothesScene, "Backdrop", {kHallX, kDressingBottom}, kHallBackdropScale), "firestation/fs_dressing_back", "Background", 1);
   Closet& closet = AddDressing(clothesScene, kit);
   clothesScene.SetActive(false);
