@@ -128,6 +128,9 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   StartInTown("vet-leave", 0, "Torvik");
   EnterClinic();
   Wait(1.0);
+  auto* audio = p->game().engine().system<engine::AudioSystem>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_GT(audio->CountPlaying("vet_waiting"), 0) << "Torvik's waiting tune loops on the bench";
   const auto* home = Target("Home");
   ASSERT_NE(home, nullptr);
   Tap(*home);
@@ -138,6 +141,8 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "TownScene");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  Wait(1.5);
+  for (const auto& name : ClinicSoundsOn()) ADD_FAILURE() << name << " plays on in the town";
   Close();
   EXPECT_EQ(SavedCoins(), 30);
 }
@@ -171,6 +176,8 @@ TEST_F(VetRoute, StayingAfterTheHomeButtonGoesOnAndLeavingInACareStepPaysNothing
   EXPECT_EQ(scene, "TownScene");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
   EXPECT_FALSE(Flow("sun_cream_mission"));
+  Wait(1.5);
+  for (const auto& name : ClinicSoundsOn()) ADD_FAILURE() << name << " plays on in the town";
   Close();
   EXPECT_EQ(SavedCoins(), 30);
 }
@@ -392,7 +399,7 @@ TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest
   GiftHome();
   EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dabbit")"));
   Close();
-  EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
+  EXPECT_EQ(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
 }
 
 // Plain tiles pressed and footsteps let by: each set of tries gone throws Dabbit off, play goes on
