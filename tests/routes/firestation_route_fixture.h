@@ -467,17 +467,7 @@ class FireStationRouteBase : public PlayedGame {
   }
 
   /// The station's own sounds (those the town had not played before it) still playing now.
-  std::vector<std::string> StationSoundsOn() {
-    std::set<std::string> town(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(soundsBeforeStation));
-    std::set<std::string> station(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBeforeStation), sounds.end());
-    std::vector<std::string> on;
-    auto* audio = p->game().engine().system<engine::AudioSystem>();
-    if (!audio) return on;
-    for (const auto& name : station) {
-      if (!town.contains(name) && audio->CountPlaying(name) > 0) on.push_back(name);
-    }
-    return on;
-  }
+  std::vector<std::string> StationSoundsOn() { return SoundsStillOnSince(soundsBeforeStation); }
 
   /// A game that ended before its end: back in the town with "game_incomplete", nothing of the
   /// station still sounding there, and after closing, the coins as they were.

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "engine/runtime/playtest.h"
 
 namespace routes {
@@ -62,6 +66,21 @@ class PlayedGame : public ::testing::Test {
       if (j.is_object() && j.value("name", "") == name && j.value("parameter", "") == parameter) out.push_back(j.value("value", ""));
     }
     return out;
+  }
+
+  /// The sounds first heard after the first `mark` of `sounds` (those the game had not played
+  /// before them) that are still playing now: what a place left sounding behind it.
+  std::vector<std::string> SoundsStillOnSince(size_t mark) {
+    mark = std::min(mark, sounds.size());
+    std::set<std::string> before(sounds.begin(), sounds.begin() + static_cast<std::ptrdiff_t>(mark));
+    std::set<std::string> after(sounds.begin() + static_cast<std::ptrdiff_t>(mark), sounds.end());
+    std::vector<std::string> on;
+    auto* audio = p ? p->game().engine().system<engine::AudioSystem>() : nullptr;
+    if (!audio) return on;
+    for (const auto& name : after) {
+      if (!before.contains(name) && audio->CountPlaying(name) > 0) on.push_back(name);
+    }
+    return on;
   }
 
   /// Whether an event (as its JSON text) or a sound holds `what`.

@@ -57,7 +57,13 @@ class VetRouteBase : public PlayedGame {
     Wait(0.5);
   }
 
-  void EnterClinic() { ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Vet", "Vet"), "Vet"); }
+  void EnterClinic() {
+    soundsBeforeClinic = sounds.size();
+    ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Vet", "Vet"), "Vet");
+  }
+  /// The clinic's own sounds (those the town had not played before it) still playing now.
+  std::vector<std::string> ClinicSoundsOn() { return SoundsStillOnSince(soundsBeforeClinic); }
+  size_t soundsBeforeClinic = 0;
 
   void Shot(const std::string& what) {
     if (window.empty()) {

@@ -13,9 +13,9 @@ namespace {
 
 class VetRoute : public routes::VetRouteBase {
  protected:
-  /// In, and through the waiting room to the cabinet.
+  /// In (from the town, unless the clinic opened straight), and through the waiting room to the cabinet.
   void WalkIn() {
-    EnterClinic();
+    if (window.empty()) EnterClinic();
     Wait(3.0);
     EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Vet","value":")" + who + R"(")"));
     Shot("waiting_room");
@@ -43,6 +43,14 @@ class VetRoute : public routes::VetRouteBase {
     EXPECT_TRUE(Flow("eat_mission"));
   }
 
+  /// The scarf round Jelvy's neck.
+  void WrapUp() {
+    ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
+    Shot("scarf");
+    Wait(2.0);
+    EXPECT_TRUE(Flow("scarf_mission"));
+  }
+
   /// The coins, the gift and home, with the visit counted as done and paid.
   void PaidAndHome(int coinsBefore) {
     for (int i = 0; i < 10 && !Flow("ending_mission"); ++i) Wait(0.5);
@@ -55,33 +63,38 @@ class VetRoute : public routes::VetRouteBase {
     EXPECT_TRUE(Saved("RewardsSaver") || Logged("building_to_unlock"));
     EXPECT_GT(SavedCoins(), coinsBefore) << "the counter's coins reach the purse";
   }
+
+  /// Torvik's splinters pulled, the cream rubbed on its scorches and three sips of water.
+  void TreatTorvik() {
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
+      if (i == 0) Shot("splinters");
+      Wait(2.0);
+    }
+    Wait(1.0);
+    EXPECT_TRUE(Flow("bruise_mini_game"));
+    // The tube goes round every scorch; the open one takes the cream, then the next opens.
+    for (int round = 0; round < 3 && !Flow("sun_cream_mission"); ++round) {
+      ASSERT_TRUE(CarryTo("Sun Cream Page/Sun Cream", {"Scorch 1", "Scorch 2", "Scorch 3", "Scorch 1", "Scorch 2", "Scorch 3"}));
+      if (round == 0) Shot("sun_cream");
+      Wait(1.5);
+    }
+    EXPECT_TRUE(Flow("sun_cream_mission"));
+    for (int sip = 0; sip < 3; ++sip) {
+      ASSERT_TRUE(CarryTo("Drinks Page/Glass", {"Mouth"})) << "sip " << sip + 1;
+      if (sip == 0) Shot("drinks");
+      Wait(3.5);
+    }
+    Wait(1.5);
+    EXPECT_TRUE(Flow("drinks_mission"));
+    EXPECT_TRUE(Flow("bruises"));
+  }
 };
 
 TEST_F(VetRoute, TorvikHasItsSplintersPulledCreamOnItsScorchesAndThreeSips) {
   StartInTown("vet-torvik", 0, "Torvik");
   WalkIn();
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(CarryTo("Splinters Page/Pliers", {"Splinter " + std::to_string(i + 1)})) << "splinter " << i + 1;
-    if (i == 0) Shot("splinters");
-    Wait(2.0);
-  }
-  Wait(1.0);
-  EXPECT_TRUE(Flow("bruise_mini_game"));
-  // The tube goes round every scorch; the open one takes the cream, then the next opens.
-  for (int round = 0; round < 3 && !Flow("sun_cream_mission"); ++round) {
-    ASSERT_TRUE(CarryTo("Sun Cream Page/Sun Cream", {"Scorch 1", "Scorch 2", "Scorch 3", "Scorch 1", "Scorch 2", "Scorch 3"}));
-    if (round == 0) Shot("sun_cream");
-    Wait(1.5);
-  }
-  EXPECT_TRUE(Flow("sun_cream_mission"));
-  for (int sip = 0; sip < 3; ++sip) {
-    ASSERT_TRUE(CarryTo("Drinks Page/Glass", {"Mouth"})) << "sip " << sip + 1;
-    if (sip == 0) Shot("drinks");
-    Wait(3.5);
-  }
-  Wait(1.5);
-  EXPECT_TRUE(Flow("drinks_mission"));
-  EXPECT_TRUE(Flow("bruises"));
+  TreatTorvik();
   PaidAndHome(30);
 }
 
@@ -89,12 +102,30 @@ TEST_F(VetRoute, JelvyHasItsFeverTakenCooledAndIsFedAndWrappedUp) {
   StartInTown("vet-jelvy", 3, "Jelvy");
   WalkIn();
   ToTheScarf();
-  ASSERT_TRUE(CarryTo("Scarf Page/Scarf", {"Neck"}));
-  Shot("scarf");
-  Wait(2.0);
-  EXPECT_TRUE(Flow("scarf_mission"));
+  WrapUp();
   PaidAndHome(30);
 }
+
+// Torvik's and Jelvy's visits, each bag page in use and the gift, in each window.
+class VetCareLook : public VetRoute, public ::testing::WithParamInterface<looks::Window> {};
+
+TEST_P(VetCareLook, TorviksBagPagesFitTheWindow) {
+  StartInClinic(std::string("vet-torvik-look-") + GetParam().name, 0, "Torvik", GetParam().width, GetParam().height);
+  WalkIn();
+  TreatTorvik();
+  PaidAndHome(30);
+}
+
+TEST_P(VetCareLook, JelvysBagPagesFitTheWindow) {
+  StartInClinic(std::string("vet-jelvy-look-") + GetParam().name, 3, "Jelvy", GetParam().width, GetParam().height);
+  WalkIn();
+  ToTheScarf();
+  WrapUp();
+  PaidAndHome(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, VetCareLook, ::testing::ValuesIn(looks::kWindows),
+                         [](const ::testing::TestParamInfo<looks::Window>& w) { return std::string(w.param.name); });
 
 // The star scarf is locked behind its advert badge: a video unlocks it for this visit, it wraps
 // Jelvy up, and the next visit finds it locked again.
@@ -128,6 +159,9 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   StartInTown("vet-leave", 0, "Torvik");
   EnterClinic();
   Wait(1.0);
+  auto* audio = p->game().engine().system<engine::AudioSystem>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_GT(audio->CountPlaying("vet_waiting"), 0) << "Torvik's waiting tune loops on the bench";
   const auto* home = Target("Home");
   ASSERT_NE(home, nullptr);
   Tap(*home);
@@ -138,6 +172,8 @@ TEST_F(VetRoute, LeavingByTheHomeButtonInTheWaitingRoomPaysNothing) {
   for (int i = 0; i < 6 && scene != "TownScene"; ++i) Wait(0.5);
   EXPECT_EQ(scene, "TownScene");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
+  Wait(1.5);
+  for (const auto& name : ClinicSoundsOn()) ADD_FAILURE() << name << " plays on in the town";
   Close();
   EXPECT_EQ(SavedCoins(), 30);
 }
@@ -171,6 +207,8 @@ TEST_F(VetRoute, StayingAfterTheHomeButtonGoesOnAndLeavingInACareStepPaysNothing
   EXPECT_EQ(scene, "TownScene");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Vet","value":"Torvik")"));
   EXPECT_FALSE(Flow("sun_cream_mission"));
+  Wait(1.5);
+  for (const auto& name : ClinicSoundsOn()) ADD_FAILURE() << name << " plays on in the town";
   Close();
   EXPECT_EQ(SavedCoins(), 30);
 }
@@ -286,6 +324,7 @@ TEST_F(VetDunmoRoute, DunmoHidesFromSlowPliersHasItsScrapesWashedStitchedAndCove
   StartInTown("vet-dunmo", 2, "Dunmo");
   EnterClinic();
   Wait(14.0);
+  EXPECT_TRUE(Logged(R"("name":"game_started","parameter":"Vet","value":"Dunmo")"));
   ASSERT_TRUE(Flow("reception"));
   Treat();
   EXPECT_TRUE(Logged("building_to_unlock") || Saved("RewardsSaver"));
@@ -363,36 +402,45 @@ class VetDabbitRoute : public routes::VetRouteBase {
     Shot("popup_lost");
     return plays;
   }
+
+  /// Presses every footstep on the screen once a second until the clock ends and Dabbit passes the
+  /// test machine, then takes the gift home. Returns the footsteps pressed.
+  int RunAndPass() {
+    Shot("phone_start");
+    if (!PressPlay()) {
+      ADD_FAILURE() << "no play button on the phone";
+      return 0;
+    }
+    Wait(4.5);
+    int pressed = 0;
+    // Once a second every footstep on the screen is pressed; the tiles hardly move meanwhile.
+    for (int i = 0; i < 90 && !Flow("thread_mil_mission"); ++i) {
+      for (const auto& t : Keep(p->Targets()).targets) {
+        if (!t.path.ends_with("Footstep")) continue;
+        Keep(p->Tap(t.x, t.y));
+        ++pressed;
+      }
+      if (i == 12) Shot("phone_play");
+      Wait(1.0);
+    }
+    EXPECT_GT(pressed, 10);
+    EXPECT_TRUE(Flow("thread_mil_mission")) << "the clock runs out and the test passes";
+    Wait(3.5);
+    Shot("test_machine");
+    Wait(2.0);
+    GiftHome();
+    EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dabbit")"));
+    Close();
+    return pressed;
+  }
 };
 
 TEST_F(VetDabbitRoute, DabbitRunsWhileTheFootstepsArePressedAndThenPassesTheTest) {
   StartInTown("vet-dabbit", 7, "Dabbit");
   EnterClinic();
   Wait(1.5);
-  Shot("phone_start");
-  ASSERT_TRUE(PressPlay());
-  Wait(4.5);
-  int pressed = 0;
-  // Once a second every footstep on the screen is pressed; the tiles hardly move meanwhile.
-  for (int i = 0; i < 90 && !Flow("thread_mil_mission"); ++i) {
-    for (const auto& t : Keep(p->Targets()).targets) {
-      if (t.path.size() < 8 || t.path.compare(t.path.size() - 8, 8, "Footstep") != 0) continue;
-      Keep(p->Tap(t.x, t.y));
-      ++pressed;
-    }
-    if (i == 12) Shot("phone_play");
-    Wait(1.0);
-  }
-  EXPECT_GT(pressed, 10);
-  ASSERT_TRUE(Flow("thread_mil_mission")) << "the clock runs out and the test passes";
-  Wait(3.5);
-  Shot("test_machine");
-  Wait(2.0);
-  EXPECT_TRUE(Flow("thread_mil_mission"));
-  GiftHome();
-  EXPECT_TRUE(Logged(R"("name":"game_completed","parameter":"Vet","value":"Dabbit")"));
-  Close();
-  EXPECT_GE(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
+  const int pressed = RunAndPass();
+  EXPECT_EQ(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
 }
 
 // Plain tiles pressed and footsteps let by: each set of tries gone throws Dabbit off, play goes on
@@ -420,13 +468,21 @@ TEST_F(VetDabbitRoute, DabbitLosesEveryHeartToWrongTilesAndGoesHomeWithNothing) 
 
 namespace {
 
-// The phone at its start, in play and after a tumble, and the popup of a lost game, in each window.
+// The phone at its start, in play and after a tumble, the popup of a lost game and the test machine,
+// in each window.
 class VetDabbitLook : public VetDabbitRoute, public ::testing::WithParamInterface<looks::Window> {};
 
 TEST_P(VetDabbitLook, ThePhoneAndTheLostPopupFitTheWindow) {
   StartInClinic(std::string("vet-dabbit-look-") + GetParam().name, 7, "Dabbit", GetParam().width, GetParam().height);
   Wait(1.5);
   EXPECT_GE(LoseEveryHeart(), 3);
+}
+
+TEST_P(VetDabbitLook, ThePhoneInPlayAndTheTestMachineFitTheWindow) {
+  StartInClinic(std::string("vet-dabbit-run-look-") + GetParam().name, 7, "Dabbit", GetParam().width, GetParam().height);
+  Wait(1.5);
+  const int pressed = RunAndPass();
+  EXPECT_EQ(SavedCoins() - 30, 2 * pressed) << "two coins for every footstep";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, VetDabbitLook, ::testing::ValuesIn(looks::kWindows),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/font.h"
+#include "engine/render/line_strip.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -247,43 +248,10 @@ void DrawList::AddPanels(const Sprite& sprite, const glm::mat4& toWorld, glm::ve
 }
 
 void DrawList::AddLine(std::span<const glm::vec3> points, float width, Color color, bool loop) {
-  size_t n = points.size();
-  if (n < 2 || width <= 0) return;
-  bool closed = loop && n >= 3;
-  size_t segments = closed ? n : n - 1;
-  auto dir = [&](size_t i) {  // of the segment from point i to the next
-    glm::vec2 d = glm::vec2(points[(i + 1) % n] - points[i]);
-    float l = glm::length(d);
-    return l > 1e-9f ? d / l : glm::vec2(1, 0);
-  };
-  // The offset direction at each point: the mitre, no longer than four half-widths.
-  std::vector<glm::vec2> miter(n);
-  for (size_t i = 0; i < n; ++i) {
-    bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;
-    glm::vec2 dIn = hasIn ? dir((i + n - 1) % n) : dir(i);
-    glm::vec2 dOut = hasOut ? dir(i) : dIn;
-    glm::vec2 nIn(-dIn.y, dIn.x), nOut(-dOut.y, dOut.x);
-    glm::vec2 m = nIn + nOut;
-    float l = glm::length(m);
-    m = l > 1e-6f ? m / l : nOut;
-    float along = glm::dot(m, nOut);
-    miter[i] = m * std::min(1.0f / std::max(along, 1e-3f), 4.0f);
-  }
-  float feather = PixelSize(points[0]);
-  float half = width * 0.5f;
-  float inner = std::max(half - feather * 0.5f, 0.0f);
-  float outer = half + feather * 0.5f;
-  Color solid = color;
-  if (width < feather) solid.a *= width / feather;  // a hairline fades rather than thickens
-  Color clear = solid.WithAlpha(0.0f);
-  auto at = [&](size_t i, float offset) { return points[i] + glm::vec3(miter[i] * offset, 0.0f); };
-  std::array<glm::vec2, 4> uv{glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f)};
-  for (size_t s = 0; s < segments; ++s) {
-    size_t a = s, b = (s + 1) % n;
-    AddQuad(nullptr, {at(a, -outer), at(b, -outer), at(b, -inner), at(a, -inner)}, uv, {clear, clear, solid, solid});
-    if (inner > 0) AddQuad(nullptr, {at(a, -inner), at(b, -inner), at(b, inner), at(a, inner)}, uv, solid);
-    AddQuad(nullptr, {at(a, inner), at(b, inner), at(b, outer), at(a, outer)}, uv, {solid, solid, clear, clear});
-  }
+  if (points.size() < 2 || width <= 0) return;
+  std::vector<float> widths(points.size(), width);
+  std::vector<Color> colors(points.size(), color);
+  AddLineStrip(*this, points, widths, colors, loop);
 }
 
 void DrawList::AddText(const TextLayout& layout, const glm::mat4& toWorld, const TextStyle& style) {

@@ -273,6 +273,7 @@ void ThermometerMiniGame::CheckOnComplete(ActionPointBase& point, ActionItemBase
   auto* thermometer = dynamic_cast<Thermometer*>(&item);
   if (!thermometer || ending) return;
   ending = true;
+  if (parts.leanInMouth != 0.0f) engine::tween::LocalRotateZ(thermometer->transform(), parts.leanInMouth, thermometer->settings().snapTime);
   engine::Ref<ThermometerMiniGame> self = *this;
   engine::Ref<Thermometer> ref = *thermometer;
   engine::Ref<ActionPointBase> pointRef = point;

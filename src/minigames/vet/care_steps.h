@@ -142,6 +142,9 @@ class ThermometerMiniGame : public CareStep {
     std::string sittingPain = "sitting_inside";
     std::string measuringTemperature = "thermometer";
     engine::ClipRef loadingThermo{};
+    /// How far the thermometer leans over (degrees, anticlockwise) once it is in the mouth, so a
+    /// long one stands out of the beak rather than up off the top of the screen.
+    float leanInMouth = 0.0f;
   };
   ThermometerMiniGame(MissionBase::Settings s, Premium premium, Care care, engine::Ref<minigames::Helper> hand, Parts parts)
       : CareStep(s, std::move(premium), std::move(care), std::move(hand)), parts(std::move(parts)) {}

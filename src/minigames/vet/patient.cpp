@@ -37,8 +37,8 @@ std::vector<AnchorAt> AnchorsOf(CharactersName name) {
               {Type::Scorch, Spot::Hand, {-0.7f, 1.2f}},
               {Type::Drinks, Spot::Head, {0.2f, 2.05f}}};
     case CharactersName::Jelvy:
-      return {{Type::Thermometer, Spot::Head, {0.3f, 2.1f}},
-              {Type::Food, Spot::Head, {0.3f, 2.1f}},
+      return {{Type::Thermometer, Spot::Head, {0.2f, 1.75f}},
+              {Type::Food, Spot::Head, {0.2f, 1.75f}},
               {Type::Ice, Spot::Head, {0.0f, 2.8f}},
               {Type::Scarf, Spot::Body, {0.0f, 1.75f}}};
     default:

@@ -253,6 +253,9 @@ void TreadmilGame::CreateTile(SpawnPoint& point) {
   auto* panelRect = settings.movablePanel ? settings.movablePanel->Get<engine::RectTransform>() : nullptr;
   if (rect && spawnRect && panelRect) {
     rect->SetAnchoredPosition(spawnRect->anchoredPosition() - panelRect->anchoredPosition());
+    // Laid out at once: till then the tile stands where it was made or last fell off, and its
+    // collider could meet the miss point there before it is ever seen.
+    (void)rect->rect();
   } else {
     PlaceOnScreen(tile->object(), point.transform().position());
   }

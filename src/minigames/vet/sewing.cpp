@@ -1,7 +1,5 @@
 #include "minigames/vet/sewing.h"
 
-#include <cmath>
-
 #include "characters/views/character_blueprint.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
@@ -13,25 +11,6 @@
 #include "minigames/vet/items.h"
 
 namespace vet {
-
-std::vector<glm::vec3> SmoothPolyline(const std::vector<glm::vec3>& points, float spacing) {
-  if (points.size() < 2 || spacing <= 0.0f) return points;
-  // A Catmull-Rom curve through every point, the ends doubled so it starts and ends on them.
-  std::vector<glm::vec3> out{points.front()};
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    glm::vec3 p0 = points[i == 0 ? 0 : i - 1];
-    glm::vec3 p1 = points[i];
-    glm::vec3 p2 = points[i + 1];
-    glm::vec3 p3 = points[i + 2 < points.size() ? i + 2 : i + 1];
-    int steps = std::max(1, static_cast<int>(std::ceil(glm::length(p2 - p1) / spacing)));
-    for (int s = 1; s <= steps; ++s) {
-      float t = static_cast<float>(s) / static_cast<float>(steps);
-      float t2 = t * t, t3 = t2 * t;
-      out.push_back(0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 + (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3));
-    }
-  }
-  return out;
-}
 
 namespace SewingUp {
 
@@ -158,9 +137,11 @@ engine::Object& SewingUpMiniGame::CreateNet(glm::vec3 from, glm::vec3 to, engine
 }
 
 void SewingUpMiniGame::SetupLineRenderer(engine::LineRenderer& line, engine::Color color, const std::vector<glm::vec3>& points) const {
-  line.points = SmoothPolyline(points, parts.changableValues.smoothMultiplier);
+  line.points = engine::SmoothPolyline(points, parts.changableValues.smoothMultiplier);
   line.color = color;
-  line.width = parts.changableValues.netSize * parts.changableValues.netWidthMultiplayer;
+  line.endColor = color;
+  line.widthCurve = parts.changableValues.netSize;
+  line.width = parts.changableValues.netWidthMultiplayer;
 }
 
 }  // namespace SewingUp

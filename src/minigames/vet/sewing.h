@@ -9,12 +9,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/color.h"
+#include "engine/render/line_renderer.h"
 #include "minigames/vet/bag.h"
 #include "minigames/vet/premium.h"
-
-namespace engine {
-class LineRenderer;
-}
 
 namespace foundation {
 class AudioService;
@@ -25,9 +22,6 @@ class Helper;
 }
 
 namespace vet {
-
-/// Points along a smooth curve through `points`, about one every `spacing`, the ends kept.
-std::vector<glm::vec3> SmoothPolyline(const std::vector<glm::vec3>& points, float spacing);
 
 namespace SewingUp {
 
@@ -72,7 +66,7 @@ class SewingUpMiniGame : public PremiumMissionBase {
     float arc = 0.8f;
     float netWidthMultiplayer = 0.5f;
     /// The width along a stitch, constant.
-    float netSize = 0.5f;
+    engine::WidthCurve netSize = engine::WidthCurve::Constant(0.5f);
     float delayBeforeEnd = 1.0f;
   };
   struct References {

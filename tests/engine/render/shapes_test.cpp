@@ -70,5 +70,39 @@ TEST_F(Shapes, LinesHaveTheirWidthAndSoftEdges) {
   EXPECT_PIXEL(render->ReadPixels(), 40, 40, kWhite);  // the closing diagonal
 }
 
+// Red to blue and a fifth of the width to three fifths, from x 20 to 60 along row 30.
+TEST_F(Shapes, ALineBlendsToItsEndColourAndFollowsItsWidthCurve) {
+  AddCamera();
+  Object& o = scene().Create("Line");
+  o.transform().SetPosition({0, 0.05f, 0});
+  o.Add<LineRenderer>(LineRenderer::Settings{.points = {{-2, 0, 0}, {2, 0, 0}}, .width = 1.0f, .color = Color{1, 0, 0, 1},
+                                             .endColor = Color{0, 0, 1, 1}, .widthCurve = {{{0.0f, 0.2f}, {1.0f, 0.6f}}}});
+  PixelImage shot = render->ReadPixels();
+  Rgba8 start = shot.Get(22, 30), end = shot.Get(58, 30);
+  EXPECT_GT(start.r, 220);
+  EXPECT_LT(start.b, 30);
+  EXPECT_LT(end.r, 30);
+  EXPECT_GT(end.b, 220);
+  // About 2 pixels wide near the start (rows 29.4..31.6), about 6 near the end (27.6..33.4).
+  EXPECT_PIXEL(shot, 22, 27, kBlack);
+  EXPECT_PIXEL(shot, 22, 33, kBlack);
+  EXPECT_GT(shot.Get(58, 28).b, 220);
+  EXPECT_GT(shot.Get(58, 32).b, 220);
+}
+
+TEST(SmoothPolyline, PassesThroughEveryPointAboutOnePointASpacingApart) {
+  const std::vector<glm::vec3> corner{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+  std::vector<glm::vec3> smooth = SmoothPolyline(corner, 0.1f);
+  ASSERT_EQ(smooth.size(), 31u);  // 15 steps on each side of the corner, and the start
+  EXPECT_EQ(smooth.front(), corner[0]);
+  EXPECT_EQ(smooth[15], corner[1]);
+  EXPECT_EQ(smooth.back(), corner[2]);
+  for (size_t i = 1; i < smooth.size(); ++i) EXPECT_LT(glm::length(smooth[i] - smooth[i - 1]), 0.15f) << i;
+  // Not the corner's straight legs: a quarter of the way along, the curve bulges above the leg.
+  EXPECT_GT(smooth[7].y, smooth[7].x + 0.01f);
+  for (float spacing : {0.0f, -1.0f}) EXPECT_EQ(SmoothPolyline(corner, spacing), corner);
+  EXPECT_EQ(SmoothPolyline({{1, 2, 3}}, 0.1f).size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -22,6 +22,8 @@ Kit AddKit(engine::Scene& s, std::string game) {
   kit.result = &MakeResultView(ui, kit.coinFrame, home);
   kit.bar = &MakeActivityProgressBar(
       ui, StageBarWiring{.game = std::move(game), .miniGameCounter = kit.coinFrame, .resultView = kit.result, .toHideWhenGiftStart = {home}});
+  // The bar draws under the game's buttons and popups, so a popup's backdrop dims it too.
+  kit.bar->object().SetSiblingIndex(kit.gameView->object().siblingIndex());
   kit.helper = &MakeHelper(ui, {}, "Pointer Helper");
   s.Create("Input").Add<InputController>(InputController::Settings{.graphicRaycaster = *kit.canvas});
   return kit;

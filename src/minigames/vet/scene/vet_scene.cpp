@@ -387,7 +387,7 @@ void BuildVet(Scene& s) {
   Object& thermoObject = careRoot.CreateChild("Thermometer");
   auto& thermoGame = thermoObject.Add<ThermometerMiniGame>(stage, PremiumMissionBase::Premium{.premiumItems = thermometer.premium},
                                                            care(Step::Thermometer, Type::Thermometer), hand,
-                                                           ThermometerMiniGame::Parts{.loadingThermo = Clip("vet_thermometer")});
+                                                           ThermometerMiniGame::Parts{.loadingThermo = Clip("vet_thermometer"), .leanInMouth = -72.0f});
   asleep(thermoObject);
   Object& iceObject = careRoot.CreateChild("Ice");
   auto& iceGame = iceObject.Add<SubduingFever>(stage, PremiumMissionBase::Premium{.premiumItems = ice.premium}, care(Step::Ice, Type::Ice), hand,
