@@ -1,5 +1,6 @@
 #include "minigames/pizzeria/cutting/cut_pizza.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/views/character_blueprint.h"
@@ -84,7 +85,19 @@ void CutPizza::CreatePreviewSlices(int count, int w, int h) {
 }
 
 void CutPizza::CreateSlicesToEat() {
-  eat.assign(4, engine::PixelImage(kEatSize, kEatSize, engine::Rgba8{0, 0, 0, 0}));
+  // One picture a slice, and never fewer than the four quarters.
+  size_t count = std::max<size_t>(4, settings.readyToEatSlices.size());
+  eat.assign(count, engine::PixelImage(kEatSize, kEatSize, engine::Rgba8{0, 0, 0, 0}));
+  eatTextures.clear();
+  for (size_t k = 0; k < count; ++k) {
+    eatTextures.push_back(engine::Texture::FromImage(eat[k], {.mipmaps = false}));
+    if (k >= settings.readyToEatSlices.size() || !eatTextures[k]) continue;
+    if (auto* image = settings.readyToEatSlices[k].get()) {
+      image->object().SetActive(true);
+      image->SetSprite(AsSprite(eatTextures[k], kEatSize, kEatSize));
+      image->SetColor(baking.Color);
+    }
+  }
 }
 
 void CutPizza::Upload() {
@@ -258,15 +271,12 @@ void CutPizza::CutToEatSlices() {
   for (int x = 5; x < w2; ++x)
     for (int y = 0; y < h2; ++y) eat[3].Set(x - 5, y - 5, fullTexture.Get(x, y));
   engine::log::Debug("fullTexture.width / 2 = {}  fullTexture.width = {}", w2, W);
-}
-
-std::vector<engine::SpriteRef> CutPizza::EatSprites() const {
-  std::vector<engine::SpriteRef> out;
-  for (const auto& image : eat) {
-    if (image.empty()) continue;
-    out.push_back(AsSprite(engine::Texture::FromImage(image, {.mipmaps = false}), image.width(), image.height()));
+  for (size_t k = 0; k < eat.size() && k < eatTextures.size(); ++k) {
+    if (!eatTextures[k]) continue;
+    eatTextures[k]->Update(eat[k]);
+    if (k >= settings.readyToEatSlices.size()) continue;
+    if (auto* image = settings.readyToEatSlices[k].get()) image->SetSprite(AsSprite(eatTextures[k], kEatSize, kEatSize));
   }
-  return out;
 }
 
 }  // namespace pizzeria

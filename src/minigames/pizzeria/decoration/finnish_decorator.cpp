@@ -53,6 +53,22 @@ void DecorationItem::DroppedToTarget(engine::Transform&) {
   if (auto* gas = parts.gasDecoration.get()) gas->Spend();
 }
 
+void DecorationItem::ShowPreview(engine::Transform& parent) {
+  if (!parts.pattern) return;
+  engine::Object& createdPattern = scene().Instantiate(parts.pattern, "Preview", &parent.object());
+  preview = createdPattern;
+  for (size_t i = 0; i < createdPattern.childCount(); ++i) {
+    engine::Object& point = createdPattern.child(i);
+    places.emplace_back(point);
+    if (!parts.itemTemplate) continue;
+    engine::Object& piece = scene().Instantiate(parts.itemTemplate, "Piece", &point);
+    if (auto* picture = piece.Get<engine::SpriteRenderer>()) {
+      pieces.emplace_back(*picture);
+      colours.push_back(picture->color());
+    }
+  }
+}
+
 // --- GasDecoration ------------------------------------------------------------------------------
 
 void GasDecoration::SetSprite(const std::string& sprite, const std::string& additional) {

@@ -37,6 +37,7 @@
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/sound_repositroy.h"
 #include "foundation/scene/scene_pieces.h"
+#include "foundation/services/ads_banner.h"
 #include "minigames/framework/burn_timer.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/coins_stack.h"
@@ -61,6 +62,7 @@
 #include "minigames/pizzeria/result/result_scene.h"
 #include "minigames/pizzeria/scene/tasting_scene.h"
 #include "minigames/pizzeria/tasting/degustation.h"
+#include "minigames/pizzeria/tasting/pizza_slice.h"
 #include "minigames/pizzeria/shape/form_creator.h"
 #include "minigames/pizzeria/stickers/stiker_controller.h"
 #include "minigames/pizzeria/sounds.h"
@@ -988,6 +990,12 @@ void BuildPizza(Scene& s) {
   seat.transform().SetPosition({stool.x, kFloor + stool.y - 0.9f, 0.0f});
   seat.transform().SetLocalScale(kSeatScale);
 
+  // The advert strip's place along the foot of the screen: only its rectangle is used.
+  auto& bannerPlace = engine::MakeRect(kit.canvas->object(), "Banner Place");
+  bannerPlace.CentreOn(engine::Anchor::Bottom, {0.0f, 50.0f});
+  bannerPlace.SetSizeDelta({640.0f, 100.0f});
+  auto& banner = bannerPlace.object().Add<foundation::AdsBanner>(foundation::AdsBanner::Settings{.bannerBounds = bannerPlace});
+
   // The controller comes first, so every stage can be handed it.
   Object& gameObject = s.Create("Pizza");
   gameObject.SetActive(false);
@@ -999,6 +1007,7 @@ void BuildPizza(Scene& s) {
                                                   .resultView = *kit.result,
                                                   .coinFrame = *kit.coinFrame,
                                                   .pointer = *kit.helper,
+                                                  .adsBanner = banner,
                                                   .progressBar = *kit.bar});
 
   FormCreator& shapes = AddShapeRow(kit, seat, *kitchen.root);
@@ -1031,7 +1040,6 @@ void BuildPizza(Scene& s) {
   // The kitchen shows from the shape choice on, and goes when the friend walks off.
   // Tibbet eats the pizza at the table of the tasting corner.
   Ref<Pizza> gameRef = game;
-  Ref<CutPizza> cutRef = *boxing.cut;
   Degustation& tasting = AddTastingCorner(
       s, TastingHooks{.kit = kit,
                       .onFinished = [gameRef] {
@@ -1042,12 +1050,14 @@ void BuildPizza(Scene& s) {
                         Client* c = g ? g->client() : nullptr;
                         characters::CharacterBlueprint* side = c ? c->CurrentSideView() : nullptr;
                         return side ? &side->object() : nullptr;
-                      },
-                      .quarters = [cutRef]() -> std::vector<engine::SpriteRef> {
-                        CutPizza* c = cutRef.get();
-                        return c ? c->EatSprites() : std::vector<engine::SpriteRef>{};
                       }});
   game.SetTasting(tasting);
+  // The slices Tibbet eats wear the quarters the cutting makes.
+  std::vector<Ref<engine::SpriteRenderer>> eatImages;
+  for (const auto& slice : tasting.slices()) {
+    if (auto* picture = slice ? slice->Get<engine::SpriteRenderer>() : nullptr) eatImages.emplace_back(*picture);
+  }
+  boxing.cut->SetReadyToEatSlices(std::move(eatImages));
   s.Create("Cooking").Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
                                                                  *boxing.cut, tasting, *boxing.stickers, result}});
   gameObject.SetActive(true);
