@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/services/ads_service.h"
 #include "pizza_route_fixture.h"
 
 namespace routes {
@@ -44,7 +45,11 @@ TEST_F(PizzaRoute, LunabelOrdersAPizzaAndTakesItHomeInItsBox) {
 TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   StartInTown("pizza_home", kLunabel, 30);
   EnterPizzeria();
+  Wait(3.0);
+  foundation::AdsService& ads = p->game().engine().appContext().Resolve<foundation::AdsService>();
+  EXPECT_TRUE(ads.IsBannerActive()) << "the advert strip shows over its place while the order is taken";
   TakeTheOrder();
+  EXPECT_FALSE(ads.IsBannerActive()) << "and goes once the order is paid";
   const auto* home = AwaitTarget("GameView/Home", 2.0);
   ASSERT_NE(home, nullptr);
   Tap(*home);
@@ -60,8 +65,8 @@ TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
 }
 
-// At a stage, the home button's popup holds the kitchen: a tap where the stage's thing is reaches
-// nothing, and going on leaves the stage where it was.
+// At a stage, the home button's popup holds the kitchen: a tap where the stage's thing is lands on
+// the popup (its backdrop closes it as its play button does) and reaches nothing behind it.
 void HomeHoldsTheKitchen(PizzaRouteBase& r, const std::string& thing, const std::string& step) {
   SCOPED_TRACE(thing);
   const auto* behind = r.AwaitTarget(thing, 3.0);
@@ -74,11 +79,10 @@ void HomeHoldsTheKitchen(PizzaRouteBase& r, const std::string& thing, const std:
   ASSERT_NE(r.AwaitTarget("ExitPopup/Window/Exit", 2.0), nullptr) << "the exit popup asks";
   r.Keep(r.p->Tap(x, y));
   r.Wait(0.5);
-  const auto* stay = r.Target("ExitPopup/Window/Continue");
-  ASSERT_NE(stay, nullptr);
-  r.Tap(*stay);
+  if (const auto* stay = r.Target("ExitPopup/Window/Continue")) r.Tap(*stay);
   r.Wait(3.0);
   EXPECT_FALSE(r.Flow(step)) << "the tap under the popup reached " << thing;
+  EXPECT_NE(r.Target(thing), nullptr) << thing << " still waits for the child";
 }
 
 TEST_F(PizzaRoute, AtEveryStageHomeHoldsTheKitchenAndItsExitGoesToTheTownUnpaid) {

@@ -68,7 +68,8 @@ class Pizza : public minigames::MiniGame {
     engine::Ref<minigames::ResultView> resultView{};
     engine::Ref<minigames::CoinFrame> coinFrame{};
     engine::Ref<minigames::Helper> pointer{};
-    /// The advert strip's place at the foot of the kitchen, shown a second after the start.
+    /// The advert strip's place at the foot of the street view, shown a second after the start
+    /// and gone once the order is paid.
     engine::Ref<foundation::AdsBanner> adsBanner{};
     /// May be absent: a friend without a stage list plays without a bar.
     engine::Ref<minigames::ActivityProgressBar> progressBar{};

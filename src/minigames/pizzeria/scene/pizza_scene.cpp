@@ -1,5 +1,6 @@
 #include "minigames/pizzeria/scene/pizza_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -100,6 +101,29 @@ constexpr int kCoinsPerPayment = 3;
 constexpr float kTopRow = 225.0f;
 
 Object& At(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) { return Child(parent, std::move(name), at, scale); }
+
+// Pulls a thing of the right-hand column in from the edge of a narrow screen when the scene
+// starts, so all of it shows: a 4:3 screen sees less of the kitchen's width than a wide one. It
+// starts before the pieces it carries, which remember their places from where it put them.
+class KeepInView : public engine::Component {
+ public:
+  static constexpr float kMargin = 0.15f;
+
+ private:
+  void OnSceneStart() override {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    float right = -1e9f;
+    for (auto* picture : object().GetAllInChildren<engine::SpriteRenderer>()) {
+      engine::Bounds box;
+      if (picture->sprite() && picture->DrawnBounds(box)) right = std::max(right, box.max.x);
+    }
+    const float edge = cam->transform().position().x + cam->HalfExtent().x - kMargin;
+    if (right <= edge) return;
+    glm::vec3 at = transform().position();
+    transform().SetPosition({at.x - (right - edge), at.y, at.z});
+  }
+};
 
 // A named point of a picture of the sheet, in units from its pivot; the fallback when it has none.
 glm::vec2 Anchor(const std::string& sprite, const char* name, glm::vec2 fallback) {
@@ -470,6 +494,7 @@ DoughCut& AddDough(Scene& s, Kitchen& k, Pizza& pizza) {
 
 Gas& AddPot(Scene& s, Object& board, const std::string& kind, glm::vec2 at, Object& pizzaTarget) {
   Object& pot = At(board, "Pot " + kind, at, 0.8f);
+  pot.Add<KeepInView>();
   Art(pot, "pz_pot_" + kind, "Props", 10);
   Object& fill = At(pot, "Level", {0.0f, 1.9f});
   Art(fill, "pz_pot_" + kind + "_fill", "Props", 11);
@@ -563,6 +588,7 @@ namespace {
 GasDecoration& AddToppingBowl(Scene& s, Object& board, const std::string& name, glm::vec2 at, Object& pizzaTarget,
                               Ref<DecorationItem>& itemOut) {
   Object& bowl = At(board, name, at, 0.9f);
+  bowl.Add<KeepInView>();
   // The bowl's picture sinks a little as it empties; the bowl itself stays.
   Object& container = At(bowl, "Bowl", {0.0f, 0.0f});
   auto& bowlPicture = Art(container, "pz_bowl_mushroom", "Props", 10);
@@ -990,7 +1016,8 @@ void BuildPizza(Scene& s) {
   seat.transform().SetPosition({stool.x, kFloor + stool.y - 0.9f, 0.0f});
   seat.transform().SetLocalScale(kSeatScale);
 
-  // The advert strip's place along the foot of the screen: only its rectangle is used.
+  // The advert strip's place along the foot of the screen while the order is taken: only its
+  // rectangle is used.
   auto& bannerPlace = engine::MakeRect(kit.canvas->object(), "Banner Place");
   bannerPlace.CentreOn(engine::Anchor::Bottom, {0.0f, 50.0f});
   bannerPlace.SetSizeDelta({640.0f, 100.0f});
