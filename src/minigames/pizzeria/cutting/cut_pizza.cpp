@@ -22,6 +22,23 @@ namespace {
 engine::SpriteRef AsSprite(const std::shared_ptr<engine::Texture>& texture, int w, int h) {
   return engine::Sprite::FromTexture(texture, {0, 0, w, h}, {w / 2.0f, h / 2.0f});
 }
+
+// Where the pizza's middle lands in each quarter to eat (top left, top right, bottom right,
+// bottom left), so a quarter drawn at the middle lies in its own corner of the plate.
+glm::vec2 EatPivot(size_t k, int W, int H) {
+  const float w2 = static_cast<float>(W / 2), h2 = static_cast<float>(H / 2);
+  switch (k) {
+    case 0: return {w2 - 3.0f, 2.0f};
+    case 1: return {2.0f, 2.0f};
+    case 2: return {2.0f, h2 - 5.0f};
+    case 3: return {w2 - 5.0f, h2 - 5.0f};
+    default: return {CutPizza::kEatSize / 2.0f, CutPizza::kEatSize / 2.0f};
+  }
+}
+
+engine::SpriteRef EatSprite(const std::shared_ptr<engine::Texture>& texture, size_t k, int W, int H) {
+  return engine::Sprite::FromTexture(texture, {0, 0, CutPizza::kEatSize, CutPizza::kEatSize}, EatPivot(k, W, H));
+}
 }  // namespace
 
 void CutPizza::OnSceneStart() {
@@ -94,7 +111,7 @@ void CutPizza::CreateSlicesToEat() {
     if (k >= settings.readyToEatSlices.size() || !eatTextures[k]) continue;
     if (auto* image = settings.readyToEatSlices[k].get()) {
       image->object().SetActive(true);
-      image->SetSprite(AsSprite(eatTextures[k], kEatSize, kEatSize));
+      image->SetSprite(EatSprite(eatTextures[k], k, width, height));
       image->SetColor(baking.Color);
     }
   }
@@ -275,7 +292,7 @@ void CutPizza::CutToEatSlices() {
     if (!eatTextures[k]) continue;
     eatTextures[k]->Update(eat[k]);
     if (k >= settings.readyToEatSlices.size()) continue;
-    if (auto* image = settings.readyToEatSlices[k].get()) image->SetSprite(AsSprite(eatTextures[k], kEatSize, kEatSize));
+    if (auto* image = settings.readyToEatSlices[k].get()) image->SetSprite(EatSprite(eatTextures[k], k, W, H));
   }
 }
 

@@ -41,7 +41,8 @@ class CutPizza : public minigames::State {
     std::vector<engine::Ref<engine::SpriteRenderer>> slices{};
     /// Where each piece is nudged out from the middle, so the cuts show.
     std::vector<glm::vec2> nudges{};
-    /// The slices Tibbet eats, wearing the quarters of the baked picture (four or more).
+    /// The slices Tibbet eats, wearing the quarters of the baked picture (four or more): top left,
+    /// top right, bottom right, bottom left, each drawn round the pizza's middle.
     std::vector<engine::Ref<engine::SpriteRenderer>> readyToEatSlices{};
     engine::Ref<CutterObject> cutter{};
     engine::Ref<Pizza> pizzaController{};

@@ -16,7 +16,6 @@ namespace pizzeria {
 
 namespace {
 constexpr float kPotPop = 1.4f;
-constexpr float kPotRest = 1.2f;
 constexpr float kPotSeconds = 0.4f;
 constexpr float kSpentY = -0.8f;
 constexpr float kSpendSeconds = 0.5f;
@@ -90,7 +89,7 @@ void GasDecoration::SetSprite(const std::string& sprite, const std::string& addi
 void GasDecoration::Scale() {
   engine::Ref<GasDecoration> self = *this;
   engine::tween::ScaleTo(transform(), kPotPop, kPotSeconds).OnComplete([self] {
-    if (auto* g = self.get()) engine::tween::ScaleTo(g->transform(), kPotRest, kPotSeconds);
+    if (auto* g = self.get()) engine::tween::ScaleTo(g->transform(), GasDecoration::kRestScale, kPotSeconds);
   });
 }
 

@@ -115,6 +115,9 @@ class GasDecoration : public engine::Component {
     engine::Ref<DecorationItem> decorationItem{};
   };
 
+  /// The size a pot settles at after its pop, whatever it was built at.
+  static constexpr float kRestScale = 1.2f;
+
   GasDecoration() = default;
   explicit GasDecoration(Settings s) : settings(std::move(s)) {}
 

@@ -108,6 +108,8 @@ Object& At(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) {
 class KeepInView : public engine::Component {
  public:
   static constexpr float kMargin = 0.15f;
+  /// `grow`: how much bigger than built it stands later (a bowl pops up to its resting size).
+  explicit KeepInView(float grow = 1.0f) : grow(grow) {}
 
  private:
   void OnSceneStart() override {
@@ -118,11 +120,14 @@ class KeepInView : public engine::Component {
       engine::Bounds box;
       if (picture->sprite() && picture->DrawnBounds(box)) right = std::max(right, box.max.x);
     }
+    glm::vec3 at = transform().position();
+    right = at.x + (right - at.x) * grow;
     const float edge = cam->transform().position().x + cam->HalfExtent().x - kMargin;
     if (right <= edge) return;
-    glm::vec3 at = transform().position();
     transform().SetPosition({at.x - (right - edge), at.y, at.z});
   }
+
+  float grow;
 };
 
 // A named point of a picture of the sheet, in units from its pivot; the fallback when it has none.
@@ -588,7 +593,7 @@ namespace {
 GasDecoration& AddToppingBowl(Scene& s, Object& board, const std::string& name, glm::vec2 at, Object& pizzaTarget,
                               Ref<DecorationItem>& itemOut) {
   Object& bowl = At(board, name, at, 0.9f);
-  bowl.Add<KeepInView>();
+  bowl.Add<KeepInView>(GasDecoration::kRestScale / 0.9f);
   // The bowl's picture sinks a little as it empties; the bowl itself stays.
   Object& container = At(bowl, "Bowl", {0.0f, 0.0f});
   auto& bowlPicture = Art(container, "pz_bowl_mushroom", "Props", 10);
@@ -1079,11 +1084,18 @@ void BuildPizza(Scene& s) {
                         return side ? &side->object() : nullptr;
                       }});
   game.SetTasting(tasting);
-  // The slices Tibbet eats wear the quarters the cutting makes.
-  std::vector<Ref<engine::SpriteRenderer>> eatImages;
+  // The slices Tibbet eats wear the quarters the cutting makes, each the one of its own corner of
+  // the plate (where its press area lies): top left, top right, bottom right, bottom left.
+  std::array<Ref<engine::SpriteRenderer>, 4> corners{};
   for (const auto& slice : tasting.slices()) {
-    if (auto* picture = slice ? slice->Get<engine::SpriteRenderer>() : nullptr) eatImages.emplace_back(*picture);
+    auto* picture = slice ? slice->Get<engine::SpriteRenderer>() : nullptr;
+    auto* press = slice ? slice->Get<engine::BoxCollider2D>() : nullptr;
+    if (!picture || !press) continue;
+    glm::vec2 mid = press->offset();
+    size_t corner = mid.y >= 0.0f ? (mid.x < 0.0f ? 0 : 1) : (mid.x >= 0.0f ? 2 : 3);
+    corners[corner] = *picture;
   }
+  std::vector<Ref<engine::SpriteRenderer>> eatImages(corners.begin(), corners.end());
   boxing.cut->SetReadyToEatSlices(std::move(eatImages));
   s.Create("Cooking").Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
                                                                  *boxing.cut, tasting, *boxing.stickers, result}});
