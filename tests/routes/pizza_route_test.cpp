@@ -220,6 +220,26 @@ TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a burnt pizza is not paid for";
 }
 
+TEST_F(PizzaRoute, AFriendWithoutAViewHereGetsNoStageYetHomeAndExitStillLeave) {
+  who = "Torvik";
+  // The spawner's line is the one said about a friend the pizzeria has no view of.
+  expectedErrors = {"Character for blueprint wasnt found (Torvik, Pizza)"};
+  StartInKitchen("pizza_no_view", 0, 1280, 720);
+  Wait(6.0);
+  EXPECT_TRUE(Flows().empty() || Flows() == std::vector<std::string>{"start"}) << "no stage starts";
+  EXPECT_EQ(Target("Shape Row/Shape circle"), nullptr);
+  const auto* home = AwaitTarget("GameView/Home", 2.0);
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Torvik")"));
+}
+
 // The oven's mishaps, the lose popup, the sticker book and the exit popup in each window.
 class PizzaLook : public PizzaRoute, public ::testing::WithParamInterface<looks::Window> {};
 
