@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "minigames/pizzeria/decoration/finnish_decorator.h"
 #include "engine/runtime/playtest.h"
 #include "engine/storage/prefs.h"
 #include "garage_entry.h"
@@ -170,6 +171,7 @@ class PizzaRouteBase : public PlayedGame {
     ASSERT_NE(ladle, nullptr) << "the " << kind << " ladle can be taken";
     const auto* pizza = Target("Pizza Target");
     ASSERT_NE(pizza, nullptr);
+    Shot(kind);
     routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, {ladle->x, ladle->y},
                   {{pizza->x + 60.0f, pizza->y - 40.0f}, {pizza->x - 60.0f, pizza->y + 40.0f}, {pizza->x, pizza->y}});
     Wait(0.8);
@@ -178,6 +180,7 @@ class PizzaRouteBase : public PlayedGame {
 
   /// Each topping: the lower bowl's piece first, then the upper one's; the right one stays.
   void LayToppings() {
+    if (AwaitTarget("Bowl Up Piece", 2.0)) Shot("toppings");
     for (int round = 0; round < 4 && !Flow("finnish_decoration"); ++round) {
       for (const char* bowl : {"Bowl Down Piece", "Bowl Up Piece"}) {
         const auto* piece = AwaitTarget(bowl, 2.0);
@@ -188,6 +191,25 @@ class PizzaRouteBase : public PlayedGame {
     }
     EXPECT_TRUE(Flow("finnish_decoration"));
     PayCoin("toppings");
+  }
+
+  /// The first topping's wrong piece tapped: it glides over and comes back, and nothing is laid.
+  void WrongPieceFirst() {
+    ASSERT_NE(AwaitTarget("Bowl Up Piece", 3.0), nullptr);
+    engine::Scene& kitchen = p->game().engine().activeScene();
+    auto* toppings = kitchen.FindObjectOfType<pizzeria::FinnishDecorator>();
+    ASSERT_NE(toppings, nullptr);
+    std::string wrong;
+    for (auto* item : kitchen.FindObjectsOfType<pizzeria::DecorationItem>())
+      if (!item->CurrentItem()) wrong = item->object().name();
+    ASSERT_FALSE(wrong.empty()) << "one of the two pieces is the wrong one";
+    const auto* piece = Target(wrong);
+    ASSERT_NE(piece, nullptr);
+    Tap(*piece);
+    Wait(1.4);
+    EXPECT_EQ(toppings->index(), 0) << "the wrong piece lays nothing";
+    EXPECT_FALSE(toppings->filling());
+    EXPECT_NE(Target(wrong), nullptr) << "the wrong piece is back in its bowl";
   }
 
   void Bake() {

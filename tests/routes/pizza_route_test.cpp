@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/services/ads_service.h"
 #include "pizza_route_fixture.h"
 
 namespace routes {
@@ -22,6 +23,7 @@ TEST_F(PizzaRoute, LunabelOrdersAPizzaAndTakesItHomeInItsBox) {
   RollAndCut();
   Spread("sauce");
   Spread("cheese");
+  WrongPieceFirst();
   LayToppings();
   EXPECT_TRUE(Flow("decoration"));
   Bake();
@@ -43,7 +45,11 @@ TEST_F(PizzaRoute, LunabelOrdersAPizzaAndTakesItHomeInItsBox) {
 TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   StartInTown("pizza_home", kLunabel, 30);
   EnterPizzeria();
+  Wait(3.0);
+  foundation::AdsService& ads = p->game().engine().appContext().Resolve<foundation::AdsService>();
+  EXPECT_TRUE(ads.IsBannerActive()) << "the advert strip shows over its place while the order is taken";
   TakeTheOrder();
+  EXPECT_FALSE(ads.IsBannerActive()) << "and goes once the order is paid";
   const auto* home = AwaitTarget("GameView/Home", 2.0);
   ASSERT_NE(home, nullptr);
   Tap(*home);
@@ -57,6 +63,58 @@ TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   Keep(p->Quit());
   p.reset();
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a game left early pays nothing";
+}
+
+// At a stage, the home button's popup holds the kitchen: a tap where the stage's thing is lands on
+// the popup (its backdrop closes it as its play button does) and reaches nothing behind it.
+void HomeHoldsTheKitchen(PizzaRouteBase& r, const std::string& thing, const std::string& step) {
+  SCOPED_TRACE(thing);
+  const auto* behind = r.AwaitTarget(thing, 3.0);
+  ASSERT_NE(behind, nullptr);
+  const float x = behind->x, y = behind->y;
+  const auto* home = r.AwaitTarget("GameView/Home", 2.0);
+  ASSERT_NE(home, nullptr);
+  r.Tap(*home);
+  r.Wait(0.8);
+  ASSERT_NE(r.AwaitTarget("ExitPopup/Window/Exit", 2.0), nullptr) << "the exit popup asks";
+  r.Keep(r.p->Tap(x, y));
+  r.Wait(0.5);
+  if (const auto* stay = r.Target("ExitPopup/Window/Continue")) r.Tap(*stay);
+  r.Wait(3.0);
+  EXPECT_FALSE(r.Flow(step)) << "the tap under the popup reached " << thing;
+  EXPECT_NE(r.Target(thing), nullptr) << thing << " still waits for the child";
+}
+
+TEST_F(PizzaRoute, AtEveryStageHomeHoldsTheKitchenAndItsExitGoesToTheTownUnpaid) {
+  StartInTown("pizza_home_stages", kLunabel, 30);
+  EnterPizzeria();
+  TakeTheOrder();
+  HomeHoldsTheKitchen(*this, "Shape Row/Shape circle", "form_creator");
+  ChooseShape("circle");
+  HomeHoldsTheKitchen(*this, "Dough Ball 1", "dough_putting");
+  RollAndCut();
+  Spread("sauce");
+  Spread("cheese");
+  LayToppings();
+  HomeHoldsTheKitchen(*this, "Oven/Dial", "oven_dial");
+  Bake();
+  CutInFour();
+  ASSERT_NE(AwaitTarget("Sticker star", 6.0), nullptr);
+  const auto* home = Target("GameView/Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  Shot("exit_popup");
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr);
+  Tap(*exit);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Lunabel")"));
+  EXPECT_FALSE(Flow("sticker_controller"));
+  Keep(p->Quit());
+  p.reset();
+  EXPECT_EQ(SavedUser().value("coins", -1), 30) << "the coins of a pizza left in its box are not kept";
 }
 
 // The shapes that cost coins are paid from the old purse, which the town's coins leave alone.
@@ -161,6 +219,59 @@ TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
   p.reset();
   EXPECT_EQ(SavedUser().value("coins", -1), 30) << "a burnt pizza is not paid for";
 }
+
+TEST_F(PizzaRoute, AFriendWithoutAViewHereGetsNoStageYetHomeAndExitStillLeave) {
+  who = "Torvik";
+  // The spawner's line is the one said about a friend the pizzeria has no view of.
+  expectedErrors = {"Character for blueprint wasnt found (Torvik, Pizza)"};
+  StartInKitchen("pizza_no_view", 0, 1280, 720);
+  Wait(6.0);
+  EXPECT_TRUE(Flows().empty() || Flows() == std::vector<std::string>{"start"}) << "no stage starts";
+  EXPECT_EQ(Target("Shape Row/Shape circle"), nullptr);
+  const auto* home = AwaitTarget("GameView/Home", 2.0);
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+  ASSERT_NE(exit, nullptr) << "the exit popup asks";
+  Tap(*exit);
+  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+  EXPECT_EQ(scene, "TownScene");
+  EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Torvik")"));
+}
+
+// The oven's mishaps, the lose popup, the sticker book and the exit popup in each window.
+class PizzaLook : public PizzaRoute, public ::testing::WithParamInterface<looks::Window> {};
+
+TEST_P(PizzaLook, TheBrokenOvenAndTheLosePopupFitTheWindow) {
+  who = "Scowlox";
+  StartInKitchen(std::string("pizza-look-scowlox-") + GetParam().name, kScowlox, GetParam().width, GetParam().height);
+  ToTheOven(*this);
+  Wait(4.5);
+  Shot("broken");
+  ASSERT_NE(AwaitTarget("ResultView/Window/GetCoins", 30.0), nullptr);
+  Shot("lose_popup");
+}
+
+TEST_P(PizzaLook, TheSpillsTheStickerBookAndTheExitPopupFitTheWindow) {
+  who = "Fennaby";
+  StartInKitchen(std::string("pizza-look-fennaby-") + GetParam().name, kFennaby, GetParam().width, GetParam().height);
+  ToTheOven(*this);
+  WipeTheSpills();
+  Wait(8.0);
+  CutInFour();
+  ASSERT_NE(AwaitTarget("Sticker star", 6.0), nullptr);
+  Shot("stickers");
+  const auto* home = Target("GameView/Home");
+  ASSERT_NE(home, nullptr);
+  Tap(*home);
+  Wait(0.8);
+  ASSERT_NE(AwaitTarget("ExitPopup/Window/Exit", 2.0), nullptr);
+  Shot("exit_popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PizzaLook, ::testing::ValuesIn(looks::kWindows),
+                         [](const ::testing::TestParamInfo<looks::Window>& w) { return std::string(w.param.name); });
 
 }  // namespace
 }  // namespace routes

@@ -52,6 +52,7 @@ class PizzaTibbetRoute : public routes::PizzaRouteBase {
     routes::Carry(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, {bottle->x, bottle->y},
                   {{px - 40.0f, py - 20.0f}, {px + 40.0f, py}, {px, py - 10.0f}});
     Wait(0.5);
+    Shot("slices");
     for (int k = 1; k <= 4; ++k) {
       const auto* slice = AwaitTarget("Slice " + std::to_string(k), 3.5);
       ASSERT_NE(slice, nullptr) << "slice " << k << " can be eaten";

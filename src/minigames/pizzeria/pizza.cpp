@@ -8,6 +8,7 @@
 #include "engine/render/sorting_group.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/audio/sound_repositroy.h"
+#include "foundation/services/ads_banner.h"
 #include "foundation/services/ads_service.h"
 #include "foundation/services/analytics_logger.h"
 #include "minigames/framework/coin_frame.h"
@@ -96,7 +97,12 @@ void Pizza::StartGame(foundation::CharactersName character) {
 
 void Pizza::NextStep() {
   if (auto* order = parts.acceptanceOrder.get()) order->SetActive(false);
-  if (adsService) adsService->HideBanner();
+  // The advert strip shows only while the order is taken; its place going hides it.
+  if (auto* banner = parts.adsBanner.get()) {
+    banner->object().SetActive(false);
+  } else if (adsService) {
+    adsService->HideBanner();
+  }
   if (auto* c = cooking.get()) c->SwitchState<FormCreator>(std::any{});
 }
 

@@ -10,8 +10,9 @@
 #include "minigames/framework/state.h"
 
 namespace foundation {
+class AdsBanner;
 class SoundRepositroy;
-}
+}  // namespace foundation
 
 namespace characters {
 class BlueprintSpawner;
@@ -67,6 +68,9 @@ class Pizza : public minigames::MiniGame {
     engine::Ref<minigames::ResultView> resultView{};
     engine::Ref<minigames::CoinFrame> coinFrame{};
     engine::Ref<minigames::Helper> pointer{};
+    /// The advert strip's place at the foot of the street view, shown a second after the start
+    /// and gone once the order is paid.
+    engine::Ref<foundation::AdsBanner> adsBanner{};
     /// May be absent: a friend without a stage list plays without a bar.
     engine::Ref<minigames::ActivityProgressBar> progressBar{};
     /// Where Tibbet eats the pizza; without it the game goes from the cutting to its end.
@@ -88,6 +92,7 @@ class Pizza : public minigames::MiniGame {
   minigames::ActivityProgressBar* progressBar() const { return parts.progressBar.get(); }
   minigames::CoinFrame* coinFrame() const { return parts.coinFrame.get(); }
   minigames::ResultView* resultView() const { return parts.resultView.get(); }
+  foundation::AdsBanner* adsBanner() const { return parts.adsBanner.get(); }
   foundation::CharactersName CharactersName() const { return charactersName; }
   Client* client() const { return customer.get(); }
   characters::CharacterBlueprint* characterBlueprint() const { return view.get(); }

@@ -13,6 +13,7 @@
 #include "minigames/framework/burn_timer.h"
 #include "minigames/pizzeria/cooking.h"
 #include "minigames/pizzeria/cutting/cut_pizza.h"
+#include "minigames/pizzeria/decoration/finnish_decorator.h"
 #include "minigames/framework/coins_stack.h"
 #include "minigames/pizzeria/order/client.h"
 #include "minigames/pizzeria/oven/broken_mechanism.h"
@@ -171,10 +172,22 @@ TEST_F(KitchenTest, EachCutSplitsThePictureIntoMorePiecesAndEveryPixelLandsOneSt
   EXPECT_EQ(sectorsUsed.size(), 8u) << "the fourth cut makes eight pieces";
 }
 
-TEST_F(KitchenTest, TheFourQuartersToEatComeFromTheirCornersOfThePicture) {
+TEST_F(KitchenTest, TheFourQuartersToEatComeFromTheirCornersOfThePictureAndTheSlicesWearThem) {
   engine::Object& o = scene().Create("Cut");
   auto& cut = o.Add<CutPizza>(CutPizza::Settings{});
-  cut.StartState(BakingArgs{.Texture = Numbered(40)});
+  std::vector<engine::Ref<engine::SpriteRenderer>> slices;
+  for (int k = 0; k < 4; ++k) {
+    engine::Object& slice = scene().Create("Slice " + std::to_string(k + 1));
+    slice.SetActive(false);
+    slices.emplace_back(slice.Add<engine::SpriteRenderer>());
+  }
+  cut.SetReadyToEatSlices(slices);
+  const engine::Color tint = engine::Color::Hex(0xF0C080);
+  cut.StartState(BakingArgs{.Texture = Numbered(40), .Color = tint});
+  for (const auto& slice : slices) {
+    EXPECT_TRUE(slice->object().activeSelf()) << "each slice is shown with a blank picture of its own";
+    EXPECT_EQ(slice->color().r, tint.r) << "in the baked tint";
+  }
   cut.CutToEatSlices();
   const auto& eat = cut.readyToEatTextures();
   ASSERT_EQ(eat.size(), 4u);
@@ -182,6 +195,38 @@ TEST_F(KitchenTest, TheFourQuartersToEatComeFromTheirCornersOfThePicture) {
   EXPECT_EQ(eat[1].Get(30 - 20 + 2, 30 - 20 + 2), (engine::Rgba8{30, 30, 7, 255})) << "top right";
   EXPECT_EQ(eat[2].Get(30 - 20 + 2, 10 - 5), (engine::Rgba8{30, 10, 7, 255})) << "bottom right";
   EXPECT_EQ(eat[3].Get(10 - 5, 10 - 5), (engine::Rgba8{10, 10, 7, 255})) << "bottom left";
+  std::set<const engine::Sprite*> pictures;
+  for (const auto& slice : slices) {
+    ASSERT_TRUE(slice->sprite());
+    EXPECT_EQ(slice->sprite()->rect.w, CutPizza::kEatSize) << "a quarter's picture, not the baked one";
+    pictures.insert(slice->sprite());
+  }
+  EXPECT_EQ(pictures.size(), 4u) << "every slice wears its own quarter";
+}
+
+TEST_F(KitchenTest, AToppingsPreviewPutsOnePieceOnEveryPlaceOfItsPatternUnderTheGivenParent) {
+  const engine::Color green = engine::Color::Hex(0x40A040);
+  auto& item = scene().Create("Piece").Add<DecorationItem>(
+      minigames::InteractableElement::Settings{},
+      DecorationItem::Parts{.pattern =
+                                [](engine::Object& root) {
+                                  for (int i = 0; i < 3; ++i)
+                                    root.CreateChild("Place").transform().SetLocalPosition({static_cast<float>(i), 1.0f, 0.0f});
+                                },
+                            .itemTemplate = [green](engine::Object& root) { root.Add<engine::SpriteRenderer>().SetColor(green); }});
+  engine::Object& pizza = scene().Create("Pizza");
+  pizza.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  item.ShowPreview(pizza.transform());
+  ASSERT_NE(item.createdPattern(), nullptr);
+  EXPECT_EQ(item.createdPattern()->parent(), &pizza);
+  ASSERT_EQ(item.points().size(), 3u);
+  ASSERT_EQ(item.items().size(), 3u);
+  ASSERT_EQ(item.active().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(item.items()[i]->object().parent(), item.points()[i].get()) << "piece " << i << " sits on its own place";
+    EXPECT_FLOAT_EQ(item.items()[i]->transform().position().x, 5.0f + static_cast<float>(i));
+    EXPECT_FLOAT_EQ(item.active()[i].g, green.g) << "its colour is kept";
+  }
 }
 
 // --- The shape buttons --------------------------------------------------------------------------

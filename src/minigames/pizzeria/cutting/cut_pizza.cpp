@@ -1,5 +1,6 @@
 #include "minigames/pizzeria/cutting/cut_pizza.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/views/character_blueprint.h"
@@ -20,6 +21,23 @@ namespace pizzeria {
 namespace {
 engine::SpriteRef AsSprite(const std::shared_ptr<engine::Texture>& texture, int w, int h) {
   return engine::Sprite::FromTexture(texture, {0, 0, w, h}, {w / 2.0f, h / 2.0f});
+}
+
+// Where the pizza's middle lands in each quarter to eat (top left, top right, bottom right,
+// bottom left), so a quarter drawn at the middle lies in its own corner of the plate.
+glm::vec2 EatPivot(size_t k, int W, int H) {
+  const float w2 = static_cast<float>(W / 2), h2 = static_cast<float>(H / 2);
+  switch (k) {
+    case 0: return {w2 - 3.0f, 2.0f};
+    case 1: return {2.0f, 2.0f};
+    case 2: return {2.0f, h2 - 5.0f};
+    case 3: return {w2 - 5.0f, h2 - 5.0f};
+    default: return {CutPizza::kEatSize / 2.0f, CutPizza::kEatSize / 2.0f};
+  }
+}
+
+engine::SpriteRef EatSprite(const std::shared_ptr<engine::Texture>& texture, size_t k, int W, int H) {
+  return engine::Sprite::FromTexture(texture, {0, 0, CutPizza::kEatSize, CutPizza::kEatSize}, EatPivot(k, W, H));
 }
 }  // namespace
 
@@ -84,7 +102,19 @@ void CutPizza::CreatePreviewSlices(int count, int w, int h) {
 }
 
 void CutPizza::CreateSlicesToEat() {
-  eat.assign(4, engine::PixelImage(kEatSize, kEatSize, engine::Rgba8{0, 0, 0, 0}));
+  // One picture a slice, and never fewer than the four quarters.
+  size_t count = std::max<size_t>(4, settings.readyToEatSlices.size());
+  eat.assign(count, engine::PixelImage(kEatSize, kEatSize, engine::Rgba8{0, 0, 0, 0}));
+  eatTextures.clear();
+  for (size_t k = 0; k < count; ++k) {
+    eatTextures.push_back(engine::Texture::FromImage(eat[k], {.mipmaps = false}));
+    if (k >= settings.readyToEatSlices.size() || !eatTextures[k]) continue;
+    if (auto* image = settings.readyToEatSlices[k].get()) {
+      image->object().SetActive(true);
+      image->SetSprite(EatSprite(eatTextures[k], k, width, height));
+      image->SetColor(baking.Color);
+    }
+  }
 }
 
 void CutPizza::Upload() {
@@ -258,15 +288,12 @@ void CutPizza::CutToEatSlices() {
   for (int x = 5; x < w2; ++x)
     for (int y = 0; y < h2; ++y) eat[3].Set(x - 5, y - 5, fullTexture.Get(x, y));
   engine::log::Debug("fullTexture.width / 2 = {}  fullTexture.width = {}", w2, W);
-}
-
-std::vector<engine::SpriteRef> CutPizza::EatSprites() const {
-  std::vector<engine::SpriteRef> out;
-  for (const auto& image : eat) {
-    if (image.empty()) continue;
-    out.push_back(AsSprite(engine::Texture::FromImage(image, {.mipmaps = false}), image.width(), image.height()));
+  for (size_t k = 0; k < eat.size() && k < eatTextures.size(); ++k) {
+    if (!eatTextures[k]) continue;
+    eatTextures[k]->Update(eat[k]);
+    if (k >= settings.readyToEatSlices.size()) continue;
+    if (auto* image = settings.readyToEatSlices[k].get()) image->SetSprite(EatSprite(eatTextures[k], k, W, H));
   }
-  return out;
 }
 
 }  // namespace pizzeria

@@ -41,6 +41,9 @@ class CutPizza : public minigames::State {
     std::vector<engine::Ref<engine::SpriteRenderer>> slices{};
     /// Where each piece is nudged out from the middle, so the cuts show.
     std::vector<glm::vec2> nudges{};
+    /// The slices Tibbet eats, wearing the quarters of the baked picture (four or more): top left,
+    /// top right, bottom right, bottom left, each drawn round the pizza's middle.
+    std::vector<engine::Ref<engine::SpriteRenderer>> readyToEatSlices{};
     engine::Ref<CutterObject> cutter{};
     engine::Ref<Pizza> pizzaController{};
     /// Screen pixels along a swipe, and how far it may stray from its line.
@@ -72,11 +75,12 @@ class CutPizza : public minigames::State {
   void HandleMoveNext();
   void EndState() override { State::EndState(); }
 
+  /// The tasting corner is laid after the board: its slices are handed over then.
+  void SetReadyToEatSlices(std::vector<engine::Ref<engine::SpriteRenderer>> images) { settings.readyToEatSlices = std::move(images); }
+
   int slice() const { return cut; }
   const std::vector<engine::PixelImage>& sliceTextures() const { return sectors; }
   const std::vector<engine::PixelImage>& readyToEatTextures() const { return eat; }
-  /// The four quarters to eat, as pictures; empty until the cutting has ended.
-  std::vector<engine::SpriteRef> EatSprites() const;
 
  private:
   void OnSceneStart() override;
@@ -88,6 +92,7 @@ class CutPizza : public minigames::State {
   std::vector<engine::PixelImage> sectors;
   std::vector<std::shared_ptr<engine::Texture>> sectorTextures;
   std::vector<engine::PixelImage> eat;
+  std::vector<std::shared_ptr<engine::Texture>> eatTextures;
   int width = 0;
   int height = 0;
   engine::PixelImage fullTexture;

@@ -1,12 +1,16 @@
 #include "minigames/pizzeria/decoration/decorator_controller.h"
 
+#include <algorithm>
+
 #include "characters/views/character_blueprint.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "foundation/audio/audio_service.h"
 #include "minigames/framework/progress/activity_progress_bar.h"
 #include "minigames/pizzeria/oven/baking.h"
@@ -34,7 +38,8 @@ void Brash::HandleBeginDrag() {
 void Brash::HandleDrag() {
   engine::Object* goal = target();
   if (!goal || enter) return;
-  for (const auto& hit : Raycast(m_PointerEventData)) {
+  pointerEventData = m_PointerEventData;
+  for (const auto& hit : Raycast(pointerEventData)) {
     if (hit && (hit.get() == goal || hit->IsChildOf(*goal))) {
       enter = true;
       break;
@@ -130,10 +135,73 @@ void PaintingCamera::NewPainting() {
   if (auto* mask = settings.formMask.get()) mask->SetLayer(0);
 }
 
-void ClearFlagsImageEffect::OnSceneStart() {
-  // The camera keeps its last picture and paints over it.
-  if (auto* cam = Get<engine::Camera>()) cam->settings.clear = engine::Camera::ClearMode::None;
+std::shared_ptr<engine::Texture> PaintingCamera::ToTexture2D(const std::shared_ptr<engine::RenderTexture>& rTex) {
+  if (!rTex) return nullptr;
+  // What is there now: the drawing camera drew into it at the end of the last tick.
+  engine::PixelImage pixels = rTex->ReadPixels();
+  if (pixels.empty()) pixels = engine::PixelImage(rTex->width(), rTex->height());
+  if (auto* mask = settings.formMask.get()) mask->SetLayer(kReadLayer);
+  auto texture = engine::Texture::FromImage(pixels, {.mipmaps = false});
+  if (auto* cam = settings.drawingCamera.get()) cam->settings.target = rTex;
+  return texture;
 }
+
+void ClearFlagsImageEffect::OnSceneStart() {
+  auto* cam = Get<engine::Camera>();
+  if (!cam) return;
+  // The camera keeps its last picture and paints over it.
+  cam->settings.clear = engine::Camera::ClearMode::None;
+  if (!cam->settings.target) {
+    glm::vec2 screen = engine::Screen::size();
+    cam->settings.target = engine::RenderTexture::Create(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+  _pastFrame = cam->settings.target;
+  // The dimmed last frame lies on the first layer the camera sees, drawn before all else.
+  int layer = 0;
+  while (layer < 31 && !(cam->settings.cullingMask & (1u << layer))) ++layer;
+  engine::Object& cover = scene().Create("Last Frame", &object());
+  cover.SetLayer(layer);
+  cover.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+  auto& picture = cover.Add<engine::SpriteRenderer>();
+  picture.SetSortingLayer("Background");
+  picture.SetSortingOrder(-1000);
+  cover.SetActive(false);
+  dimmed = picture;
+  ImageRendered();
+}
+
+void ClearFlagsImageEffect::ImageRendered() {
+  auto* cam = Get<engine::Camera>();
+  // The last frame is whatever the camera draws into now: a painting read back may have moved it.
+  if (cam && cam->settings.target) _pastFrame = cam->settings.target;
+  if (!shared) shared = std::make_unique<Material>();
+  shared->_PrevFrame = _pastFrame;
+  shared->_MaxTransparency = std::clamp(_maxTransparency, 0.0f, 1.0f);
+  const float keep = shared->_MaxTransparency;
+  const bool fading = cam && _pastFrame && keep < 1.0f;
+  if (cam) cam->settings.clear = fading ? engine::Camera::ClearMode::Transparent : engine::Camera::ClearMode::None;
+  auto* picture = dimmed.get();
+  if (!picture) return;
+  picture->object().SetActive(fading);
+  if (!fading) return;
+  engine::PixelImage last = _pastFrame->ReadPixels();
+  if (last.empty()) return;
+  for (int y = 0; y < last.height(); ++y) {
+    for (engine::Rgba8& p : last.Row(y)) p.a = static_cast<uint8_t>(static_cast<float>(p.a) * keep + 0.5f);
+  }
+  if (!dimmedPixels || dimmedPixels->width() != last.width() || dimmedPixels->height() != last.height()) {
+    dimmedPixels = engine::Texture::FromImage(last, {.mipmaps = false});
+    picture->SetSprite(engine::Sprite::FromTexture(dimmedPixels, {0, 0, last.width(), last.height()},
+                                                   {last.width() / 2.0f, last.height() / 2.0f}));
+  } else {
+    dimmedPixels->Update(last);
+  }
+  // At a hundred pixels to a unit, stretched over the camera's view.
+  glm::vec2 half = cam->HalfExtent(1.0f);
+  picture->transform().SetLocalScale({half.x * 200.0f / static_cast<float>(last.width()), half.y * 200.0f / static_cast<float>(last.height()), 1.0f});
+}
+
+void ClearFlagsImageEffect::OnDeactivated() { shared.reset(); }
 
 // --- SauceDecorator -----------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "foundation/audio/audio_service.h"
 #include "engine/core/tween.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/color.h"
 #include "minigames/framework/interaction/interactable_element.h"
 #include "minigames/framework/state.h"
@@ -21,6 +22,7 @@
 
 namespace engine {
 class Camera;
+class Texture;
 class ParticleEmitter;
 class RenderTexture;
 class SpriteRenderer;
@@ -66,6 +68,8 @@ class Brash : public minigames::InteractableElement {
 
  private:
   Parts parts;
+  /// The finger as it was at the last look under it.
+  engine::PointerEventData pointerEventData{};
   bool enter = false;
   bool createCoin = false;
 };
@@ -119,10 +123,16 @@ class PaintingCamera : public engine::Component {
     int size = 512;
   };
 
+  /// The layer the mask goes on while a painting is read: the drawing camera's own.
+  static constexpr int kReadLayer = 8;
+
   PaintingCamera() = default;
   explicit PaintingCamera(Settings s) : settings(std::move(s)) {}
 
   void NewPainting();
+  /// What has been painted into `rTex` so far, as a picture of its own size. The drawing camera
+  /// goes on painting into `rTex`. Nothing in the kitchen keeps a painting yet.
+  std::shared_ptr<engine::Texture> ToTexture2D(const std::shared_ptr<engine::RenderTexture>& rTex);
   const std::shared_ptr<engine::RenderTexture>& texture() const { return target; }
 
  private:
@@ -132,13 +142,38 @@ class PaintingCamera : public engine::Component {
   std::shared_ptr<engine::RenderTexture> target;
 };
 
-/// Keeps what its camera drew in earlier frames: the camera paints onto the last picture.
+/// Keeps what its camera drew in earlier frames, `_maxTransparency` of it. At 1, the kitchen's,
+/// the camera simply never clears its picture and every frame is drawn onto the last. Below 1 the
+/// camera clears, first draws the last frame dimmed to that share, then the brush over it, so old
+/// strokes fade out behind the brush.
 class ClearFlagsImageEffect : public engine::Component {
  public:
+  /// What every effect of the scene hands its frame: the last frame and how much of it stays.
+  struct Material {
+    std::shared_ptr<engine::RenderTexture> _PrevFrame;
+    float _MaxTransparency = 1.0f;
+  };
+
   float _maxTransparency = 1.0f;
+
+  /// The frame's step, before its camera draws: the material gets the last frame and the share
+  /// of it that stays (0 to 1), and the camera what it draws first.
+  void ImageRendered();
+  /// The last frame: the picture the camera draws into.
+  const std::shared_ptr<engine::RenderTexture>& pastFrame() const { return _pastFrame; }
+  /// The shared material, made on first use and dropped when an effect is switched off.
+  static const Material* material() { return shared.get(); }
 
  private:
   void OnSceneStart() override;
+  void OnDeactivated() override;
+  void LateTick() override { ImageRendered(); }
+
+  std::shared_ptr<engine::RenderTexture> _pastFrame;
+  /// The last frame, dimmed, covering the camera's view behind everything it draws.
+  engine::Ref<engine::SpriteRenderer> dimmed;
+  std::shared_ptr<engine::Texture> dimmedPixels;
+  static inline std::unique_ptr<Material> shared{};
 };
 
 /// Sauce: the ladle of its pot in its colour; the coin comes half a second after the spreading.

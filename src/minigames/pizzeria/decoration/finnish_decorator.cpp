@@ -16,7 +16,6 @@ namespace pizzeria {
 
 namespace {
 constexpr float kPotPop = 1.4f;
-constexpr float kPotRest = 1.2f;
 constexpr float kPotSeconds = 0.4f;
 constexpr float kSpentY = -0.8f;
 constexpr float kSpendSeconds = 0.5f;
@@ -53,6 +52,22 @@ void DecorationItem::DroppedToTarget(engine::Transform&) {
   if (auto* gas = parts.gasDecoration.get()) gas->Spend();
 }
 
+void DecorationItem::ShowPreview(engine::Transform& parent) {
+  if (!parts.pattern) return;
+  engine::Object& createdPattern = scene().Instantiate(parts.pattern, "Preview", &parent.object());
+  preview = createdPattern;
+  for (size_t i = 0; i < createdPattern.childCount(); ++i) {
+    engine::Object& point = createdPattern.child(i);
+    places.emplace_back(point);
+    if (!parts.itemTemplate) continue;
+    engine::Object& piece = scene().Instantiate(parts.itemTemplate, "Piece", &point);
+    if (auto* picture = piece.Get<engine::SpriteRenderer>()) {
+      pieces.emplace_back(*picture);
+      colours.push_back(picture->color());
+    }
+  }
+}
+
 // --- GasDecoration ------------------------------------------------------------------------------
 
 void GasDecoration::SetSprite(const std::string& sprite, const std::string& additional) {
@@ -74,7 +89,7 @@ void GasDecoration::SetSprite(const std::string& sprite, const std::string& addi
 void GasDecoration::Scale() {
   engine::Ref<GasDecoration> self = *this;
   engine::tween::ScaleTo(transform(), kPotPop, kPotSeconds).OnComplete([self] {
-    if (auto* g = self.get()) engine::tween::ScaleTo(g->transform(), kPotRest, kPotSeconds);
+    if (auto* g = self.get()) engine::tween::ScaleTo(g->transform(), GasDecoration::kRestScale, kPotSeconds);
   });
 }
 

@@ -66,6 +66,10 @@ class DecorationItem : public minigames::InteractableElement {
     /// The piece seen while it travels.
     engine::Ref<engine::SpriteRenderer> image{};
     engine::Ref<engine::Object> hand{};
+    /// A preview of where the pieces go: the places (a group whose children are the points) and
+    /// the piece put on each.
+    engine::Template pattern{};
+    engine::Template itemTemplate{};
   };
 
   DecorationItem(Settings s, Parts parts) : InteractableElement(std::move(s)), parts(std::move(parts)) {}
@@ -74,11 +78,18 @@ class DecorationItem : public minigames::InteractableElement {
   void HandleBeginDrag() override;
   void HandleDrop() override;
   void HandPointerUp() override;
+  /// Lays the preview under `parent`: the places, and a piece on each, remembering each piece's
+  /// colour. The kitchen does not show it; a shop of toppings could.
+  void ShowPreview(engine::Transform& parent);
 
   bool CurrentItem() const { return rightItem; }
   void SetCurrentItem(bool right) { rightItem = right; }
   engine::SpriteRenderer* image() const { return parts.image.get(); }
   engine::Object* hand() const { return parts.hand.get(); }
+  engine::Object* createdPattern() const { return preview.get(); }
+  const std::vector<engine::Ref<engine::Object>>& points() const { return places; }
+  const std::vector<engine::Ref<engine::SpriteRenderer>>& items() const { return pieces; }
+  const std::vector<engine::Color>& active() const { return colours; }
 
   engine::Event<> DropToThePizza;
 
@@ -88,6 +99,10 @@ class DecorationItem : public minigames::InteractableElement {
   Parts parts;
   bool rightItem = false;
   glm::vec3 home{0.0f};
+  engine::Ref<engine::Object> preview;
+  std::vector<engine::Ref<engine::Object>> places;
+  std::vector<engine::Ref<engine::SpriteRenderer>> pieces;
+  std::vector<engine::Color> colours;
 };
 
 /// A topping pot.
@@ -99,6 +114,9 @@ class GasDecoration : public engine::Component {
     engine::Ref<engine::Object> hand{};
     engine::Ref<DecorationItem> decorationItem{};
   };
+
+  /// The size a pot settles at after its pop, whatever it was built at.
+  static constexpr float kRestScale = 1.2f;
 
   GasDecoration() = default;
   explicit GasDecoration(Settings s) : settings(std::move(s)) {}

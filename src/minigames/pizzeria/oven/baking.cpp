@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "foundation/audio/audio_service.h"
 #include "minigames/framework/burn_timer.h"
+#include "minigames/framework/helper.h"
 #include "minigames/framework/result_view.h"
 #include "minigames/pizzeria/cooking.h"
 #include "minigames/pizzeria/cutting/cut_pizza.h"
@@ -326,6 +327,8 @@ void Baking::EndGame() {
   isGameOver = true;
   if (auto* s = settings.smoke.get()) s->SetActive(false);
   if (soundController) soundController->StopSound();
+  // No hint points past the popup at the works behind it.
+  if (auto* pizza = settings.pizza.get(); pizza && pizza->Pointer()) pizza->Pointer()->Show(false);
   if (auto* result = settings.resultView.get()) result->Show(0, false);
 }
 

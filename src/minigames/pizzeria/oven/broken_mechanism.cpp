@@ -204,7 +204,8 @@ void Cork::SetActiveOilBottle(bool on) {
 // --- Bottle -------------------------------------------------------------------------------------
 
 void Bottle::OnSceneStart() {
-  _startPosition = transform().position();
+  rectTransform = &transform();
+  _startPosition = rectTransform->position();
   ShowHint();
 }
 
@@ -242,7 +243,7 @@ void Bottle::DroppedToTarget(engine::Transform&) {
   poured = true;
   canMove = false;
   if (auto* a = parts.animator.get()) a->SetBool("Bottle", true);
-  transform().SetPosition(parts.pouringPosition);
+  (rectTransform ? *rectTransform : transform()).SetPosition(parts.pouringPosition);
   BottleDropped();
   StartRoutine(Pour());
   StartRoutine(FinishPouring());

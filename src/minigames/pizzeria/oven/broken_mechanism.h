@@ -138,6 +138,8 @@ class Bottle : public minigames::InteractableElement {
   void OnSceneStart() override;
   engine::Routine Pour();
   engine::Routine FinishPouring();
+  /// Its own place, kept at start: the bottle is moved through it to pour and back.
+  engine::Transform* rectTransform = nullptr;
 
   Parts parts;
   engine::Ref<foundation::AudioService> soundController;

@@ -1,5 +1,6 @@
 #include "minigames/pizzeria/scene/pizza_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "engine/ui/ui_builders.h"
 #include "foundation/audio/sound_repositroy.h"
 #include "foundation/scene/scene_pieces.h"
+#include "foundation/services/ads_banner.h"
 #include "minigames/framework/burn_timer.h"
 #include "minigames/framework/coin_frame.h"
 #include "minigames/framework/coins_stack.h"
@@ -61,6 +63,7 @@
 #include "minigames/pizzeria/result/result_scene.h"
 #include "minigames/pizzeria/scene/tasting_scene.h"
 #include "minigames/pizzeria/tasting/degustation.h"
+#include "minigames/pizzeria/tasting/pizza_slice.h"
 #include "minigames/pizzeria/shape/form_creator.h"
 #include "minigames/pizzeria/stickers/stiker_controller.h"
 #include "minigames/pizzeria/sounds.h"
@@ -98,6 +101,34 @@ constexpr int kCoinsPerPayment = 3;
 constexpr float kTopRow = 225.0f;
 
 Object& At(Object& parent, std::string name, glm::vec2 at, float scale = 1.0f) { return Child(parent, std::move(name), at, scale); }
+
+// Pulls a thing of the right-hand column in from the edge of a narrow screen when the scene
+// starts, so all of it shows: a 4:3 screen sees less of the kitchen's width than a wide one. It
+// starts before the pieces it carries, which remember their places from where it put them.
+class KeepInView : public engine::Component {
+ public:
+  static constexpr float kMargin = 0.15f;
+  /// `grow`: how much bigger than built it stands later (a bowl pops up to its resting size).
+  explicit KeepInView(float grow = 1.0f) : grow(grow) {}
+
+ private:
+  void OnSceneStart() override {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    float right = -1e9f;
+    for (auto* picture : object().GetAllInChildren<engine::SpriteRenderer>()) {
+      engine::Bounds box;
+      if (picture->sprite() && picture->DrawnBounds(box)) right = std::max(right, box.max.x);
+    }
+    glm::vec3 at = transform().position();
+    right = at.x + (right - at.x) * grow;
+    const float edge = cam->transform().position().x + cam->HalfExtent().x - kMargin;
+    if (right <= edge) return;
+    transform().SetPosition({at.x - (right - edge), at.y, at.z});
+  }
+
+  float grow;
+};
 
 // A named point of a picture of the sheet, in units from its pivot; the fallback when it has none.
 glm::vec2 Anchor(const std::string& sprite, const char* name, glm::vec2 fallback) {
@@ -468,6 +499,7 @@ DoughCut& AddDough(Scene& s, Kitchen& k, Pizza& pizza) {
 
 Gas& AddPot(Scene& s, Object& board, const std::string& kind, glm::vec2 at, Object& pizzaTarget) {
   Object& pot = At(board, "Pot " + kind, at, 0.8f);
+  pot.Add<KeepInView>();
   Art(pot, "pz_pot_" + kind, "Props", 10);
   Object& fill = At(pot, "Level", {0.0f, 1.9f});
   Art(fill, "pz_pot_" + kind + "_fill", "Props", 11);
@@ -561,6 +593,7 @@ namespace {
 GasDecoration& AddToppingBowl(Scene& s, Object& board, const std::string& name, glm::vec2 at, Object& pizzaTarget,
                               Ref<DecorationItem>& itemOut) {
   Object& bowl = At(board, name, at, 0.9f);
+  bowl.Add<KeepInView>(GasDecoration::kRestScale / 0.9f);
   // The bowl's picture sinks a little as it empties; the bowl itself stays.
   Object& container = At(bowl, "Bowl", {0.0f, 0.0f});
   auto& bowlPicture = Art(container, "pz_bowl_mushroom", "Props", 10);
@@ -988,6 +1021,13 @@ void BuildPizza(Scene& s) {
   seat.transform().SetPosition({stool.x, kFloor + stool.y - 0.9f, 0.0f});
   seat.transform().SetLocalScale(kSeatScale);
 
+  // The advert strip's place along the foot of the screen while the order is taken: only its
+  // rectangle is used.
+  auto& bannerPlace = engine::MakeRect(kit.canvas->object(), "Banner Place");
+  bannerPlace.CentreOn(engine::Anchor::Bottom, {0.0f, 50.0f});
+  bannerPlace.SetSizeDelta({640.0f, 100.0f});
+  auto& banner = bannerPlace.object().Add<foundation::AdsBanner>(foundation::AdsBanner::Settings{.bannerBounds = bannerPlace});
+
   // The controller comes first, so every stage can be handed it.
   Object& gameObject = s.Create("Pizza");
   gameObject.SetActive(false);
@@ -999,6 +1039,7 @@ void BuildPizza(Scene& s) {
                                                   .resultView = *kit.result,
                                                   .coinFrame = *kit.coinFrame,
                                                   .pointer = *kit.helper,
+                                                  .adsBanner = banner,
                                                   .progressBar = *kit.bar});
 
   FormCreator& shapes = AddShapeRow(kit, seat, *kitchen.root);
@@ -1031,7 +1072,6 @@ void BuildPizza(Scene& s) {
   // The kitchen shows from the shape choice on, and goes when the friend walks off.
   // Tibbet eats the pizza at the table of the tasting corner.
   Ref<Pizza> gameRef = game;
-  Ref<CutPizza> cutRef = *boxing.cut;
   Degustation& tasting = AddTastingCorner(
       s, TastingHooks{.kit = kit,
                       .onFinished = [gameRef] {
@@ -1042,12 +1082,21 @@ void BuildPizza(Scene& s) {
                         Client* c = g ? g->client() : nullptr;
                         characters::CharacterBlueprint* side = c ? c->CurrentSideView() : nullptr;
                         return side ? &side->object() : nullptr;
-                      },
-                      .quarters = [cutRef]() -> std::vector<engine::SpriteRef> {
-                        CutPizza* c = cutRef.get();
-                        return c ? c->EatSprites() : std::vector<engine::SpriteRef>{};
                       }});
   game.SetTasting(tasting);
+  // The slices Tibbet eats wear the quarters the cutting makes, each the one of its own corner of
+  // the plate (where its press area lies): top left, top right, bottom right, bottom left.
+  std::array<Ref<engine::SpriteRenderer>, 4> corners{};
+  for (const auto& slice : tasting.slices()) {
+    auto* picture = slice ? slice->Get<engine::SpriteRenderer>() : nullptr;
+    auto* press = slice ? slice->Get<engine::BoxCollider2D>() : nullptr;
+    if (!picture || !press) continue;
+    glm::vec2 mid = press->offset();
+    size_t corner = mid.y >= 0.0f ? (mid.x < 0.0f ? 0 : 1) : (mid.x >= 0.0f ? 2 : 3);
+    corners[corner] = *picture;
+  }
+  std::vector<Ref<engine::SpriteRenderer>> eatImages(corners.begin(), corners.end());
+  boxing.cut->SetReadyToEatSlices(std::move(eatImages));
   s.Create("Cooking").Add<Cooking>(Cooking::Settings{.states = {*shop.order, shapes, dough, *decoration.controller, *oven.baking,
                                                                  *boxing.cut, tasting, *boxing.stickers, result}});
   gameObject.SetActive(true);

@@ -264,8 +264,7 @@ Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks) {
       .bottles = machineList, .eatingObject = corner, .characterAtTable = tibbet, .glass = glass, .currentBottle = bottle,
       .currentCupOfWater = cup, .cabinet = cabinet, .drink = drink, .cocaColaCabinet = machines, .table = table, .spreadController = spreads,
       .slices = sliceList, .pizza = slices, .pointer = pointer, .pointerPizza = pointerPizza, .pointerBottleGlass = pointerBottle,
-      .pointerSpread = pointerSpread, .onFinished = hooks.onFinished, .customerSideView = hooks.customerSideView,
-      .quarters = hooks.quarters});
+      .pointerSpread = pointerSpread, .onFinished = hooks.onFinished, .customerSideView = hooks.customerSideView});
   return stageState;
 }
 

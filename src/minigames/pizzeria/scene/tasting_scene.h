@@ -22,9 +22,6 @@ struct TastingHooks {
   std::function<void()> onFinished{};
   /// The customer's side view at the counter, put away while Tibbet sits at the table.
   std::function<engine::Object*()> customerSideView{};
-  /// The four slices of the pizza just cut, asked for when the tasting starts; empty or none: the
-  /// sheet's own slices.
-  std::function<std::vector<engine::SpriteRef>()> quarters{};
 };
 
 Degustation& AddTastingCorner(engine::Scene& s, const TastingHooks& hooks);

@@ -85,13 +85,6 @@ void Degustation::StartState(std::any) {
   if (settings.customerSideView) {
     if (engine::Object* side = settings.customerSideView()) side->SetActive(false);
   }
-  if (settings.quarters) {
-    std::vector<engine::SpriteRef> cut = settings.quarters();
-    for (size_t i = 0; i < settings.slices.size() && i < cut.size(); ++i) {
-      if (!settings.slices[i] || !cut[i]) continue;
-      if (auto* picture = settings.slices[i]->Get<engine::SpriteRenderer>()) picture->SetSprite(cut[i]);
-    }
-  }
   if (settings.eatingObject) settings.eatingObject->SetActive(true);
   if (settings.pointer) settings.pointer->SetActive(true);
 }
@@ -152,7 +145,7 @@ void Degustation::HandleSliceEaten(PizzaSlice& slice) {
     if (!s) return;
     if (engine::BoneFollower* follower = s->boneFollower()) follower->SetEnabled(false);
     engine::tween::ScaleTo(s->transform(), 0.0f, kSwallowSeconds);
-    if (s->target()) engine::tween::MoveTo(s->transform(), s->target()->transform().position(), kSwallowSeconds);
+    if (engine::Transform* mouth = s->GetTarget()) engine::tween::MoveTo(s->transform(), mouth->position(), kSwallowSeconds);
   });
   if (!list.empty()) return;
   if (BottleRestaurant* drink = ShownDrink()) drink->SetActive(true);

@@ -55,8 +55,6 @@ class Degustation : public minigames::State {
     std::function<void()> onFinished{};
     /// The customer's view at the counter, put away while Tibbet sits at the table.
     std::function<engine::Object*()> customerSideView{};
-    /// The cut pizza's four quarters, worn by the slices when the tasting starts (none: their own).
-    std::function<std::vector<engine::SpriteRef>()> quarters{};
   };
 
   static constexpr float kSlideSeconds = 0.5f;
@@ -80,6 +78,7 @@ class Degustation : public minigames::State {
 
   const Settings& parts() const { return settings; }
   size_t slicesLeft() const { return settings.slices.size(); }
+  const std::vector<engine::Ref<PizzaSlice>>& slices() const { return settings.slices; }
   bool finished() const { return done; }
 
  private:

@@ -88,7 +88,8 @@ void BottleAutomat::DroppedToTarget(engine::Transform&) {
 void BottleRestaurant::OnSceneStart() {
   RememberStart(*this, _startPosition, sortingGroup, boxCollider2D);
   canMove = false;
-  startPosition = transform().position();
+  rectTransform = &transform();
+  startPosition = rectTransform->position();
 }
 
 void BottleRestaurant::Construct(foundation::AudioService& audio) { audioService = audio; }
@@ -115,7 +116,7 @@ void BottleRestaurant::DroppedToTarget(engine::Transform& glass) {
   if (isPouring) return;
   isPouring = true;
   canMove = false;
-  engine::Transform& t = transform();
+  engine::Transform& t = rectTransform ? *rectTransform : transform();
   engine::Object* holder = glass.object().parent();
   glm::vec3 over = holder ? holder->transform().TransformPoint(glass.localPosition() + bottle.pouringPosition) : glass.position() + bottle.pouringPosition;
   t.SetPosition(over);

@@ -134,6 +134,8 @@ class BottleRestaurant : public minigames::InteractableElement {
   BottleAutomat::BottleView cachedBottleView{};
   BottleAutomat::BottleType cachedBottleType = BottleAutomat::BottleType::Bottle;
   glm::vec3 startPosition{0.0f};
+  /// Its own place, kept at start: the bottle is stood over the glass through it.
+  engine::Transform* rectTransform = nullptr;
   bool isPouring = false;
 };
 

@@ -28,6 +28,8 @@ class PizzaSlice : public minigames::InteractableElement {
   void HandleStartMoveToTarget() override;
   void HandlePointerDown() override;
 
+  /// Where the slice goes: the mouth it is eaten at.
+  engine::Transform* GetTarget() const { return target() ? &target()->transform() : nullptr; }
   engine::BoneFollower* boneFollower() const { return slice.boneFollower.get(); }
   void SetTappable(bool tappable);
   bool eaten() const { return wasEaten; }
