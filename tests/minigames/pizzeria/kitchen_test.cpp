@@ -229,6 +229,24 @@ TEST_F(KitchenTest, AToppingsPreviewPutsOnePieceOnEveryPlaceOfItsPatternUnderThe
   }
 }
 
+// A shape the topping data does not list, or lists with no topping, has nothing to lay on: the
+// stage ends at once, so the kitchen goes on to its coin.
+TEST_F(KitchenTest, AShapeWithNoToppingsEndsTheToppingStageAtOnce) {
+  DecorationInstaller data{.decoration = {{.shapeType = ShapeType::Heart, .decorations = {}}}};
+  engine->appContext().BindInstance(data);
+  for (ShapeType shape : {ShapeType::Heart, ShapeType::Star}) {
+    SCOPED_TRACE(std::string(Name(shape)));
+    auto& decorator = scene().Create("Toppings").Add<FinnishDecorator>();
+    int ended = 0;
+    decorator.OnEndState.Add(decorator, [&ended] { ++ended; });
+    FormData form;
+    form.shapeType = shape;
+    decorator.StartState(form);
+    EXPECT_EQ(ended, 1) << "the stage is over";
+    EXPECT_TRUE(decorator.decorations().empty()) << "no topping is offered";
+  }
+}
+
 // --- The shape buttons --------------------------------------------------------------------------
 
 struct ShapeRow {
