@@ -114,6 +114,20 @@ class PizzaRouteBase : public PlayedGame {
     return nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
   }
 
+  /// Home, the exit popup (shot as `shot` when named), and its Exit, back to the town.
+  void LeaveByHomeAndExit(const std::string& shot = {}) {
+    const auto* home = AwaitTarget("GameView/Home", 2.0);
+    ASSERT_NE(home, nullptr);
+    Tap(*home);
+    Wait(0.8);
+    if (!shot.empty()) Shot(shot);
+    const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
+    ASSERT_NE(exit, nullptr) << "the exit popup asks";
+    Tap(*exit);
+    for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
+    EXPECT_EQ(scene, "TownScene");
+  }
+
   void EnterPizzeria() {
     ASSERT_EQ(routes::EnterBuilding(*p, [this](engine::PlaytestAnswer a) { return Keep(a); }, "Pizza", "Pizza"), "Pizza");
   }

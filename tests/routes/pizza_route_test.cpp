@@ -50,15 +50,7 @@ TEST_F(PizzaRoute, TheHomeButtonLeavesTheKitchenWithoutCoins) {
   EXPECT_TRUE(ads.IsBannerActive()) << "the advert strip shows over its place while the order is taken";
   TakeTheOrder();
   EXPECT_FALSE(ads.IsBannerActive()) << "and goes once the order is paid";
-  const auto* home = AwaitTarget("GameView/Home", 2.0);
-  ASSERT_NE(home, nullptr);
-  Tap(*home);
-  Wait(0.8);
-  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
-  ASSERT_NE(exit, nullptr) << "the exit popup asks";
-  Tap(*exit);
-  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_EQ(scene, "TownScene");
+  LeaveByHomeAndExit();
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Lunabel")"));
   Keep(p->Quit());
   p.reset();
@@ -100,16 +92,7 @@ TEST_F(PizzaRoute, AtEveryStageHomeHoldsTheKitchenAndItsExitGoesToTheTownUnpaid)
   Bake();
   CutInFour();
   ASSERT_NE(AwaitTarget("Sticker star", 6.0), nullptr);
-  const auto* home = Target("GameView/Home");
-  ASSERT_NE(home, nullptr);
-  Tap(*home);
-  Wait(0.8);
-  Shot("exit_popup");
-  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
-  ASSERT_NE(exit, nullptr);
-  Tap(*exit);
-  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_EQ(scene, "TownScene");
+  LeaveByHomeAndExit("exit_popup");
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Lunabel")"));
   EXPECT_FALSE(Flow("sticker_controller"));
   Keep(p->Quit());
@@ -228,15 +211,7 @@ TEST_F(PizzaRoute, AFriendWithoutAViewHereGetsNoStageYetHomeAndExitStillLeave) {
   Wait(6.0);
   EXPECT_TRUE(Flows().empty() || Flows() == std::vector<std::string>{"start"}) << "no stage starts";
   EXPECT_EQ(Target("Shape Row/Shape circle"), nullptr);
-  const auto* home = AwaitTarget("GameView/Home", 2.0);
-  ASSERT_NE(home, nullptr);
-  Tap(*home);
-  Wait(0.8);
-  const auto* exit = AwaitTarget("ExitPopup/Window/Exit", 2.0);
-  ASSERT_NE(exit, nullptr) << "the exit popup asks";
-  Tap(*exit);
-  for (int i = 0; i < 10 && scene != "TownScene"; ++i) Wait(0.5);
-  EXPECT_EQ(scene, "TownScene");
+  LeaveByHomeAndExit();
   EXPECT_TRUE(Logged(R"("name":"game_incomplete","parameter":"Pizza","value":"Torvik")"));
 }
 
