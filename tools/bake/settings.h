@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bake {
 
@@ -12,6 +13,13 @@ struct SheetSettings {
   double pixelsPerUnit = 100;   // sheet pixels per world unit
   bool mipmaps = true;          // smaller copies for drawing below the baked size
   std::map<std::string, std::string> tiles;  // sprite id -> "x", "y" or "xy", for sheets that do not say it
+  /// Patterns of sprite ids (* and ?) packed onto pages of their own, after the rest; one that starts
+  /// with ! keeps the ids it matches with the rest. A page is read only when one of its pictures is
+  /// drawn, so pictures that only some screens show cost the others nothing.
+  std::vector<std::string> apart;
+
+  /// The sprite goes on the pages of its own.
+  bool Apart(const std::string& id) const;
 };
 
 /// The settings of one sheet; a missing file or a sheet it does not list gets the defaults.
