@@ -92,7 +92,9 @@ void GameApp::Build() {
   render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
   render.size = {opts.width, opts.height};
   render.assets = std::make_shared<AssetStore>(opts.assetsDir);
-  ShowAdvertCards(eng->AddSystem<RenderSystem>(render), *eng->system<ServicesSystem>());
+  auto& drawing = eng->AddSystem<RenderSystem>(render);
+  if (!def.firstPicture.empty()) drawing.ShowFirstPicture(def.firstPicture, def.firstPictureBackground);
+  ShowAdvertCards(drawing, *eng->system<ServicesSystem>());
   eng->AddSystem<UiSystem>();
   // Buttons and popups sound through the game's own sounds.
   SetInterfaceSoundPlayer([](std::string_view name) {
