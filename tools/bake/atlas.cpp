@@ -58,7 +58,7 @@ struct Layout {
   std::vector<std::vector<size_t>> onPage;   // sprite indices, for each page
 };
 
-// The sprites the settings set apart are packed after the rest, onto pages of their own.
+// The groups the settings set apart are packed after the rest, each onto pages of its own.
 Layout LayOut(const Sheet& sheet, double scale, double margin, int padding, const SheetSettings* settings = nullptr) {
   std::vector<Size> sizes;
   for (const Sprite& s : sheet.sprites) {
@@ -72,8 +72,10 @@ Layout LayOut(const Sheet& sheet, double scale, double margin, int padding, cons
   Layout layout;
   layout.rects.resize(sizes.size());
   layout.pageOf.resize(sizes.size());
-  std::vector<size_t> groups[2];
-  for (size_t i = 0; i < sizes.size(); ++i) groups[settings && settings->Apart(sheet.sprites[i].id) ? 1 : 0].push_back(i);
+  std::vector<std::vector<size_t>> groups(settings ? settings->apart.size() + 1 : 1);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    groups[settings ? static_cast<size_t>(settings->Group(sheet.sprites[i].id)) : 0].push_back(i);
+  }
   for (const std::vector<size_t>& group : groups) {
     if (group.empty()) continue;
     std::vector<Size> groupSizes;

@@ -25,16 +25,22 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-bool SheetSettings::Apart(const std::string& id) const {
-  bool in = false;
-  for (const std::string& pattern : apart) {
-    if (!pattern.empty() && pattern[0] == '!') {
-      if (Matches(std::string_view(pattern).substr(1), id)) return false;
-    } else if (Matches(pattern, id)) {
-      in = true;
+int SheetSettings::Group(const std::string& id) const {
+  for (size_t group = 0; group < apart.size(); ++group) {
+    bool in = false;
+    for (const std::string& pattern : apart[group]) {
+      if (!pattern.empty() && pattern[0] == '!') {
+        if (Matches(std::string_view(pattern).substr(1), id)) {
+          in = false;
+          break;
+        }
+      } else if (Matches(pattern, id)) {
+        in = true;
+      }
     }
+    if (in) return static_cast<int>(group) + 1;
   }
-  return in;
+  return 0;
 }
 
 SheetSettings LoadSettings(const std::filesystem::path& json, const std::string& sheet) {
@@ -57,7 +63,10 @@ SheetSettings LoadSettings(const std::filesystem::path& json, const std::string&
       } else if (key == "tile") {
         settings.tiles = value.get<std::map<std::string, std::string>>();
       } else if (key == "apart") {
-        settings.apart = value.get<std::vector<std::string>>();
+        for (const nlohmann::json& group : value) {
+          settings.apart.push_back(group.is_string() ? std::vector<std::string>{group.get<std::string>()}
+                                                     : group.get<std::vector<std::string>>());
+        }
       } else if (key != "why") {
         throw BakeError(fmt::format("{}: unknown setting \"{}\" for {}", json.filename().string(), key, sheet));
       }
