@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -228,7 +229,8 @@ TEST_F(Rendering, APlacesPicturesAreLetGoWhenTheChildLeavesIt) {
   PixelImage shop = enter("Shop");
   EXPECT_PIXEL(shop, 40, 30, kRed);
   std::weak_ptr<Texture> shopPage = store->FindSheet("test")->pages().front();
-  std::vector<std::shared_ptr<Texture>> sharedPages = store->FindSheet("shared")->pages();
+  // Looked at, not held: holding a page is what keeps it.
+  const Texture* sharedPages[] = {store->FindSheet("shared")->pages()[0].get(), store->FindSheet("shared")->pages()[1].get()};
   ASSERT_TRUE(sharedPages[0]->realized() && sharedPages[1]->realized());
   SpriteRef held = store->FindSprite("kept/blue");  // held from outside, as a persistent object would
   const size_t inShop = TextureBytesHeld();
@@ -236,9 +238,9 @@ TEST_F(Rendering, APlacesPicturesAreLetGoWhenTheChildLeavesIt) {
   PixelImage street = enter("Street");
   EXPECT_PIXEL(street, 40, 30, kBlue);
   EXPECT_TRUE(shopPage.expired()) << "the shop's own sheet left with the shop";
-  EXPECT_LT(TextureBytesHeld(), inShop);
+  EXPECT_LT(TextureBytesHeld(), inShop) << "the street's own page came in, the shop's and the red page went";
   EXPECT_EQ(store->loadedSheets(), (std::vector<std::string>{"kept", "shared", "street"})) << "a held picture keeps its sheet";
-  EXPECT_EQ(store->FindSheet("shared")->pages(), sharedPages) << "shown in both places: not read again";
+  EXPECT_EQ(store->FindSheet("shared")->pages()[0].get(), sharedPages[0]) << "shown in both places: not read again";
   EXPECT_TRUE(sharedPages[0]->realized());
   EXPECT_FALSE(sharedPages[1]->realized()) << "the page only the shop showed left the GPU";
 
