@@ -91,6 +91,8 @@ engine::GameDefinition Game(std::vector<RegisterGame> more) {
             QuoppleGame::RegisterScenes(e);
             for (RegisterGame game : more) game(e);
           },
+      .firstPicture = foundation::kSplashBackdrop,
+      .firstPictureBackground = engine::Color::Hex(foundation::kSplashSky),
   };
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -169,6 +170,38 @@ TEST_F(BakeTest, ASheetSeenOnlyAtItsSizeHasPagesWithoutSmallerCopies) {
     ASSERT_FALSE(atlas->pages().empty());
     EXPECT_EQ(atlas->pages()[0]->options().mipmaps, mipmaps);
   }
+}
+
+// Pictures only some screens show go on pages of their own, which the others never read.
+TEST_F(BakeTest, GroupsSetApartArePackedOnPagesOfTheirOwn) {
+  fs::path svg = Write("tiny.svg", kSheet);
+  fs::path settings = Write("sheets.json", R"({"tiny": {"apart": [["s*", "!spill"], "veil", "v*"]}})");
+  Outcome result = Bake("--settings '" + settings.string() + "' --out '" + (dir / "out").string() + "' '" + svg.string() + "'");
+  ASSERT_EQ(result.status, 0) << result.errors;
+  for (const char* manifest : {"tiny.atlas.json", "tiny.small.atlas.json"}) {
+    SCOPED_TRACE(manifest);
+    std::ifstream in(dir / "out" / manifest);
+    Json m = Json::parse(in);
+    ASSERT_EQ(m["pages"].size(), 3u) << "the rest, then one page for each group; a group with nothing left has none";
+    std::map<int, std::set<std::string>> onPage;
+    for (const auto& [id, sprite] : m["sprites"].items()) onPage[sprite["page"].get<int>()].insert(id);
+    EXPECT_EQ(onPage[1], std::set<std::string>{"strip"}) << "a ! pattern keeps what it matches out of its group";
+    EXPECT_EQ(onPage[2], std::set<std::string>{"veil"}) << "a sprite goes with the first group it is in";
+    EXPECT_TRUE(onPage[0].contains("spill") && onPage[0].contains("crate"));
+    auto atlas = engine::Atlas::Load(dir / "out" / manifest);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Find("strip")->texture, atlas->pages()[1]);
+    EXPECT_EQ(atlas->Find("crate")->texture, atlas->pages()[0]);
+  }
+  // The strip's red and blue halves come out where its rectangle says, on its own small page.
+  std::ifstream in(dir / "out" / "tiny.atlas.json");
+  Json m = Json::parse(in);
+  const Json& r = m["sprites"]["strip"]["rect"];
+  Page page(dir / "out" / "tiny_1.png");
+  ASSERT_TRUE(page.Loaded());
+  EXPECT_LT(page.Width() * page.Height(), 40 * 30) << "the page holds the strip and its gutter only";
+  EXPECT_TRUE(Same(page.At(r[0].get<int>() + 2, r[1].get<int>() + 5), Pixel{255, 0, 0, 255}));
+  EXPECT_TRUE(Same(page.At(r[0].get<int>() + 17, r[1].get<int>() + 5), Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(BakeTest, TheSmallSetDrawsEverySpriteAtTheSameSizeFromTwoThirdsThePixels) {

@@ -58,7 +58,8 @@ struct Layout {
   std::vector<std::vector<size_t>> onPage;   // sprite indices, for each page
 };
 
-Layout LayOut(const Sheet& sheet, double scale, double margin, int padding) {
+// The groups the settings set apart are packed after the rest, each onto pages of its own.
+Layout LayOut(const Sheet& sheet, double scale, double margin, int padding, const SheetSettings* settings = nullptr) {
   std::vector<Size> sizes;
   for (const Sprite& s : sheet.sprites) {
     Size size{PixelsFor(s.box[2] + 2 * margin, scale), PixelsFor(s.box[3] + 2 * margin, scale)};
@@ -68,15 +69,28 @@ Layout LayOut(const Sheet& sheet, double scale, double margin, int padding) {
     }
     sizes.push_back(size);
   }
-  Packing packing = Pack(sizes, padding, kMaxPage);
   Layout layout;
-  layout.pages = packing.pages;
-  layout.onPage.resize(packing.pages.size());
+  layout.rects.resize(sizes.size());
+  layout.pageOf.resize(sizes.size());
+  std::vector<std::vector<size_t>> groups(settings ? settings->apart.size() + 1 : 1);
   for (size_t i = 0; i < sizes.size(); ++i) {
-    const Placement& p = packing.places[i];
-    layout.rects.push_back({p.x, p.y, sizes[i].width, sizes[i].height});
-    layout.pageOf.push_back(p.page);
-    layout.onPage[p.page].push_back(i);
+    groups[settings ? static_cast<size_t>(settings->Group(sheet.sprites[i].id)) : 0].push_back(i);
+  }
+  for (const std::vector<size_t>& group : groups) {
+    if (group.empty()) continue;
+    std::vector<Size> groupSizes;
+    for (size_t i : group) groupSizes.push_back(sizes[i]);
+    Packing packing = Pack(groupSizes, padding, kMaxPage);
+    const int first = static_cast<int>(layout.pages.size());
+    layout.pages.insert(layout.pages.end(), packing.pages.begin(), packing.pages.end());
+    layout.onPage.resize(layout.pages.size());
+    for (size_t k = 0; k < group.size(); ++k) {
+      const size_t i = group[k];
+      const Placement& p = packing.places[k];
+      layout.rects[i] = {p.x, p.y, sizes[i].width, sizes[i].height};
+      layout.pageOf[i] = first + p.page;
+      layout.onPage[first + p.page].push_back(i);
+    }
   }
   return layout;
 }
@@ -195,7 +209,7 @@ std::string ManifestText(const Sheet& sheet, const SheetSettings& settings, std:
 // Writes one set's pages, then its manifest, and returns the sprites that render empty.
 std::vector<std::string> BakeSet(const Sheet& sheet, const SheetSettings& settings, std::string_view set, double scale,
                                  const std::filesystem::path& outDir) {
-  Layout layout = LayOut(sheet, scale, 0, kPadding);
+  Layout layout = LayOut(sheet, scale, 0, kPadding, &settings);
   std::string manifest = ManifestText(sheet, settings, set, scale, layout);
   // The manifest goes last, so it only ever describes pages that were all written.
   const std::filesystem::path manifestFile = outDir / ManifestName(sheet, set);

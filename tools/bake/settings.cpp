@@ -3,11 +3,45 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "sheet.h"
 
 namespace bake {
+namespace {
+
+bool Matches(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (size_t i = 0; i <= name.size(); ++i) {
+      if (Matches(pattern.substr(1), name.substr(i))) return true;
+    }
+    return false;
+  }
+  if (name.empty() || (pattern[0] != '?' && pattern[0] != name[0])) return false;
+  return Matches(pattern.substr(1), name.substr(1));
+}
+
+}  // namespace
+
+int SheetSettings::Group(const std::string& id) const {
+  for (size_t group = 0; group < apart.size(); ++group) {
+    bool in = false;
+    for (const std::string& pattern : apart[group]) {
+      if (!pattern.empty() && pattern[0] == '!') {
+        if (Matches(std::string_view(pattern).substr(1), id)) {
+          in = false;
+          break;
+        }
+      } else if (Matches(pattern, id)) {
+        in = true;
+      }
+    }
+    if (in) return static_cast<int>(group) + 1;
+  }
+  return 0;
+}
 
 SheetSettings LoadSettings(const std::filesystem::path& json, const std::string& sheet) {
   SheetSettings settings;
@@ -28,6 +62,11 @@ SheetSettings LoadSettings(const std::filesystem::path& json, const std::string&
         settings.mipmaps = value.get<bool>();
       } else if (key == "tile") {
         settings.tiles = value.get<std::map<std::string, std::string>>();
+      } else if (key == "apart") {
+        for (const nlohmann::json& group : value) {
+          settings.apart.push_back(group.is_string() ? std::vector<std::string>{group.get<std::string>()}
+                                                     : group.get<std::vector<std::string>>());
+        }
       } else if (key != "why") {
         throw BakeError(fmt::format("{}: unknown setting \"{}\" for {}", json.filename().string(), key, sheet));
       }

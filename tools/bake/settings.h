@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bake {
 
@@ -12,6 +13,14 @@ struct SheetSettings {
   double pixelsPerUnit = 100;   // sheet pixels per world unit
   bool mipmaps = true;          // smaller copies for drawing below the baked size
   std::map<std::string, std::string> tiles;  // sprite id -> "x", "y" or "xy", for sheets that do not say it
+  /// Groups of sprites packed onto pages of their own, after the rest, each group on its own pages.
+  /// A group is a pattern of ids (* and ?) or a list of them, where one that starts with ! keeps
+  /// the ids it matches out of the group. A page is read only when one of its pictures is drawn,
+  /// so pictures that only some screens show cost the others nothing.
+  std::vector<std::vector<std::string>> apart;
+
+  /// The first group the sprite belongs to, from 1; 0 for the rest.
+  int Group(const std::string& id) const;
 };
 
 /// The settings of one sheet; a missing file or a sheet it does not list gets the defaults.

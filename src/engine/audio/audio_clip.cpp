@@ -10,8 +10,9 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
-    : clipName(std::move(name)), rate(sampleRate), channelCount(channels), pcm(std::move(samples)) {
+    : clipName(std::move(name)), rate(sampleRate), channelCount(channels), frameCount(0), pcm(std::move(samples)) {
   if (rate <= 0 || channelCount < 1 || channelCount > 2) throw std::invalid_argument("a clip is mono or stereo at a positive rate");
+  frameCount = pcm.size() / static_cast<size_t>(channelCount);
 }
 
 ClipRef AudioClip::Load(const std::string& name) { return AudioSystem::Current().Clip(name); }

@@ -25,16 +25,21 @@ class AudioClip {
   const std::string& name() const { return clipName; }
   int sampleRate() const { return rate; }
   int channels() const { return channelCount; }
-  size_t frames() const { return pcm.size() / static_cast<size_t>(channelCount); }
+  size_t frames() const { return frameCount; }
   /// Seconds at pitch 1.
   double length() const { return static_cast<double>(frames()) / rate; }
+  /// Empty once the sound device holds them (see HandedToDevice).
   const std::vector<int16_t>& samples() const { return pcm; }
+  /// The sound device has its own copy of the samples now: the clip lets go of its own, so a long
+  /// tune is not held twice. Its length and name stay.
+  void HandedToDevice() const { std::vector<int16_t>().swap(pcm); }
 
  private:
   std::string clipName;
   int rate;
   int channelCount;
-  std::vector<int16_t> pcm;
+  size_t frameCount;
+  mutable std::vector<int16_t> pcm;
 };
 
 }  // namespace engine

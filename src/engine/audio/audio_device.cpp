@@ -64,6 +64,7 @@ struct AudioDevice::Backend {
       return 0;
     }
     buffers[clip.get()] = Buffer{clip, id};
+    clip->HandedToDevice();
     return id;
   }
 };

@@ -103,6 +103,46 @@ void AssetStore::PreloadSheet(std::string_view sheet) {
   }
 }
 
+void AssetStore::PrefetchSheet(std::string_view sheet) {
+  if (auto atlas = FindSheet(sheet)) {
+    for (auto& page : atlas->pages()) page->Prefetch();
+  }
+}
+
+void AssetStore::MarkSheetsLeaving() {
+  for (const auto& [name, atlas] : sheets) {
+    if (atlas) leaving.insert(name);
+  }
+}
+
+std::vector<std::string> AssetStore::ReleaseLeavingSheets() {
+  std::vector<std::string> released;
+  for (const std::string& name : leaving) {
+    auto it = sheets.find(name);
+    if (it == sheets.end() || !it->second || it->second.use_count() > 1) continue;
+    std::vector<bool> inUse = it->second->pagesInUse();
+    if (std::find(inUse.begin(), inUse.end(), true) == inUse.end()) {
+      sheets.erase(it);
+      released.push_back(name);
+      continue;
+    }
+    // A sheet still in use keeps its manifest; the pages nothing shows leave memory until drawn again.
+    for (size_t page = 0; page < inUse.size(); ++page) {
+      if (!inUse[page]) it->second->pages()[page]->Unload();
+    }
+  }
+  leaving.clear();
+  return released;
+}
+
+std::vector<std::string> AssetStore::loadedSheets() const {
+  std::vector<std::string> out;
+  for (const auto& [name, atlas] : sheets) {
+    if (atlas) out.push_back(name);
+  }
+  return out;
+}
+
 SpriteRef AssetStore::FindSprite(std::string_view name) {
   auto slash = name.find('/');
   SpriteRef sprite;

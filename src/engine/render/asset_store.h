@@ -51,6 +51,20 @@ class AssetStore {
   std::shared_ptr<const Atlas> FindSheet(std::string_view sheet);
   /// Decodes and uploads a sheet's pages now (a loading screen's work), rather than at first draw.
   void PreloadSheet(std::string_view sheet);
+  /// Starts decoding a sheet's pages on worker threads, so they are ready when first drawn (the
+  /// next place's pictures, read while the current one is still on the screen).
+  void PrefetchSheet(std::string_view sheet);
+
+  /// The sheets loaded so far become the leaving place's: the next ReleaseLeavingSheets lets go of
+  /// those that nothing holds a picture of by then.
+  void MarkSheetsLeaving();
+  /// Lets go of every leaving sheet that no sprite, picture or renderer outside the store holds,
+  /// so its pages leave memory; a later ask loads it afresh. A sheet still in use stays, but its
+  /// pages that nothing holds a picture of leave memory until one is drawn again. The names of
+  /// the sheets let go, sorted.
+  std::vector<std::string> ReleaseLeavingSheets();
+  /// The names of the sheets loaded now, sorted (a missing sheet is not listed).
+  std::vector<std::string> loadedSheets() const;
   /// Null when missing (logged once).
   std::shared_ptr<Font> LoadFont(std::string_view path = kDefaultFont);
   /// A picture file as a texture (decoded when first drawn).
@@ -68,6 +82,7 @@ class AssetStore {
   std::filesystem::path rootFolder;
   std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> sheets;
   bool smallSet = false;  // which set `sheets` holds
+  std::set<std::string, std::less<>> leaving;
   std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
   std::set<std::string, std::less<>> reported;

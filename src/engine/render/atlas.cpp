@@ -105,4 +105,20 @@ std::vector<std::string> Atlas::ids() const {
   return out;
 }
 
+std::vector<bool> Atlas::pagesInUse() const {
+  // Each page is held by the sheet and by each of its sprites drawn from it; any more is a holder
+  // from outside (a picture cut from the page, a frame drawn with it).
+  std::map<const Texture*, long> holders;
+  std::map<const Texture*, bool> held;
+  for (const auto& page : pageTextures) holders[page.get()] = 1;
+  for (const auto& [id, sprite] : sprites) {
+    if (!sprite->texture) continue;
+    ++holders[sprite->texture.get()];
+    if (sprite.use_count() > 1) held[sprite->texture.get()] = true;
+  }
+  std::vector<bool> out;
+  for (const auto& page : pageTextures) out.push_back(held[page.get()] || page.use_count() > holders[page.get()]);
+  return out;
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ class Atlas {
   /// Null when the sheet has no such sprite.
   SpriteRef Find(std::string_view id) const;
   std::vector<std::string> ids() const;
+  /// For each page, whether anything outside the sheet holds it or one of its sprites.
+  std::vector<bool> pagesInUse() const;
 
  private:
   std::string sheetName;

@@ -160,6 +160,9 @@ struct RenderSystem::Impl {
   bool drawScreenEachTick = false;
   int screenInterval = 1;
   int sinceScreen = 0;
+  // A place was left: its sheets are let go once the next place's first screen is gathered, when
+  // every picture that place shows has been looked up.
+  bool releaseLeaving = false;
   std::map<int, std::function<void(DrawList&)>> overlays;
   int nextOverlay = 1;
   Stats stats;
@@ -487,6 +490,10 @@ struct RenderSystem::Impl {
     }
     if (screen) {
       if (auto p = PrepareOverlays()) passes.push_back(std::move(*p));
+      if (releaseLeaving) {
+        releaseLeaving = false;
+        for (const std::string& sheet : Assets().ReleaseLeavingSheets()) log::Debug("sheet {} let go", sheet);
+      }
     }
     bool known = screen && Record(passes, next);
     if (known && next == shown) {
@@ -556,8 +563,34 @@ void RenderSystem::Draw() {
   if (impl->Frame(screen, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
+void RenderSystem::SceneUnloading(Scene&) {
+  if (!impl->gpu) return;
+  Assets().MarkSheetsLeaving();
+  impl->releaseLeaving = true;
+}
+
 void RenderSystem::Render() {
   if (impl->Frame(true, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+}
+
+void RenderSystem::ShowFirstPicture(std::string_view spriteName, Color background) {
+  if (!impl->window) return;
+  SpriteRef sprite = Assets().FindSprite(spriteName);
+  if (!sprite) return;
+  int token = AddOverlay([&](DrawList& list) {
+    glm::vec2 screen = Screen::size();
+    list.AddQuad(nullptr, {glm::vec3(0, 0, 0), glm::vec3(screen.x, 0, 0), glm::vec3(screen.x, screen.y, 0), glm::vec3(0, screen.y, 0)},
+                 {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}, background);
+    // Overlay units are logical pixels; a world unit of the sheet is its pixelsPerUnit of them.
+    float unit = sprite->pixelsPerUnit / sprite->bakeScale;
+    list.AddSprite(*sprite, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)), glm::vec3(unit)),
+                   Color::White());
+  });
+  Render();
+  RemoveOverlay(token);
+  // Let go with the first place's first picture, unless that place shows it too.
+  Assets().MarkSheetsLeaving();
+  impl->releaseLeaving = true;
 }
 
 void RenderSystem::Invalidate() { impl->shown.Clear(); }

@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/render/color.h"
 #include "engine/render/pixel_image.h"
 
 namespace engine {
@@ -73,6 +75,11 @@ class RenderSystem : public System {
   /// Draws every camera now, as a tick's drawing phase does. The screen is drawn and shown only
   /// when something on it moved or changed since its last picture.
   void Render();
+  /// Draws and shows at once one sheet picture in the middle of the screen over a colour, before
+  /// any scene is built or any other sheet is read: a window's first picture while the first
+  /// place's pictures load. A missing picture shows nothing (never a screen of one colour).
+  /// Nothing without a window.
+  void ShowFirstPicture(std::string_view sprite, Color background);
   /// The next frame draws and shows the screen even if nothing on it changed (the window was
   /// uncovered, say, and its contents lost).
   void Invalidate();
@@ -91,6 +98,7 @@ class RenderSystem : public System {
 
  private:
   void Draw() override;
+  void SceneUnloading(Scene& scene) override;
 
   struct Impl;
   std::unique_ptr<Impl> impl;

@@ -282,6 +282,16 @@ uint32_t Texture::Realize() {
   return name;
 }
 
+void Texture::Unload() {
+  if (textureKind != Kind::File) return;
+  if (decoding.valid()) decoding = {};
+  if (!name) return;
+  if (gpu::Available()) glDeleteTextures(1, &name);
+  Held().Forget(name);
+  name = 0;
+  samplingDirty = true;
+}
+
 void Texture::RefreshMipmaps() {
   if (!name || !opts.mipmaps || !gpu::Available()) return;
   glBindTexture(GL_TEXTURE_2D, name);

@@ -71,6 +71,11 @@ class Texture {
   /// A file not yet uploaded starts decoding on a worker thread, so the pages a frame needs for the
   /// first time decode side by side; Realize then takes the result. Nothing without a GPU.
   void Prefetch();
+  /// A file's pixels leave the GPU (and any decoding under way is dropped); the next Realize reads
+  /// the file again. Nothing for pictures made in memory, which have no file to come back from.
+  void Unload();
+  /// On the GPU now.
+  bool realized() const { return name != 0; }
   /// Remakes mipmaps after drawing into it (render targets).
   void RefreshMipmaps();
 

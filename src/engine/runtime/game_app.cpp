@@ -92,7 +92,9 @@ void GameApp::Build() {
   render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
   render.size = {opts.width, opts.height};
   render.assets = std::make_shared<AssetStore>(opts.assetsDir);
-  ShowAdvertCards(eng->AddSystem<RenderSystem>(render), *eng->system<ServicesSystem>());
+  auto& drawing = eng->AddSystem<RenderSystem>(render);
+  if (!def.firstPicture.empty()) drawing.ShowFirstPicture(def.firstPicture, def.firstPictureBackground);
+  ShowAdvertCards(drawing, *eng->system<ServicesSystem>());
   eng->AddSystem<UiSystem>();
   // Buttons and popups sound through the game's own sounds.
   SetInterfaceSoundPlayer([](std::string_view name) {
@@ -146,11 +148,11 @@ bool IsTouch(const SDL_Event& ev) {
 // A picture that would look like the last one is never drawn at all, so a still screen costs
 // nothing; what only decorates (sparkles, breathing, clouds) is what keeps asking. Drawn in
 // software a picture costs a tenth of a second of processor time, so after 15 s the decorations
-// settle to one new pose every three seconds.
+// settle to one new pose every five seconds, which keeps the resting game under a twentieth of a core.
 int RestingScreenInterval(double secondsSinceTouch) {
   if (secondsSinceTouch < 5.0) return 1;
   if (secondsSinceTouch < 15.0) return 3;
-  return 180;
+  return 300;
 }
 
 // Fingers come with large ids; the game counts them 0 to 9 in the order they touch.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/color.h"
 #include "engine/runtime/options.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ namespace engine {
 struct GameDefinition {
   std::string firstScene;
   std::function<void(Engine&, const RunOptions&)> setup;
+  /// A window shows this sheet picture over this colour first, before anything else is set up,
+  /// so the screen has a picture at once while the first place loads.
+  std::string firstPicture{};
+  Color firstPictureBackground = Color::White();
 };
 
 class GameApp {

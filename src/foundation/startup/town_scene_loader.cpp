@@ -1,12 +1,16 @@
 #include "foundation/startup/town_scene_loader.h"
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "engine/render/asset_store.h"
 #include "engine/storage/prefs.h"
 #include "foundation/config/app_config.h"
 #include "foundation/config/remote_config_wrapper.h"
+#include "foundation/scene/scene_names.h"
 
 namespace foundation {
 namespace {
@@ -25,6 +29,13 @@ std::string TownSceneLoader::FirstPlayableScene() {
     return kApartmentScene;
   }
   return configured;
+}
+
+void TownSceneLoader::ReadAheadPictures(const std::string& scene) {
+  std::vector<const char*> sheets;
+  if (scene == kTownScene) sheets = {"town", "buildings", "cast", "ui"};
+  if (scene == kApartmentScene) sheets = {"apartment", "cast", "ui"};
+  for (const char* sheet : sheets) engine::Assets().PrefetchSheet(sheet);
 }
 
 void TownSceneLoader::OnSceneStart() {

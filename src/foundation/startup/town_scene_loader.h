@@ -32,6 +32,9 @@ class TownSceneLoader : public engine::Component {
   /// The scene the child lands in now. A configured name the game does not have is logged and
   /// gives the apartment.
   static std::string FirstPlayableScene();
+  /// Starts reading the pictures that place shows on worker threads, so they are in by the time it
+  /// opens (the logo plays meanwhile); a place it does not know reads its pictures as it opens.
+  static void ReadAheadPictures(const std::string& scene);
   /// Moves the bar with the load, then fills it, waits for the fetch and lets the scene in.
   engine::Routine UpdateProgress(std::shared_ptr<engine::LoadOperation> load);
 

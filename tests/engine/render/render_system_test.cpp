@@ -1,16 +1,21 @@
 // The render system as a whole: the same scene gives the same bytes, a missing picture is logged
 // once and draws nothing, what no camera sees costs nothing, a still screen is not drawn again,
-// screenshots, and the null mode.
+// screenshots, a place's sheets let go when it is left, and the null mode.
 #include "render_test_support.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_memory.h"
 
 namespace engine::testing {
 namespace {
@@ -183,6 +188,69 @@ TEST_F(Rendering, AScreenIsDrawnAgainOnlyWhenSomethingOnItChanged) {
   render->Invalidate();
   render->Render();
   EXPECT_FALSE(render->stats().unchanged) << "asked to draw again whatever happened";
+}
+
+// A place's sheets leave memory with it: its pages are let go once the next place is on the
+// screen, a sheet that place also shows (or that something still holds) stays, with only the
+// pages still shown kept on the GPU, and a return reads them again and draws them right.
+TEST_F(Rendering, APlacesPicturesAreLetGoWhenTheChildLeavesIt) {
+  for (const char* page : {"shared_0.png", "shared_1.png", "kept_0.png", "street_0.png"}) {
+    std::filesystem::copy_file(root / "art" / "test_0.png", root / "art" / page);
+  }
+  // "shared" has two pages: both places show its blue, only the shop its red.
+  std::ofstream(root / "art" / "shared.atlas.json") << R"({"scale": 1.0, "pixelsPerUnit": 10,
+    "pages": ["shared_0.png", "shared_1.png"], "sprites": {"blue": {"rect": [8, 0, 8, 8], "box": [-4, -4, 8, 8]},
+    "red": {"page": 1, "rect": [0, 0, 8, 8], "box": [-4, -4, 8, 8]}}})";
+  for (const char* sheet : {"kept", "street"}) {
+    std::ofstream(root / "art" / (std::string(sheet) + ".atlas.json"))
+        << R"({"scale": 1.0, "pixelsPerUnit": 10, "pages": [")" << sheet
+        << R"(_0.png"], "sprites": {"blue": {"rect": [8, 0, 8, 8], "box": [-4, -4, 8, 8]}}})";
+  }
+  auto place = [](std::vector<std::pair<std::string, float>> shown) {
+    return [shown](Scene& s) {
+      Object& cam = s.Create("Camera");
+      cam.transform().SetPosition({0, 0, -10});
+      cam.Add<Camera>(CameraSettings());
+      for (const auto& [sprite, x] : shown) {
+        Object& o = s.Create(sprite);
+        o.transform().SetPosition({x, 0, 0});
+        o.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = sprite});
+      }
+    };
+  };
+  engine->RegisterScene("Shop", place({{"test/red", 0.0f}, {"shared/blue", 2.0f}, {"shared/red", -2.0f}}));
+  engine->RegisterScene("Street", place({{"street/blue", 0.0f}, {"shared/blue", 2.0f}}));
+  auto enter = [&](const char* name) {
+    engine->LoadScene(name);
+    engine->Tick();
+    return render->ReadPixels();
+  };
+
+  PixelImage shop = enter("Shop");
+  EXPECT_PIXEL(shop, 40, 30, kRed);
+  std::weak_ptr<Texture> shopPage = store->FindSheet("test")->pages().front();
+  // Looked at, not held: holding a page is what keeps it.
+  const Texture* sharedPages[] = {store->FindSheet("shared")->pages()[0].get(), store->FindSheet("shared")->pages()[1].get()};
+  ASSERT_TRUE(sharedPages[0]->realized() && sharedPages[1]->realized());
+  SpriteRef held = store->FindSprite("kept/blue");  // held from outside, as a persistent object would
+  const size_t inShop = TextureBytesHeld();
+
+  PixelImage street = enter("Street");
+  EXPECT_PIXEL(street, 40, 30, kBlue);
+  EXPECT_TRUE(shopPage.expired()) << "the shop's own sheet left with the shop";
+  EXPECT_LT(TextureBytesHeld(), inShop) << "the street's own page came in, the shop's and the red page went";
+  EXPECT_EQ(store->loadedSheets(), (std::vector<std::string>{"kept", "shared", "street"})) << "a held picture keeps its sheet";
+  EXPECT_EQ(store->FindSheet("shared")->pages()[0].get(), sharedPages[0]) << "shown in both places: not read again";
+  EXPECT_TRUE(sharedPages[0]->realized());
+  EXPECT_FALSE(sharedPages[1]->realized()) << "the page only the shop showed left the GPU";
+
+  held.reset();
+  PixelImage back = enter("Shop");
+  EXPECT_PIXEL(back, 40, 30, kRed) << "read again on the way back";
+  EXPECT_PIXEL(back, 60, 30, kBlue);
+  EXPECT_PIXEL(back, 20, 30, kRed);
+  EXPECT_EQ(store->loadedSheets(), (std::vector<std::string>{"shared", "test"})) << "the street's, and the one let go of";
+  EXPECT_TRUE(log::TakeErrors().empty());
 }
 
 using NullRendering = EngineTest;

@@ -21,6 +21,7 @@
 #include "foundation/services/ad_wrapper.h"
 #include "foundation/services/in_app_review.h"
 #include "foundation/services/services_initializer.h"
+#include "foundation/startup/scene/boot_scene.h"
 #include "foundation/startup/splash_animation.h"
 #include "foundation/startup/town_scene_loader.h"
 
@@ -165,10 +166,12 @@ void AddSounds(Scene& s) {
 void BuildSplash(Scene& s) {
   AddSounds(s);
   AddServices(s);
-  AddCamera(s, 0.0f, engine::Color::Hex(0xBFE9F8));
-  AddSprite(s, nullptr, "Backdrop", "brand/logo_backdrop", "Background", 0, {0, 0});
+  AddCamera(s, 0.0f, engine::Color::Hex(kSplashSky));
+  AddSprite(s, nullptr, "Backdrop", kSplashBackdrop, "Background", 0, {0, 0});
   foundation::SplashAnimation& logo = AddLogo(s);
   Ref<Object> loader(AddLoader(s));
+  // The first place's pictures are read while the logo plays.
+  foundation::TownSceneLoader::ReadAheadPictures(foundation::TownSceneLoader::FirstPlayableScene());
   logo.onAnimationComplete.Add(logo, [loader] { loader.IfAlive([](Object& o) { o.SetActive(true); }); });
 }
 
