@@ -96,13 +96,7 @@ TEST_F(PizzaGrizzetRoute, TheKitchensPizzaIsRiddenFromItsBoxToTheDoorAndTheNeeds
   who = "Grizzet";
   StartInTown("pizza-grizzet", kGrizzet, 40);
   EnterPizzeria();
-  TakeTheOrder();
-  ChooseShape("circle");
-  RollAndCut();
-  Spread("sauce");
-  Spread("cheese");
-  LayToppings();
-  Bake();
+  ToTheOven();
   CutInFour();
   StickSticker();
   for (int i = 0; i < 12 && scene != "Pizza.Runner"; ++i) Wait(0.5);

@@ -114,6 +114,18 @@ class PizzaRouteBase : public PlayedGame {
     return nlohmann::json::parse(prefs.GetString("UserSaver", "{}"), nullptr, false);
   }
 
+  /// Up to the oven's start, as every friend's visit goes: the order, a round pizza rolled and
+  /// cut, sauce, cheese and toppings, and the oven.
+  void ToTheOven() {
+    TakeTheOrder();
+    ChooseShape("circle");
+    RollAndCut();
+    Spread("sauce");
+    Spread("cheese");
+    LayToppings();
+    Bake();
+  }
+
   /// Home, the exit popup (shot as `shot` when named), and its Exit, back to the town.
   void LeaveByHomeAndExit(const std::string& shot = {}) {
     const auto* home = AwaitTarget("GameView/Home", 2.0);

@@ -155,23 +155,12 @@ TEST_F(PizzaRoute, AShapeBoughtWithTheOldPurseIsChosenAndPaidFor) {
 constexpr int kScowlox = 5;
 constexpr int kFennaby = 11;
 
-// Up to the oven's start, as every friend's visit goes.
-void ToTheOven(PizzaRouteBase& r) {
-  r.TakeTheOrder();
-  r.ChooseShape("circle");
-  r.RollAndCut();
-  r.Spread("sauce");
-  r.Spread("cheese");
-  r.LayToppings();
-  r.Bake();
-}
-
 // The oven's mishap for the friend put right by pointer; the pizza bakes and the visit ends paid.
 void MendedOvenBakes(PizzaRouteBase& r, const std::string& who, int character, void (PizzaRouteBase::*mend)()) {
   r.who = who;
   r.StartInTown("pizza_" + who, character, 30);
   r.EnterPizzeria();
-  ToTheOven(r);
+  r.ToTheOven();
   (r.*mend)();
   r.Wait(8.0);
   EXPECT_TRUE(r.Flow("baking")) << "the oven ran again once put right";
@@ -189,7 +178,7 @@ TEST_F(PizzaRoute, AnOvenLeftBrokenBurnsThePizzaAndTheGameIsLost) {
   who = "Scowlox";
   StartInTown("pizza_burnt", kScowlox, 30);
   EnterPizzeria();
-  ToTheOven(*this);
+  ToTheOven();
   const auto* lost = AwaitTarget("ResultView/Window/GetCoins", 30.0);
   ASSERT_NE(lost, nullptr) << "the lose popup shows when the countdown ends";
   Shot("burnt");
@@ -221,17 +210,18 @@ class PizzaLook : public PizzaRoute, public ::testing::WithParamInterface<looks:
 TEST_P(PizzaLook, TheBrokenOvenAndTheLosePopupFitTheWindow) {
   who = "Scowlox";
   StartInKitchen(std::string("pizza-look-scowlox-") + GetParam().name, kScowlox, GetParam().width, GetParam().height);
-  ToTheOven(*this);
+  ToTheOven();
   Wait(4.5);
   Shot("broken");
   ASSERT_NE(AwaitTarget("ResultView/Window/GetCoins", 30.0), nullptr);
+  Wait(1.0);
   Shot("lose_popup");
 }
 
 TEST_P(PizzaLook, TheSpillsTheStickerBookAndTheExitPopupFitTheWindow) {
   who = "Fennaby";
   StartInKitchen(std::string("pizza-look-fennaby-") + GetParam().name, kFennaby, GetParam().width, GetParam().height);
-  ToTheOven(*this);
+  ToTheOven();
   WipeTheSpills();
   Wait(8.0);
   CutInFour();

@@ -22,13 +22,7 @@ class PizzaTibbetRoute : public routes::PizzaRouteBase {
  protected:
   /// From the order to the last sip, every step by pointer.
   void KitchenAndTable() {
-    TakeTheOrder();
-    ChooseShape("circle");
-    RollAndCut();
-    Spread("sauce");
-    Spread("cheese");
-    LayToppings();
-    Bake();
+    ToTheOven();
     CutInFour();
 
     // The table: the advert machine's drink, paid for by its advert.

@@ -6,35 +6,21 @@
 #include <string_view>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/name_pattern.h"
 #include "sheet.h"
 
 namespace bake {
-namespace {
-
-bool Matches(std::string_view pattern, std::string_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern[0] == '*') {
-    for (size_t i = 0; i <= name.size(); ++i) {
-      if (Matches(pattern.substr(1), name.substr(i))) return true;
-    }
-    return false;
-  }
-  if (name.empty() || (pattern[0] != '?' && pattern[0] != name[0])) return false;
-  return Matches(pattern.substr(1), name.substr(1));
-}
-
-}  // namespace
 
 int SheetSettings::Group(const std::string& id) const {
   for (size_t group = 0; group < apart.size(); ++group) {
     bool in = false;
     for (const std::string& pattern : apart[group]) {
       if (!pattern.empty() && pattern[0] == '!') {
-        if (Matches(std::string_view(pattern).substr(1), id)) {
+        if (engine::MatchesPattern(std::string_view(pattern).substr(1), id)) {
           in = false;
           break;
         }
-      } else if (Matches(pattern, id)) {
+      } else if (engine::MatchesPattern(pattern, id)) {
         in = true;
       }
     }

@@ -5,25 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/name_pattern.h"
 #include "engine/render/atlas.h"
 #include "engine/render/font.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 namespace {
-
-bool Matches(std::string_view pattern, std::string_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern[0] == '*') {
-    for (size_t i = 0; i <= name.size(); ++i) {
-      if (Matches(pattern.substr(1), name.substr(i))) return true;
-    }
-    return false;
-  }
-  if (name.empty()) return false;
-  if (pattern[0] != '?' && pattern[0] != name[0]) return false;
-  return Matches(pattern.substr(1), name.substr(1));
-}
 
 std::shared_ptr<AssetStore>& defaultStore() {
   static std::shared_ptr<AssetStore> store;
@@ -62,7 +50,7 @@ std::vector<std::string> AssetStore::List(std::string_view folder, std::string_v
   for (auto it = std::filesystem::directory_iterator(Resolve(folder), ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (Matches(pattern, name)) out.push_back(std::move(name));
+    if (MatchesPattern(pattern, name)) out.push_back(std::move(name));
   }
   std::sort(out.begin(), out.end());
   return out;

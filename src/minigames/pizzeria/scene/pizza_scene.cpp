@@ -826,6 +826,8 @@ Oven AddOven(Scene& s, Kitchen& k, Pizza& pizza, PizzaConfig& config, minigames:
   auto& timerLabel = engine::MakeLabel(timerRect.object(), "20", {.size = 110.0f, .color = engine::Color::Hex(0xE2543B)});
   auto& timer = timerRect.object().Add<minigames::BurnTimer>(minigames::BurnTimer::Settings{.text = timerLabel, .time = 20});
   timerRect.object().SetActive(false);
+  // Under the game's buttons and popups, so the lose popup covers the countdown it ends.
+  timerRect.object().SetSiblingIndex(kit.gameView->object().siblingIndex());
 
   // The baking camera takes the decorated pizza once, as a picture.
   Object& camObject = s.Create("Baking Camera");
