@@ -573,6 +573,18 @@ void RenderSystem::Render() {
   if (impl->Frame(true, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
 }
 
+bool RenderSystem::RenderCamera(Camera& camera) {
+  if (!impl->gpu || !Engine::Exists() || !camera.settings.target) return false;
+  Gathered g;
+  Engine& e = Engine::Current();
+  if (e.hasActiveScene()) g.AddScene(e.activeScene());
+  g.AddScene(e.persistentScene());
+  auto prepared = impl->PrepareCamera(g, camera);
+  if (!prepared) return false;
+  impl->Finish(*prepared);
+  return true;
+}
+
 void RenderSystem::ShowFirstPicture(std::string_view spriteName, Color background) {
   if (!impl->window) return;
   SpriteRef sprite = Assets().FindSprite(spriteName);

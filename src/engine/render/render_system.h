@@ -23,6 +23,7 @@
 namespace engine {
 
 class AssetStore;
+class Camera;
 class DrawList;
 class Window;
 
@@ -75,6 +76,10 @@ class RenderSystem : public System {
   /// Draws every camera now, as a tick's drawing phase does. The screen is drawn and shown only
   /// when something on it moved or changed since its last picture.
   void Render();
+  /// Draws one camera into its target now, enabled or not, outside the drawing phase: a snapshot
+  /// taken by a camera kept switched off so that it costs nothing between snapshots. False without
+  /// a GPU or a target, or when it sees nothing of its target.
+  bool RenderCamera(Camera& camera);
   /// Draws and shows at once one sheet picture in the middle of the screen over a colour, before
   /// any scene is built or any other sheet is read: a window's first picture while the first
   /// place's pictures load. A missing picture shows nothing (never a screen of one colour).

@@ -294,5 +294,49 @@ TEST_F(CanvasTest, ABucketStrokeThrowsItsColouredSparklesWhereItEnded) {
   }
 }
 
+// With a GPU the thumbnail is what the thumbnail's camera draws of its copy of the page: exactly
+// white where nothing is painted, so the share is the same as counted without one. The camera is
+// made once, kept switched off, and no other camera sees the copy.
+class DrawnCanvasTest : public CanvasTest {
+ protected:
+  DrawnCanvasTest() { drawing = true; }
+};
+
+TEST_F(DrawnCanvasTest, TheThumbnailIsDrawnByACameraOfItsOwn) {
+  ASSERT_NE(render, nullptr);
+  ASSERT_TRUE(render->drawing());
+  engine::Object& screenObject = engine->activeScene().Create("Main Camera");
+  screenObject.SetTag("MainCamera");
+  auto& screen = screenObject.Add<engine::Camera>();
+  // Regions and line on whole thumbnail pixels: 3 columns of one region, the line, 4 of the other.
+  Open(std::make_shared<DrawnPage>(std::vector<std::string>(12, "1111110022222222")));
+  engine::Camera* camera = canvasController->DuplicateCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(canvasController->DuplicateCamera(), camera) << "made once for the scene";
+  EXPECT_FALSE(camera->enabled()) << "it draws only when a thumbnail is taken";
+  EXPECT_EQ(screen.settings.cullingMask & (1u << CanvasController::kThumbnailLayer), 0u);
+  EXPECT_EQ(camera->object().Find("Page/Paint")->Get<CanvasInputController>(), nullptr) << "the copy takes no input";
+
+  canvasController->Fill({12, 5}, Bucket(kRed));
+  EXPECT_NEAR(Measure(), 1.0f - 18.0f / 42.0f, 1e-6f);
+  const engine::PixelImage& icon = canvasController->TmpTextureIcon2D();
+  ASSERT_EQ(icon.width(), 8);
+  ASSERT_EQ(icon.height(), 6);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      engine::Rgba8 want = x < 3 ? kWhite : x == 3 ? engine::Rgba8{59, 44, 74, 255} : kRed;
+      EXPECT_EQ(icon.Get(x, y), want) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(camera->object().tag(), "Untagged");
+  EXPECT_FLOAT_EQ(camera->settings.depth, -1.0f);
+  EXPECT_EQ(camera->settings.target, nullptr) << "its picture is let go";
+
+  // What the thumbnail shows is what the camera sees: without the copy's ink, no line.
+  camera->object().Find("Page/Ink")->SetActive(false);
+  canvasController->RefreshTmpTextureIcon2D(false);
+  EXPECT_EQ(canvasController->TmpTextureIcon2D().Get(3, 2), kWhite);
+}
+
 }  // namespace
 }  // namespace coloring::testing

@@ -53,7 +53,7 @@ class CanvasTest : public engine::testing::ServicesWorldTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MakeEngine({.ui = true});
+    MakeEngine({.render = drawing, .ui = true});
     engine->RegisterScene("Page", [this](engine::Scene& s) {
       engine::Canvas& canvas = engine::MakeCanvas(s, "Canvas");
       engine::RectTransform& area = engine::MakeRect(canvas.object(), "Page");
@@ -103,6 +103,8 @@ class CanvasTest : public engine::testing::ServicesWorldTest {
     return l;
   }
 
+  /// Draw with a GPU, off screen; without one nothing is drawn and the thumbnail is averaged.
+  bool drawing = false;
   LineConfig* line = nullptr;
   CanvasController* canvasController = nullptr;
   CanvasInputController* input = nullptr;

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "minigames/coloring/canvas/page_config.h"
@@ -127,10 +133,13 @@ void CanvasController::Show() {
   glm::vec2 centre(paintLayer.width() * 0.5f, paintLayer.height() * 0.5f);
   // Flat paint needs no smaller copies, so a fill sends only its own box and nothing more.
   paintLayer.Upload(engine::TextureOptions{.filter = engine::TextureFilter::Smooth, .mipmaps = false});
-  settings.paintImage->SetSprite(paintLayer.CutSprite({0, 0, paintLayer.width(), paintLayer.height()}, centre));
+  paintSprite = paintLayer.CutSprite({0, 0, paintLayer.width(), paintLayer.height()}, centre);
+  settings.paintImage->SetSprite(paintSprite);
+  inkSprite = nullptr;
   if (const auto* outline = PageConfig->OutlineTexture()) {
     engine::PixelImage ink = *outline;
-    settings.outlineImage->SetSprite(ink.CutSprite({0, 0, ink.width(), ink.height()}, centre));
+    inkSprite = ink.CutSprite({0, 0, ink.width(), ink.height()}, centre);
+    settings.outlineImage->SetSprite(inkSprite);
   }
   ResetSize();
 }
@@ -368,13 +377,9 @@ void CanvasController::AdjustIconDims() {
 
 const engine::PixelImage& CanvasController::TmpTextureIcon2D() { return tmpTextureIcon2D; }
 
-void CanvasController::RefreshTmpTextureIcon2D(bool save, const std::function<void(const engine::PixelImage&)>& onDone) {
+void CanvasController::AverageThumbnail() {
   const engine::PixelImage* ink = PageConfig ? PageConfig->OutlineTexture() : nullptr;
-  int tw = tmpTextureIcon2D.width(), th = tmpTextureIcon2D.height();
-  if (tw == 0 || th == 0 || paintLayer.empty()) {
-    if (onDone) onDone(tmpTextureIcon2D);
-    return;
-  }
+  const int tw = tmpTextureIcon2D.width(), th = tmpTextureIcon2D.height();
   // Each thumbnail pixel is the average of its block of the page with the ink over the paint, so
   // a block nobody painted and no line crosses stays exactly white. The blocks share the whole page
   // between them, so each holds the page pixel the mask's pixel was taken from.
@@ -404,6 +409,79 @@ void CanvasController::RefreshTmpTextureIcon2D(bool save, const std::function<vo
                                       static_cast<uint8_t>((b + n / 2) / n), 255};
     }
   }
+}
+
+engine::Camera* CanvasController::DuplicateCamera() {
+  if (auto* made = screenCameraCopy.get()) return made->Get<engine::Camera>();
+  engine::Scene& s = object().scene();
+  engine::Object& copy = s.Create("Screen Camera Copy");
+  engine::Camera* screen = engine::Camera::main();
+  copy.transform().SetPosition(screen ? screen->transform().position() : glm::vec3(0.0f));
+  copy.SetLayer(kThumbnailLayer);
+  // The copy looks at the page from the side its own screen camera would, a page's height high.
+  constexpr float kUnitsPerPixel = 0.01f;
+  constexpr float kAhead = 10.0f;
+  auto& camera = copy.Add<engine::Camera>(engine::Camera::Settings{.orthographicSize = Height * 0.5f * kUnitsPerPixel,
+                                                                   .clear = engine::Camera::ClearMode::Color,
+                                                                   .background = engine::Color::White(),
+                                                                   .cullingMask = 1u << kThumbnailLayer});
+  camera.SetEnabled(false);
+  for (engine::Camera* other : engine::Camera::all()) other->settings.cullingMask &= ~(1u << kThumbnailLayer);
+  engine::Object& page = copy.CreateChild("Page");
+  page.SetLayer(kThumbnailLayer);
+  auto& rect = page.Add<engine::RectTransform>();
+  page.Add<engine::Canvas>(engine::Canvas::Settings{.mode = engine::Canvas::Mode::World});
+  rect.SetSizeDelta({Width, Height});
+  page.transform().SetLocalPosition({0.0f, 0.0f, kAhead});
+  page.transform().SetLocalScale(glm::vec3(kUnitsPerPixel));
+  for (auto [name, into] : {std::pair{"Paint", &paintCopy}, std::pair{"Ink", &inkCopy}}) {
+    engine::Object& layer = page.CreateChild(name);
+    layer.SetLayer(kThumbnailLayer);
+    layer.Add<engine::RectTransform>().Stretch();
+    *into = layer.Add<engine::Image>(engine::Image::Settings{.raycastTarget = false});
+  }
+  screenCameraCopy = copy;
+  return &camera;
+}
+
+bool CanvasController::DrawThumbnail() {
+  auto* render = engine::Engine::Exists() ? engine::Engine::Current().system<engine::RenderSystem>() : nullptr;
+  if (!render || !render->drawing() || !paintSprite) return false;
+  const int tw = tmpTextureIcon2D.width(), th = tmpTextureIcon2D.height();
+  engine::Camera* camera = DuplicateCamera();
+  camera->settings.depth = -1.0f;
+  camera->object().SetTag("Untagged");
+  camera->settings.orthographicSize = Height * 0.5f * 0.01f;
+  if (auto* page = camera->object().Find("Page")) {
+    if (auto* rect = page->Get<engine::RectTransform>()) rect->SetSizeDelta({Width, Height});
+  }
+  paintCopy.IfAlive([&](engine::Image& i) { i.SetSprite(paintSprite); });
+  inkCopy.IfAlive([&](engine::Image& i) { i.SetSprite(inkSprite); });
+  const engine::ViewRect kept = camera->settings.viewport;
+  auto target = engine::RenderTexture::Create(tw, th);
+  camera->settings.viewport = {};
+  camera->settings.target = target;
+  // The thumbnail shows the page as painted, not a fill still under the finger.
+  const auto& texture = paintLayer.texture();
+  if (temporaryBox && texture) texture->Update(paintLayer, *temporaryBox);
+  bool drawn = render->RenderCamera(*camera);
+  if (temporaryBox && texture) texture->Update(temporaryLayer, *temporaryBox);
+  engine::PixelImage pixels = drawn ? target->ReadPixels() : engine::PixelImage{};
+  camera->settings.target = nullptr;
+  camera->settings.viewport = kept;
+  if (pixels.width() != tw || pixels.height() != th) return false;
+  for (engine::Rgba8& p : pixels.pixels()) p.a = 255;
+  tmpTextureIcon2D = std::move(pixels);
+  return true;
+}
+
+void CanvasController::RefreshTmpTextureIcon2D(bool save, const std::function<void(const engine::PixelImage&)>& onDone) {
+  int tw = tmpTextureIcon2D.width(), th = tmpTextureIcon2D.height();
+  if (tw == 0 || th == 0 || paintLayer.empty()) {
+    if (onDone) onDone(tmpTextureIcon2D);
+    return;
+  }
+  if (!DrawThumbnail()) AverageThumbnail();
   if (save && PageConfig) {
     if (auto files = engine::GameFiles()) {
       auto bytes = tmpTextureIcon2D.pixels();

@@ -16,11 +16,13 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/pixel_image.h"
+#include "engine/render/sprite.h"
 #include "minigames/coloring/canvas/brush_pipeline.h"
 #include "minigames/coloring/canvas/jpeg_writer.h"
 #include "minigames/coloring/tools/brush_collection.h"
 
 namespace engine {
+class Camera;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -69,6 +71,8 @@ class CanvasController : public engine::Component {
   /// The share measurement pauses this many times over the thumbnail.
   static constexpr int kMeasureSlices = 50;
   static constexpr float kMeasureDelay = 0.1f;
+  /// The layer of the page's copy that only the thumbnail's camera sees.
+  static constexpr int kThumbnailLayer = 11;
 
   explicit CanvasController(Settings s) : settings(std::move(s)) {}
 
@@ -141,6 +145,11 @@ class CanvasController : public engine::Component {
   engine::Routine MeasureBaselineAnew(std::function<void(float)> onComplete);
   engine::Routine DoPercentageCalaculations(std::function<void(float)> onComplete, bool countZero, bool baseline,
                                             engine::PixelImage thumbnail);
+  /// The camera that draws the thumbnail. Made on first use where the screen's camera stands,
+  /// looking at a copy of the page (its paint and its ink, none of its input) that no other camera
+  /// sees; kept switched off, so it draws only when a thumbnail is taken.
+  engine::Camera* DuplicateCamera();
+  engine::Ref<engine::Object> screenCameraCopy;
   /// Renders the page into the thumbnail and, with `save`, writes it to the page's icon file.
   void RefreshTmpTextureIcon2D(bool save, const std::function<void(const engine::PixelImage&)>& onDone = {});
   /// Keeps the page's share and writes its thumbnail (on the way out).
@@ -171,6 +180,10 @@ class CanvasController : public engine::Component {
   void FillSpans(engine::PixelImage& into, int region, const LineConfig& line, float rotation, glm::vec2 centre) const;
   void Stamp(glm::vec2 centre, float radius, const LineConfig& line);
   void PlacePaper();
+  /// The thumbnail drawn by the thumbnail's camera; false without a GPU to draw it.
+  bool DrawThumbnail();
+  /// The thumbnail as the average of each pixel's block of the page, where nothing can draw.
+  void AverageThumbnail();
   /// Counts the white pixels of the thumbnail that lie in a region.
   static bool IsWhite(engine::Rgba8 p) { return p.r == 255 && p.g == 255 && p.b == 255 && p.a == 255; }
 
@@ -182,6 +195,11 @@ class CanvasController : public engine::Component {
   engine::PixelImage temporaryLayer;
   std::optional<engine::PixelRect> temporaryBox;
   engine::PixelImage tmpTextureIcon2D;
+  /// What the screen shows of the page, which the thumbnail's copy shows too.
+  engine::SpriteRef paintSprite;
+  engine::SpriteRef inkSprite;
+  engine::Ref<engine::Image> paintCopy;
+  engine::Ref<engine::Image> inkCopy;
   std::vector<uint8_t> regionIndex;
   RegionSpans regions;
   std::deque<Step> steps;
