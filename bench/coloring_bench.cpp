@@ -1,5 +1,6 @@
 // The colouring page at its full 2048x1536 on the real systems, drawn off screen: a bucket fill of
-// the largest region of each shipped page with its upload and the next drawn frame, a pencil
+// the largest region of each shipped page with its upload and the next drawn frame (and that frame
+// alone), a pencil
 // segment, an undo, one fiftieth of a share measurement, and the page's JPEG encode and decode.
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,17 @@ void BM_FillLargestRegion(benchmark::State& state) {
   state.counters["region_px"] = static_cast<double>(most);
 }
 BENCHMARK(BM_FillLargestRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn with nothing filled: what a fill adds to a frame is the difference.
+void BM_PageFrameAlone(benchmark::State& state) {
+  auto app = OpenPage(kPages[state.range(0)]);
+  auto* render = app->engine().system<engine::RenderSystem>();
+  for (auto _ : state) {
+    render->Invalidate();
+    render->Render();
+  }
+}
+BENCHMARK(BM_PageFrameAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FillLargestRegionWithoutDrawing(benchmark::State& state) {
   auto app = OpenPage(kPages[state.range(0)]);

@@ -14,12 +14,23 @@ namespace {
 
 // Premultiplied with rounding, so a transparent pixel is (0,0,0,0) whatever colour it had.
 void PremultiplyInto(std::span<const Rgba8> pixels, std::vector<uint8_t>& out) {
+  static_assert(sizeof(Rgba8) == 4, "a pixel is its four bytes in order");
+  // Opaque pixels are their own premultiplied bytes: a painted page is copied as it is.
+  if (std::all_of(pixels.begin(), pixels.end(), [](Rgba8 p) { return p.a == 255; })) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+    out.insert(out.end(), bytes, bytes + pixels.size() * 4);
+    return;
+  }
+  size_t at = out.size();
+  out.resize(at + pixels.size() * 4);
+  uint8_t* o = out.data() + at;
   for (const Rgba8& p : pixels) {
     unsigned a = p.a;
-    out.push_back(static_cast<uint8_t>((p.r * a + 127) / 255));
-    out.push_back(static_cast<uint8_t>((p.g * a + 127) / 255));
-    out.push_back(static_cast<uint8_t>((p.b * a + 127) / 255));
-    out.push_back(p.a);
+    o[0] = static_cast<uint8_t>((p.r * a + 127) / 255);
+    o[1] = static_cast<uint8_t>((p.g * a + 127) / 255);
+    o[2] = static_cast<uint8_t>((p.b * a + 127) / 255);
+    o[3] = p.a;
+    o += 4;
   }
 }
 
@@ -157,7 +168,9 @@ void Texture::Update(const PixelImage& image, PixelRect box) {
   box.x = std::max(box.x, 0);
   box.y = std::max(box.y, 0);
   if (box.w <= 0 || box.h <= 0) return;
-  Patch patch{.box = box, .premultiplied = {}};
+  Patch patch{.box = box, .premultiplied = std::move(spare)};
+  spare = {};
+  patch.premultiplied.clear();
   patch.premultiplied.reserve(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4);
   for (int y = box.y; y < box.y + box.h; ++y) PremultiplyInto(image.Row(y).subspan(static_cast<size_t>(box.x), static_cast<size_t>(box.w)), patch.premultiplied);
   patches.push_back(std::move(patch));
@@ -170,6 +183,7 @@ void Texture::UploadPatches() {
   for (const Patch& p : patches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, p.box.x, p.box.y, p.box.w, p.box.h, GL_RGBA, GL_UNSIGNED_BYTE, p.premultiplied.data());
   }
+  if (!patches.empty()) spare = std::move(patches.back().premultiplied);
   patches.clear();
   if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -101,6 +101,9 @@ class Texture {
     std::vector<uint8_t> premultiplied;
   };
   std::vector<Patch> patches;
+  /// The last patch's bytes, kept for the next one: a page painted again and again reuses one
+  /// buffer rather than asking the system for fresh memory each time.
+  std::vector<uint8_t> spare;
   /// A file's pixels being read and premultiplied on a worker thread.
   struct Decoded {
     int width = 0;
