@@ -13,10 +13,13 @@ JpegWriter::~JpegWriter() {
   if (worker.joinable()) worker.join();
 }
 
-void JpegWriter::Write(engine::Files files, std::string path, engine::PixelImage image) {
+void JpegWriter::Write(engine::Files files, std::string path, const engine::PixelImage& image) {
   {
     std::lock_guard guard(lock);
-    waiting = Job{std::move(files), std::move(path), std::move(image)};
+    // A picture still waiting is replaced, so its memory takes the new one, or else the last one's.
+    engine::PixelImage pixels = waiting ? std::move(waiting->image) : std::move(spare);
+    pixels = image;
+    waiting = Job{std::move(files), std::move(path), std::move(pixels)};
     if (!worker.joinable()) worker = std::thread([this] { Run(); });
   }
   wake.notify_all();
@@ -44,6 +47,7 @@ void JpegWriter::Run() {
     auto bytes = job.image.EncodeJpeg(kQuality);
     if (!bytes.empty()) job.files.WriteBytes(job.path, bytes);
     guard.lock();
+    spare = std::move(job.image);
     busy = false;
     ++done;
     idle.notify_all();

@@ -23,8 +23,8 @@ class JpegWriter {
   JpegWriter(const JpegWriter&) = delete;
   JpegWriter& operator=(const JpegWriter&) = delete;
 
-  /// Queues `image` for `path` in `files`; the worker starts on the first call.
-  void Write(engine::Files files, std::string path, engine::PixelImage image);
+  /// Queues a copy of `image` for `path` in `files`; the worker starts on the first call.
+  void Write(engine::Files files, std::string path, const engine::PixelImage& image);
   /// Waits until everything queued is on the disk (the game is pausing or the page closing).
   void Join();
   /// Pictures written so far.
@@ -42,6 +42,9 @@ class JpegWriter {
   std::condition_variable wake;
   std::condition_variable idle;
   std::optional<Job> waiting;
+  /// The last written picture's pixels, whose memory the next copy reuses: a page saved at every
+  /// step asks the system for no fresh memory each time.
+  engine::PixelImage spare;
   bool busy = false;
   bool stopping = false;
   int done = 0;
