@@ -1,7 +1,7 @@
 // The colouring page at its full 2048x1536 on the real systems, drawn off screen: a bucket fill of
 // the largest region of each shipped page with its upload and the next drawn frame (and that frame
-// alone), a pencil
-// segment, an undo, one fiftieth of a share measurement, and the page's JPEG encode and decode.
+// alone), a pencil segment, an undo with its frame, one fiftieth of a share measurement, and the
+// page's JPEG encode and decode.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -120,12 +120,16 @@ void BM_Undo(benchmark::State& state) {
   auto* canvas = CanvasOf(*app);
   const auto& spans = canvas->regionSpans();
   glm::ivec2 at(spans.spans[1].front().x0, spans.spans[1].front().y);
+  auto* render = app->engine().system<engine::RenderSystem>();
   for (auto _ : state) {
     state.PauseTiming();
     canvas->Fill(at, Bucket({255, 208, 74, 255}));
     canvas->ForceSnapshot();
+    render->Render();
     state.ResumeTiming();
+    // Timed with its upload and the frame that shows it, as a fill is.
     canvas->Undo();
+    render->Render();
   }
   canvas->FinishSaving();
 }

@@ -168,6 +168,14 @@ void Texture::Update(const PixelImage& image, PixelRect box) {
   box.x = std::max(box.x, 0);
   box.y = std::max(box.y, 0);
   if (box.w <= 0 || box.h <= 0) return;
+  // Patches not yet drawn never hold more than the whole picture: past that, it is sent whole.
+  size_t held = static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4;
+  for (const Patch& p : patches) held += p.premultiplied.size();
+  if (held > static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+    patches.clear();
+    Update(image);
+    return;
+  }
   Patch patch{.box = box, .premultiplied = std::move(spare)};
   spare = {};
   patch.premultiplied.clear();

@@ -174,6 +174,15 @@ TEST_F(Rendering, AScreenIsDrawnAgainOnlyWhenSomethingOnItChanged) {
          for (Rgba8& p : picture.pixels()) p = kYellow;
          shown->Update(picture);
        }, 1, 1, kYellow},
+      // More pieces than the picture holds are sent as the whole picture, the last pieces in it.
+      {"pieces of a picture change more often than it is drawn", [&] {
+         for (int round = 0; round < 3; ++round) {
+           for (int y = 0; y < 4; ++y) {
+             for (Rgba8& p : picture.Row(y)) p = round == 2 ? kBlue : kGreen;
+             shown->Update(picture, {0, y, 4, 1});
+           }
+         }
+       }, 1, 1, kBlue},
       {"the output changes size", [&] { render->Resize({kWidth * 2, kHeight * 2}); }, 98, 60, kBlue},
   };
   for (const Step& step : steps) {
