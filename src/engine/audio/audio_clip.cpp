@@ -15,9 +15,15 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
   frameCount = pcm.size() / static_cast<size_t>(channelCount);
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, std::filesystem::path streamFrom)
+    : AudioClip(std::move(name), sampleRate, channels, std::vector<int16_t>()) {
+  frameCount = frames;
+  stream = std::move(streamFrom);
+}
+
 ClipRef AudioClip::Load(const std::string& name) { return AudioSystem::Current().Clip(name); }
 
-ClipRef AudioClip::Decode(const std::filesystem::path& file, std::string name, std::string& error) {
+ClipRef AudioClip::Decode(const std::filesystem::path& file, std::string name, std::string& error, bool keepSamples, double streamLongerThan) {
   OggVorbis_File vf;
   if (int rc = ov_fopen(file.c_str(), &vf); rc != 0) {
     error = rc == OV_ENOTVORBIS ? "it is not Ogg Vorbis" : "it cannot be read";
@@ -32,7 +38,11 @@ ClipRef AudioClip::Decode(const std::filesystem::path& file, std::string name, s
     return nullptr;
   }
   std::vector<int16_t> samples;
-  if (ogg_int64_t total = ov_pcm_total(&vf, -1); total > 0) samples.reserve(static_cast<size_t>(total) * channels);
+  size_t counted = 0;
+  const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  const bool streamed = keepSamples && streamLongerThan >= 0.0 && total > 0 && static_cast<double>(total) / rate > streamLongerThan;
+  if (streamed) keepSamples = false;
+  if (total > 0 && keepSamples) samples.reserve(static_cast<size_t>(total) * channels);
   char chunk[16384];
   for (;;) {
     int section = 0;
@@ -51,9 +61,14 @@ ClipRef AudioClip::Decode(const std::filesystem::path& file, std::string name, s
       return nullptr;
     }
     const auto* s = reinterpret_cast<const int16_t*>(chunk);
-    samples.insert(samples.end(), s, s + got / 2);
+    counted += static_cast<size_t>(got / 2);
+    if (keepSamples) samples.insert(samples.end(), s, s + got / 2);
   }
   ov_clear(&vf);
+  if (!keepSamples) {
+    return std::make_shared<AudioClip>(std::move(name), rate, channels, counted / static_cast<size_t>(channels),
+                                       streamed ? file : std::filesystem::path());
+  }
   samples.resize(samples.size() - samples.size() % channels);
   return std::make_shared<AudioClip>(std::move(name), rate, channels, std::move(samples));
 }

@@ -2,6 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include <cstdlib>
 #include <string_view>
@@ -26,12 +31,73 @@ std::string ReasonForSilence(bool wanted) {
   return {};
 }
 
+// A streamed voice keeps this many buffers of a quarter second each queued ahead of the device.
+constexpr int kStreamBuffers = 4;
+constexpr double kStreamBufferSeconds = 0.25;
+
 // Our space is left-handed with z away from the viewer; OpenAL's is right-handed looking down -z.
 ALfloat Flip(float z) { return -z; }
 
 }  // namespace
 
+// A voice that plays a long clip from its file: a few short buffers, refilled as the device
+// finishes each, and wrapped round to the start when it loops.
+struct AudioDevice::Stream {
+  OggVorbis_File file{};
+  std::array<ALuint, kStreamBuffers> buffers{};
+  ALenum format = AL_FORMAT_MONO16;
+  int rate = 0;
+  int channels = 1;
+  bool loop = false;
+  bool wanted = false;  // told to play, and not paused since
+
+  ~Stream() {
+    alDeleteBuffers(kStreamBuffers, buffers.data());
+    ov_clear(&file);
+  }
+
+  // The next part of the file into one buffer; false at the end of a clip that does not loop (or
+  // of a file that gives nothing more).
+  bool Fill(ALuint buffer) {
+    std::vector<char> bytes(static_cast<size_t>(kStreamBufferSeconds * rate) * static_cast<size_t>(channels) * 2);
+    size_t got = 0;
+    bool wrapped = false;
+    while (got < bytes.size()) {
+      int section = 0;
+      long n = ov_read(&file, bytes.data() + got, static_cast<int>(bytes.size() - got), 0, 2, 1, &section);
+      if (n == OV_HOLE) continue;
+      if (n > 0) {
+        got += static_cast<size_t>(n);
+        wrapped = false;
+        continue;
+      }
+      // The end (or a fault): a loop goes on from the start, unless the start gives nothing either.
+      if (!loop || wrapped || ov_pcm_seek(&file, 0) != 0) break;
+      wrapped = true;
+    }
+    got -= got % (static_cast<size_t>(channels) * 2);
+    if (got == 0) return false;
+    alBufferData(buffer, format, bytes.data(), static_cast<ALsizei>(got), rate);
+    return true;
+  }
+
+  // Starts again from `frame`, queueing as much as there is; plays on if it was playing.
+  void Restart(ALuint source, ogg_int64_t frame) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    ov_pcm_seek(&file, std::clamp<ogg_int64_t>(frame, 0, std::max<ogg_int64_t>(total, 0)));
+    for (ALuint b : buffers) {
+      if (!Fill(b)) break;
+      alSourceQueueBuffers(source, 1, &b);
+    }
+    if (wanted) alSourcePlay(source);
+  }
+};
+
 struct AudioDevice::Backend {
+  std::unordered_map<ALuint, std::unique_ptr<Stream>> streams;
+
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   struct Buffer {
@@ -43,7 +109,12 @@ struct AudioDevice::Backend {
 
   ~Backend() {
     if (!context) return;
-    for (ALuint s : sources) alDeleteSources(1, &s);
+    for (ALuint s : sources) {
+      alSourceStop(s);
+      alSourcei(s, AL_BUFFER, 0);
+      alDeleteSources(1, &s);
+    }
+    streams.clear();
     for (auto& [clip, b] : buffers) alDeleteBuffers(1, &b.id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -100,6 +171,7 @@ bool AudioDevice::open() const { return backend->context != nullptr; }
 
 AudioDevice::Voice AudioDevice::Create(const ClipRef& clip) {
   if (!open() || !clip) return 0;
+  if (!clip->streamFile().empty()) return CreateStream(clip);
   ALuint buffer = backend->BufferFor(clip);
   if (!buffer) return 0;
   alGetError();
@@ -111,26 +183,90 @@ AudioDevice::Voice AudioDevice::Create(const ClipRef& clip) {
   return source;
 }
 
+AudioDevice::Voice AudioDevice::CreateStream(const ClipRef& clip) {
+  auto s = std::make_unique<Stream>();
+  if (ov_fopen(clip->streamFile().c_str(), &s->file) != 0) {
+    log::Warning("the sound \"{}\" could not be read again to play", clip->name());
+    return 0;
+  }
+  s->channels = clip->channels();
+  s->rate = clip->sampleRate();
+  s->format = s->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alGetError();
+  alGenBuffers(kStreamBuffers, s->buffers.data());
+  if (alGetError() != AL_NO_ERROR) {
+    s->buffers = {};
+    return 0;
+  }
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return 0;  // out of device voices: this one stays silent
+  s->Restart(source, 0);
+  backend->sources.insert(source);
+  backend->streams.emplace(source, std::move(s));
+  return source;
+}
+
+void AudioDevice::TopUpStreams() {
+  for (auto& [source, s] : backend->streams) {
+    if (!s->wanted) continue;
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+      ALuint b = 0;
+      alSourceUnqueueBuffers(source, 1, &b);
+      if (s->Fill(b)) alSourceQueueBuffers(source, 1, &b);
+    }
+    // A tick long enough to drain every buffer stopped the device's voice; it goes on from here.
+    ALint state = 0, queued = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(source);
+  }
+}
+
 void AudioDevice::Destroy(Voice voice) {
   if (!voice || !backend->sources.erase(voice)) return;
   alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
   alDeleteSources(1, &voice);
+  backend->streams.erase(voice);
+}
+
+AudioDevice::Stream* AudioDevice::StreamOf(Voice voice) {
+  auto it = backend->streams.find(voice);
+  return it == backend->streams.end() ? nullptr : it->second.get();
 }
 
 void AudioDevice::Play(Voice voice) {
-  if (voice) alSourcePlay(voice);
+  if (!voice) return;
+  if (auto* s = StreamOf(voice)) s->wanted = true;
+  alSourcePlay(voice);
 }
 
 void AudioDevice::Pause(Voice voice) {
-  if (voice) alSourcePause(voice);
+  if (!voice) return;
+  if (auto* s = StreamOf(voice)) s->wanted = false;
+  alSourcePause(voice);
 }
 
 void AudioDevice::SetOffset(Voice voice, double seconds) {
-  if (voice) alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
+  if (!voice) return;
+  if (auto* s = StreamOf(voice)) {
+    s->Restart(voice, static_cast<ogg_int64_t>(seconds * s->rate));
+    return;
+  }
+  alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
 }
 
 void AudioDevice::SetLooping(Voice voice, bool loop) {
-  if (voice) alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (!voice) return;
+  // A streamed voice loops by reading its file from the start again, never by its device queue.
+  if (auto* s = StreamOf(voice)) {
+    s->loop = loop;
+    return;
+  }
+  alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioDevice::SetPitch(Voice voice, float pitch) {

@@ -25,7 +25,8 @@ class AudioDevice {
 
   bool open() const;
 
-  /// A stopped voice at the start of the clip; 0 when the device is closed or out of voices.
+  /// A stopped voice at the start of the clip; 0 when the device is closed or out of voices. A
+  /// clip with a stream file is read from it a little at a time as it plays.
   Voice Create(const ClipRef& clip);
   void Destroy(Voice voice);
   void Play(Voice voice);
@@ -37,9 +38,15 @@ class AudioDevice {
   /// Non-spatial voices sit on the listener; spatial ones are panned from where they are.
   void SetPlace(Voice voice, bool spatial, glm::vec3 position);
   void SetListener(glm::vec3 position, float gain);
+  /// Tops up the voices that play from a file (long clips); called once a tick. They hold about a
+  /// second of sound ahead, so a slow tick does not break them.
+  void TopUpStreams();
 
  private:
   struct Backend;
+  struct Stream;
+  Voice CreateStream(const ClipRef& clip);
+  Stream* StreamOf(Voice voice);
   std::unique_ptr<Backend> backend;
 };
 

@@ -26,7 +26,8 @@ AudioSystem::AudioSystem() : AudioSystem(Settings{}) {}
 
 AudioSystem::AudioSystem(Settings settings)
     : assetsDir(settings.assetsDir.empty() ? DefaultAssetsDir() : std::move(settings.assetsDir)),
-      device(settings.device) {
+      device(settings.device),
+      streamLongerThan(settings.streamLongerThan) {
   device.SetListener(glm::vec3(0.0f), master);
 }
 
@@ -52,7 +53,8 @@ ClipRef AudioSystem::Clip(const std::string& name) {
     log::Error("there is no sound \"{}\" ({} is missing)", name, file.string());
   } else {
     std::string why;
-    clip = AudioClip::Decode(file, name, why);
+    // A game without a sound device only needs a clip's length; a town tune alone is megabytes.
+    clip = AudioClip::Decode(file, name, why, device.open(), streamLongerThan);
     if (!clip) log::Error("the sound \"{}\" cannot be played: {}", name, why);
   }
   clips[name] = clip;  // a missing clip is remembered too, so it is logged once
@@ -132,6 +134,7 @@ void AudioSystem::Answers() {
   }
   RemoveEnded();
   PlaceListener();
+  device.TopUpStreams();
 }
 
 void AudioSystem::Paused(bool paused) {

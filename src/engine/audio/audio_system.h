@@ -31,6 +31,9 @@ class AudioSystem : public System {
     std::string assetsDir;
     /// False never opens a device: the game runs silently, as it does when none opens.
     bool device = true;
+    /// A clip longer than this many seconds (a place's tune) is read from its file as it plays
+    /// instead of being held decoded: a tune of 48 s is 8 MiB of samples.
+    double streamLongerThan = 10.0;
   };
 
   AudioSystem();
@@ -112,6 +115,7 @@ class AudioSystem : public System {
 
   std::string assetsDir;
   AudioDevice device;
+  double streamLongerThan;
   std::unordered_map<std::string, ClipRef> clips;
   std::vector<Voice> voices;
   std::vector<std::string> played;

@@ -110,8 +110,15 @@ TEST_F(AudioTest, ClipsLoadByNameOnceAndKnowTheirLength) {
   EXPECT_EQ(beep->frames(), 22050u);
   EXPECT_DOUBLE_EQ(beep->length(), 0.5);
   EXPECT_EQ(AudioClip::Load("beep"), beep);
+  // Without a device nothing plays the samples, so none are held; the length is the decoded one.
+  EXPECT_TRUE(beep->samples().empty());
+  std::string why;
+  ClipRef decoded = AudioClip::Decode(Clips() / "sound" / "beep.ogg", "beep", why);
+  ASSERT_TRUE(decoded) << why;
+  EXPECT_EQ(decoded->frames(), beep->frames());
+  EXPECT_EQ(decoded->samples().size(), 22050u);
   int peak = 0;
-  for (int16_t s : beep->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (int16_t s : decoded->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_GT(peak, 16000);
 
   ClipRef chirp = audio->Clip("chirp");
@@ -528,26 +535,40 @@ class WaveProgress {
   int sampleRate = 0;
 };
 
-TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
-  if (Clips().empty()) GTEST_SKIP() << "sox is missing";
-  const fs::path out = Clips() / "device.wav";
-  const fs::path conf = Clips() / "alsoft.conf";
+// What the device wrote while a beep played for `ticks` ticks (OpenAL Soft's wave writer, in a
+// child process): the seconds in which the sine is heard and its peak. Clips longer than
+// `streamLongerThan` seconds are read from their file as they play.
+struct DeviceRun {
+  int code = 0;
+  double heardSeconds = 0.0;
+  int peak = 0;
+};
+
+DeviceRun PlayOnTheDevice(const char* name, bool loop, int ticks, double streamLongerThan) {
+  const fs::path out = Clips() / (std::string(name) + ".wav");
+  const fs::path conf = Clips() / (std::string(name) + ".conf");
   std::ofstream(conf) << "[general]\nsample-type=int16\nchannels=stereo\n[wave]\nfile=" << out.string() << "\n";
-  int code = InChildProcess([&](bool& skipped) {
+  DeviceRun run;
+  run.code = InChildProcess([&](bool& skipped) {
     ScopedEnv sdl("SDL_AUDIODRIVER", std::nullopt);
     ScopedEnv drivers("ALSOFT_DRIVERS", "wave");
     ScopedEnv config("ALSOFT_CONF", conf.string());
     log::SetConsoleLevel(LogLevel::Error);
     {
       Engine e(ManualSettings());
-      auto& audio = e.AddSystem<AudioSystem>(AudioSystem::Settings{.assetsDir = Clips().string()});
+      auto& audio = e.AddSystem<AudioSystem>(
+          AudioSystem::Settings{.assetsDir = Clips().string(), .streamLongerThan = streamLongerThan});
       if (!audio.deviceOpen()) {
         skipped = true;
         return;
       }
       e.RegisterScene("Room", [](Scene&) {});
       e.Start("Room");
-      auto& s = e.activeScene().Create("s").Add<AudioSource>(AudioSource::Settings{.clip = "beep"});
+      // The beep is half a second: longer than the bar, it is played from its file, not held.
+      ClipRef beep = audio.Clip("beep");
+      ASSERT_TRUE(beep);
+      EXPECT_EQ(beep->streamFile().empty(), beep->length() <= streamLongerThan);
+      auto& s = e.activeScene().Create("s").Add<AudioSource>(AudioSource::Settings{.clip = "beep", .loop = loop});
       s.Play();
       // The wave writer renders in real time: each tick waits until the file holds that tick's
       // worth of sound, so the clock and the device keep step however busy the machine is.
@@ -555,9 +576,9 @@ TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
       ASSERT_TRUE(progress.AwaitFrames(0, deadline)) << "the wave writer starts its file";
       const size_t start = *progress.Frames();
-      for (int i = 0; i < 45; ++i) {
+      for (int i = 0; i < ticks; ++i) {
         e.Tick();
-        if (i == 29) {
+        if (i == 29 && !loop) {
           EXPECT_FALSE(s.isPlaying());  // the clock, not the device, ends it
         }
         const auto due = start + static_cast<size_t>(std::llround((i + 1) * kTickSeconds * progress.rate()));
@@ -566,24 +587,53 @@ TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
     }
     EXPECT_TRUE(log::TakeErrors().empty());
   });
-  if (code == kSkipped) GTEST_SKIP() << "OpenAL Soft's wave writer did not open here";
-  ASSERT_EQ(code, 0);
+  if (run.code != 0) return run;
   auto wav = ReadWav(out);
-  ASSERT_TRUE(wav) << "no readable wav at " << out;
-  ASSERT_GT(wav->rate, 0);
-  // Frames where the sine is heard: about 0.5 s of them, and far from full-scale silence.
+  if (!wav || wav->rate <= 0) {
+    run.code = -2;
+    return run;
+  }
+  // Frames where the sine is heard, and far from full-scale silence.
   size_t heard = 0;
-  int peak = 0;
   for (size_t f = 0; f + wav->channels <= wav->samples.size(); f += wav->channels) {
     int loudest = 0;
     for (int c = 0; c < wav->channels; ++c) loudest = std::max(loudest, std::abs(static_cast<int>(wav->samples[f + c])));
-    peak = std::max(peak, loudest);
+    run.peak = std::max(run.peak, loudest);
     if (loudest > 1000) ++heard;
   }
-  const double heardSeconds = static_cast<double>(heard) / wav->rate;
-  EXPECT_GT(peak, 4000);
-  EXPECT_GT(heardSeconds, 0.3);
-  EXPECT_LT(heardSeconds, 0.6);
+  run.heardSeconds = static_cast<double>(heard) / wav->rate;
+  return run;
+}
+
+TEST(AudioDeviceTest, APlayedClipReachesTheDeviceOutput) {
+  if (Clips().empty()) GTEST_SKIP() << "sox is missing";
+  DeviceRun run = PlayOnTheDevice("device", false, 45, 10.0);
+  if (run.code == kSkipped) GTEST_SKIP() << "OpenAL Soft's wave writer did not open here";
+  ASSERT_EQ(run.code, 0);
+  EXPECT_GT(run.peak, 4000);
+  EXPECT_GT(run.heardSeconds, 0.3);
+  EXPECT_LT(run.heardSeconds, 0.6);
+}
+
+// A long clip (here any clip over 0.1 s) is read from its file a quarter second at a time: once,
+// it is heard whole and then ends; looped, it goes on past its end with no gap, from its start.
+TEST(AudioDeviceTest, ALongClipPlaysFromItsFileWholeAndLoopsWithoutAGap) {
+  if (Clips().empty()) GTEST_SKIP() << "sox is missing";
+  struct Case {
+    const char* name;
+    bool loop;
+    int ticks;
+    double least, most;
+  };
+  for (Case c : {Case{"streamed_once", false, 60, 0.4, 0.6}, Case{"streamed_loop", true, 105, 1.5, 1.8}}) {
+    SCOPED_TRACE(c.name);
+    DeviceRun run = PlayOnTheDevice(c.name, c.loop, c.ticks, 0.1);
+    if (run.code == kSkipped) GTEST_SKIP() << "OpenAL Soft's wave writer did not open here";
+    ASSERT_EQ(run.code, 0);
+    EXPECT_GT(run.peak, 4000);
+    EXPECT_GT(run.heardSeconds, c.least);
+    EXPECT_LT(run.heardSeconds, c.most);
+  }
 }
 
 }  // namespace
