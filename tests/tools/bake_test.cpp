@@ -346,6 +346,69 @@ TEST_F(BakeTest, PaddingRepeatsEdgesAndWrapsTiles) {
   EXPECT_TRUE(Same(tiled.At(s[0] - 1, s[1] - 1), blue));  // the corner wraps along x and repeats along y
 }
 
+// A picture the same all along x is baked a few pixels wide and drawn stretched to its box.
+TEST_F(BakeTest, AnEvenPictureIsBakedNarrowAndKeepsItsSize) {
+  fs::path svg = Write("fade.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs>
+  <linearGradient id="g_down" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>
+  <g id="sky" data-box="-200 -40 400 80"><rect x="-200" y="-40" width="400" height="80" fill="url(#g_down)"/></g>
+  <g id="band" data-box="0 0 20 10" data-tile="x"><rect width="20" height="10" fill="#00ff00"/></g>
+</defs></svg>)svg");
+  auto bake = [&](const std::string& settings, const fs::path& out) {
+    fs::path file = Write("sheets.json", settings);
+    return Bake("--settings '" + file.string() + "' --out '" + out.string() + "' '" + svg.string() + "'");
+  };
+  Outcome wide = bake(R"({"fade": {}})", dir / "wide");
+  ASSERT_EQ(wide.status, 0) << wide.errors;
+  Outcome narrow = bake(R"({"fade": {"even": {"sky": "x"}}})", dir / "out");
+  ASSERT_EQ(narrow.status, 0) << narrow.errors;
+
+  auto manifest = [](const fs::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+  };
+  Json full = manifest(dir / "out" / "fade.atlas.json");
+  Json small = manifest(dir / "out" / "fade.small.atlas.json");
+  Json before = manifest(dir / "wide" / "fade.atlas.json");
+  for (const Json* m : {&full, &small}) {
+    const Json& sky = (*m)["sprites"]["sky"];
+    EXPECT_EQ(sky["rect"][2], 16);
+    EXPECT_EQ(sky["box"], Json::parse("[-200, -40, 400, 80]"));
+    EXPECT_EQ(sky["even"], "x");
+  }
+  EXPECT_EQ(full["sprites"]["sky"]["rect"][3], before["sprites"]["sky"]["rect"][3]) << "down it keeps every pixel";
+
+  // Each narrow column is the wide picture's column, top to bottom.
+  Page page(dir / "out" / "fade_0.png"), whole(dir / "wide" / "fade_0.png");
+  ASSERT_TRUE(page.Loaded() && whole.Loaded());
+  std::vector<int> r = full["sprites"]["sky"]["rect"].get<std::vector<int>>();
+  std::vector<int> w = before["sprites"]["sky"]["rect"].get<std::vector<int>>();
+  for (int y : {0, 20, 40, 79}) {
+    Pixel want = whole.At(w[0] + 200, w[1] + y);
+    for (int x : {0, 7, 15}) {
+      Pixel got = page.At(r[0] + x, r[1] + y);
+      EXPECT_NEAR(got.r, want.r, 1) << x << "," << y;
+      EXPECT_NEAR(got.b, want.b, 1) << x << "," << y;
+      EXPECT_EQ(got.a, 255) << x << "," << y;
+    }
+  }
+
+  auto atlas = engine::Atlas::Load(dir / "out" / "fade.small.atlas.json");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->Find("sky")->size(), glm::vec2(4.0f, 0.8f)) << "drawn at its box, not its pixels";
+
+  struct Fault {
+    const char* even;
+    const char* says;
+  };
+  for (const Fault& f : {Fault{R"({"moon": "x"})", "moon even, which the sheet does not have"},
+                         Fault{R"({"sky": "z"})", "sprite sky: even should be x or y"},
+                         Fault{R"({"band": "x"})", "sprite band: a tiled or sliced picture cannot be even"}}) {
+    Outcome run = bake(std::string(R"({"fade": {"even": )") + f.even + "}}", dir / "faulty");
+    EXPECT_NE(run.status, 0) << f.says;
+    EXPECT_NE(run.errors.find(f.says), std::string::npos) << run.errors;
+  }
+}
+
 TEST_F(BakeTest, ArtFaultsAreWarningsNotErrors) {
   Outcome run;
   BakeTiny(1.0, &run);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPadding = 4;     // free pixels round each sprite, filled with its own edge
 constexpr int kMaxPage = 4096;  // the largest texture every device we aim at takes
+constexpr int kEvenPixels = 16;  // across an even picture, whatever its size: enough for smooth filtering
 
 using Json = nlohmann::ordered_json;
 
@@ -56,13 +57,20 @@ struct Layout {
   std::vector<int> pageOf;                   // one for each sprite
   std::vector<Size> pages;
   std::vector<std::vector<size_t>> onPage;   // sprite indices, for each page
+  bool squeezed = false;                     // even pictures are baked a few pixels across
 };
 
+bool EvenAlong(const Sprite& s, char axis) { return s.even.find(axis) != std::string::npos; }
+
 // The groups the settings set apart are packed after the rest, each onto pages of its own.
+// Even pictures are squeezed only in a real bake; the look for spills sees them whole.
 Layout LayOut(const Sheet& sheet, double scale, double margin, int padding, const SheetSettings* settings = nullptr) {
   std::vector<Size> sizes;
+  const bool squeeze = settings != nullptr;
   for (const Sprite& s : sheet.sprites) {
     Size size{PixelsFor(s.box[2] + 2 * margin, scale), PixelsFor(s.box[3] + 2 * margin, scale)};
+    if (squeeze && EvenAlong(s, 'x')) size.width = std::min(size.width, kEvenPixels);
+    if (squeeze && EvenAlong(s, 'y')) size.height = std::min(size.height, kEvenPixels);
     if (size.width + 2 * padding > kMaxPage || size.height + 2 * padding > kMaxPage) {
       throw BakeError(fmt::format("sprite {}: {}x{} px at scale {} does not fit a {} px page", s.id, size.width,
                                   size.height, scale, kMaxPage));
@@ -70,6 +78,7 @@ Layout LayOut(const Sheet& sheet, double scale, double margin, int padding, cons
     sizes.push_back(size);
   }
   Layout layout;
+  layout.squeezed = squeeze;
   layout.rects.resize(sizes.size());
   layout.pageOf.resize(sizes.size());
   std::vector<std::vector<size_t>> groups(settings ? settings->apart.size() + 1 : 1);
@@ -104,10 +113,13 @@ std::string PageDocument(const Sheet& sheet, const Layout& layout, size_t page, 
   for (size_t i : layout.onPage[page]) {
     const Sprite& s = sheet.sprites[i];
     const PixelRect& r = layout.rects[i];
+    // A squeezed picture's whole box is drawn into its few pixels.
+    const double across = layout.squeezed && EvenAlong(s, 'x') ? s.box[2] + 2 * margin : r.width / scale;
+    const double down = layout.squeezed && EvenAlong(s, 'y') ? s.box[3] + 2 * margin : r.height / scale;
     svg += fmt::format(
         "<svg x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\" preserveAspectRatio=\"none\" "
         "overflow=\"hidden\"><use href=\"#{}\"/></svg>",
-        r.x, r.y, r.width, r.height, s.box[0] - margin, s.box[1] - margin, r.width / scale, r.height / scale, s.id);
+        r.x, r.y, r.width, r.height, s.box[0] - margin, s.box[1] - margin, across, down, s.id);
   }
   return svg + "</svg>";
 }
@@ -151,6 +163,16 @@ std::vector<std::string> FindSpills(const Sheet& sheet) {
   return spills;
 }
 
+void ApplyEvenSettings(Sheet& sheet, const SheetSettings& settings) {
+  for (const auto& [id, even] : settings.even) {
+    auto it = std::find_if(sheet.sprites.begin(), sheet.sprites.end(), [&](const Sprite& s) { return s.id == id; });
+    if (it == sheet.sprites.end()) throw BakeError(fmt::format("the settings call {} even, which the sheet does not have", id));
+    if (even != "x" && even != "y") throw BakeError(fmt::format("sprite {}: even should be x or y", id));
+    if (!it->tile.empty() || it->slice) throw BakeError(fmt::format("sprite {}: a tiled or sliced picture cannot be even", id));
+    it->even = even;
+  }
+}
+
 void ApplyTileSettings(Sheet& sheet, const SheetSettings& settings) {
   for (const auto& [id, tile] : settings.tiles) {
     auto it = std::find_if(sheet.sprites.begin(), sheet.sprites.end(), [&](const Sprite& s) { return s.id == id; });
@@ -182,6 +204,7 @@ Json SpriteEntry(const Sprite& s, int page, const PixelRect& r) {
   }
   if (s.slice) entry["slice"] = Numbers(*s.slice);
   if (!s.tile.empty()) entry["tile"] = s.tile;
+  if (!s.even.empty()) entry["even"] = s.even;
   for (const auto& [key, value] : s.extra) {
     if (entry.contains(key)) throw BakeError(fmt::format("sprite {}: data-{} clashes with a key of the manifest", s.id, key));
     entry[key] = ExtraValue(value);
@@ -243,6 +266,7 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& svg, const std::
   Sheet sheet = LoadSheet(svg);
   SheetSettings settings = LoadSettings(settingsFile, sheet.name);
   ApplyTileSettings(sheet, settings);
+  ApplyEvenSettings(sheet, settings);
   std::filesystem::create_directories(outDir);
   auto spills = std::async(std::launch::async, [&] { return FindSpills(sheet); });
   std::vector<std::string> warnings = sheet.warnings;

@@ -48,6 +48,8 @@ SheetSettings LoadSettings(const std::filesystem::path& json, const std::string&
         settings.mipmaps = value.get<bool>();
       } else if (key == "tile") {
         settings.tiles = value.get<std::map<std::string, std::string>>();
+      } else if (key == "even") {
+        settings.even = value.get<std::map<std::string, std::string>>();
       } else if (key == "apart") {
         for (const nlohmann::json& group : value) {
           settings.apart.push_back(group.is_string() ? std::vector<std::string>{group.get<std::string>()}

@@ -13,6 +13,10 @@ struct SheetSettings {
   double pixelsPerUnit = 100;   // sheet pixels per world unit
   bool mipmaps = true;          // smaller copies for drawing below the baked size
   std::map<std::string, std::string> tiles;  // sprite id -> "x", "y" or "xy", for sheets that do not say it
+  /// Sprite id -> "x" or "y": a picture that is the same all along that way (a sky's gradient) is
+  /// baked a few pixels across it and drawn stretched to its box, for the same look in far fewer
+  /// pixels.
+  std::map<std::string, std::string> even;
   /// Groups of sprites packed onto pages of their own, after the rest, each group on its own pages.
   /// A group is a pattern of ids (* and ?) or a list of them, where one that starts with ! keeps
   /// the ids it matches out of the group. A page is read only when one of its pictures is drawn,

@@ -24,6 +24,7 @@ struct Sprite {
   std::vector<std::pair<std::string, std::array<double, 2>>> anchors;
   std::optional<std::array<double, 4>> slice;  // left top right bottom margins in sheet pixels
   std::string tile;                            // "", "x", "y" or "xy": the picture repeats that way
+  std::string even;                            // "", "x" or "y": the picture is the same all along that way
   std::vector<std::pair<std::string, std::string>> extra;  // further data-* attributes, as written
 };
 

@@ -256,6 +256,30 @@ struct RenderSystem::Impl {
     }
   }
 
+  // Whether any quad of the item shows its picture at under two thirds of its pixels, where
+  // filtering without smaller copies would start to shimmer. A corner behind the eye counts as small.
+  static bool DrawnSmall(const DrawList::Item& item, const std::vector<DrawList::Vertex>& verts, const gpu::Pass& pass) {
+    constexpr float kMostTexelsAPixel = 1.5f;
+    const glm::vec2 texels(item.texture->width(), item.texture->height());
+    const glm::vec2 half = glm::vec2(pass.viewport.z, pass.viewport.w) * 0.5f;
+    for (uint32_t q = 0; q + 4 <= item.vertexCount; q += 4) {
+      const DrawList::Vertex* v = &verts[item.firstVertex + q];
+      glm::vec2 at[3];
+      const int corners[3] = {0, 1, 3};  // a corner and its two neighbours
+      for (int k = 0; k < 3; ++k) {
+        glm::vec4 clip = pass.viewProjection * glm::vec4(v[corners[k]].position, 1.0f);
+        if (clip.w <= 1e-6f) return true;
+        at[k] = glm::vec2(clip) / clip.w * half;
+      }
+      for (int side : {1, 2}) {
+        float pixels = glm::length(at[side] - at[0]);
+        float across = glm::length((v[corners[side]].uv - v[0].uv) * texels);
+        if (across > kMostTexelsAPixel * std::max(pixels, 1e-3f)) return true;
+      }
+    }
+    return false;
+  }
+
   // Sorts the list and draws it in runs of one texture, stencil rule and depth rule.
   void Submit(const gpu::Pass& pass, const DrawList& list) {
     gpu::Backend* backend = gpu::Backend::Get();
@@ -278,6 +302,8 @@ struct RenderSystem::Impl {
       if (item.texture) {
         texture = item.texture->Realize();
         if (!texture && item.mesh < 0) continue;  // a picture that could not be loaded draws nothing
+        // Meshes are not measured: a mesh's picture takes its smaller copies at once.
+        if (item.texture->awaitingMipmaps() && (item.mesh >= 0 || DrawnSmall(item, verts, pass))) item.texture->UseMipmaps();
       }
       if (item.mesh >= 0) {
         gpu::Run run;
@@ -389,11 +415,22 @@ struct RenderSystem::Impl {
     return prepared;
   }
 
+  // Whether anything in the list draws with a mask or a depth rule (meshes follow theirs too).
+  static bool NeedsDepthStencil(const DrawList& list) {
+    return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
+      return item.stencil != StencilMode::Off || item.depth != DepthMode::Off;
+    });
+  }
+
   void Finish(const Prepared& p) {
+    const auto& target = p.camera ? p.camera->settings.target : nullptr;
+    if (RenderTexture* drawnInto = target ? target.get() : output.get(); drawnInto && NeedsDepthStencil(p.list)) {
+      drawnInto->NeedDepthStencil();
+    }
     Submit(p.pass, p.list);
     if (!p.camera) return;
     ++stats.cameras;
-    if (const auto& target = p.camera->settings.target) {
+    if (target) {
       target->Resolve();
       target->texture()->RefreshMipmaps();
     }

@@ -30,12 +30,8 @@ uint32_t RenderTexture::framebuffer() {
   if (fbo || !gpu::Available()) return fbo;
   uint32_t tex = colour->Realize();
   glGenFramebuffers(1, &fbo);
-  glGenRenderbuffers(1, &depthStencil);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     log::Error("a {}x{} render texture could not be made", w, h);
   }
@@ -67,6 +63,26 @@ uint32_t RenderTexture::framebuffer() {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return sampledFbo ? sampledFbo : fbo;
+}
+
+void RenderTexture::NeedDepthStencil() {
+  uint32_t f = framebuffer();
+  if (!f || sampledFbo || depthStencil) return;  // a picture with several samples has its own
+  glGenRenderbuffers(1, &depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log::Error("a {}x{} render texture could not take a depth buffer", w, h);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(0xFF);
+  glDepthMask(GL_TRUE);
+  glClearStencil(0);
+  glClearDepthf(1.0f);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 uint32_t RenderTexture::Resolve() {

@@ -41,6 +41,10 @@ class RenderTexture {
 
   /// The GL framebuffer drawn into, made on first use; 0 without a GPU.
   uint32_t framebuffer();
+  /// Gives the framebuffer a depth and stencil buffer, cleared, if it has none yet. A picture
+  /// drawn with one sample a pixel takes one only once something drawn into it needs it (a mask or
+  /// a depth test), so flat screens hold colour alone.
+  void NeedDepthStencil();
   /// Folds the samples into the texture and gives the framebuffer that shows it (the drawn one
   /// itself with one sample).
   uint32_t Resolve();

@@ -142,11 +142,8 @@ void Texture::SetOptions(const TextureOptions& options) {
   opts = options;
   samplingDirty = true;
   ++changes;
-  if (mipsAppear && name && gpu::Available() && textureKind != Kind::Channel) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    Held().Set(name, PictureBytes(w, h, 4, true));
-  }
+  if (!opts.mipmaps) mipsMade = false;
+  if (mipsAppear && textureKind != Kind::File) UseMipmaps();
 }
 
 void Texture::Update(const PixelImage& image) {
@@ -193,7 +190,7 @@ void Texture::UploadPatches() {
   }
   if (!patches.empty()) spare = std::move(patches.back().premultiplied);
   patches.clear();
-  if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipsMade) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::UpdateChannel(int width, int height, std::span<const uint8_t> bytes) {
@@ -213,8 +210,10 @@ void Texture::UploadPremultiplied(int width, int height, const std::vector<uint8
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.empty() ? nullptr : bytes.data());
-  if (opts.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  Held().Set(name, PictureBytes(width, height, 4, opts.mipmaps));
+  // A file's smaller copies wait until it is drawn small (UseMipmaps).
+  mipsMade = opts.mipmaps && textureKind != Kind::File;
+  if (mipsMade) glGenerateMipmap(GL_TEXTURE_2D);
+  Held().Set(name, PictureBytes(width, height, 4, mipsMade));
   samplingDirty = true;
 }
 
@@ -230,7 +229,7 @@ void Texture::UploadChannel() {
 
 void Texture::ApplySampling() {
   bool nearest = opts.filter == TextureFilter::Nearest;
-  bool mips = opts.mipmaps && textureKind != Kind::Channel;
+  bool mips = mipsMade;
   GLint min = nearest ? (mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST) : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
@@ -311,13 +310,24 @@ void Texture::Unload() {
   if (gpu::Available()) glDeleteTextures(1, &name);
   Held().Forget(name);
   name = 0;
+  mipsMade = false;
   samplingDirty = true;
 }
 
 void Texture::RefreshMipmaps() {
-  if (!name || !opts.mipmaps || !gpu::Available()) return;
+  if (!name || !mipsMade || !gpu::Available()) return;
   glBindTexture(GL_TEXTURE_2D, name);
   glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UseMipmaps() {
+  if (!name || mipsMade || !opts.mipmaps || textureKind == Kind::Channel || !gpu::Available()) return;
+  glBindTexture(GL_TEXTURE_2D, name);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  mipsMade = true;
+  Held().Set(name, PictureBytes(w, h, 4, true));
+  ApplySampling();
+  ++changes;
 }
 
 }  // namespace engine

@@ -78,6 +78,13 @@ class Texture {
   bool realized() const { return name != 0; }
   /// Remakes mipmaps after drawing into it (render targets).
   void RefreshMipmaps();
+  /// A file's smaller copies are made only once it is drawn well under its size, so a page only
+  /// ever seen at its baked size holds no more than its pixels: true while its options allow them
+  /// and they are not made yet.
+  bool awaitingMipmaps() const { return textureKind == Kind::File && opts.mipmaps && !mipsMade && name != 0; }
+  /// Makes the smaller copies now, where the options allow them.
+  void UseMipmaps();
+  bool hasMipmaps() const { return mipsMade; }
 
  private:
   void ReadSize() const;
@@ -114,6 +121,7 @@ class Texture {
   std::vector<uint8_t> channel;
   bool channelDirty = false;
   bool samplingDirty = true;
+  bool mipsMade = false;
   uint32_t name = 0;
   uint32_t changes = 0;
 };

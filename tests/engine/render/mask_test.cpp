@@ -44,6 +44,21 @@ TEST_F(Masks, InsideAndOutside) {
   EXPECT_PIXEL(render->ReadPixels(), 5, 30, kBlack) << "no mask: nothing is inside one";
 }
 
+// A flat screen holds no depth or stencil; the first mask to come brings them, cleared.
+TEST_F(Masks, AMaskThatComesToAFlatScreenWorksFromItsFirstPicture) {
+  AddCamera();
+  auto& cover = AddSprite("Cover", {0, 0, 0}, Cover(MaskInteraction::VisibleInsideMask));
+  cover.transform().SetLocalScale(10);
+  EXPECT_PIXEL(render->ReadPixels(), 5, 30, kBlack) << "no mask yet";
+  Object& mask = scene().Create("Mask");
+  mask.transform().SetPosition({-2, 0, 0});
+  mask.Add<SpriteMask>(SpriteMask::Settings{.rectSize = {4, 6}});
+  PixelImage shot = render->ReadPixels();
+  EXPECT_PIXEL(shot, 5, 30, kWhite);
+  EXPECT_PIXEL(shot, 40, 30, kBlack);
+  EXPECT_PIXEL(shot, 75, 55, kBlack);
+}
+
 TEST_F(Masks, TakeTheShapeOfTheirSpritesAlpha) {
   AddCamera();
   Object& mask = scene().Create("Mask");

@@ -202,6 +202,37 @@ TEST_F(Rendering, AScreenIsDrawnAgainOnlyWhenSomethingOnItChanged) {
 // A place's sheets leave memory with it: its pages are let go once the next place is on the
 // screen, a sheet that place also shows (or that something still holds) stays, with only the
 // pages still shown kept on the GPU, and a return reads them again and draws them right.
+// A page seen only at its size holds its pixels alone; drawn well under its size it takes its
+// smaller copies, so it does not shimmer.
+TEST_F(Rendering, APageTakesItsSmallerCopiesOnlyOnceItIsDrawnSmall) {
+  AddCamera();
+  render->ReadPixels();  // the screen's own picture is held from here on
+  const size_t before = TextureBytesHeld();
+  SpriteRenderer& red = AddSprite("red", {0, 0, 0});
+  PixelImage shot = render->ReadPixels();
+  EXPECT_PIXEL(shot, 40, 30, kRed);
+  const std::shared_ptr<Texture> page = store->FindSheet("test")->pages().front();
+  ASSERT_TRUE(page->realized());
+  const size_t pixels = 64 * 32 * 4;
+  EXPECT_FALSE(page->hasMipmaps());
+  EXPECT_EQ(TextureBytesHeld() - before, pixels);
+  struct Case {
+    float scale;
+    bool mipmaps;
+  };
+  for (Case c : {Case{1.4f, false}, Case{0.7f, false}, Case{0.6f, true}, Case{1.0f, true}}) {
+    SCOPED_TRACE(c.scale);
+    red.transform().SetLocalScale(c.scale);
+    shot = render->ReadPixels();
+    EXPECT_PIXEL(shot, 40, 30, kRed);
+    EXPECT_EQ(page->hasMipmaps(), c.mipmaps) << "once made, they stay";
+  }
+  EXPECT_EQ(TextureBytesHeld() - before, pixels + pixels / 3);
+  page->Unload();
+  EXPECT_PIXEL(render->ReadPixels(), 40, 30, kRed);
+  EXPECT_FALSE(page->hasMipmaps()) << "read again, it starts without them";
+}
+
 TEST_F(Rendering, APlacesPicturesAreLetGoWhenTheChildLeavesIt) {
   for (const char* page : {"shared_0.png", "shared_1.png", "kept_0.png", "street_0.png"}) {
     std::filesystem::copy_file(root / "art" / "test_0.png", root / "art" / page);

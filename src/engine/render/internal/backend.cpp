@@ -158,7 +158,7 @@ Backend::Backend(Key) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  MakeMeshProgram();
+  // The mesh program is built with the first mesh drawn: most screens draw none.
 }
 
 Backend::~Backend() = default;  // lives with the context, for the process

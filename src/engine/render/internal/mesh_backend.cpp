@@ -177,6 +177,7 @@ void Backend::DrawMesh(const DrawList::MeshDraw& draw, const Run& run) {
   if (!draw.mesh) return;
   MeshBuffers& b = MeshBuffers::For(*draw.mesh);
   if (b.indexCount == 0) return;
+  if (!meshProgram.program) MakeMeshProgram();
   const MeshProgram& p = meshProgram;
   glUseProgram(p.program);
   glm::mat3 linear(draw.toWorld);
