@@ -466,6 +466,22 @@ TEST_F(BakeTest, ManySpritesPackIntoPagesWithoutOverlapping) {
   }
 }
 
+// A page's pixels are the memory it takes: two wide sprites beside a tall one fill a page with
+// next to nothing left over, which no page width of a power of two allows.
+TEST_F(BakeTest, APageLeavesLittleRoomUnused) {
+  fs::path sheet = Write("snug.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs>
+  <g id="tall" data-box="0 0 400 600"><rect width="400" height="600" fill="#ff0000"/></g>
+  <g id="wide_a" data-box="0 0 700 300"><rect width="700" height="300" fill="#00ff00"/></g>
+  <g id="wide_b" data-box="0 0 700 300"><rect width="700" height="300" fill="#0000ff"/></g>
+</defs></svg>)svg");
+  Outcome run = Bake("--out '" + (dir / "out").string() + "' '" + sheet.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  Page page(dir / "out" / "snug_0.png");
+  ASSERT_TRUE(page.Loaded());
+  const double cells = 408.0 * 608 + 2 * 708.0 * 308;  // each sprite with its padding
+  EXPECT_LE(page.Width() * page.Height(), cells * 1.05) << page.Width() << "x" << page.Height();
+}
+
 TEST_F(BakeTest, FaultySheetsFailNamingTheSheetAndSprite) {
   struct Case {
     const char* body;

@@ -118,7 +118,8 @@ Packing Pack(const std::vector<Size>& sizes, int padding, int maxPage) {
     return a < b;
   });
 
-  // A few page widths are tried: the fewest pages win, then the least area to upload.
+  // Page widths are tried every 32 pixels: the fewest pages win, then the least area to upload,
+  // since the pixels of a page are the memory it takes.
   std::optional<Packing> best;
   auto area = [](const Packing& p) {
     long long a = 0;
@@ -126,9 +127,7 @@ Packing Pack(const std::vector<Size>& sizes, int padding, int maxPage) {
     return a;
   };
   std::vector<int> widths;
-  for (int width = 512; width < maxPage; width *= 2) {
-    if (width >= widest) widths.push_back(width);
-  }
+  for (int width = std::max(widest, 64); width < maxPage; width += 32) widths.push_back(width);
   widths.push_back(maxPage);
   for (int width : widths) {
     Packing candidate = PackAtWidth(cells, order, width, maxPage);

@@ -509,6 +509,25 @@ struct RenderSystem::Impl {
     return cams;
   }
 
+  // The first picture, before any scene: the overlays drawn straight into the window. Copying the
+  // screen's picture across would first build the copy's own shaders, which takes longer than
+  // drawing the picture itself.
+  void DrawOverlaysIntoWindow() {
+    stats = {};
+    auto p = PrepareOverlays();
+    if (!p) return;
+    window->DrawInto();
+    gpu::Pass clear;
+    clear.viewport = {0, 0, size.x, size.y};
+    clear.clearColor = true;
+    clear.clear = Color::Black();
+    gpu::Backend::Get()->Begin(clear);
+    p->pass.framebuffer = 0;
+    Submit(p->pass, p->list);
+    window->Swap();
+    shown.Clear();  // the screen's own picture does not hold it
+  }
+
   // Draws the cameras asked for. The screen is drawn only when something on it differs from the
   // picture the output already holds; true when it was drawn and so needs showing.
   bool Frame(bool screen, bool targets) {
@@ -635,7 +654,11 @@ void RenderSystem::ShowFirstPicture(std::string_view spriteName, Color backgroun
     list.AddSprite(*sprite, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)), glm::vec3(unit)),
                    Color::White());
   });
-  Render();
+  if (impl->window->drawableSize() == impl->size) {
+    impl->DrawOverlaysIntoWindow();
+  } else {
+    Render();
+  }
   RemoveOverlay(token);
   // Let go with the first place's first picture, unless that place shows it too.
   Assets().MarkSheetsLeaving();

@@ -239,7 +239,13 @@ void Texture::ApplySampling() {
 }
 
 void Texture::Prefetch() {
-  if (textureKind != Kind::File || name || broken || decoding.valid() || !gpu::Available()) return;
+  if (gpu::Available()) StartDecoding();
+}
+
+void Texture::DecodeAhead() { StartDecoding(); }
+
+void Texture::StartDecoding() {
+  if (textureKind != Kind::File || name || broken || decoding.valid()) return;
   decoding = std::async(std::launch::async, [path = file]() -> std::optional<Decoded> {
     auto image = PixelImage::Load(path);
     if (!image) return std::nullopt;

@@ -71,6 +71,9 @@ class Texture {
   /// A file not yet uploaded starts decoding on a worker thread, so the pages a frame needs for the
   /// first time decode side by side; Realize then takes the result. Nothing without a GPU.
   void Prefetch();
+  /// Starts decoding a file at once, before there is a GPU: for the window's first picture, which
+  /// is certain to be drawn, so its pixels are ready when the context is.
+  void DecodeAhead();
   /// A file's pixels leave the GPU (and any decoding under way is dropped); the next Realize reads
   /// the file again. Nothing for pictures made in memory, which have no file to come back from.
   void Unload();
@@ -92,6 +95,7 @@ class Texture {
   void UploadPremultiplied(int width, int height, const std::vector<uint8_t>& bytes);
   void UploadChannel();
   void UploadPatches();
+  void StartDecoding();
   void ApplySampling();
 
   Kind textureKind;

@@ -60,4 +60,8 @@ void Window::Present(uint32_t framebuffer, glm::ivec2 size) {
   SDL_GL_SwapWindow(window);
 }
 
+void Window::DrawInto() { gpu::UseWindow(window); }
+
+void Window::Swap() { SDL_GL_SwapWindow(window); }
+
 }  // namespace engine

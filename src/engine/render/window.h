@@ -42,6 +42,10 @@ class Window {
 
   /// Shows a framebuffer's picture (its whole `size`) filling the window.
   void Present(uint32_t framebuffer, glm::ivec2 size);
+  /// Makes the window's own framebuffer (0) the one drawn into, to draw straight into it.
+  void DrawInto();
+  /// Shows what was drawn straight into the window.
+  void Swap();
 
  private:
   SDL_Window* window;

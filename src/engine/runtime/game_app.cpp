@@ -19,6 +19,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/asset_store.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/services/services_system.h"
 #include "engine/storage/data_folder.h"
@@ -72,6 +73,15 @@ void GameApp::Build() {
   if (platform->lock.folderReadOnly()) log::Error("{}", platform->lock.error());
   if (opts.assetsDir.empty()) opts.assetsDir = ExecutableDir() + "/assets";
 
+  // The window's first picture starts decoding now, beside the set-up of sound and drawing.
+  auto assets = std::make_shared<AssetStore>(opts.assetsDir);
+  SpriteRef first;
+  if (!opts.headless && !def.firstPicture.empty()) {
+    Screen::SetOutputSize({opts.width, opts.height});  // so the sheet is the one the window will draw
+    first = assets->FindSprite(def.firstPicture);
+    if (first) first->texture->DecodeAhead();
+  }
+
   EngineSettings settings;
   settings.seed = opts.seed;
   if (opts.headless || opts.now) {
@@ -91,9 +101,11 @@ void GameApp::Build() {
   RenderSettings render;
   render.output = opts.headless ? RenderSettings::Output::Offscreen : RenderSettings::Output::Window;
   render.size = {opts.width, opts.height};
-  render.assets = std::make_shared<AssetStore>(opts.assetsDir);
+  render.assets = std::move(assets);
   auto& drawing = eng->AddSystem<RenderSystem>(render);
   if (!def.firstPicture.empty()) drawing.ShowFirstPicture(def.firstPicture, def.firstPictureBackground);
+  if (first && !drawing.window()) first->texture->Unload();  // no window to show it in: its pixels go
+  first.reset();
   ShowAdvertCards(drawing, *eng->system<ServicesSystem>());
   eng->AddSystem<UiSystem>();
   // Buttons and popups sound through the game's own sounds.
