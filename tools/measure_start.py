@@ -195,8 +195,8 @@ def main():
         if "error" in r:
             print(f"{r['program']:<14} {r['error']}")
             continue
-        first = f"{r['first_picture_s']:.2f} s" if r["first_picture_s"] is not None else "none"
-        print(f"{r['program']:<14}{first:>15}{r['resident_mib']:>8.0f} MiB{r['idle_cpu']:>13.3f}{r['long_idle_cpu']:>13.3f}")
+        first = f"{r['first_picture_s']:.3f} s" if r["first_picture_s"] is not None else "none"
+        print(f"{r['program']:<14}{first:>15}{r['resident_mib']:>8.1f} MiB{r['idle_cpu']:>13.3f}{r['long_idle_cpu']:>13.3f}")
     game = next((r for r in rows if r["program"] == "puddlewick" and "error" not in r), None)
     for r in rows:
         if game is None or r is game or "error" in r:
@@ -223,7 +223,8 @@ def ratio(ours, theirs):
         return "-"
     if theirs <= 0:
         return "0 / 0" if ours <= 0 else "above 0"
-    return f"x{ours / theirs:.2f}"
+    # Three places: an aim such as 0.8 is met or missed in the third.
+    return f"x{ours / theirs:.3f}"
 
 
 if __name__ == "__main__":

@@ -155,15 +155,27 @@ void Texture::Update(const PixelImage& image) {
 }
 
 void Texture::Update(const PixelImage& image, PixelRect box) {
-  bool onGpu = name != 0 && !pending && w == image.width() && h == image.height();
+  const bool sameSize = w == image.width() && h == image.height();
+  box.w = std::min(box.x + box.w, image.width()) - std::max(box.x, 0);
+  box.h = std::min(box.y + box.h, image.height()) - std::max(box.y, 0);
+  box.x = std::max(box.x, 0);
+  box.y = std::max(box.y, 0);
+  if (pending && sameSize && pending->width() == w && pending->height() == h) {
+    // The whole picture already waits to be sent: only the box's rows change in it, rather than
+    // the whole picture being copied again for every stroke until the next frame.
+    if (box.w <= 0 || box.h <= 0) return;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+      std::ranges::copy(image.Row(y).subspan(static_cast<size_t>(box.x), static_cast<size_t>(box.w)),
+                        pending->Row(y).begin() + box.x);
+    }
+    ++changes;
+    return;
+  }
+  bool onGpu = name != 0 && !pending && sameSize;
   if (!onGpu) {
     Update(image);
     return;
   }
-  box.w = std::min(box.x + box.w, w) - std::max(box.x, 0);
-  box.h = std::min(box.y + box.h, h) - std::max(box.y, 0);
-  box.x = std::max(box.x, 0);
-  box.y = std::max(box.y, 0);
   if (box.w <= 0 || box.h <= 0) return;
   // Patches not yet drawn never hold more than the whole picture: past that, it is sent whole.
   size_t held = static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4;
