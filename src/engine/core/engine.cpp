@@ -19,11 +19,19 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// A component in a hook's list. Its handle tells, from the slot table alone, whether it is gone,
+// resting or ticking; only a ticking one is read.
+struct Hooked {
+  Component* component;
+  HandleId id;
+  explicit Hooked(Component& c) : component(&c), id(c.handleId()) {}
+};
+
 struct LoopState {
   std::vector<Ref<Component>> all;  // every component in creation order
   // Those whose hook may still do something, in creation order; a component leaves a list once it
   // dies or its type turns out not to have that hook.
-  std::vector<Ref<Component>> tickers, lateTickers, physicsTickers;
+  std::vector<Hooked> tickers, lateTickers, physicsTickers;
   std::vector<Ref<Component>> starts;
   std::vector<Ref<Object>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
@@ -42,15 +50,17 @@ std::string Describe(const Component& c) { return c.object().path(); }
 
 // Calls one hook on every component of the list that is ticking, in order, and drops the dead and
 // those whose hook is the default. Components added meanwhile wait for the next tick.
-void RunHook(std::vector<Ref<Component>>& list, unsigned char hook, void (*call)(Component&)) {
+void RunHook(std::vector<Hooked>& list, unsigned char hook, void (*call)(Component&)) {
   size_t kept = 0;
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i].get();
-    if (!c) continue;
-    if (detail::Lifecycle::Ticking(*c)) {
-      call(*c);
-      if (detail::Lifecycle::HookUnused(*c, hook)) continue;
+    detail::SlotState state = detail::StateOf(list[i].id);
+    if (state == detail::SlotState::Gone) continue;
+    if (state == detail::SlotState::Ticking) {
+      Component& c = *list[i].component;
+      call(c);
+      // The call may have destroyed it; its hook is known unused only while it lives.
+      if (detail::IsAlive(list[i].id) && detail::Lifecycle::HookUnused(c, hook)) continue;
     }
     if (kept != i) list[kept] = list[i];
     ++kept;
@@ -139,7 +149,7 @@ void Lifecycle::Wake(Component& c) {
     Invoke(c, "OnCreated", &Component::OnCreated);
   }
   if (c.isEnabled && !c.running && c.owner->activeInHierarchy()) {
-    c.running = true;
+    SetRunning(c, true);
     Invoke(c, "OnActivated", &Component::OnActivated);
     QueueStart(c);
   }
@@ -164,7 +174,7 @@ void Lifecycle::DeactivateTree(Object& o) {
     Component& c = *o.components[i];
     StopRoutinesOf(c);
     if (c.running) {
-      c.running = false;
+      SetRunning(c, false);
       Invoke(c, "OnDeactivated", &Component::OnDeactivated);
     }
   }
@@ -177,11 +187,11 @@ void Lifecycle::DeactivateTree(Object& o) {
 void Lifecycle::ComponentEnabledChanged(Component& c) {
   if (!c.created) return;
   if (c.isEnabled && !c.running && c.owner->activeInHierarchy()) {
-    c.running = true;
+    SetRunning(c, true);
     Invoke(c, "OnActivated", &Component::OnActivated);
     QueueStart(c);
   } else if (!c.isEnabled && c.running) {
-    c.running = false;
+    SetRunning(c, false);
     Invoke(c, "OnDeactivated", &Component::OnDeactivated);
   }
 }
@@ -193,7 +203,7 @@ void Lifecycle::RequestDestroy(Component& c) { loop().doomedComponents.emplace_b
 void Lifecycle::DestroyComponentNow(Component& c) {
   StopRoutinesOf(c);
   if (c.running) {
-    c.running = false;
+    SetRunning(c, false);
     Invoke(c, "OnDeactivated", &Component::OnDeactivated);
   }
   if (c.created) Invoke(c, "OnDestroyed", &Component::OnDestroyed);

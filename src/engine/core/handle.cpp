@@ -11,6 +11,7 @@ namespace {
 struct Slot {
   uint32_t generation = 1;
   bool used = false;
+  bool ticking = false;
 };
 
 struct Table {
@@ -43,6 +44,7 @@ Entity::~Entity() {
   auto& t = table();
   auto& s = t.slots[id.slot];
   s.used = false;
+  s.ticking = false;
   ++s.generation;  // every handle that saw the old generation now reads as empty
   t.free.push_back(id.slot);
 }
@@ -52,6 +54,18 @@ namespace detail {
 bool IsAlive(HandleId id) {
   auto& t = table();
   return id.slot != 0 && id.slot < t.slots.size() && t.slots[id.slot].used && t.slots[id.slot].generation == id.generation;
+}
+
+SlotState StateOf(HandleId id) {
+  auto& t = table();
+  if (id.slot == 0 || id.slot >= t.slots.size()) return SlotState::Gone;
+  const Slot& s = t.slots[id.slot];
+  if (!s.used || s.generation != id.generation) return SlotState::Gone;
+  return s.ticking ? SlotState::Ticking : SlotState::Resting;
+}
+
+void SetTicking(HandleId id, bool ticking) {
+  if (IsAlive(id)) table().slots[id.slot].ticking = ticking;
 }
 
 void ThrowEmpty(const char* type) {

@@ -37,6 +37,11 @@ class Entity {
 
 namespace detail {
 bool IsAlive(HandleId id);
+/// The frame loop's view of a component, kept beside its slot so that the loop can pass over the
+/// many components that are not running (hidden popups, pages not shown) without reading them.
+enum class SlotState : unsigned char { Gone, Resting, Ticking };
+SlotState StateOf(HandleId id);
+void SetTicking(HandleId id, bool ticking);
 [[noreturn]] void ThrowEmpty(const char* type);
 /// While a subtree is being cloned, copied handles are noted so they can be pointed at the copy.
 extern bool cloning;

@@ -29,7 +29,6 @@ struct Lifecycle {
   static void InvokeWith(Component& c, const char* what, const std::function<void()>& fn);
   static void Inject(Component& c);
   static void QueueStart(Component& c);
-  static bool Ticking(const Component& c) { return c.started && c.running; }
   static void CallTick(Component& c) { Invoke(c, "Tick", &Component::Tick); }
   static void CallLateTick(Component& c) { Invoke(c, "LateTick", &Component::LateTick); }
   static void CallPhysicsTick(Component& c) { Invoke(c, "PhysicsTick", &Component::PhysicsTick); }
@@ -46,7 +45,14 @@ struct Lifecycle {
   static bool Created(const Component& c) { return c.created; }
   static bool Running(const Component& c) { return c.running; }
   static bool Started(const Component& c) { return c.started; }
-  static void SetStarted(Component& c) { c.started = true; }
+  static void SetStarted(Component& c) {
+    c.started = true;
+    detail::SetTicking(c.handleId(), c.running);
+  }
+  static void SetRunning(Component& c, bool running) {
+    c.running = running;
+    detail::SetTicking(c.handleId(), running && c.started);
+  }
   static void SetStartQueued(Component& c, bool q) { c.startQueued = q; }
   static void MoveToScene(Object& o, Scene& s);
   static std::vector<std::unique_ptr<Object>>& Roots(Scene& s) { return s.roots; }

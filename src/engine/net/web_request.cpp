@@ -1,17 +1,85 @@
 #include "engine/net/web_request.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <mutex>
 
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-void InitCurlOnce() {
+// The transfer library, with the thirty libraries it brings, is read only when the game first
+// goes to the web; most play never does, and starting without them is quicker and lighter.
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_mime_init) mime_init = nullptr;
+  decltype(&curl_mime_addpart) mime_addpart = nullptr;
+  decltype(&curl_mime_name) mime_name = nullptr;
+  decltype(&curl_mime_data) mime_data = nullptr;
+  decltype(&curl_mime_type) mime_type = nullptr;
+  decltype(&curl_mime_free) mime_free = nullptr;
+  bool ready = false;
+};
+
+// Null when the library cannot be read here; that is said once, and every request then fails as
+// one that found no connection.
+const Curl* LoadCurl() {
+  static Curl api;
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      log::Warning("the web is out of reach: {}", ::dlerror());
+      return;
+    }
+    bool all = true;
+    auto find = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+      all = all && fn;
+    };
+    find(api.global_init, "curl_global_init");
+    find(api.multi_init, "curl_multi_init");
+    find(api.multi_add_handle, "curl_multi_add_handle");
+    find(api.multi_remove_handle, "curl_multi_remove_handle");
+    find(api.multi_perform, "curl_multi_perform");
+    find(api.multi_info_read, "curl_multi_info_read");
+    find(api.multi_cleanup, "curl_multi_cleanup");
+    find(api.easy_init, "curl_easy_init");
+    find(api.easy_setopt, "curl_easy_setopt");
+    find(api.easy_getinfo, "curl_easy_getinfo");
+    find(api.easy_strerror, "curl_easy_strerror");
+    find(api.easy_cleanup, "curl_easy_cleanup");
+    find(api.mime_init, "curl_mime_init");
+    find(api.mime_addpart, "curl_mime_addpart");
+    find(api.mime_name, "curl_mime_name");
+    find(api.mime_data, "curl_mime_data");
+    find(api.mime_type, "curl_mime_type");
+    find(api.mime_free, "curl_mime_free");
+    if (!all) {
+      log::Warning("the web is out of reach: the transfer library lacks a function it needs");
+      return;
+    }
+    api.ready = api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!api.ready) log::Warning("the web is out of reach: the transfer library did not start");
+  });
+  return api.ready ? &api : nullptr;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -23,6 +91,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 struct WebRequest::Impl {
+  const Curl* curl = nullptr;
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
   curl_mime* form = nullptr;
@@ -30,10 +99,11 @@ struct WebRequest::Impl {
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Impl() {
-    if (multi && easy) curl_multi_remove_handle(multi, easy);
-    if (easy) curl_easy_cleanup(easy);
-    if (form) curl_mime_free(form);
-    if (multi) curl_multi_cleanup(multi);
+    if (!curl) return;
+    if (multi && easy) curl->multi_remove_handle(multi, easy);
+    if (easy) curl->easy_cleanup(easy);
+    if (form) curl->mime_free(form);
+    if (multi) curl->multi_cleanup(multi);
   }
 };
 
@@ -45,45 +115,51 @@ bool WebRequest::IsWebAddress(std::string_view url) {
 }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Limits limits) {
-  InitCurlOnce();
   auto r = std::make_unique<WebRequest>(Passkey{});
   r->maxBody = limits.maxBodyBytes;
   Impl& i = *r->impl;
   i.url = std::move(url);
-  i.multi = curl_multi_init();
-  i.easy = curl_easy_init();
+  i.curl = LoadCurl();
+  if (!i.curl) {
+    r->state = Result::ConnectionError;
+    r->errorText = "the web is out of reach";
+    return r;
+  }
+  const Curl& c = *i.curl;
+  i.multi = c.multi_init();
+  i.easy = c.easy_init();
   if (!i.multi || !i.easy) {
     r->state = Result::ConnectionError;
     r->errorText = "the transfer could not be set up";
     return r;
   }
   CURL* e = i.easy;
-  curl_easy_setopt(e, CURLOPT_URL, i.url.c_str());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, i.errorBuffer);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  c.easy_setopt(e, CURLOPT_URL, i.url.c_str());
+  c.easy_setopt(e, CURLOPT_ERRORBUFFER, i.errorBuffer);
+  c.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   // Only the web: no files, no other schemes, not even behind a redirect.
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout * 1000.0));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout * 1000.0));
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedTime);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequest::Receive);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &WebRequest::Progress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, r.get());
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  c.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  c.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  c.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  c.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  c.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout * 1000.0));
+  c.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout * 1000.0));
+  c.easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+  c.easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedTime);
+  c.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+  c.easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequest::Receive);
+  c.easy_setopt(e, CURLOPT_WRITEDATA, r.get());
+  c.easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &WebRequest::Progress);
+  c.easy_setopt(e, CURLOPT_XFERINFODATA, r.get());
+  c.easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   if (!IsWebAddress(i.url)) {
     r->state = Result::ConnectionError;
     r->errorText = "not a web address";
     return r;
   }
-  curl_multi_add_handle(i.multi, e);
+  c.multi_add_handle(i.multi, e);
   return r;
 }
 
@@ -91,12 +167,13 @@ std::unique_ptr<WebRequest> WebRequest::PostForm(std::string url, std::string fi
   std::unique_ptr<WebRequest> r = Get(std::move(url), limits);
   if (r->isDone()) return r;
   Impl& i = *r->impl;
-  i.form = curl_mime_init(i.easy);
-  curl_mimepart* part = curl_mime_addpart(i.form);
-  curl_mime_name(part, fieldName.c_str());
-  curl_mime_data(part, value.data(), value.size());
-  curl_mime_type(part, "text/plain; encoding=utf-8");
-  curl_easy_setopt(i.easy, CURLOPT_MIMEPOST, i.form);
+  const Curl& c = *i.curl;
+  i.form = c.mime_init(i.easy);
+  curl_mimepart* part = c.mime_addpart(i.form);
+  c.mime_name(part, fieldName.c_str());
+  c.mime_data(part, value.data(), value.size());
+  c.mime_type(part, "text/plain; encoding=utf-8");
+  c.easy_setopt(i.easy, CURLOPT_MIMEPOST, i.form);
   return r;
 }
 
@@ -120,19 +197,20 @@ int WebRequest::Progress(void* self, int64_t downTotal, int64_t downNow, int64_t
 
 bool WebRequest::Poll() {
   if (isDone()) return true;
+  const Curl& c = *impl->curl;
   int running = 0;
-  curl_multi_perform(impl->multi, &running);
+  c.multi_perform(impl->multi, &running);
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl->multi, &queued)) {
+  while (CURLMsg* msg = c.multi_info_read(impl->multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     CURLcode code = msg->data.result;
-    curl_easy_getinfo(impl->easy, CURLINFO_RESPONSE_CODE, &httpStatus);
+    c.easy_getinfo(impl->easy, CURLINFO_RESPONSE_CODE, &httpStatus);
     if (overLimit) {
       state = Result::ConnectionError;
       errorText = "the answer is larger than allowed";
     } else if (code != CURLE_OK) {
       state = Result::ConnectionError;
-      errorText = impl->errorBuffer[0] ? impl->errorBuffer : curl_easy_strerror(code);
+      errorText = impl->errorBuffer[0] ? impl->errorBuffer : c.easy_strerror(code);
     } else if (httpStatus >= 400) {
       state = Result::ProtocolError;
       errorText = "HTTP " + std::to_string(httpStatus);

@@ -154,7 +154,11 @@ struct RenderSystem::Impl {
 
   RenderSettings settings;
   std::unique_ptr<Window> window;
+  // The screen's own picture. A window's screen is drawn straight into the window when it needs
+  // colour alone; this picture is made only for a frame that needs more (a mask's stencil, a depth
+  // rule, several samples a pixel) or is read back.
   std::shared_ptr<RenderTexture> output;
+  bool readingBack = false;
   glm::ivec2 size{0};
   bool gpu = false;
   bool drawScreenEachTick = false;
@@ -175,15 +179,31 @@ struct RenderSystem::Impl {
   void SetSize(glm::ivec2 s) {
     s = glm::max(s, glm::ivec2(1));
     Screen::SetOutputSize(s);
-    if (s == size && (output || !gpu)) return;
+    if (s == size) return;
     size = s;
-    if (gpu) NewOutput();
+    DropOutput();
   }
 
-  void NewOutput() {
-    output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
+  void DropOutput() {
+    output.reset();
     shown.Clear();
   }
+
+  RenderTexture& Output() {
+    if (!output) {
+      output = RenderTexture::Create(size.x, size.y, {.mipmaps = false}, settings.multisample);
+      shown.Clear();
+    }
+    return *output;
+  }
+
+  // Whether this frame's screen can go straight into the window.
+  bool IntoWindow(const std::vector<Prepared>& passes) const {
+    if (!window || settings.multisample > 1 || readingBack) return false;
+    return std::ranges::none_of(passes, [](const Prepared& p) { return OnScreen(p) && NeedsDepthStencil(p.list); });
+  }
+
+  static bool OnScreen(const Prepared& p) { return !p.camera || !p.camera->settings.target; }
 
   void FollowWindow() {
     if (window && window->drawableSize() != size) SetSize(window->drawableSize());
@@ -381,8 +401,7 @@ struct RenderSystem::Impl {
       pass.framebuffer = s.target->framebuffer();
       area = {0, 0, s.target->width(), s.target->height()};
     } else {
-      pass.framebuffer = output->framebuffer();
-      area = Screen::layout().area;
+      area = Screen::layout().area;  // the screen's framebuffer is chosen once the frame is gathered
     }
     glm::vec2 origin = glm::vec2(area.x, area.y) + glm::vec2(s.viewport.x, s.viewport.y) * glm::vec2(area.z, area.w);
     glm::vec2 extent = glm::vec2(s.viewport.w, s.viewport.h) * glm::vec2(area.z, area.w);
@@ -454,7 +473,6 @@ struct RenderSystem::Impl {
       }
     }
     gpu::Pass& pass = prepared.pass;
-    pass.framebuffer = output->framebuffer();
     pass.viewport = l.area;
     pass.viewProjection = view.viewProjection;
     return prepared;
@@ -466,7 +484,6 @@ struct RenderSystem::Impl {
   bool Record(const std::vector<Prepared>& passes, FrameRecord& out) const {
     out.Clear();
     out.Put(size);
-    out.Put(output->framebuffer());
     for (const Prepared& p : passes) {
       if (p.camera && p.camera->settings.target) return false;
       const gpu::Pass& pass = p.pass;
@@ -500,6 +517,16 @@ struct RenderSystem::Impl {
     return true;
   }
 
+  // Puts the screen just drawn on the window.
+  void Show() {
+    if (!window) return;
+    if (stats.intoWindow) {
+      window->Swap();
+    } else {
+      window->Present(output->Resolve(), size);
+    }
+  }
+
   std::vector<Camera*> Cameras(bool screen, bool targets) {
     std::vector<Camera*> cams;
     for (Camera* c : Camera::all()) {
@@ -507,25 +534,6 @@ struct RenderSystem::Impl {
     }
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->settings.depth < b->settings.depth; });
     return cams;
-  }
-
-  // The first picture, before any scene: the overlays drawn straight into the window. Copying the
-  // screen's picture across would first build the copy's own shaders, which takes longer than
-  // drawing the picture itself.
-  void DrawOverlaysIntoWindow() {
-    stats = {};
-    auto p = PrepareOverlays();
-    if (!p) return;
-    window->DrawInto();
-    gpu::Pass clear;
-    clear.viewport = {0, 0, size.x, size.y};
-    clear.clearColor = true;
-    clear.clear = Color::Black();
-    gpu::Backend::Get()->Begin(clear);
-    p->pass.framebuffer = 0;
-    Submit(p->pass, p->list);
-    window->Swap();
-    shown.Clear();  // the screen's own picture does not hold it
   }
 
   // Draws the cameras asked for. The screen is drawn only when something on it differs from the
@@ -551,15 +559,25 @@ struct RenderSystem::Impl {
         for (const std::string& sheet : Assets().ReleaseLeavingSheets()) log::Debug("sheet {} let go", sheet);
       }
     }
+    bool direct = screen && IntoWindow(passes);
+    if (screen) {
+      if (direct && output) DropOutput();
+      uint32_t framebuffer = direct ? 0 : Output().framebuffer();
+      for (Prepared& p : passes) {
+        if (OnScreen(p)) p.pass.framebuffer = framebuffer;
+      }
+    }
     bool known = screen && Record(passes, next);
     if (known && next == shown) {
       stats.unchanged = true;
       return false;
     }
     if (screen) {
+      if (direct) window->DrawInto();
+      stats.intoWindow = direct;
       // The bars, and a known start for cameras that do not clear.
       gpu::Pass clear;
-      clear.framebuffer = output->framebuffer();
+      clear.framebuffer = direct ? 0 : output->framebuffer();
       clear.viewport = {0, 0, size.x, size.y};
       clear.clearColor = true;
       clear.clear = Color::Black();
@@ -602,7 +620,7 @@ void RenderSystem::SetMultisample(int samples) {
   samples = std::max(samples, 1);
   if (samples == impl->settings.multisample) return;
   impl->settings.multisample = samples;
-  if (impl->gpu) impl->NewOutput();
+  if (impl->gpu) impl->DropOutput();
 }
 const RenderSystem::Stats& RenderSystem::stats() const { return impl->stats; }
 
@@ -616,7 +634,7 @@ int RenderSystem::screenInterval() const { return impl->screenInterval; }
 void RenderSystem::Draw() {
   bool screen = impl->drawScreenEachTick;
   if (screen && impl->sinceScreen++ % impl->screenInterval != 0) screen = false;
-  if (impl->Frame(screen, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+  if (impl->Frame(screen, true)) impl->Show();
 }
 
 void RenderSystem::SceneUnloading(Scene&) {
@@ -626,7 +644,7 @@ void RenderSystem::SceneUnloading(Scene&) {
 }
 
 void RenderSystem::Render() {
-  if (impl->Frame(true, true) && impl->window) impl->window->Present(impl->output->Resolve(), impl->size);
+  if (impl->Frame(true, true)) impl->Show();
 }
 
 bool RenderSystem::RenderCamera(Camera& camera) {
@@ -654,11 +672,7 @@ void RenderSystem::ShowFirstPicture(std::string_view spriteName, Color backgroun
     list.AddSprite(*sprite, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(screen * 0.5f, 0.0f)), glm::vec3(unit)),
                    Color::White());
   });
-  if (impl->window->drawableSize() == impl->size) {
-    impl->DrawOverlaysIntoWindow();
-  } else {
-    Render();
-  }
+  Render();
   RemoveOverlay(token);
   // Let go with the first place's first picture, unless that place shows it too.
   Assets().MarkSheetsLeaving();
@@ -669,7 +683,9 @@ void RenderSystem::Invalidate() { impl->shown.Clear(); }
 
 PixelImage RenderSystem::ReadPixels() {
   if (!impl->gpu) return {};
+  impl->readingBack = true;
   impl->Frame(true, false);
+  impl->readingBack = false;
   PixelImage image(impl->size.x, impl->size.y);
   gpu::ReadPixels(impl->output->Resolve(), impl->size.x, impl->size.y, reinterpret_cast<uint8_t*>(image.pixels().data()));
   for (Rgba8& p : image.pixels()) p.a = 255;

@@ -54,6 +54,8 @@ class RenderSystem : public System {
     int drawCalls = 0;
     /// The screen looked as it did when last drawn, so nothing was rasterised or shown.
     bool unchanged = false;
+    /// The screen was drawn straight into the window, with no picture of its own.
+    bool intoWindow = false;
   };
 
   explicit RenderSystem(RenderSettings settings = {});

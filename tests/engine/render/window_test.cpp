@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/asset_store.h"
+#include "engine/render/internal/backend.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/window.h"
 
 namespace engine::testing {
@@ -55,6 +57,64 @@ TEST_F(Windows, ShowsAFirstPictureBeforeAnySceneAndLetsItsSheetGoAfter) {
     engine.Start("W");
     engine.Tick();
     EXPECT_TRUE(store->loadedSheets().empty()) << "the first place does not show it";
+  }
+  AssetStore::SetDefault(nullptr);
+  std::filesystem::remove_all(root);
+}
+
+// A screen that needs colour alone is drawn straight into the window, with no picture of its own.
+// One with a mask is drawn into a picture of its own, with a stencil, and copied across; once the
+// mask is gone the screen goes straight in again. The window shows the same picture either way.
+TEST_F(Windows, AFlatScreenGoesStraightInAndAMaskedOneByAPictureOfItsOwn) {
+  auto root = std::filesystem::temp_directory_path() / ("puddlewick-straight-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  WriteTestSheet(root);
+  auto store = std::make_shared<AssetStore>(root);
+  {
+    Engine engine(ManualSettings());
+    auto& render = engine.AddSystem<RenderSystem>(
+        RenderSettings{.output = RenderSettings::Output::Window, .size = {80, 60}, .assets = store});
+    ASSERT_TRUE(render.window());
+    ASSERT_EQ(render.window()->drawableSize(), glm::ivec2(80, 60));
+    SpriteRenderer* cover = nullptr;
+    Object* mask = nullptr;
+    engine.RegisterScene("W", [&](Scene& s) {
+      Object& eye = s.Create("Camera");
+      eye.transform().SetPosition({0, 0, -10});
+      eye.Add<Camera>(Camera::Settings{.orthographicSize = 3.0f, .background = Color::Black()});
+      Object& o = s.Create("Cover");
+      o.transform().SetLocalScale(10);
+      cover = &o.Add<SpriteRenderer>(SpriteRenderer::Settings{.sprite = "test/white"});
+      mask = &s.Create("Mask");
+      mask->transform().SetPosition({-2, 0, 0});  // the left half of the view
+      mask->Add<SpriteMask>(SpriteMask::Settings{.rectSize = {4, 6}});
+      mask->SetActive(false);
+    });
+    engine.Start("W");
+    auto window = [] {
+      PixelImage image(80, 60);
+      gpu::ReadPixels(0, 80, 60, reinterpret_cast<uint8_t*>(image.pixels().data()));
+      return image;
+    };
+    struct Step {
+      bool masked;
+      bool intoWindow;
+      Rgba8 left, right;
+    };
+    const Step steps[] = {{false, true, kWhite, kWhite}, {true, false, kWhite, kBlack}, {false, true, kWhite, kWhite}};
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.masked ? "masked" : "flat");
+      mask->SetActive(step.masked);
+      cover->SetMaskInteraction(step.masked ? MaskInteraction::VisibleInsideMask : MaskInteraction::None);
+      engine.Tick();
+      EXPECT_EQ(render.stats().intoWindow, step.intoWindow);
+      PixelImage shown = window();
+      EXPECT_PIXEL(shown, 5, 30, step.left);
+      EXPECT_PIXEL(shown, 60, 30, step.right);
+      PixelImage read = render.ReadPixels();
+      EXPECT_PIXEL(read, 5, 30, step.left) << "read back through the screen's own picture";
+      EXPECT_PIXEL(read, 60, 30, step.right);
+    }
   }
   AssetStore::SetDefault(nullptr);
   std::filesystem::remove_all(root);

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/render/internal/gl.h"
 
@@ -26,8 +28,8 @@ void SetAttributes() {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  // Every screen is drawn into a picture of its own, with its own depth and stencil, and only
-  // copied to a window, so a window holds colour alone.
+  // A screen goes straight into the window only when it needs colour alone; one with a mask or a
+  // depth rule is drawn into a picture of its own and copied across. So a window holds colour alone.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -40,6 +42,17 @@ bool Acquire() {
   if (d.context) return true;
   if (d.tried) return false;
   d.tried = true;
+  // The game takes no typed text, so the table of composed keys that the platform's input method
+  // reads for its first window (thousands of lines, a tenth of the wait for the first picture) is
+  // left unread. Put back once that window is made, so nothing started from the game goes without.
+  struct ComposeTable {
+    bool skipped = !std::getenv("XCOMPOSEFILE") && ::setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    void PutBack() {
+      if (skipped) ::unsetenv("XCOMPOSEFILE");
+      skipped = false;
+    }
+    ~ComposeTable() { PutBack(); }
+  } compose;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::Info("no video: drawing is off ({})", SDL_GetError());
     return false;
@@ -51,6 +64,7 @@ bool Acquire() {
     log::Info("no GL window: drawing is off ({})", SDL_GetError());
     return false;
   }
+  compose.PutBack();
   d.context = SDL_GL_CreateContext(d.window);
   if (!d.context) {
     log::Info("no OpenGL ES 3 context: drawing is off ({})", SDL_GetError());
