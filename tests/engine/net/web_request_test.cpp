@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -75,6 +76,8 @@ bool Finish(WebRequest& r) {
 WebRequest::Limits Quick() { return {.connectTimeout = 5.0, .totalTimeout = 5.0}; }
 
 TEST(WebRequests, AreAnsweredByAServerAndFailWhereThereIsNone) {
+  // The server is on this machine: a proxy set for the machine must not stand between.
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(name);
   {
     OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
     ASSERT_NE(server.port, 0);
